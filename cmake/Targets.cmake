@@ -1,0 +1,26 @@
+include(GNUInstallDirs)
+
+set(DAYLOOM_STANDARD_HEADERS <algorithm> <array> <cmath> <functional> <map> <memory> <mutex> <optional> <set> <string>
+    <string_view> <unordered_map> <variant> <vector>)
+
+# dayloom_add_library(NAME FOLDER [PUBLIC targets...] [PRIVATE targets...] [PRECOMPILE headers...])
+# Makes the static library NAME, also known as Dayloom::NAME, from every source below FOLDER.
+function(dayloom_add_library name folder)
+    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE;PRECOMPILE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    add_library(Dayloom::${name} ALIAS ${name})
+    target_compile_features(${name} PUBLIC cxx_std_20)
+    target_compile_definitions(${name} PRIVATE QT_NO_KEYWORDS)
+    target_include_directories(${name} PUBLIC
+        $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>
+        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/dayloom>)
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    target_precompile_headers(${name} PRIVATE ${DAYLOOM_STANDARD_HEADERS} ${ARG_PRECOMPILE})
+    set_property(GLOBAL APPEND PROPERTY DAYLOOM_LIBRARIES ${name})
+endfunction()

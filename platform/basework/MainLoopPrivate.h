@@ -1,0 +1,25 @@
+#pragma once
+
+#include "basework/UxHandle.h"
+#include "basework/dates/UxDate.h"
+
+#include <optional>
+
+namespace dayloom::mainloop {
+
+/// Adds a task to the main queue, from any thread.
+void post(std::function<void()> task);
+/// Runs the main queue until it is empty; answers whether there was anything in it.
+bool drain();
+/// Makes the loop look at its queue and its timers again, from any thread.
+void wake();
+
+/// The uptime at which the next timer is due.
+std::optional<UxTimeInterval> nextTimerDeadline();
+/// Runs the earliest timer if it is due; answers whether it was.
+bool fireDueTimer();
+
+/// Whether a background queue has a task waiting or running.
+bool hasBackgroundWork();
+
+}

@@ -1,0 +1,74 @@
+#include "basework/UxFormat.h"
+
+#include <QCoreApplication>
+#include <charconv>
+#include <cstdio>
+
+namespace dayloom {
+namespace {
+
+/// Removes the leading characters that are among `allowed` and answers them.
+std::string_view take(std::string_view& text, std::string_view allowed)
+{
+    const auto taken = text.substr(0, text.find_first_not_of(allowed));
+    text.remove_prefix(taken.size());
+    return taken;
+}
+
+template<class Number>
+std::string printed(std::string_view flags, std::string_view conversion, Number number)
+{
+    char buffer[128] = {};
+    std::snprintf(buffer, sizeof buffer, std::string("%").append(flags).append(conversion).c_str(), number);
+    return buffer;
+}
+
+std::string written(const UxFormatArgument& argument, std::string_view flags, char conversion)
+{
+    if (const auto* text = std::get_if<std::string_view>(&argument.value))
+        return std::string(*text);
+    const auto* whole = std::get_if<long long>(&argument.value);
+    if (whole && conversion != 'f')
+        return printed(flags, conversion == 'x' ? "llx" : conversion == 'X' ? "llX" : "lld", *whole);
+    return printed(flags, conversion == 'f' ? "f" : "g", whole ? *whole : std::get<double>(argument.value));
+}
+
+}
+
+std::string stringWithFormatArguments(std::string_view format, std::initializer_list<UxFormatArgument> arguments)
+{
+    std::string result;
+    std::size_t next = 0;
+    for (std::size_t percent; (percent = format.find('%')) != std::string_view::npos;) {
+        result += format.substr(0, percent);
+        format.remove_prefix(percent + 1);
+
+        auto flags = take(format, "0123456789.+-");
+        std::size_t position = 0;
+        if (format.starts_with('$')) {
+            std::from_chars(flags.data(), flags.data() + flags.size(), position);
+            format.remove_prefix(1);
+            flags = take(format, "0123456789.+-");
+        }
+        take(format, "lhzq");
+        if (format.empty())
+            break;
+        const char conversion = format.front();
+        format.remove_prefix(1);
+
+        if (conversion == '%')
+            result += '%';
+        else if (const auto index = position > 0 ? position - 1 : next++; index < arguments.size())
+            result += written(arguments.begin()[index], flags, conversion);
+    }
+    return result += format;
+}
+
+std::string localizedString(std::string_view key, std::string_view defaultText, std::string_view table)
+{
+    const std::string source(key);
+    auto translation = QCoreApplication::translate(std::string(table).c_str(), source.c_str()).toStdString();
+    return translation != source || defaultText.empty() ? translation : std::string(defaultText);
+}
+
+}

@@ -1,0 +1,47 @@
+#include "basework/UxFormat.h"
+#include "basework/UxString.h"
+#include "basework/UxURL.h"
+
+#include <gtest/gtest.h>
+
+namespace dayloom {
+namespace {
+
+TEST(Strings, RangesCountUTF16AndNeverSplitACharacter)
+{
+    const std::string text = "a😀é\xff!";
+    EXPECT_EQ(utf16Length(text), 6u);
+    EXPECT_EQ(substring(text, {1, 2}), "😀");
+    EXPECT_EQ(substring(text, {2, 2}), "😀é");
+    EXPECT_EQ(replacingRange(text, {4, 99}, "."), "a😀é.");
+    EXPECT_EQ(toUTF8(toUTF16(text)), "a😀é\uFFFD!");
+    EXPECT_EQ(trimWhiteSpace("\u00a0 a b\n"), "a b");
+    EXPECT_EQ(trimWhiteSpace(" \t"), "");
+}
+
+TEST(Formats, TakePositionsAndSurviveWrongArguments)
+{
+    EXPECT_EQ(stringWithFormat("%2$@ of %1$@", "May", 3), "3 of May");
+    EXPECT_EQ(stringWithFormat("%02ld:%.1f%% %s", 7, 2.25, std::string("x")), "07:2.2% x");
+    EXPECT_EQ(stringWithFormat("%d %n %9$@%", "text"), "text  ");
+    EXPECT_EQ(localizedString("Time range %@ to %@", "%@ to %@"), "%@ to %@");
+    EXPECT_EQ(localizedString("show as"), "show as");
+}
+
+TEST(URLs, ParseOrRefuse)
+{
+    for (const char* text : {"", "a b", "http://x/%zz", "http://é", "100%"})
+        EXPECT_FALSE(UxURL::withString(text)) << text;
+
+    const auto url = *UxURL::withString("HTTP://me@example.org:80/a%20b/c.txt?q=1#f");
+    EXPECT_EQ(url.scheme(), "http");
+    EXPECT_EQ(url.host(), "example.org");
+    EXPECT_EQ(url.path(), "/a b/c.txt");
+    EXPECT_EQ(url.lastPathComponent(), "c.txt");
+    EXPECT_EQ(UxURL::withString("example.org/a:b")->scheme(), "");
+    EXPECT_EQ(UxURL::fileURLWithPath("/a #1/50%").path(), "/a #1/50%");
+    EXPECT_EQ(addingPercentEscapes("?n=a%2Fb c%"), "?n=a%2Fb%20c%25");
+}
+
+}
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "basework/dates/UxDate.h"
+#include "zebcore/ZebLog.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace dayloom {
+
+/// Wednesday, 10 June 2026, 09:00 UTC: where the clock stands at the start of every test.
+inline constexpr UxDate startOfTest = UxDate::withTimeIntervalSince1970(1781082000);
+
+/// An empty folder that belongs to the running test and is removed after it.
+std::filesystem::path scratchFolder();
+
+/// Collects what is logged while it lives. Without one, a logged layout conflict fails the test.
+struct CapturedLog {
+    CapturedLog();
+    bool contains(std::string_view text) const;
+
+    std::vector<ZebLogEntry> entries;
+    UxHandle redirection;
+};
+
+/// Keeps the process away from the user's home, desktop, locale and zone. Call it before making the application.
+void isolateProcess();
+/// Runs the tests, each in the same fresh surroundings.
+int runAllTests(int argc, char** argv);
+
+}
