@@ -2,6 +2,7 @@
 
 #include "basework/UxClock.h"
 #include "basework/UxRunLoop.h"
+#include "basework/dates/UxTimeZone.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +17,8 @@ class FreshSurroundings : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override
     {
         UxClock::stopAt(startOfTest);
+        UxTimeZone::setDefaultTimeZone(UxTimeZone::utc());
+        UxLocale::setCurrentLocale(UxLocale::withIdentifier("en_US"));
         _log = ZebLogRedirect([](const ZebLogEntry& entry) {
             if (entry.category.ends_with(".layout"))
                 ADD_FAILURE() << entry.message;

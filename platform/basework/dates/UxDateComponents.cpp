@@ -1,0 +1,56 @@
+#include "basework/dates/UxDateComponents.h"
+
+#include "basework/UxObject.h"
+
+namespace dayloom {
+namespace {
+
+std::optional<int> UxDateComponents::*memberForUnit(UxCalendarUnit unit)
+{
+    switch (unit) {
+    case UxCalendarUnit::Era: return &UxDateComponents::era;
+    case UxCalendarUnit::Year: return &UxDateComponents::year;
+    case UxCalendarUnit::Month: return &UxDateComponents::month;
+    case UxCalendarUnit::Day: return &UxDateComponents::day;
+    case UxCalendarUnit::Hour: return &UxDateComponents::hour;
+    case UxCalendarUnit::Minute: return &UxDateComponents::minute;
+    case UxCalendarUnit::Second: return &UxDateComponents::second;
+    case UxCalendarUnit::Weekday: return &UxDateComponents::weekday;
+    case UxCalendarUnit::WeekdayOrdinal: return &UxDateComponents::weekdayOrdinal;
+    case UxCalendarUnit::WeekOfMonth: return &UxDateComponents::weekOfMonth;
+    case UxCalendarUnit::WeekOfYear: return &UxDateComponents::weekOfYear;
+    case UxCalendarUnit::YearForWeekOfYear: return &UxDateComponents::yearForWeekOfYear;
+    default: UxAssertionFailure("Expected a single calendar unit that has a number");
+    }
+}
+
+}
+
+UxDateComponents UxDateComponents::withValue(UxCalendarUnit unit, int value)
+{
+    UxDateComponents components;
+    components.setValueForComponent(unit, value);
+    return components;
+}
+
+std::optional<int> UxDateComponents::valueForComponent(UxCalendarUnit unit) const
+{
+    return this->*memberForUnit(unit);
+}
+
+void UxDateComponents::setValueForComponent(UxCalendarUnit unit, std::optional<int> value)
+{
+    this->*memberForUnit(unit) = value;
+}
+
+bool UxDateComponents::isSameMonthAsComponents(const UxDateComponents& other) const
+{
+    return era == other.era && year == other.year && month == other.month;
+}
+
+bool UxDateComponents::isSameDayAsComponents(const UxDateComponents& other) const
+{
+    return isSameMonthAsComponents(other) && day == other.day;
+}
+
+}

@@ -1,0 +1,109 @@
+#include "basework/dates/UxLocale.h"
+
+#include "basework/dates/DatesPrivate.h"
+
+#include <unicode/ulocdata.h>
+
+namespace dayloom {
+namespace {
+
+SharedSetting<UxLocale>& currentLocaleSetting()
+{
+    static auto& setting = *new SharedSetting(UxLocale::systemLocale());
+    return setting;
+}
+
+bool isUsable(const icu::Locale& locale)
+{
+    return !locale.isBogus() && *locale.getISO3Language() && std::string_view(locale.getVariant()) != "POSIX";
+}
+
+}
+
+UxLocale::UxLocale(std::shared_ptr<const Private> data)
+    : _private(std::move(data))
+{
+}
+
+UxLocale UxLocale::withIdentifier(std::string_view identifier)
+{
+    const auto locale = icu::Locale::createCanonical(std::string(identifier).c_str());
+    auto data = std::make_shared<Private>();
+    data->locale = isUsable(locale) ? locale : icu::Locale::getUS();
+
+    UErrorCode status = U_ZERO_ERROR;
+    if (const std::unique_ptr<icu::Calendar> calendar{icu::Calendar::createInstance(data->locale, status)}) {
+        data->calendarIdentifier = calendar->getType();
+        data->firstWeekday = calendar->getFirstDayOfWeek(status);
+        data->minimumDaysInFirstWeek = calendar->getMinimalDaysInFirstWeek();
+    }
+    return UxLocale(std::move(data));
+}
+
+UxLocale UxLocale::systemLocale()
+{
+    return withIdentifier(icu::Locale::getDefault().getName());
+}
+
+UxLocale UxLocale::currentLocale()
+{
+    return currentLocaleSetting().get();
+}
+
+void UxLocale::setCurrentLocale(const UxLocale& locale)
+{
+    currentLocaleSetting().set(locale);
+}
+
+std::string UxLocale::localeIdentifier() const
+{
+    return _private->locale.getName();
+}
+
+std::string UxLocale::languageCode() const
+{
+    return _private->locale.getLanguage();
+}
+
+std::string UxLocale::scriptCode() const
+{
+    return _private->locale.getScript();
+}
+
+std::string UxLocale::countryCode() const
+{
+    return _private->locale.getCountry();
+}
+
+bool UxLocale::isRightToLeft() const
+{
+    return _private->locale.isRightToLeft();
+}
+
+bool UxLocale::usesMetricSystem() const
+{
+    UErrorCode status = U_ZERO_ERROR;
+    return ulocdata_getMeasurementSystem(_private->locale.getName(), &status) != UMS_US;
+}
+
+const std::string& UxLocale::calendarIdentifier() const
+{
+    return _private->calendarIdentifier;
+}
+
+int UxLocale::firstWeekday() const
+{
+    return _private->firstWeekday;
+}
+
+int UxLocale::minimumDaysInFirstWeek() const
+{
+    return _private->minimumDaysInFirstWeek;
+}
+
+bool UxLocale::operator==(const UxLocale& other) const
+{
+    return _private == other._private || _private->locale == other._private->locale;
+}
+
+}
