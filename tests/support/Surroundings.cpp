@@ -1,8 +1,10 @@
 #include "support/Surroundings.h"
 
+#include "basework/UxBundle.h"
 #include "basework/UxClock.h"
+#include "basework/UxFiles.h"
 #include "basework/UxRunLoop.h"
-#include "basework/dates/UxTimeZone.h"
+#include "zebcore/ZebChronometry.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +21,9 @@ class FreshSurroundings : public testing::EmptyTestEventListener {
         UxClock::stopAt(startOfTest);
         UxTimeZone::setDefaultTimeZone(UxTimeZone::utc());
         UxLocale::setCurrentLocale(UxLocale::withIdentifier("en_US"));
+        ZebChronometry::setActiveTimeZone(std::nullopt);
+        ZebChronometry::setActiveCalendar(std::nullopt);
+        UxBundle::setMainBundleIdentifier(std::nullopt);
         _log = ZebLogRedirect([](const ZebLogEntry& entry) {
             if (entry.category.ends_with(".layout"))
                 ADD_FAILURE() << entry.message;
@@ -32,6 +37,8 @@ class FreshSurroundings : public testing::EmptyTestEventListener {
         UxRunLoop::runUntilIdle();
         _log.cancel();
         std::filesystem::remove_all(scratchFolder());
+        std::filesystem::remove_all(UxConfigurationFolder());
+        std::filesystem::remove_all(UxDataFolder());
     }
 
     UxHandle _log;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "basework/UxSharedSetting.h"
 #include "basework/dates/UxCalendar.h"
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <unicode/basictz.h>
 #include <unicode/calendar.h>
 #include <unicode/locid.h>
@@ -43,31 +43,5 @@ inline std::string fromICU(const icu::UnicodeString& text)
 
 /// The calling thread's own ICU calendar, set up like the given one. It is valid until the thread's next call.
 icu::Calendar& icuCalendar(const UxCalendar& calendar);
-
-/// A process-wide setting that any thread may read or replace.
-template<class T>
-class SharedSetting {
-public:
-    explicit SharedSetting(T value)
-        : _value(std::move(value))
-    {
-    }
-
-    T get() const
-    {
-        const std::lock_guard lock(_mutex);
-        return _value;
-    }
-
-    void set(const T& value)
-    {
-        const std::lock_guard lock(_mutex);
-        _value = value;
-    }
-
-private:
-    mutable std::mutex _mutex;
-    T _value;
-};
 
 }

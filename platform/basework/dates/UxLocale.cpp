@@ -7,9 +7,9 @@
 namespace dayloom {
 namespace {
 
-SharedSetting<UxLocale>& currentLocaleSetting()
+UxSharedSetting<UxLocale>& currentLocaleSetting()
 {
-    static auto& setting = *new SharedSetting(UxLocale::systemLocale());
+    static auto& setting = *new UxSharedSetting(UxLocale::systemLocale());
     return setting;
 }
 

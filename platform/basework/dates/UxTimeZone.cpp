@@ -13,9 +13,9 @@ namespace {
 
 constexpr UxTimeInterval secondsPerYear = 365 * 86400.0;
 
-SharedSetting<UxTimeZone>& defaultZoneSetting()
+UxSharedSetting<UxTimeZone>& defaultZoneSetting()
 {
-    static auto& setting = *new SharedSetting(UxTimeZone::systemTimeZone());
+    static auto& setting = *new UxSharedSetting(UxTimeZone::systemTimeZone());
     return setting;
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDBusMessage>
+#include <QObject>
+#include <functional>
+
+namespace dayloom {
+
+/// Qt hands D-Bus signals only to slots that it can find by name; this one passes them on to a function.
+class BusReceiver : public QObject {
+    Q_OBJECT
+
+public:
+    std::function<void(const QDBusMessage&)> handler;
+
+public Q_SLOTS:
+    void receive(const QDBusMessage& message) { handler(message); }
+};
+
+}

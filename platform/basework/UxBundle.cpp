@@ -1,0 +1,32 @@
+#include "basework/UxBundle.h"
+
+#include "basework/UxFormat.h"
+#include "basework/UxSharedSetting.h"
+
+namespace dayloom {
+namespace {
+
+auto& identifierSetting()
+{
+    static auto& setting = *new UxSharedSetting<std::optional<std::string>>(std::nullopt);
+    return setting;
+}
+
+}
+
+std::optional<std::string> UxBundle::mainBundleIdentifier()
+{
+    return identifierSetting().get();
+}
+
+void UxBundle::setMainBundleIdentifier(const std::optional<std::string>& identifier)
+{
+    identifierSetting().set(identifier);
+}
+
+std::string UxBundle::mainBundleLocalizedString(std::string_view key, std::string_view defaultText)
+{
+    return localizedString(key, defaultText, "Application");
+}
+
+}

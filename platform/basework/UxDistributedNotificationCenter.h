@@ -1,0 +1,34 @@
+#pragma once
+
+#include "basework/UxNotificationCenter.h"
+
+namespace dayloom {
+
+/// Delivers notifications to every process of the user's desktop, this one included, on a later turn of the main
+/// thread. They travel as D-Bus signals; without a bus they stay within the process. The connection is made in the
+/// background on first use, so no call waits for it.
+class UxDistributedNotificationCenter {
+public:
+    /// An empty address means no bus.
+    explicit UxDistributedNotificationCenter(std::string busAddress);
+    ~UxDistributedNotificationCenter();
+
+    static UxDistributedNotificationCenter& defaultCenter();
+
+    UxHandle addObserver(UxNotificationName name, UxNotificationCenter::Observer observer);
+    /// Safe on any thread.
+    void post(UxNotificationName name, const std::map<std::string, std::string>& userInfo = {});
+
+private:
+    struct Link;
+    std::shared_ptr<Link> _link;
+};
+
+/// Has the default distributed centre call `function` (see `weakly`) for as long as `owner` lives.
+template<class T, class Function>
+void observeDistributed(T* owner, UxNotificationName name, Function function)
+{
+    owner->own(UxDistributedNotificationCenter::defaultCenter().addObserver(name, weakly(owner, std::move(function))));
+}
+
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "basework/dates/UxDateComponents.h"
+
+namespace dayloom {
+
+enum class UxUnitsStyle { Full, Short };
+
+/// Writes lengths of time in the current locale. Safe on any thread.
+class UxDateComponentsFormatter {
+public:
+    /// Those of days, hours, minutes and seconds that are defined: "1 hour, 30 minutes", or "1 hr, 30 min".
+    static std::string localizedStringFromDateComponents(const UxDateComponents& components, UxUnitsStyle style);
+};
+
+}

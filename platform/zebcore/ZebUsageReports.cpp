@@ -1,0 +1,12 @@
+#include "zebcore/ZebUsageReports.h"
+
+#include "zebcore/ZebLog.h"
+
+namespace dayloom {
+
+void tq_log_calendar_suggestions(bool wasSuggestionChosen, int index)
+{
+    ZebLog(ZebLogUsage, ZebLogLevel::Tracing, "suggestions: chosen %d, index %d", wasSuggestionChosen, index);
+}
+
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace dayloom {
+
+/// Usage reports are traced in this log category, and sent nowhere.
+inline constexpr std::string_view ZebLogUsage = "com.vorlent.calendar.usage";
+
+/// Editing has ended in a field that showed suggestions.
+void tq_log_calendar_suggestions(bool wasSuggestionChosen, int index);
+
+}

@@ -1,0 +1,112 @@
+#include "basework/UxBundle.h"
+#include "basework/UxDistributedNotificationCenter.h"
+#include "basework/UxFiles.h"
+#include "basework/UxQueue.h"
+#include "basework/UxRunLoop.h"
+#include "basework/UxString.h"
+#include "basework/UxUserDefaults.h"
+#include "support/Surroundings.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace dayloom {
+namespace {
+
+using List = UxPropertyList;
+
+TEST(PropertyLists, SurviveSerialisationAndRefuseRubbish)
+{
+    const List list = List::Dictionary{{"$data", "no bytes"}, {"bytes", UxData{std::string("\0\xff", 2)}},
+        {"values", List::Array{true, 9007199254740993LL, 1.5, 2.0, "é\n", List::Array{List::Array{}}}}};
+    EXPECT_EQ(List::withSerialized(list.serialized()), list);
+    EXPECT_EQ(List::withSerialized(List("text").serialized()).string(), "text");
+    EXPECT_FALSE(list["values"]["missing"].string());
+
+    for (const auto& rubbish : {std::string(), std::string("1,2"), std::string("{\"a\":"), std::string(100'000, '[')})
+        EXPECT_FALSE(List::withSerialized(rubbish));
+}
+
+TEST(UserDefaults, PersistPerApplicationAndOutliveADamagedFile)
+{
+    UxBundle::setMainBundleIdentifier("org.example/../Planner");
+    const auto defaults = UxUserDefaults::standardUserDefaults();
+    EXPECT_EQ(std::filesystem::path(defaults.filePath()).parent_path(), UxConfigurationFolder());
+
+    ASSERT_TRUE(writeToFileAtomically("{\"zones\": [\xff", defaults.filePath()));
+    EXPECT_FALSE(defaults.objectForKey("zones"));
+
+    const std::vector<std::string> zones{"Asia/Tokyo"};
+    EXPECT_TRUE(defaults.setObjectForKey(zones, "zones"));
+    EXPECT_TRUE(defaults.setObjectForKey(true, "on"));
+    EXPECT_EQ(UxUserDefaults::standardUserDefaults().stringArrayForKey("zones"), zones);
+    EXPECT_TRUE(BfPreferencesGetAppBooleanValue("on", "org.example/../Planner"));
+    EXPECT_FALSE(BfPreferencesGetAppBooleanValue("on", "org.example.Other"));
+
+    defaults.setObjectForKey({}, "on");
+    EXPECT_FALSE(defaults.objectForKey("on"));
+}
+
+TEST(UserDefaults, WritersSideBySideLoseNothing)
+{
+    const UxUserDefaults defaults("org.example.Planner");
+    for (int writer = 0; writer < 4; ++writer)
+        UxQueue::global().async([=] { defaults.setObjectForKey(writer, std::to_string(writer)); });
+    UxRunLoop::runUntilIdle();
+    for (int writer = 0; writer < 4; ++writer)
+        EXPECT_EQ(defaults.objectForKey(std::to_string(writer)).integer(), writer);
+}
+
+TEST(DistributedNotifications, ArriveLaterWithinTheProcessWhenThereIsNoBus)
+{
+    for (const char* address : {"", "unix:path=/nowhere"}) {
+        UxDistributedNotificationCenter center(address);
+        int count = 0;
+        const auto observation = center.addObserver("ping", [&](const auto&) { ++count; });
+        center.post("ping");
+        EXPECT_EQ(count, 0);
+        UxRunLoop::runUntilIdle();
+        EXPECT_EQ(count, 1);
+    }
+}
+
+/// Runs a bus of the test's own until the handle ends.
+UxHandle startBus(const std::string& address)
+{
+    const auto pidFile = (scratchFolder() / "pid").string();
+    const auto command = "dbus-daemon --session --fork --print-pid --address=" + address + " >" + pidFile;
+    if (std::system(command.c_str()) != 0)
+        return {};
+    return UxHandle([pid = std::stoi(contentsOfFile(pidFile).value())] { kill(pid, SIGTERM); });
+}
+
+TEST(DistributedNotifications, CrossARealBusAndReachTheSenderOnce)
+{
+    const auto address = "unix:path=" + (scratchFolder() / "bus").string();
+    const auto bus = startBus(address);
+    ASSERT_TRUE(bus);
+
+    UxDistributedNotificationCenter here(address);
+    UxDistributedNotificationCenter there(address);
+    std::vector<std::string> heardHere;
+    const auto listening = here.addObserver("news", [&](auto note) { heardHere.push_back(note.userInfo["text"]); });
+    const auto answering = there.addObserver("news", [&](auto note) {
+        if (note.userInfo["text"] == "frage")
+            there.post("news", {{"text", "réponse"}});
+    });
+    // The bus takes a connection's messages in order, so once this one has crossed, `there` is listening.
+    UxRunLoop::runUntilIdle();
+    bool isThereListening = false;
+    const auto greeting = here.addObserver("hello", [&](const auto&) { isThereListening = true; });
+    for (int attempt = 0; attempt < 100 && !isThereListening; ++attempt) {
+        there.post("hello");
+        UxRunLoop::runUntil([&] { return isThereListening; }, 0.1);
+    }
+
+    here.post("news", {{"text", "frage"}});
+    UxRunLoop::runUntil([&] { return heardHere.size() >= 2; }, 10);
+    EXPECT_EQ(joined(heardHere, " "), "frage réponse");
+}
+
+}
+}
