@@ -3,6 +3,15 @@ include(GNUInstallDirs)
 set(DAYLOOM_STANDARD_HEADERS <algorithm> <array> <cmath> <functional> <map> <memory> <mutex> <optional> <set> <string>
     <string_view> <unordered_map> <variant> <vector>)
 
+# dayloom_precompile(TARGET headers...)
+# Precompiles the standard headers and the given ones, which must all be the system's. No two precompiled files are
+# ever byte for byte the same, so the compiler cache gets a description of the contents to go by.
+function(dayloom_precompile target)
+    target_precompile_headers(${target} PRIVATE ${DAYLOOM_STANDARD_HEADERS} ${ARGN})
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${DAYLOOM_STANDARD_HEADERS} ${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${Qt6_VERSION} ${GTest_VERSION}")
+endfunction()
+
 # dayloom_add_library(NAME FOLDER [PUBLIC targets...] [PRIVATE targets...] [PRECOMPILE headers...])
 # Makes the static library NAME, also known as Dayloom::NAME, from every source below FOLDER.
 function(dayloom_add_library name folder)
@@ -21,6 +30,6 @@ function(dayloom_add_library name folder)
         $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>
         $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/dayloom>)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
-    target_precompile_headers(${name} PRIVATE ${DAYLOOM_STANDARD_HEADERS} ${ARG_PRECOMPILE})
+    dayloom_precompile(${name} ${ARG_PRECOMPILE})
     set_property(GLOBAL APPEND PROPERTY DAYLOOM_LIBRARIES ${name})
 endfunction()
