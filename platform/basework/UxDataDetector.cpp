@@ -3,6 +3,7 @@
 #include "basework/UxPhoneNumbers.h"
 
 #include <algorithm>
+#include <array>
 #include <unicode/uchar.h>
 
 namespace dayloom {

@@ -1,0 +1,33 @@
+#include "contacts/KqAutocompleteResult.h"
+
+#include "contacts/MzEmailAddress.h"
+
+namespace dayloom {
+
+void KqAutocompleteResult::init(std::string displayName, KqAutocompleteResultValue value, KqAutocompleteResultType type)
+{
+    _displayName = std::move(displayName);
+    _value = std::move(value);
+    _type = type;
+}
+
+void KqAutocompleteResult::init(std::string displayName, std::vector<Ref<KqAutocompleteResult>> members)
+{
+    init(std::move(displayName), {}, KqAutocompleteResultType::Group);
+    _members = std::move(members);
+}
+
+bool KqAutocompleteResult::isEqual(const Ref<KqAutocompleteResult>& other) const
+{
+    return other && _displayName == other->_displayName && _value == other->_value && _type == other->_type;
+}
+
+std::string KqAutocompleteResultFormatter::stringForResult(const KqAutocompleteResult& result) const
+{
+    const auto& address = result.value().address;
+    if (address.empty() || (!includesAddress && !result.displayName().empty()))
+        return result.displayName();
+    return MzEmailAddressGenerator::formattedAddressWithName(result.displayName(), address, MzQuoting::Never);
+}
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "contacts/KqAutocompleteResult.h"
+
+#include <map>
+#include <mutex>
+
+namespace dayloom {
+
+class WqDivivuvOdor;
+
+/// What a search should know beside the typed text.
+struct KqAutocompleteFetchContext {
+    /// These are not offered again.
+    std::vector<std::string> otherAddressesAlreadyChosen;
+    bool includesPhoneNumbers = true;
+};
+
+/// Completes names and addresses from an address book. Safe on any thread.
+class KqAutocompleteStore : public UxObject {
+public:
+    static constexpr std::size_t maximumResults = 50;
+
+    /// Without a book it searches the shared one.
+    void init(Ref<WqDivivuvOdor> book = nullptr);
+
+    /// One result for each address where every typed word begins a word of the name, or the text begins the address,
+    /// ignoring case and accents. What the user chose most often comes first, then what begins with the text, then
+    /// the rest, each by name.
+    std::vector<Ref<KqAutocompleteResult>> resultsForSearchString(
+        std::string_view text, const KqAutocompleteFetchContext& context = {}) const;
+
+    /// Lets later searches rank the result higher. Null means that the user took none of them.
+    void userSelectedResult(const Ref<KqAutocompleteResult>& result);
+
+private:
+    int _timesChosen(const KqAutocompleteResult& result) const;
+
+    Ref<WqDivivuvOdor> _book;
+    mutable std::mutex _mutex;
+    std::map<std::pair<std::string, std::string>, int> _choices;
+};
+
+}

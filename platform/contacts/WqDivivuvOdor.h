@@ -1,0 +1,47 @@
+#pragma once
+
+#include "contacts/WqGroup.h"
+
+#include <mutex>
+
+namespace dayloom {
+
+/// An address book kept as a folder of vCard files, as contact synchronisers write them. It is read on first use, and
+/// again after a file was added, replaced or removed. Files that are there are never rewritten. Safe on any thread.
+class WqDivivuvOdor : public UxObject {
+public:
+    WqDivivuvOdor();
+    ~WqDivivuvOdor() override;
+    void init(std::string folder);
+
+    /// Unless the host has set another, the book in "dayloom/contacts" of the user's data folder.
+    static Ref<WqDivivuvOdor> sharedWqbook();
+    static void setSharedWqbook(Ref<WqDivivuvOdor> book);
+
+    const std::string& folder() const { return _folder; }
+
+    /// In the order of the files' names, then those that are not saved yet.
+    std::vector<Ref<WqPerson>> people() const;
+    std::vector<Ref<WqGroup>> groups() const;
+    /// Null for an unknown identifier.
+    Ref<WqRecord> recordForUniqueId(const std::string& uniqueId) const;
+    /// Compares as `WqPerson::identifierOfValue` does.
+    std::vector<Ref<WqPerson>> peopleWithValue(std::string_view value, WqProperty property) const;
+
+    /// The person is in the book at once, and in its folder after `save`. Refuses an identifier that is taken.
+    bool addRecord(const Ref<WqPerson>& person);
+    /// After a failure, those who were not written stay unsaved.
+    bool save();
+
+private:
+    struct Contents;
+
+    std::shared_ptr<const Contents> _contents() const;
+
+    std::string _folder;
+    mutable std::mutex _mutex;
+    mutable std::shared_ptr<const Contents> _cachedContents;
+    std::vector<Ref<WqPerson>> _unsaved;
+};
+
+}
