@@ -1,0 +1,155 @@
+#include "basework/UxString.h"
+#include "pendra/PnObjectPrivate.h"
+
+namespace dayloom {
+
+using namespace pendra;
+
+namespace {
+
+bool areSameAddress(const std::optional<std::string>& a, const std::optional<std::string>& b)
+{
+    return a && b && lowercased(*a) == lowercased(*b);
+}
+
+}
+
+std::optional<std::string> PnParticipant::protocolParticipantStatusFromPnParticipantStatus(PnParticipantStatus status)
+{
+    switch (status) {
+    case PnParticipantStatus::Pending: return "NEEDS-ACTION";
+    case PnParticipantStatus::Accepted: return "ACCEPTED";
+    case PnParticipantStatus::Declined: return "DECLINED";
+    case PnParticipantStatus::Tentative: return "TENTATIVE";
+    case PnParticipantStatus::Delegated: return "DELEGATED";
+    case PnParticipantStatus::Unknown: break;
+    }
+    return std::nullopt;
+}
+
+PnParticipantType PnParticipant::participantType() const
+{
+    return get(*this, field::participantType);
+}
+
+void PnParticipant::setParticipantType(PnParticipantType type)
+{
+    set(*this, field::participantType, type);
+}
+
+PnParticipantRole PnParticipant::participantRole() const
+{
+    return get(*this, field::role);
+}
+
+void PnParticipant::setParticipantRole(PnParticipantRole role)
+{
+    set(*this, field::role, role);
+}
+
+PnParticipantStatus PnParticipant::participantStatus() const
+{
+    return get(*this, field::reply);
+}
+
+void PnParticipant::setParticipantStatus(PnParticipantStatus status)
+{
+    set(*this, field::reply, status);
+}
+
+PnParticipantScheduleStatus PnParticipant::participantScheduleStatus() const
+{
+    return get(*this, field::scheduleStatus);
+}
+
+void PnParticipant::setParticipantScheduleStatus(PnParticipantScheduleStatus status)
+{
+    set(*this, field::scheduleStatus, status);
+}
+
+std::optional<std::string> PnParticipant::comment() const
+{
+    return get(*this, field::comment);
+}
+
+void PnParticipant::setComment(const std::optional<std::string>& comment)
+{
+    set(*this, field::comment, noneIfEmpty(comment));
+}
+
+bool PnParticipant::isEqualToParticipant(const Ref<PnParticipant>& other) const
+{
+    if (!other)
+        return false;
+    const auto urlText = [](const PnParticipant& participant) {
+        return get(participant, field::Text{field::url.name});
+    };
+    if (!urlText(*this) && !urlText(*other))
+        return name() == other->name();
+    return areSameAddress(urlText(*this), urlText(*other)) || areSameAddress(emailAddress(), other->emailAddress())
+        || areSameAddress(phoneNumber(), other->phoneNumber());
+}
+
+PnOrganizer::PnOrganizer()
+    : PnParticipant(PnKind::Organizer)
+{
+}
+
+Ref<PnOrganizer> PnOrganizer::organizerWithName(const std::optional<std::string>& name, const std::optional<UxURL>& url)
+{
+    return makeIdentity<PnOrganizer>(name, &PnIdentity::setURL, url);
+}
+
+PnAttendee::PnAttendee()
+    : PnParticipant(PnKind::Attendee)
+{
+}
+
+Ref<PnAttendee> PnAttendee::attendeeWithNameURL(const std::optional<std::string>& name, const std::optional<UxURL>& url)
+{
+    return makeIdentity<PnAttendee>(name, &PnIdentity::setURL, url);
+}
+
+Ref<PnAttendee> PnAttendee::attendeeWithNameEmailAddress(
+    const std::optional<std::string>& name, const std::optional<std::string>& address)
+{
+    return makeIdentity<PnAttendee>(name, &PnIdentity::setEmailAddress, address);
+}
+
+Ref<PnAttendee> PnAttendee::attendeeWithNamePhoneNumber(
+    const std::optional<std::string>& name, const std::optional<std::string>& number)
+{
+    return makeIdentity<PnAttendee>(name, &PnIdentity::setPhoneNumber, number);
+}
+
+bool PnAttendee::scheduleForceSend() const
+{
+    return get(*this, field::forceSend);
+}
+
+void PnAttendee::setScheduleForceSend(bool forceSend)
+{
+    set(*this, field::forceSend, forceSend);
+}
+
+std::optional<UxDate> PnAttendee::proposedStartDate() const
+{
+    return get(*this, field::proposedStart);
+}
+
+void PnAttendee::setProposedStartDate(std::optional<UxDate> date)
+{
+    set(*this, field::proposedStart, date);
+}
+
+std::optional<UxDate> PnAttendee::proposedEndDate() const
+{
+    return get(*this, field::proposedEnd);
+}
+
+void PnAttendee::setProposedEndDate(std::optional<UxDate> date)
+{
+    set(*this, field::proposedEnd, date);
+}
+
+}
