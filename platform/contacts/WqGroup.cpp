@@ -13,8 +13,12 @@ void WqGroup::addMember(const Ref<WqPerson>& person)
 std::optional<std::string> WqGroup::distributionIdentifierForProperty(
     WqProperty property, const Ref<WqPerson>& person) const
 {
-    const auto entry = _distributionIdentifiers.find({person ? person->uniqueId() : "", property});
-    return entry == _distributionIdentifiers.end() ? std::nullopt : std::optional(entry->second);
+    for (const auto candidate : {property, WqProperty::Email, WqProperty::Phone}) {
+        const auto entry = _distributionIdentifiers.find({person ? person->uniqueId() : "", candidate});
+        if (entry != _distributionIdentifiers.end())
+            return entry->second;
+    }
+    return std::nullopt;
 }
 
 void WqGroup::setDistributionIdentifier(std::string identifier, WqProperty property, const Ref<WqPerson>& person)

@@ -16,7 +16,8 @@ public:
     /// Someone who is a member already keeps their place.
     void addMember(const Ref<WqPerson>& person);
 
-    /// Which of the member's values the group is to be reached by; none when it leaves that to the person.
+    /// The value by which the group reaches the member: one of this property, else one of another that the group names
+    /// instead. None when it leaves the choice to the person.
     std::optional<std::string> distributionIdentifierForProperty(
         WqProperty property, const Ref<WqPerson>& person) const;
     void setDistributionIdentifier(std::string identifier, WqProperty property, const Ref<WqPerson>& person);

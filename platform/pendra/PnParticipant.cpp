@@ -1,5 +1,6 @@
 #include "basework/UxString.h"
 #include "pendra/PnObjectPrivate.h"
+#include "zebcore/ZebAddresses.h"
 
 namespace dayloom {
 
@@ -82,7 +83,10 @@ bool PnParticipant::isEqualToParticipant(const Ref<PnParticipant>& other) const
     if (!other)
         return false;
     const auto urlText = [](const PnParticipant& participant) {
-        return get(participant, field::Text{field::url.name});
+        // Everyone who is known by name only has the same URL.
+        const auto url = participant.URL();
+        return url && url != URLForNoMail() && url != URLForNoTel() ? std::optional(url->absoluteString())
+                                                                    : std::nullopt;
     };
     if (!urlText(*this) && !urlText(*other))
         return name() == other->name();

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace dayloom {
+
+/// What a server says of someone's time.
+enum class ZebFreeBusyType {
+    /// The server does not know the address.
+    Error = 0,
+    NoAnswerYet = 1,
+    Busy = 2,
+    Unavailable = 3,
+    Tentative = 4,
+    Unsupported = 5,
+    Free = 6,
+};
+
+}
