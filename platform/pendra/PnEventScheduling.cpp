@@ -98,8 +98,9 @@ void markAsScheduled(const Attendees& attendees)
 {
     for (const auto& attendee : attendees) {
         attendee->setScheduleForceSend(false);
-        attendee->setParticipantScheduleStatus(
-            attendee->URL() ? PnParticipantScheduleStatus::Sent : PnParticipantScheduleStatus::RecipientNotRecognized);
+        attendee->setParticipantScheduleStatus(addressOf(*attendee)
+                ? PnParticipantScheduleStatus::Sent
+                : PnParticipantScheduleStatus::RecipientNotRecognized);
         if (attendee->participantStatus() == PnParticipantStatus::Unknown)
             attendee->setParticipantStatus(PnParticipantStatus::Pending);
     }

@@ -1,3 +1,4 @@
+#include "basework/UxFiles.h"
 #include "basework/UxFormat.h"
 #include "pendra/PnCalendarPreferences.h"
 #include "pendra/PnEventStorePrivate.h"
@@ -14,18 +15,8 @@ using namespace pendra;
 
 namespace {
 
-constexpr std::string_view logCategory = "com.vorlent.pendra";
-
 std::mutex defaultPathMutex;
 std::string chosenDefaultPath;
-
-std::filesystem::path dataFolder()
-{
-    if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder)
-        return folder;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : "") / ".local/share";
-}
 
 Ref<PnCalendar> defaultCalendar(PnEventStore& store, PnEntityType type)
 {
@@ -175,7 +166,7 @@ Ref<PnEventStore> PnEventStore::inMemory()
 std::string PnEventStore::defaultPath()
 {
     const std::lock_guard lock(defaultPathMutex);
-    return chosenDefaultPath.empty() ? (dataFolder() / "dayloom/Calendar.sqlite").native() : chosenDefaultPath;
+    return chosenDefaultPath.empty() ? UxDataFolder() + "/Calendar.sqlite" : chosenDefaultPath;
 }
 
 void PnEventStore::setDefaultPath(const std::string& path)

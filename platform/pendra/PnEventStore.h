@@ -53,7 +53,7 @@ public:
     static Ref<PnEventStore> open(const std::string& path, std::optional<UxError>* error = nullptr);
     /// A store of its own that lasts as long as the object.
     static Ref<PnEventStore> inMemory();
-    /// At first, "dayloom/Calendar.sqlite" in the user's data folder.
+    /// At first, "Calendar.sqlite" in `UxDataFolder`.
     static std::string defaultPath();
     static void setDefaultPath(const std::string& path);
     /// Empty in memory.
@@ -88,7 +88,7 @@ public:
         std::optional<std::vector<std::string>> calendarIdentifiers = std::nullopt) const;
     /// By start, with series expanded.
     std::vector<Ref<PnEvent>> eventsMatchingPredicate(const PnEventPredicate& predicate);
-    /// Those whose title contains the text, ignoring case, the last stored first. A series counts once.
+    /// Those whose title contains the text, ignoring case and accents, the last stored first. A series counts once.
     std::vector<Ref<PnEvent>> eventsWithTitleContaining(const std::string& text, int limit);
     /// Takes an occurrence's identifier; an `eventIdentifier` names the first occurrence.
     Ref<PnEvent> eventWithIdentifier(const std::string& identifier);

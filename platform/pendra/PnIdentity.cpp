@@ -1,5 +1,6 @@
 #include "basework/UxString.h"
 #include "pendra/PnObjectPrivate.h"
+#include "zebcore/ZebAddresses.h"
 
 #include <algorithm>
 
@@ -9,23 +10,29 @@ using namespace pendra;
 
 namespace {
 
-std::optional<std::string> addressOf(const PnIdentity& identity, field::Text field, std::string_view scheme)
+std::optional<std::string> detailOf(const PnIdentity& identity, field::Text field, std::string_view scheme)
 {
-    if (const auto address = get(identity, field))
-        return address;
+    if (const auto detail = get(identity, field))
+        return detail;
     const auto url = identity.URL();
     return url && url->scheme() == scheme ? noneIfEmpty(removingPercentEncoding(url->resourceSpecifier()))
                                           : std::nullopt;
 }
 
-void setAddress(
-    PnIdentity& identity, field::Text field, const std::string& scheme, const std::optional<std::string>& address)
+void setDetail(PnIdentity& identity, field::Text field, UxURL (*urlFor)(std::string_view),
+    const std::optional<std::string>& detail)
 {
-    set(identity, field, noneIfEmpty(address));
-    if (noneIfEmpty(address) && !identity.URL())
-        identity.setURL(UxURL::withString(scheme + ':' + addingPercentEncoding(*address, "@+'()*")));
+    set(identity, field, noneIfEmpty(detail));
+    if (noneIfEmpty(detail) && !addressOf(identity))
+        identity.setURL(urlFor(*detail));
 }
 
+}
+
+std::optional<std::string> pendra::addressOf(const PnIdentity& identity)
+{
+    const auto url = identity.URL();
+    return url && url != URLForNoMail() && url != URLForNoTel() ? std::optional(url->absoluteString()) : std::nullopt;
 }
 
 std::optional<std::string> PnIdentity::name() const
@@ -50,22 +57,22 @@ void PnIdentity::setURL(const std::optional<UxURL>& url)
 
 std::optional<std::string> PnIdentity::emailAddress() const
 {
-    return addressOf(*this, field::email, "mailto");
+    return detailOf(*this, field::email, "mailto");
 }
 
 void PnIdentity::setEmailAddress(const std::optional<std::string>& address)
 {
-    setAddress(*this, field::email, "mailto", address);
+    setDetail(*this, field::email, URLForMail, address);
 }
 
 std::optional<std::string> PnIdentity::phoneNumber() const
 {
-    return addressOf(*this, field::phone, "tel");
+    return detailOf(*this, field::phone, "tel");
 }
 
 void PnIdentity::setPhoneNumber(const std::optional<std::string>& number)
 {
-    setAddress(*this, field::phone, "tel", number);
+    setDetail(*this, field::phone, URLForTel, number);
 }
 
 bool PnIdentity::isCurrentUser() const

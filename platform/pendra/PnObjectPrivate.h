@@ -121,6 +121,9 @@ Ref<T> singlePart(const PnObject& object, std::string_view slot)
 std::optional<UxDate> timeOf(const PnCalendarItem& item, field::Number time);
 void setTime(PnCalendarItem& item, field::Number time, std::optional<UxDate> date);
 
+/// The text of the URL; none also for the URLs that stand for having no address.
+std::optional<std::string> addressOf(const PnIdentity& identity);
+
 /// Looks again whether the attachment's file is there.
 void updateCacheState(PnObject& attachment);
 

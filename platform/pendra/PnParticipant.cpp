@@ -1,6 +1,6 @@
 #include "basework/UxString.h"
 #include "pendra/PnObjectPrivate.h"
-#include "zebcore/ZebAddresses.h"
+#include "zebstore/ZebManagedAttendee.h"
 
 namespace dayloom {
 
@@ -18,11 +18,11 @@ bool areSameAddress(const std::optional<std::string>& a, const std::optional<std
 std::optional<std::string> PnParticipant::protocolParticipantStatusFromPnParticipantStatus(PnParticipantStatus status)
 {
     switch (status) {
-    case PnParticipantStatus::Pending: return "NEEDS-ACTION";
-    case PnParticipantStatus::Accepted: return "ACCEPTED";
-    case PnParticipantStatus::Declined: return "DECLINED";
-    case PnParticipantStatus::Tentative: return "TENTATIVE";
-    case PnParticipantStatus::Delegated: return "DELEGATED";
+    case PnParticipantStatus::Pending: return std::string(ZebManagedAttendeeStatusNeedsAction);
+    case PnParticipantStatus::Accepted: return std::string(ZebManagedAttendeeStatusAccepted);
+    case PnParticipantStatus::Declined: return std::string(ZebManagedAttendeeStatusDeclined);
+    case PnParticipantStatus::Tentative: return std::string(ZebManagedAttendeeStatusTentative);
+    case PnParticipantStatus::Delegated: return std::string(ZebManagedAttendeeStatusDelegated);
     case PnParticipantStatus::Unknown: break;
     }
     return std::nullopt;
@@ -82,15 +82,9 @@ bool PnParticipant::isEqualToParticipant(const Ref<PnParticipant>& other) const
 {
     if (!other)
         return false;
-    const auto urlText = [](const PnParticipant& participant) {
-        // Everyone who is known by name only has the same URL.
-        const auto url = participant.URL();
-        return url && url != URLForNoMail() && url != URLForNoTel() ? std::optional(url->absoluteString())
-                                                                    : std::nullopt;
-    };
-    if (!urlText(*this) && !urlText(*other))
+    if (!addressOf(*this) && !addressOf(*other))
         return name() == other->name();
-    return areSameAddress(urlText(*this), urlText(*other)) || areSameAddress(emailAddress(), other->emailAddress())
+    return areSameAddress(addressOf(*this), addressOf(*other)) || areSameAddress(emailAddress(), other->emailAddress())
         || areSameAddress(phoneNumber(), other->phoneNumber());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pendra/PnObject.h"
+#include "zebcore/ZebRouteType.h"
 
 namespace dayloom {
 
@@ -12,9 +13,9 @@ struct PnCoordinate {
     bool operator==(const PnCoordinate&) const = default;
 };
 
-inline constexpr std::string_view PnRouteTypeDriving = "driving";
-inline constexpr std::string_view PnRouteTypeWalking = "walking";
-inline constexpr std::string_view PnRouteTypeTransit = "transit";
+inline constexpr std::string_view PnRouteTypeDriving = ZebRouteType_Driving;
+inline constexpr std::string_view PnRouteTypeWalking = ZebRouteType_Walking;
+inline constexpr std::string_view PnRouteTypeTransit = ZebRouteType_Transit;
 
 /// A named place.
 class PnStructuredLocation : public PnObject {

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace dayloom::pendra {
 namespace {
@@ -67,14 +69,18 @@ void check(int result)
         throw Failure{errorCodeFor(result)};
 }
 
-/// SQLite gives its journals the file's permissions. No descriptor is opened: closing one would drop the locks that
-/// other connections of this process hold.
+/// SQLite gives its journals the file's permissions.
 void createPrivateFile(const std::filesystem::path& path)
 {
+    // Closing a descriptor drops the process's locks on the file, so no other connection may open it meanwhile.
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
     std::error_code ignored;
     if (create_directories(path.parent_path(), ignored))
         permissions(path.parent_path(), std::filesystem::perms::owner_all, ignored);
-    mknod(path.c_str(), S_IFREG | S_IRUSR | S_IWUSR, 0);
+    if (const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        descriptor >= 0)
+        close(descriptor);
 }
 
 }

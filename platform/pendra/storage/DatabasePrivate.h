@@ -62,6 +62,7 @@ public:
     /// All or nothing, and on the disk when it returns.
     void write(const std::function<void()>& body);
     /// All or nothing, but waits for neither lock nor disk: it survives a crash of the process, if not of the system.
+    /// Only the first write into an empty log waits, for the log's header, without which the file would not be safe.
     void writeHastily(const std::function<void()>& body);
 
 private:

@@ -131,10 +131,8 @@ public:
         for (const auto& occurrence : detached) {
             if (occurrence.get(field::day) > _day)
                 _storeLater(occurrence);
-            else if (!isRecurring(_record))
-                putSingle(_tables, _edited);
             else
-                putDetached(_tables, _edited);
+                _putException(_edited);
         }
     }
 
@@ -177,6 +175,19 @@ private:
         return moved;
     }
 
+    bool _isFree(int day) const
+    {
+        const auto address = Address::of(_record);
+        return day > _day && day < _tables.dayOfNextSeries(address)
+            && _tables.detachedIn(address.uid, {day, day}).empty();
+    }
+
+    /// Where the rule was taken away, what had been detached from it stands alone.
+    void _putException(const Record& occurrence) const
+    {
+        isRecurring(_record) ? putDetached(_tables, occurrence) : putSingle(_tables, occurrence);
+    }
+
     void _storeLater(const Record& detached) const
     {
         const int oldDay = detached.get(field::day);
@@ -186,16 +197,14 @@ private:
         if (!haveSameDates(generated, detached) || !_new.hasDay(day))
             takeDates(occurrence, detached);
 
-        const auto address = Address::of(_record);
-        if (day <= _day || day >= _tables.dayOfNextSeries(address)
-            || !_tables.detachedIn(address.uid, {day, day}).empty()) {
+        if (isRecurring(_record) && !_isFree(day)) {
             // Its day is not to be had in the new series, so it goes on as an event of its own.
             takeDates(occurrence, detached);
             occurrence.set(field::uid, UxUUIDString());
             occurrence.set(field::day, 0);
             putSingle(_tables, occurrence);
         } else {
-            putDetached(_tables, occurrence);
+            _putException(occurrence);
         }
     }
 

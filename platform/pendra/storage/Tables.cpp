@@ -1,5 +1,6 @@
-#include "basework/UxString.h"
+#include "basework/UxStringComparison.h"
 #include "pendra/storage/SeriesPrivate.h"
+#include "zebcore/ZebLog.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,6 +21,20 @@ std::vector<Record> records(Rows rows)
     std::vector<Record> all;
     while (rows.next())
         all.push_back(decode(rows.text(0)));
+    return all;
+}
+
+/// For searches, where one damaged record should not hide all the others.
+std::vector<Record> readableRecords(Rows rows)
+{
+    std::vector<Record> all;
+    while (rows.next()) {
+        try {
+            all.push_back(decode(rows.text(0)));
+        } catch (const Failure&) {
+            ZebLog(logCategory, ZebLogLevel::Error, "Skipped a damaged record");
+        }
+    }
     return all;
 }
 
@@ -106,16 +121,16 @@ std::vector<Record> Tables::eventsFrom(const Address& address)
 
 std::vector<Record> Tables::eventsTouching(DayRange days)
 {
-    return records(_database.query(
+    return readableRecords(_database.query(
         "SELECT record FROM spans CROSS JOIN objects USING (id) WHERE first <= ? AND last >= ? ORDER BY spans.id",
         days.last, days.first));
 }
 
 std::vector<Record> Tables::eventsWithTitleContaining(const std::string& text, int limit)
 {
-    return records(_database.query(
+    return readableRecords(_database.query(
         "SELECT record FROM objects WHERE +kind = ? AND detached = 0 AND instr(title, ?) ORDER BY id DESC LIMIT ?",
-        code(PnKind::Event), lowercased(text), std::max(limit, 0)));
+        code(PnKind::Event), folded(text), std::max(limit, 0)));
 }
 
 void Tables::put(PnKind kind, const Record& record)
@@ -125,7 +140,7 @@ void Tables::put(PnKind kind, const Record& record)
         "ON CONFLICT DO UPDATE SET container = excluded.container, title = excluded.title, record = excluded.record "
         "RETURNING id",
         code(kind), record.get(field::uid), record.get(field::detached), record.get(field::day),
-        record.get(field::container), lowercased(record.get(field::title).value_or("")), encode(record));
+        record.get(field::container), folded(record.get(field::title).value_or("")), encode(record));
     _willChange(kind, row);
     for (const auto& attachment : record.parts(slot::attachments))
         _database.run("INSERT OR IGNORE INTO attachments VALUES (?, ?)", row, attachment.get(field::content));

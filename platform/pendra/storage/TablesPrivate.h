@@ -7,6 +7,8 @@
 
 namespace dayloom::pendra {
 
+inline constexpr std::string_view logCategory = "com.vorlent.pendra";
+
 /// Names an object, or one occurrence of an event.
 struct Address {
     std::string uid;

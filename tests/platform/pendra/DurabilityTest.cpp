@@ -1,0 +1,399 @@
+#include "StoreTest.h"
+#include "basework/UxClock.h"
+#include "basework/UxFiles.h"
+#include "pendra/PnAlarm.h"
+#include "pendra/PnRecurrenceRule.h"
+
+#include <csignal>
+#include <random>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace dayloom {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A connection that goes round the store.
+struct RawConnection {
+    explicit RawConnection(const std::string& path) { sqlite3_open(path.c_str(), &connection); }
+    ~RawConnection() { sqlite3_close(connection); }
+
+    /// The first column of the last row.
+    std::string run(const char* sql)
+    {
+        std::string answer;
+        const auto keep = [](void* text, int, char** values, char**) {
+            *static_cast<std::string*>(text) = values[0];
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(connection, sql, keep, &answer, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+        return answer;
+    }
+
+    bool isSound() { return run("PRAGMA integrity_check") == "ok" && run("SELECT rtreecheck('spans')") == "ok"; }
+
+    sqlite3* connection = nullptr;
+};
+
+/// Stands between SQLite and the disk for the files that are opened while it lives.
+class FaultyDisk {
+public:
+    FaultyDisk()
+    {
+        _real = sqlite3_vfs_find(nullptr);
+        _vfs = *_real;
+        _vfs.zName = "faulty";
+        _vfs.xOpen = _open;
+        sqlite3_vfs_register(&_vfs, true);
+        operationsLeft = -1;
+        isReadOnly = false;
+    }
+
+    ~FaultyDisk() { sqlite3_vfs_register(_real, true); }
+
+    /// After so many writes and flushes, all fail with `fault`. Negative for never.
+    static inline int operationsLeft;
+    static inline int fault;
+    static inline bool isReadOnly;
+    static inline int flushes;
+
+private:
+    struct Methods : sqlite3_io_methods {
+        const sqlite3_io_methods* real;
+    };
+
+    static bool _fails() { return operationsLeft == 0 || (--operationsLeft, false); }
+    static const sqlite3_io_methods& _realMethods(sqlite3_file* file)
+    {
+        return *static_cast<const Methods*>(file->pMethods)->real;
+    }
+
+    static int _open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* actualFlags)
+    {
+        if (isReadOnly && flags & SQLITE_OPEN_MAIN_DB)
+            flags = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY;
+        const int result = _real->xOpen(_real, name, file, flags, actualFlags);
+        if (result != SQLITE_OK)
+            return result;
+
+        static std::map<const sqlite3_io_methods*, Methods> patched;
+        auto& methods = patched[file->pMethods] = {*file->pMethods, file->pMethods};
+        methods.xWrite = [](sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
+            const bool fails = _fails();
+            const int result = _realMethods(file).xWrite(file, bytes, fails ? size / 2 : size, offset);
+            return fails ? fault : result;
+        };
+        methods.xSync = [](sqlite3_file* file, int flags) {
+            ++flushes;
+            return _fails() ? fault : _realMethods(file).xSync(file, flags);
+        };
+        file->pMethods = &methods;
+        return SQLITE_OK;
+    }
+
+    static inline sqlite3_vfs* _real;
+    static inline sqlite3_vfs _vfs;
+};
+
+/// Runs the body in another process, which tells numbers through a pipe. SQLite's connections do not survive a fork,
+/// so none may be open at that moment.
+class OtherProcess {
+public:
+    using Tell = std::function<void(int)>;
+
+    explicit OtherProcess(const std::function<void(const Tell&)>& body)
+    {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        _process = fork();
+        if (_process == 0) {
+            body([&](int number) { std::ignore = write(ends[1], &number, sizeof number); });
+            _exit(0);
+        }
+        close(ends[1]);
+        _pipe = ends[0];
+    }
+
+    ~OtherProcess()
+    {
+        kill();
+        waitpid(_process, nullptr, 0);
+        close(_pipe);
+    }
+
+    /// None once the process has ended.
+    std::optional<int> hear()
+    {
+        int number = 0;
+        return read(_pipe, &number, sizeof number) == sizeof number ? std::optional(number) : std::nullopt;
+    }
+
+    void kill()
+    {
+        if (_process > 0)
+            ::kill(_process, SIGKILL);
+    }
+
+private:
+    pid_t _process;
+    int _pipe;
+};
+
+class Durability : public StoreTest {
+protected:
+    void disconnect()
+    {
+        const Weak<PnEventStore> watched = store;
+        store = nullptr;
+        account = nullptr;
+        calendar = list = nullptr;
+        context = nullptr;
+        editor = nullptr;
+        ASSERT_TRUE(watched.expired());
+    }
+
+    /// Weekly through June, with one detached occurrence. Answers the identifier of the first.
+    std::string storedSeries()
+    {
+        const auto event = newEvent("0", "2026-06-01 09:00");
+        event->setSingleRecurrenceRule(make<PnRecurrenceRule>(PnRecurrenceFrequency::Weekly, 1));
+        stored(event);
+        const auto fourth = events().at(3);
+        fourth->setTravelTime(60);
+        store->saveObject(fourth);
+        return event->uniqueIdentifier();
+    }
+
+    std::string titles() const
+    {
+        std::string text;
+        for (const auto& event :
+            PnEventStore::open(path)->eventsMatchingPredicate({dateAt("2026-06-01"), dateAt("2026-07-01")}))
+            text += *event->title();
+        return text;
+    }
+
+    const std::string path = store->path();
+};
+
+TEST_F(Durability, TheFilesArePrivate)
+{
+    for (const char* suffix : {"", "-wal", "-shm"})
+        EXPECT_EQ(fs::status(path + suffix).permissions(), fs::perms::owner_read | fs::perms::owner_write) << suffix;
+}
+
+TEST_F(Durability, FilesThatAreNotOursAreRefusedUntouched)
+{
+    disconnect();
+    const auto good = *contentsOfFile(path);
+    const auto afterSQL = [&](std::string_view contents, const char* sql) {
+        writeToFileAtomically(contents, path);
+        RawConnection(path).run(sql);
+        return *contentsOfFile(path);
+    };
+    const std::pair<std::string, PnErrorCode> cases[] = {
+        {std::string(5000, 'x'), PnErrorCode::ForeignFile},
+        {afterSQL("", "CREATE TABLE recipes (name)"), PnErrorCode::ForeignFile},
+        {afterSQL(good, "PRAGMA user_version = 2"), PnErrorCode::NewerFile},
+        {afterSQL(good, "DROP TABLE drafts"), PnErrorCode::DamagedFile},
+        {good.substr(0, good.size() / 2), PnErrorCode::DamagedFile},
+        {good.substr(0, 100) + std::string(good.size() - 100, '\x7f'), PnErrorCode::DamagedFile},
+    };
+    for (const auto& [contents, code] : cases) {
+        writeToFileAtomically(contents, path);
+        EXPECT_EQ(PnEventStore::open(path, &error), nullptr);
+        EXPECT_EQ(failure(), code);
+        EXPECT_TRUE(contentsOfFile(path) == contents);
+    }
+}
+
+TEST_F(Durability, ADamagedRecordIsLoggedAndNeitherDeletedNorOverwritten)
+{
+    const CapturedLog log;
+    const auto event = edit(storedEvent("Lunch"));
+    storedEvent("Dinner");
+    RawConnection(path).run("UPDATE objects SET record = substr(record, 1, 40) WHERE title = 'lunch'");
+    UxRunLoop::runPending();
+    EXPECT_EQ(context->object(), event);
+    EXPECT_TRUE(log.contains("damaged"));
+    EXPECT_EQ(titles(), "Dinner");
+    event->setTitle("Brunch");
+    EXPECT_FALSE(commit());
+    EXPECT_EQ(failure(), PnErrorCode::DamagedFile);
+}
+
+TEST_F(Durability, ALockFailsTheCommitAndOnlyDelaysTheDraft)
+{
+    const auto event = edit(storedEvent("Lunch"));
+    event->setTitle("Brunch");
+    RawConnection writer(path);
+    writer.run("BEGIN IMMEDIATE");
+
+    store->setLockTimeout(1e6);
+    store->saveDraftOfEvent(event);
+    EXPECT_EQ(store->draftEvents().size(), 1u);
+    store->setLockTimeout(0.01);
+    EXPECT_FALSE(store->closeEditingContext(context, &error));
+    EXPECT_EQ(failure(), PnErrorCode::Locked);
+
+    writer.run("ROLLBACK");
+    UxClock::advance(1);
+    EXPECT_EQ(anotherConnection()->draftEvents().size(), 1u);
+    EXPECT_TRUE(commit());
+    EXPECT_EQ(titles(), "Brunch");
+}
+
+TEST_F(Durability, AReadOnlyFileIsShownAndRefusesCommits)
+{
+    storedEvent("Lunch");
+    const FaultyDisk disk;
+    disk.isReadOnly = true;
+    store = anotherConnection();
+    const auto event = edit(events().at(0));
+    context->deleteAllObjects();
+    EXPECT_FALSE(commit());
+    EXPECT_EQ(failure(), PnErrorCode::FileReadOnly);
+    EXPECT_FALSE(event->isDeleted());
+}
+
+TEST_F(Durability, ACommitWaitsForTheDiskAndADraftDoesNot)
+{
+    const FaultyDisk disk;
+    store = anotherConnection();
+    const auto event = newEvent("Lunch");
+    disk.flushes = 0;
+    store->saveDraftOfEvent(event);
+    EXPECT_EQ(disk.flushes, 0);
+    store->saveObject(event);
+    EXPECT_GT(disk.flushes, 0);
+}
+
+TEST_F(Durability, AWriteThatFailsAtAnyPointLeavesAllOrNothing)
+{
+    storedSeries();
+    disconnect();
+    const auto original = *contentsOfFile(path);
+    const FaultyDisk disk;
+
+    int failures = 0;
+    for (bool isDone = false; !isDone; ++failures) {
+        SCOPED_TRACE(failures);
+        writeToFileAtomically(original, path);
+        store = PnEventStore::open(path);
+        edit(events().at(1))->setTitle("1");
+        editor->span = PnSpan::FutureEvents;
+
+        disk.fault = failures % 2 ? SQLITE_FULL : SQLITE_IOERR;
+        disk.operationsLeft = failures;
+        isDone = commit();
+        disk.operationsLeft = -1;
+        if (!isDone) {
+            EXPECT_EQ(failure(), failures % 2 ? PnErrorCode::DiskFull : PnErrorCode::DiskFailure);
+            EXPECT_EQ(titles(), "00000");
+            ASSERT_TRUE(commit());
+        }
+        disconnect();
+        EXPECT_EQ(titles(), "01111");
+        ASSERT_TRUE(RawConnection(path).isSound());
+    }
+    EXPECT_GT(failures, 10);
+}
+
+TEST_F(Durability, KillingAWriterLosesNoAcknowledgedCommit)
+{
+    const auto identifier = storedSeries();
+    disconnect();
+
+    // Each commit rewrites the series and its detached occurrence, over several pages.
+    const auto notesFor = [](int number) { return std::string(3000 * (number % 4), 'a' + number % 26); };
+    const auto writeForever = [&](const OtherProcess::Tell& tell) {
+        const auto connection = PnEventStore::open(path);
+        const auto event = connection->eventWithIdentifier(identifier);
+        int number = std::stoi(*event->title());
+        do {
+            tell(number++);
+            event->setTitle(std::to_string(number));
+            event->setNotes(notesFor(number));
+        } while (connection->saveObject(event, PnSpan::FutureEvents));
+    };
+
+    std::minstd_rand random(testing::UnitTest::GetInstance()->random_seed());
+    int stored = 0;
+    for (int round = 0; round < 200; ++round) {
+        OtherProcess writer(writeForever);
+        int acknowledged = writer.hear().value();
+        if (round % 2)
+            acknowledged = writer.hear().value();
+        usleep(random() % 2000);
+        writer.kill();
+        while (const auto number = writer.hear())
+            acknowledged = *number;
+
+        const auto first = PnEventStore::open(path)->eventWithIdentifier(identifier);
+        stored = std::stoi(*first->title());
+        ASSERT_THAT(stored, testing::AnyOf(acknowledged, acknowledged + 1));
+        for (const auto& event : {first, first->detachedEvents().at(0)}) {
+            ASSERT_EQ(event->title(), std::to_string(stored));
+            ASSERT_TRUE(event->notes().value_or("") == notesFor(stored));
+        }
+        ASSERT_TRUE(RawConnection(path).isSound());
+    }
+    EXPECT_GE(stored, 100);
+}
+
+TEST_F(Durability, ADraftSurvivesACrash)
+{
+    storedEvent("Lunch");
+    disconnect();
+    OtherProcess([&](const auto&) {
+        store = PnEventStore::open(path);
+        const auto event = events().at(0);
+        event->setTitle("Lunch wi");
+        store->saveDraftOfEvent(event);
+        raise(SIGKILL);
+    }).hear();
+    EXPECT_EQ(PnEventStore::open(path)->draftEvents().at(0)->title(), "Lunch wi");
+}
+
+TEST_F(Durability, TwoProcessesEditOneEventAndHearOfEachOther)
+{
+    constexpr int edits = 20;
+    storedEvent("Lunch");
+    disconnect();
+    OtherProcess other([&](const auto& tell) {
+        store = PnEventStore::open(path);
+        const auto event = events().at(0);
+        for (int i = 1; i <= edits; ++i) {
+            tell(i);
+            event->setNotes(std::to_string(i));
+            event->addAlarm(PnAlarm::alarmWithRelativeOffset(-i));
+            store->saveObject(event);
+        }
+        // The last edit waits for a sign, so that only the watch on the file can bring it to the other process.
+        while (events().at(0)->location() != "Go")
+            usleep(1000);
+        event->setNotes("Last");
+        store->saveObject(event);
+    });
+    store = PnEventStore::open(path);
+    const auto event = edit(events().at(0));
+    for (int i = 1; i <= edits; ++i) {
+        other.hear();
+        event->setTitle(std::to_string(i));
+        event->addAlarm(PnAlarm::alarmWithRelativeOffset(i));
+        ASSERT_TRUE(commit());
+    }
+    UxRunLoop::runPending();
+    RawConnection sign(path);
+    sqlite3_busy_timeout(sign.connection, 10000);
+    sign.run(R"(UPDATE objects SET record = json_set(record, '$.location', json('[{"title":"Go"}]')) WHERE kind = 3)");
+
+    EXPECT_TRUE(UxRunLoop::runUntil([&] { return event->notes() == "Last"; }, 20));
+    EXPECT_EQ(committed(event)->title(), std::to_string(edits));
+    EXPECT_EQ(committed(event)->alarms().size(), 2u * edits);
+}
+
+}
+}
