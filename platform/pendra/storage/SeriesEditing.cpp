@@ -218,6 +218,32 @@ private:
     const Series _new;
 };
 
+/// A new series that began at a detached occurrence off the rule's days would fall on other days than the old one.
+/// So the edit is handed on to the detached occurrences, and the split is made at the next ordinary one.
+void splitAfterStrayOccurrence(Tables& tables, const Record& stored, const Record& current, const Record& edited)
+{
+    const Series series(stored);
+    const int day = current.get(field::day);
+    const auto detached = detachedOccurrences(tables, stored);
+    auto exceptions = stored.get(field::deletedDays);
+    for (const auto& occurrence : detached)
+        exceptions.push_back(occurrence.get(field::day));
+    auto ordinaryDays = series.days({day, std::numeric_limits<int>::max()}, exceptions.size() + 1);
+    std::erase_if(ordinaryDays, [&](int other) { return std::ranges::count(exceptions, other); });
+
+    putDetached(tables, edited);
+    for (const auto& occurrence : detached) {
+        const int laterDay = occurrence.get(field::day);
+        const auto generated = series.occurrence(laterDay);
+        if (laterDay > day && (ordinaryDays.empty() || laterDay < ordinaryDays.front()))
+            putDetached(tables, merge(generated, occurrence, merge(current, edited, generated)));
+    }
+    if (!ordinaryDays.empty()) {
+        const auto next = series.occurrence(ordinaryDays.front());
+        Split(tables, stored, next, merge(current, edited, next)).store();
+    }
+}
+
 }
 
 bool isSpanInQuestion(const Record& committed, const Record& live)
@@ -243,10 +269,13 @@ void storeOccurrence(Tables& tables, Record current, const Record& edited, PnSpa
     storeSeriesWideChanges(tables, *series, current, edited);
     if (isSame(current, edited))
         return;
-    if (span == PnSpan::FutureEvents || !haveSamePatterns(current, edited))
-        Split(tables, *series, current, edited).store();
-    else
+    const bool keepsPattern = haveSamePatterns(current, edited);
+    if (keepsPattern && span == PnSpan::ThisEvent)
         putDetached(tables, edited);
+    else if (keepsPattern && haveSameDates(current, edited) && !Series(*series).hasDay(current.get(field::day)))
+        splitAfterStrayOccurrence(tables, *series, current, edited);
+    else
+        Split(tables, *series, current, edited).store();
 }
 
 void removeOccurrence(Tables& tables, const Record& current, PnSpan span)

@@ -254,6 +254,16 @@ TEST_F(Series, RuleChangesAskNothingAndLoseNoDetachedOccurrence)
     EXPECT_THAT(june(), testing::HasSubstr("22/09 Own"));
 }
 
+TEST_F(Series, AFutureEditFromADayOffTheRuleKeepsTheRhythm)
+{
+    storedWeekly();
+    change(8, only, moveBy(hour));
+    change(15, only, moveBy(hour));
+    change(1, future, repeat(make<PnRecurrenceRule>(Weekly, 2)));
+    change(8, future, retitle("B"));
+    EXPECT_EQ(june(), "01/09 A, 08/10 B, 15/10 B, 29/09 B");
+}
+
 TEST_F(Series, AnotherCalendarTakesTheWholeSeries)
 {
     const auto home = storedCalendar("Home");
