@@ -55,7 +55,8 @@ public:
 
     std::string_view nextPhysicalLine()
     {
-        const auto line = _rest.substr(0, _rest.find_first_of("\r\n"));
+        const std::string_view line(
+            _rest.begin(), std::ranges::find_if(_rest, [](char c) { return c == '\r' || c == '\n'; }));
         _rest.remove_prefix(line.size());
         _rest.remove_prefix(_rest.starts_with("\r\n") ? 2 : !_rest.empty());
         return line;
@@ -118,7 +119,7 @@ void readParameter(std::string_view parameter, Property& property)
     }
 }
 
-/// A line without a colon gives a property without a name.
+/// A line that is skipped gives a property without a name.
 Property readProperty(LineReader& reader)
 {
     const auto line = reader.nextLine();
@@ -134,6 +135,9 @@ Property readProperty(LineReader& reader)
     auto value = line.substr(colon + 1);
     if (header.find("quoted-printable") != header.npos)
         value = decodedQuotedPrintable(std::move(value), reader);
+    // Pictures and sounds are most of an address book's bytes, and nothing here shows them.
+    if (property.name == "PHOTO" || property.name == "LOGO" || property.name == "SOUND")
+        return {};
     property.components = unescapedComponents(asUTF8(std::move(value)));
     return property;
 }

@@ -31,6 +31,12 @@ fs::file_time_type timeOfLastChange(const std::string& folder)
     return fs::last_write_time(folder, ignored);
 }
 
+bool isJustNow(fs::file_time_type time)
+{
+    const auto now = fs::file_time_type::clock::now();
+    return time > now - timeStampStep && time < now + timeStampStep;
+}
+
 std::set<fs::path> cardFilesIn(const std::string& folder)
 {
     std::set<fs::path> files;
@@ -47,7 +53,7 @@ std::set<fs::path> cardFilesIn(const std::string& folder)
 struct WqDivivuvOdor::Contents {
     Contents(const std::string& folder, const std::vector<Ref<WqPerson>>& unsaved)
         : stamp(timeOfLastChange(folder))
-        , isStampReliable(stamp < fs::file_time_type::clock::now() - timeStampStep)
+        , isStampReliable(!isJustNow(stamp))
     {
         std::vector<std::pair<vcard::Card, std::string>> groupCards;
         for (const auto& file : cardFilesIn(folder)) {
