@@ -1,0 +1,31 @@
+#pragma once
+
+#include "basework/UxObject.h"
+
+namespace dayloom {
+
+inline constexpr std::string_view UxAppearanceNameLight = "UxAppearanceNameLight";
+inline constexpr std::string_view UxAppearanceNameDark = "UxAppearanceNameDark";
+inline constexpr std::string_view UxAppearanceNameVibrantLight = "UxAppearanceNameVibrantLight";
+
+/// Decides what the colours that are named by role look like. The light and the dark appearance are fixed; every
+/// other one follows the application's palette.
+class UxAppearance : public UxObject {
+public:
+    void init(std::string_view name);
+
+    /// The appearance of the view being drawn on this thread; null stands for the application's palette.
+    static Ref<UxAppearance> currentAppearance();
+    static void setCurrentAppearance(Ref<UxAppearance> appearance);
+    /// Whether colours now resolve to light text on a dark ground.
+    static bool isCurrentDark();
+
+    const std::string& name() const { return _name; }
+    /// Has no effect on this desktop.
+    virtual bool allowsVibrancy() const { return false; }
+
+private:
+    std::string _name;
+};
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "paneforge/drawing/UxGeometry.h"
+
+#include <vector>
+
+namespace dayloom {
+
+/// An outline made of lines and cubic curves.
+class UxBezierPath {
+public:
+    struct Element {
+        enum class Kind { Move, Line, Curve, Close } kind;
+        UxPoint point;
+        UxPoint firstControlPoint;
+        UxPoint secondControlPoint;
+    };
+
+    static UxBezierPath withRect(UxRect rect);
+    /// The radius is reduced to what fits.
+    static UxBezierPath withRoundedRect(UxRect rect, double radius);
+    static UxBezierPath withOvalInRect(UxRect rect);
+    /// An open path through the points.
+    static UxBezierPath withPoints(const std::vector<UxPoint>& points);
+
+    void moveToPoint(UxPoint point);
+    void lineToPoint(UxPoint point);
+    void curveToPoint(UxPoint point, UxPoint firstControlPoint, UxPoint secondControlPoint);
+    /// Runs towards the corner and turns towards the point on an arc of the radius; ends where the arc does.
+    void arcToPoint(UxPoint corner, UxPoint point, double radius);
+    void closePath();
+
+    bool isEmpty() const { return _elements.empty(); }
+    const std::vector<Element>& elements() const { return _elements; }
+
+private:
+    std::vector<Element> _elements;
+};
+
+}

@@ -1,0 +1,318 @@
+#include "basework/UxNotificationCenter.h"
+#include "basework/UxScopedValue.h"
+#include "paneforge/qt/QtPrivate.h"
+#include "paneforge/qt/WindowWidgetPrivate.h"
+#include "paneforge/text/UxTextView.h"
+#include "paneforge/views/ViewPrivate.h"
+#include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/WindowPrivate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QToolTip>
+#include <QWindow>
+
+namespace dayloom {
+namespace {
+
+bool isBorderless(const UxWindow& window)
+{
+    return !has(window.privateData().style, UxWindowStyle::Titled);
+}
+
+Ref<UxTextView> textInputOf(const Ref<UxWindow>& window)
+{
+    const auto textView = window ? as<UxTextView>(window->firstResponder()) : nullptr;
+    return textView && textView->isEditable() ? textView : nullptr;
+}
+
+/// Borderless windows float above every application, so they leave the screen while another one is in use.
+void setChildrenShown(const UxWindow& window, bool isShown)
+{
+    for (const auto& child : window.childWindows()) {
+        if (child->isVisible() && isBorderless(*child))
+            child->privateData().widget().setVisible(isShown);
+        setChildrenShown(*child, isShown);
+    }
+}
+
+}
+
+WindowWidget::WindowWidget(UxWindow& window)
+    // A tool tip is the one kind of window that every platform puts where it is told and never activates.
+    : QWidget(nullptr, isBorderless(window) ? Qt::ToolTip | Qt::FramelessWindowHint : Qt::Window)
+    , _window(refTo(&window))
+{
+    setAttribute(isBorderless(window) ? Qt::WA_TranslucentBackground : Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(isBorderless(window) ? Qt::NoFocus : Qt::StrongFocus);
+    setMouseTracking(true);
+    setWindowTitle(QString::fromStdString(window.title()));
+}
+
+void WindowWidget::present()
+{
+    followFrame();
+    if (const auto parent = _window.lock()->parentWindow(); parent && isWindow()) {
+        auto* above = parent->privateData().widget().window();
+        winId();
+        above->winId();
+        windowHandle()->setTransientParent(above->windowHandle());
+    }
+    show();
+    raise();
+}
+
+void WindowWidget::retire()
+{
+    hide();
+    deleteLater();
+}
+
+void WindowWidget::followFrame()
+{
+    const auto window = _window.lock();
+    const auto wanted = toQtScreen(window->frame());
+    if (std::exchange(_knownGeometry, wanted) == wanted)
+        return;
+    const UxScopedValue following(_isFollowingFrame, true);
+    if (!has(window->privateData().style, UxWindowStyle::Resizable))
+        setFixedSize(wanted.size().expandedTo({1, 1}));
+    setGeometry({wanted.topLeft(), wanted.size().expandedTo({1, 1})});
+    update();
+}
+
+void WindowWidget::updateContent(UxRect rect)
+{
+    update(fromWindow(rect).toAlignedRect());
+}
+
+void WindowWidget::flush()
+{
+    QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+}
+
+void WindowWidget::takeDesktopFocus()
+{
+    if (hasFocus() || focusPolicy() == Qt::NoFocus)
+        return;
+    activateWindow();
+    setFocus();
+}
+
+void WindowWidget::focusDidChange()
+{
+    if (!hasFocus())
+        return;
+    setAttribute(Qt::WA_InputMethodEnabled, textInputOf(_keyboardWindow()) != nullptr);
+    QGuiApplication::inputMethod()->reset();
+    updateMicroFocus();
+}
+
+void WindowWidget::showCursor(UxCursor cursor)
+{
+    static constexpr Qt::CursorShape shapes[] = {Qt::ArrowCursor, Qt::IBeamCursor, Qt::PointingHandCursor};
+    if (const auto shape = shapes[static_cast<int>(cursor)]; shape != this->cursor().shape())
+        setCursor(shape);
+}
+
+UxPoint WindowWidget::toWindow(QPointF point) const
+{
+    // A little way into the pixel, so that it lies in the same row whichever way y runs.
+    return {point.x(), _window.lock()->frame().height - point.y() - 1.0 / 64};
+}
+
+QRectF WindowWidget::fromWindow(UxRect rect) const
+{
+    return {rect.x, _window.lock()->frame().height - rect.maxY(), rect.width, rect.height};
+}
+
+QVariant WindowWidget::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const auto textView = textInputOf(_keyboardWindow());
+    if (!textView)
+        return query == Qt::ImEnabled ? false : QVariant();
+    const auto selection = textView->selectedRange();
+    switch (query) {
+    case Qt::ImEnabled: return true;
+    case Qt::ImCursorRectangle:
+        return fromWindow(_window.lock()->convertRectFromScreen(textView->convertRectToScreen(textView->caretRect())));
+    case Qt::ImSurroundingText: return QString::fromStdString(textView->string());
+    case Qt::ImAnchorPosition: return static_cast<int>(selection.location);
+    case Qt::ImCursorPosition: return static_cast<int>(selection.end());
+    case Qt::ImCurrentSelection: return QString::fromStdString(substring(textView->string(), selection));
+    default: return QWidget::inputMethodQuery(query);
+    }
+}
+
+bool WindowWidget::event(QEvent* event)
+{
+    const auto window = _window.lock();
+    return (window && _handle(*event, *window)) || QWidget::event(event);
+}
+
+bool WindowWidget::_handle(QEvent& event, UxWindow& window)
+{
+    switch (event.type()) {
+    case QEvent::Paint: _paint(static_cast<QPaintEvent&>(event), window); return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: _sendMouse(static_cast<QMouseEvent&>(event)); return true;
+    case QEvent::Wheel: _sendWheel(static_cast<QWheelEvent&>(event)); return true;
+    case QEvent::Leave:
+        UxApplication::sendEvent({.type = UxEventType::MouseExited, .window = _window, .locationInWindow = {-1, -1}});
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: event.setAccepted(_sendKey(static_cast<QKeyEvent&>(event))); return true;
+    case QEvent::ShortcutOverride: {
+        // What a text being edited can use goes to it before the host's shortcuts.
+        const auto key = fromQt(static_cast<QKeyEvent&>(event));
+        event.setAccepted(textInputOf(_keyboardWindow()) && (key.isText() || key.command));
+        return true;
+    }
+    case QEvent::InputMethod: _sendInputMethod(static_cast<QInputMethodEvent&>(event)); return true;
+    case QEvent::ToolTip: _showToolTip(static_cast<QHelpEvent&>(event), window); return true;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (static_cast<QFocusEvent&>(event).reason() != Qt::PopupFocusReason)
+            _desktopFocusDidChange(event.type() == QEvent::FocusIn, window);
+        return true;
+    case QEvent::Move:
+    case QEvent::Resize: _geometryDidChange(window); return false;
+    case QEvent::PaletteChange:
+        UxNotificationCenter::defaultCenter().post(UxControlTintDidChangeNotification);
+        [[fallthrough]];
+    case QEvent::LayoutDirectionChange: window.contentView()->privateData().surroundingsDidChange(); return false;
+    case QEvent::Close:
+        if (!ApplicationState::shared().isBlocked(window))
+            window.performClose();
+        event.setAccepted(!window.isVisible());
+        return true;
+    default: return false;
+    }
+}
+
+void WindowWidget::_paint(const QPaintEvent& event, UxWindow& window)
+{
+    auto& data = window.privateData();
+    if (std::exchange(data.scale, devicePixelRatioF()) != devicePixelRatioF())
+        data.contentView->privateData().surroundingsDidChange();
+    // The desktop may ask before the window's own turn has come, after a resize for one.
+    data.contentView->layoutSubtreeIfNeeded();
+    QPainter painter(this);
+    data.draw(painter, event.rect());
+}
+
+void WindowWidget::_sendMouse(const QMouseEvent& mouse)
+{
+    const bool isLeft = mouse.button() == Qt::LeftButton;
+    auto type = isLeft ? UxEventType::LeftMouseDown : UxEventType::RightMouseDown;
+    if (mouse.type() == QEvent::MouseMove) {
+        type = mouse.buttons() & Qt::LeftButton ? UxEventType::LeftMouseDragged : UxEventType::MouseMoved;
+    } else if (!isLeft && mouse.button() != Qt::RightButton) {
+        return;
+    } else if (mouse.type() == QEvent::MouseButtonRelease) {
+        type = isLeft ? UxEventType::LeftMouseUp : UxEventType::RightMouseUp;
+    } else {
+        const auto pause = mouse.timestamp() - std::exchange(_clickTime, mouse.timestamp());
+        const auto slip = mouse.position() - std::exchange(_clickPosition, mouse.position());
+        const bool repeats = isLeft && pause <= quint64(QApplication::doubleClickInterval())
+            && slip.manhattanLength() < QApplication::startDragDistance();
+        _clickCount = repeats ? _clickCount + 1 : 1;
+    }
+    UxApplication::sendEvent({.type = type,
+        .window = _window,
+        .locationInWindow = toWindow(mouse.position()),
+        .modifierFlags = fromQt(mouse.modifiers()),
+        .clickCount = type == UxEventType::MouseMoved ? 0 : _clickCount});
+}
+
+void WindowWidget::_sendWheel(const QWheelEvent& wheel)
+{
+    constexpr double pointsPerLine = 16;
+    constexpr double anglePerNotch = 120;
+    const auto delta = !wheel.pixelDelta().isNull()
+        ? QPointF(wheel.pixelDelta())
+        : QPointF(wheel.angleDelta()) / anglePerNotch * QApplication::wheelScrollLines() * pointsPerLine;
+    UxApplication::sendEvent({.type = UxEventType::ScrollWheel,
+        .window = _window,
+        .locationInWindow = toWindow(wheel.position()),
+        .modifierFlags = fromQt(wheel.modifiers()),
+        .scrollingDelta = {delta.x(), delta.y()}});
+}
+
+bool WindowWidget::_sendKey(const QKeyEvent& key)
+{
+    auto event = fromQt(key);
+    const auto target = _keyboardWindow();
+    if (event.charactersIgnoringModifiers.empty())
+        return false;
+    event.window = target;
+    UxApplication::sendEvent(event);
+    if (event.type == UxEventType::KeyDown && testAttribute(Qt::WA_InputMethodEnabled))
+        updateMicroFocus();
+    return target->privateData().wasKeyUsed;
+}
+
+void WindowWidget::_sendInputMethod(const QInputMethodEvent& input)
+{
+    const auto textView = textInputOf(_keyboardWindow());
+    if (!textView)
+        return;
+    if (input.replacementLength() > 0) {
+        const auto start = static_cast<long>(textView->selectedRange().end()) + input.replacementStart();
+        textView->setSelectedRange({std::size_t(std::max(start, 0L)), std::size_t(input.replacementLength())});
+    }
+    if (!input.commitString().isEmpty() || input.replacementLength() > 0)
+        textView->insertText(input.commitString().toStdString());
+    textView->setMarkedText(input.preeditString().toStdString());
+}
+
+void WindowWidget::_showToolTip(const QHelpEvent& help, UxWindow& window)
+{
+    auto view = window.contentView()->hitTest(toWindow(help.pos()));
+    while (view && view->toolTip().empty())
+        view = view->superview();
+    if (!view)
+        return QToolTip::hideText();
+    // Qt would read anything that looks like markup as markup.
+    QToolTip::showText(help.globalPos(),
+        "<p style='white-space:pre-wrap'>" + QString::fromStdString(view->toolTip()).toHtmlEscaped() + "</p>", this,
+        fromWindow(view->convertRectToView(view->bounds(), nullptr)).toAlignedRect());
+}
+
+void WindowWidget::_desktopFocusDidChange(bool hasFocus, UxWindow& window)
+{
+    auto& state = ApplicationState::shared();
+    const auto key = state.keyWindow.lock();
+    const bool isKeyHere = key && &key->privateData().root() == &window;
+    if (hasFocus && !isKeyHere) {
+        const auto modal = UxApplication::modalWindow();
+        state.setKeyWindow(modal && state.isBlocked(window) ? modal : refTo(&window));
+    } else if (!hasFocus && isKeyHere) {
+        state.setKeyWindow(nullptr);
+        // A panel that closes as it loses the keyboard hands it to its parent, which has lost it too.
+        if (const auto heir = state.keyWindow.lock(); heir && &heir->privateData().root() == &window)
+            state.setKeyWindow(nullptr);
+    }
+    setChildrenShown(window, hasFocus || isActiveWindow());
+    focusDidChange();
+}
+
+void WindowWidget::_geometryDidChange(UxWindow& window)
+{
+    if (_isFollowingFrame || isBorderless(window) || !isVisible())
+        return;
+    const QRect actual(mapToGlobal(QPoint()), size());
+    if (std::exchange(_knownGeometry, actual) != actual)
+        window.privateData().applyFrame(fromQtScreen(actual));
+}
+
+Ref<UxWindow> WindowWidget::_keyboardWindow() const
+{
+    const auto own = _window.lock();
+    const auto key = UxApplication::keyWindow();
+    return key && &key->privateData().root() == own.get() ? key : own;
+}
+
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "paneforge/windows/UxWindow.h"
+
+#include <QWidget>
+
+namespace dayloom {
+
+/// The Qt side of a window: one widget that draws all of its views and turns Qt's events into ours.
+class WindowWidget : public QWidget {
+public:
+    explicit WindowWidget(UxWindow& window);
+
+    /// Shows and raises the widget, above that of its window's parent.
+    void present();
+    /// Hides the widget and has it deleted once none of its events is being handled.
+    void retire();
+    /// Moves and sizes the widget to its window's frame.
+    void followFrame();
+    /// The rectangle is in the window's coordinates.
+    void updateContent(UxRect rect);
+    /// Draws what is waiting to be drawn.
+    void flush();
+
+    void takeDesktopFocus();
+    /// The first responder or the key window has changed, here or in a child.
+    void focusDidChange();
+    void showCursor(UxCursor cursor);
+
+    /// Conversions between the widget's coordinates and the window's.
+    UxPoint toWindow(QPointF point) const;
+    QRectF fromWindow(UxRect rect) const;
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    bool _handle(QEvent& event, UxWindow& window);
+    void _paint(const QPaintEvent& event, UxWindow& window);
+    void _sendMouse(const QMouseEvent& mouse);
+    void _sendWheel(const QWheelEvent& wheel);
+    bool _sendKey(const QKeyEvent& key);
+    void _sendInputMethod(const QInputMethodEvent& input);
+    void _showToolTip(const QHelpEvent& help, UxWindow& window);
+    void _desktopFocusDidChange(bool hasFocus, UxWindow& window);
+    void _geometryDidChange(UxWindow& window);
+    /// The window that keys go to: this one, or the child of it that is key.
+    Ref<UxWindow> _keyboardWindow() const;
+
+    Weak<UxWindow> _window;
+    /// The geometry that was last asked for or reported, to tell the user's changes from our own.
+    QRect _knownGeometry;
+    bool _isFollowingFrame = false;
+    int _clickCount = 0;
+    quint64 _clickTime = 0;
+    QPointF _clickPosition;
+};
+
+}

@@ -1,0 +1,252 @@
+#include "paneforge/drawing/DrawingPrivate.h"
+#include "paneforge/text/TextParagraphPrivate.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
+namespace dayloom {
+namespace {
+
+/// One replacement character for each stray byte, as the ranges of the text count them.
+QString toQt(std::string_view text, std::size_t length)
+{
+    const auto converted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return converted.size() == qsizetype(length) ? converted : QString::fromStdU16String(toUTF16(text));
+}
+
+}
+
+TextLayout::TextLayout() = default;
+TextLayout::~TextLayout() = default;
+
+void TextLayout::setText(const UxAttributedString& text, const UxTextAttributes& defaults, Wrapping wrapping)
+{
+    _defaults = {.font = defaults.font.value_or(UxFont{})};
+    const auto style =
+        text.attributesAtIndex(0).paragraphStyle.value_or(defaults.paragraphStyle.value_or(UxParagraphStyle{}));
+    auto previous = std::exchange(_paragraphs, {});
+    if (std::exchange(_style, style) != style)
+        previous.clear();
+    _wraps = wrapping == Wrapping::ByStyle && style.lineBreakMode <= UxLineBreakMode::CharWrapping;
+    _width = -1;
+    _naturalSize.reset();
+    _truncated.reset();
+
+    const auto whole = toQt(text.string(), text.length());
+    auto run = text.runs().begin();
+    for (qsizetype start = 0, end = 0; start <= whole.size(); start = end + 1) {
+        end = whole.indexOf(u'\n', start);
+        end = end < 0 ? whole.size() : end;
+        auto& paragraph = *_paragraphs.emplace_back(std::make_unique<Paragraph>());
+        paragraph.text = whole.mid(start, end - start);
+        paragraph.start = start;
+        for (; run != text.runs().end(); ++run) {
+            const int from = std::max<qsizetype>(run->range.location, start) - start;
+            const int to = std::min<qsizetype>(run->range.end(), end) - start;
+            if (to > from)
+                paragraph.spans.push_back({from, to, run->attributes.over(_defaults)});
+            if (qsizetype(run->range.end()) > end)
+                break;
+        }
+        if (paragraph.spans.empty())
+            paragraph.spans.push_back({0, 0, {.font = text.attributesAtIndex(start - (start > 0)).over(_defaults).font}});
+    }
+
+    const auto keep = [](std::unique_ptr<Paragraph>& fresh, std::unique_ptr<Paragraph>& old) {
+        if (!old || fresh->text != old->text || fresh->spans != old->spans)
+            return false;
+        old->start = fresh->start;
+        fresh = std::move(old);
+        return true;
+    };
+    const auto common = std::min(previous.size(), _paragraphs.size());
+    std::size_t head = 0;
+    while (head < common && keep(_paragraphs[head], previous[head]))
+        ++head;
+    for (std::size_t tail = 1; head + tail <= common; ++tail)
+        keep(_paragraphs.end()[-tail], previous.end()[-tail]);
+}
+
+void TextLayout::setWidth(double width)
+{
+    width = std::max(width, 0.0);
+    const bool isBroken = _width >= 0 && (_width == width || !_wraps);
+    _width = width;
+    if (isBroken)
+        return;
+    _size = {};
+    bool isNatural = true;
+    for (const auto& paragraph : _paragraphs) {
+        paragraph->breakLines(_wraps ? width : UxUnlimited, _style);
+        paragraph->top = _size.height;
+        _size.height += paragraph->height();
+        for (const auto& line : paragraph->lines)
+            _size.width = std::max(_size.width, std::ceil(line.width));
+        isNatural = isNatural && paragraph->lines.size() == 1;
+    }
+    if (isNatural)
+        _naturalSize = _size;
+}
+
+UxSize TextLayout::sizeForWidth(double width)
+{
+    if (_naturalSize && (_naturalSize->width <= width || !_wraps))
+        return *_naturalSize;
+    setWidth(width);
+    return _size;
+}
+
+double TextLayout::firstBaseline()
+{
+    setWidth(_width < 0 ? UxUnlimited : _width);
+    return _paragraphs.front()->lines.front().ascent;
+}
+
+double TextLayout::lastDescent()
+{
+    setWidth(_width < 0 ? UxUnlimited : _width);
+    return _paragraphs.back()->lines.back().descent;
+}
+
+void TextLayout::draw(UxGraphicsContext& context, UxRect rect, const DrawingOptions& options)
+{
+    setWidth(rect.width);
+    if (auto* truncated = options.mayTruncate ? _truncatedToFit(rect.size(), options) : nullptr) {
+        auto whole = options;
+        whole.mayTruncate = false;
+        return truncated->draw(context, rect, whole);
+    }
+
+    auto& canvas = context.canvas();
+    const auto target = canvas.map(rect);
+    const UxPoint topLeft{target.x(), std::round(target.y() * canvas.scale) / canvas.scale};
+    const double overflow = std::max(_size.width - rect.width, 0.0);
+    const ClipScope clip(canvas, {target.x() - overflow, topLeft.y, rect.width + 2 * overflow, _size.height});
+    auto paragraph = std::ranges::upper_bound(
+        _paragraphs, canvas.clip.top() - topLeft.y, {}, [](const auto& entry) { return entry->top + entry->height(); });
+    for (; paragraph != _paragraphs.end() && topLeft.y + (*paragraph)->top < canvas.clip.bottom(); ++paragraph) {
+        for (const auto& line : (*paragraph)->lines) {
+            const double top = topLeft.y + (*paragraph)->top + line.top;
+            if (top < canvas.clip.bottom() && top + line.ascent + line.descent > canvas.clip.top())
+                _drawLine(canvas, topLeft, {**paragraph, line}, options);
+        }
+    }
+}
+
+void TextLayout::_drawLine(Canvas& canvas, UxPoint topLeft, const Place& place, const DrawingOptions& options) const
+{
+    const auto& [paragraph, line] = place;
+    const double left = topLeft.x + _indent(line);
+    std::size_t index = 0;
+    for (const auto& [start, end, attributes] : paragraph.spans) {
+        const int from = std::max(start, line.start);
+        const int to = std::min(end, line.end);
+        if (from >= to)
+            continue;
+        const auto color = dayloom::toQt(attributes.link && options.linkColor
+                ? *options.linkColor
+                : attributes.foregroundColor.value_or(options.textColor));
+        const double baseline = topLeft.y + paragraph.top + line.top + line.ascent - attributes.baselineOffset;
+        if (const auto& image = attributes.attachment) {
+            for (int unit = from; unit < to; ++unit) {
+                const double x = topLeft.x + _rectsIn(place, unit, unit + 1).front().x;
+                const QRectF frame(x, baseline - image->size().height, image->size().width, image->size().height);
+                const auto tint = attributes.foregroundColor.value_or(options.textColor);
+                UxGraphicsContext(canvas).drawImage(
+                    *image, canvas.unmap(frame), image->isTemplate() ? std::optional(tint) : std::nullopt);
+            }
+            continue;
+        }
+
+        if (index == line.glyphs.size())
+            line.glyphs.push_back(line.shaped.glyphRuns(from, to - from));
+        canvas.painter.setPen(color);
+        for (const auto& glyphs : line.glyphs[index++])
+            canvas.painter.drawGlyphRun({left, baseline - line.shaped.ascent()}, glyphs);
+
+        const auto rule = [&](double y) {
+            for (const auto& rect : _rectsIn(place, from, to))
+                canvas.painter.fillRect(canvas.snapped({topLeft.x + rect.x, y, rect.width, 1}), color);
+        };
+        if (attributes.isUnderlined)
+            rule(baseline + 1);
+        if (attributes.isStruckThrough)
+            rule(baseline - std::round(attributes.font->capHeight() / 2));
+    }
+}
+
+TextLayout* TextLayout::_truncatedToFit(UxSize size, const DrawingOptions& options)
+{
+    constexpr double slack = 0.5;
+    const bool truncates = _style.lineBreakMode >= UxLineBreakMode::TruncatingHead;
+    const bool isTooWide = truncates && _size.width > size.width + slack;
+    const bool isTooTall = (truncates || options.truncatesLastVisibleLine) && _size.height > size.height + slack
+        && (_paragraphs.size() > 1 || _paragraphs.front()->lines.size() > 1);
+    if (!isTooWide && !isTooTall)
+        return nullptr;
+    if (_truncated && _truncatedTo == size)
+        return _truncated.get();
+
+    UxAttributedString shortened;
+    const auto append = [&](const Paragraph& paragraph, int from, int to) {
+        for (const auto& span : paragraph.spans) {
+            const int first = std::max(from, span.start);
+            if (const int count = std::min(to, span.end) - first; count > 0)
+                shortened.append(UxAttributedString(paragraph.text.mid(first, count).toStdString(), span.attributes));
+        }
+    };
+    const auto appendMark = [&](const Paragraph& paragraph, const char* mark) {
+        auto attributes = paragraph.spans.back().attributes;
+        attributes.attachment = nullptr;
+        shortened.append(UxAttributedString(mark, attributes));
+    };
+
+    // Each visible line becomes a paragraph, so that the shortened text cannot break differently.
+    bool isFull = false;
+    for (const auto& entry : _paragraphs) {
+        const auto& paragraph = *entry;
+        for (const auto& line : paragraph.lines) {
+            const double height = line.ascent + line.descent;
+            const bool isLastOfAll = entry == _paragraphs.back() && &line == &paragraph.lines.back();
+            isFull = isTooTall && !isLastOfAll && paragraph.top + line.top + 2 * height > size.height + slack;
+            if (line.start > 0 || paragraph.start > 0)
+                appendMark(paragraph, "\n");
+            if (!isFull && line.width <= size.width + slack) {
+                append(paragraph, line.start, line.end);
+                continue;
+            }
+            const auto& font = dayloom::toQt(*paragraph.spans.back().attributes.font);
+            const double room = size.width - QFontMetricsF(font).horizontalAdvance(QChar(u'\u2026'));
+            const double tailRoom = isFull || _style.lineBreakMode == UxLineBreakMode::TruncatingTail ? 0
+                : _style.lineBreakMode == UxLineBreakMode::TruncatingHead                             ? room
+                                                                                                      : room / 2;
+            append(paragraph, line.start, line.start + paragraph.lengthThatFits(line.start, room - tailRoom));
+            appendMark(paragraph, "\u2026");
+            if (tailRoom > 0)
+                append(paragraph, paragraph.startOfTailThatFits(tailRoom), line.end);
+            if (isFull)
+                break;
+        }
+        if (isFull)
+            break;
+    }
+    _truncated = std::make_unique<TextLayout>();
+    _truncated->setText(shortened, {.font = _defaults.font, .paragraphStyle = _style}, Wrapping::Never);
+    _truncatedTo = size;
+    return _truncated.get();
+}
+
+double TextLayout::_indent(const Line& line) const
+{
+    const double room = (std::isfinite(_width) ? _width : _size.width) - line.width;
+    switch (_style.alignment) {
+    case UxTextAlignment::Left: return 0;
+    case UxTextAlignment::Center: return std::max(room / 2, 0.0);
+    case UxTextAlignment::Right: return room;
+    case UxTextAlignment::Natural: return QGuiApplication::isRightToLeft() ? room : 0;
+    case UxTextAlignment::Trailing: return QGuiApplication::isRightToLeft() ? 0 : room;
+    }
+    return 0;
+}
+
+}

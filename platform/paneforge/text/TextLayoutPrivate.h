@@ -1,0 +1,83 @@
+#pragma once
+
+#include "paneforge/text/UxAttributedString.h"
+
+namespace dayloom {
+
+struct Canvas;
+
+/// Breaks, measures and draws attributed text, for labels and editors alike, so that text stays where it is when
+/// editing begins. Qt shapes each paragraph; one that an edit leaves alone is not shaped again.
+/// Positions are measured from the top left, with y down, at the width last given.
+class TextLayout {
+public:
+    enum class Wrapping { ByStyle, Never };
+    enum class Step { Left, Right, Backward, Forward, WordBackward, WordForward };
+
+    struct DrawingOptions {
+        /// For text that has no colour of its own.
+        UxColor textColor = UxColor::labelColor();
+        /// Replaces the colour of links.
+        std::optional<UxColor> linkColor;
+        /// Whether wrapped text that is too tall ends in an ellipsis.
+        bool truncatesLastVisibleLine = false;
+        /// An editor scrolls where a label would truncate.
+        bool mayTruncate = true;
+    };
+
+    TextLayout();
+    ~TextLayout();
+
+    /// The defaults give the font and the paragraph style where the text has none.
+    void setText(const UxAttributedString& text, const UxTextAttributes& defaults, Wrapping wrapping = Wrapping::ByStyle);
+    bool wraps() const { return _wraps; }
+
+    /// In whole points.
+    UxSize sizeForWidth(double width);
+    void setWidth(double width);
+    double firstBaseline();
+    double lastDescent();
+
+    void draw(UxGraphicsContext& context, UxRect rect, const DrawingOptions& options);
+
+    /// Without width.
+    UxRect caretRect(std::size_t index) const;
+    /// One or more for each line of the range.
+    std::vector<UxRect> rectsForRange(UxRange range) const;
+    /// The place between characters that is nearest to the point.
+    std::size_t insertionIndexAt(UxPoint point) const;
+    /// The character that the point lies on.
+    std::optional<std::size_t> characterIndexAt(UxPoint point) const;
+    std::size_t indexAfter(Step step, std::size_t index) const;
+    UxRange lineRangeAt(std::size_t index) const;
+    UxRange wordRangeAt(std::size_t index) const;
+    bool isRightToLeftAt(std::size_t index) const;
+
+private:
+    struct Line;
+    struct Paragraph;
+    struct Place {
+        const Paragraph& paragraph;
+        const Line& line;
+    };
+
+    Place _placeAt(std::size_t index) const;
+    Place _placeAt(UxPoint point) const;
+    double _indent(const Line& line) const;
+    std::vector<UxRect> _rectsIn(const Place& place, int from, int to) const;
+    void _drawLine(Canvas& canvas, UxPoint topLeft, const Place& place, const DrawingOptions& options) const;
+    TextLayout* _truncatedToFit(UxSize size, const DrawingOptions& options);
+
+    std::vector<std::unique_ptr<Paragraph>> _paragraphs;
+    UxTextAttributes _defaults;
+    UxParagraphStyle _style;
+    bool _wraps = true;
+    /// Negative until the lines have been broken.
+    double _width = -1;
+    UxSize _size;
+    std::optional<UxSize> _naturalSize;
+    std::unique_ptr<TextLayout> _truncated;
+    UxSize _truncatedTo;
+};
+
+}

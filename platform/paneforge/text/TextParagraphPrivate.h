@@ -1,0 +1,55 @@
+#pragma once
+
+#include "paneforge/text/TextLayoutPrivate.h"
+
+#include <QGlyphRun>
+#include <QTextLayout>
+
+namespace dayloom {
+
+struct TextLayout::Line {
+    QTextLine shaped;
+    int start;
+    int end;
+    double width;
+    /// From the top of the paragraph.
+    double top;
+    double ascent;
+    double descent;
+    /// For each span that reaches into the line; filled by the first drawing.
+    mutable std::vector<QList<QGlyphRun>> glyphs;
+};
+
+struct TextLayout::Paragraph {
+    struct Span {
+        int start;
+        int end;
+        UxTextAttributes attributes;
+        bool operator==(const Span&) const = default;
+    };
+
+    /// Does nothing when the lines would come out as they are.
+    void breakLines(double width, const UxParagraphStyle& style);
+    /// How many units from the index on fit into the width, on one line.
+    int lengthThatFits(int from, double width) const;
+    /// The index from which the rest fits into the width, on one line.
+    int startOfTailThatFits(double width) const;
+    double height() const { return lines.back().top + lines.back().ascent + lines.back().descent; }
+
+    QString text;
+    /// Never empty; each has a font.
+    std::vector<Span> spans;
+    std::size_t start = 0;
+    double top = 0;
+
+    std::unique_ptr<QTextLayout> shaped;
+    std::vector<Line> lines;
+    double brokenAt = -1;
+
+private:
+    void _shape();
+    Line _measure(const QTextLine& line, const UxParagraphStyle& style) const;
+    double _advance(int from, int to) const;
+};
+
+}

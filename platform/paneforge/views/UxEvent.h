@@ -1,0 +1,119 @@
+#pragma once
+
+#include "basework/UxObject.h"
+#include "basework/UxOptions.h"
+#include "paneforge/drawing/UxGeometry.h"
+
+namespace dayloom {
+
+class UxWindow;
+
+enum class UxEventType {
+    LeftMouseDown = 1,
+    LeftMouseUp = 2,
+    RightMouseDown = 3,
+    RightMouseUp = 4,
+    MouseMoved = 5,
+    LeftMouseDragged = 6,
+    MouseEntered = 8,
+    MouseExited = 9,
+    KeyDown = 10,
+    KeyUp = 11,
+    ScrollWheel = 22,
+};
+
+/// `Command` is the desktop's primary modifier, Ctrl, and `Option` is Alt.
+enum class UxEventModifierFlags { None = 0, Shift = 1 << 17, Option = 1 << 19, Command = 1 << 20 };
+template<>
+inline constexpr bool UxIsOptionSet<UxEventModifierFlags> = true;
+
+/// The keys that are known by their place and not by a character.
+enum class UxKeyCode {
+    Other = -1,
+    Return = 36,
+    Tab = 48,
+    Space = 49,
+    Backspace = 51,
+    Escape = 53,
+    Enter = 76,
+    Home = 115,
+    PageUp = 116,
+    Delete = 117,
+    End = 119,
+    PageDown = 121,
+    Left = 123,
+    Right = 124,
+    Down = 125,
+    Up = 126,
+};
+
+/// The characters of the arrow keys.
+inline constexpr std::string_view UxUpArrowFunctionKey = "\uF700";
+inline constexpr std::string_view UxDownArrowFunctionKey = "\uF701";
+inline constexpr std::string_view UxLeftArrowFunctionKey = "\uF702";
+inline constexpr std::string_view UxRightArrowFunctionKey = "\uF703";
+
+/// What a key means in text, by the desktop's own key bindings.
+enum class UxCommand {
+    InsertNewline,
+    InsertNewlineIgnoringFieldEditor,
+    InsertTab,
+    InsertBacktab,
+    CancelOperation,
+    DeleteBackward,
+    DeleteForward,
+    DeleteWordBackward,
+    DeleteWordForward,
+    SelectAll,
+    Cut,
+    Copy,
+    Paste,
+    Undo,
+    Redo,
+    ScrollPageUp,
+    ScrollPageDown,
+    // The movements, and then the same in the same order with the selection following.
+    MoveLeft,
+    MoveRight,
+    MoveUp,
+    MoveDown,
+    MoveWordLeft,
+    MoveWordRight,
+    MoveToBeginningOfLine,
+    MoveToEndOfLine,
+    ScrollToBeginningOfDocument,
+    ScrollToEndOfDocument,
+    MoveLeftAndModifySelection,
+    MoveRightAndModifySelection,
+    MoveUpAndModifySelection,
+    MoveDownAndModifySelection,
+    MoveWordLeftAndModifySelection,
+    MoveWordRightAndModifySelection,
+    MoveToBeginningOfLineAndModifySelection,
+    MoveToEndOfLineAndModifySelection,
+    MoveToBeginningOfDocumentAndModifySelection,
+    MoveToEndOfDocumentAndModifySelection,
+};
+
+/// Something the user did. An event may be kept, changed and sent again.
+struct UxEvent {
+    /// The same event, at the same place on the screen, as another window would get it.
+    UxEvent relativeToWindow(const Ref<UxWindow>& other) const;
+    /// Whether the key types its characters.
+    bool isText() const;
+
+    UxEventType type = UxEventType::MouseMoved;
+    Weak<UxWindow> window;
+    UxPoint locationInWindow;
+    UxEventModifierFlags modifierFlags = UxEventModifierFlags::None;
+    int clickCount = 0;
+    /// In points; positive values move the content right and down.
+    UxPoint scrollingDelta;
+
+    UxKeyCode keyCode = UxKeyCode::Other;
+    std::string characters;
+    std::string charactersIgnoringModifiers;
+    std::optional<UxCommand> command;
+};
+
+}

@@ -1,0 +1,120 @@
+#include "paneforge/views/UxResponder.h"
+
+#include "basework/UxString.h"
+#include "paneforge/views/UxView.h"
+
+#include <cxxabi.h>
+
+namespace dayloom {
+
+Ref<UxResponder> UxResponder::nextResponder() const
+{
+    return nullptr;
+}
+
+bool UxResponder::acceptsFirstResponder() const
+{
+    return false;
+}
+
+bool UxResponder::becomeFirstResponder()
+{
+    return true;
+}
+
+bool UxResponder::resignFirstResponder()
+{
+    return true;
+}
+
+void UxResponder::mouseDown(const UxEvent& event)
+{
+    _passOn(&UxResponder::mouseDown, event);
+}
+
+void UxResponder::mouseDragged(const UxEvent& event)
+{
+    _passOn(&UxResponder::mouseDragged, event);
+}
+
+void UxResponder::mouseUp(const UxEvent& event)
+{
+    _passOn(&UxResponder::mouseUp, event);
+}
+
+void UxResponder::rightMouseDown(const UxEvent& event)
+{
+    _passOn(&UxResponder::rightMouseDown, event);
+}
+
+void UxResponder::scrollWheel(const UxEvent& event)
+{
+    _passOn(&UxResponder::scrollWheel, event);
+}
+
+void UxResponder::mouseEntered(const UxEvent& event)
+{
+    _passOn(&UxResponder::mouseEntered, event);
+}
+
+void UxResponder::mouseMoved(const UxEvent& event)
+{
+    _passOn(&UxResponder::mouseMoved, event);
+}
+
+void UxResponder::mouseExited(const UxEvent& event)
+{
+    _passOn(&UxResponder::mouseExited, event);
+}
+
+void UxResponder::keyDown(const UxEvent& event)
+{
+    _passOn(&UxResponder::keyDown, event);
+}
+
+void UxResponder::keyUp(const UxEvent& event)
+{
+    _passOn(&UxResponder::keyUp, event);
+}
+
+bool UxResponder::tryToPerform(std::string_view action, UxObject* sender)
+{
+    const auto next = nextResponder();
+    return next && next->tryToPerform(action, sender);
+}
+
+Ref<UxKeystrip> UxResponder::keystrip()
+{
+    if (!_keystrip)
+        _keystrip = makeKeystrip();
+    return _keystrip;
+}
+
+Ref<UxKeystrip> UxResponder::makeKeystrip()
+{
+    return nullptr;
+}
+
+void UxResponder::setKeystrip(Ref<UxKeystrip> keystrip)
+{
+    _keystrip = std::move(keystrip);
+}
+
+std::string UxResponder::className() const
+{
+    const char* mangled = typeid(*this).name();
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), free);
+    return componentsSeparatedBy(name ? name.get() : mangled, "::").back();
+}
+
+void UxResponder::_passOn(void (UxResponder::*handler)(const UxEvent&), const UxEvent& event)
+{
+    // Entering and leaving concern one view's own area; a superview that tracks the pointer hears of its own.
+    const auto next = nextResponder();
+    const bool isTracking = handler == &UxResponder::mouseEntered || handler == &UxResponder::mouseMoved
+        || handler == &UxResponder::mouseExited;
+    if (next && !(isTracking && as<UxView>(next)))
+        (*next.*handler)(event);
+}
+
+}

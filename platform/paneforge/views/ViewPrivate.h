@@ -1,0 +1,116 @@
+#pragma once
+
+#include "paneforge/layout/LayoutEnginePrivate.h"
+#include "paneforge/views/LxLayer.h"
+#include "paneforge/views/UxView.h"
+
+class QRectF;
+
+namespace dayloom {
+
+class UxViewController;
+struct Canvas;
+
+/// What a view still has to do before it is drawn.
+enum class ViewWork : unsigned {
+    None = 0,
+    UpdateConstraints = 1 << 0,
+    /// Constraints or an intrinsic size that the solver has not seen yet.
+    Solve = 1 << 1,
+    /// `layout` was asked for.
+    Layout = 1 << 2,
+    /// The solver has new frames for subviews.
+    Place = 1 << 3,
+    Tracking = 1 << 4,
+    Layer = 1 << 5,
+    Display = 1 << 6,
+};
+template<>
+inline constexpr bool UxIsOptionSet<ViewWork> = true;
+
+struct UxView::Private {
+    /// What most views never need.
+    struct Extras {
+        std::vector<UxTrackingArea> trackingAreas;
+        std::vector<std::pair<UxRect, UxCursor>> cursorRects;
+        std::vector<std::string> draggedTypes;
+        std::string toolTip;
+        std::string accessibilityLabel;
+        Ref<UxAppearance> appearance;
+        Weak<UxView> nextKeyView;
+        Weak<UxView> previousKeyView;
+        Weak<UxMenuItem> menuItem;
+    };
+
+    explicit Private(UxView& view);
+
+    Extras& extras();
+    const Extras& extrasOrDefaults() const;
+
+    /// Notes the work, tells the ancestors, and has the window come round to it.
+    void request(ViewWork newWork);
+    /// Whether the passes may leave the view out, because nothing that can be seen depends on it.
+    bool isDormant() const { return isHidden && layout.outerConstraints.empty(); }
+    bool hasWorkInSubtree(ViewWork kinds) const { return has(work | workBelow, kinds); }
+    /// Calls `visit` for the subviews that have some of the work in them. The tree may change meanwhile.
+    template<class Visit>
+    void forSubviewsWith(ViewWork kinds, Visit visit);
+
+    void setWindow(UxWindow* newWindow);
+    void surroundingsDidChange();
+    void frameDidChange(UxRect oldFrame);
+
+    /// The views of this subtree that contain the point, front to back and deepest first.
+    void collectViewsAt(UxPoint pointInSuperview, std::vector<Ref<UxView>>& views);
+    UxPoint fromSuperview(UxPoint point) const;
+    UxPoint toSuperview(UxPoint point) const;
+
+    void updateTrackingAreas(bool hasMoved = false);
+    /// Brings layers up to date; answers what must be drawn again, in the superview's coordinates.
+    UxRect prepareForDisplay();
+    void draw(const Canvas& superviewCanvas, const QRectF& exposed);
+
+    UxView& view;
+    UxView* superview = nullptr;
+    UxWindow* window = nullptr;
+    std::vector<Ref<UxView>> subviews;
+    Weak<UxViewController> controller;
+
+    UxRect frame;
+    UxPoint boundsOrigin;
+    UxRect dirtyRect;
+    double alpha = 1;
+    UxAutoresizingMask autoresizingMask = UxAutoresizingMask::NotSizable;
+    UxFocusRingType focusRingType = UxFocusRingType::Default;
+    ViewWork work = ViewWork::UpdateConstraints | ViewWork::Layout | ViewWork::Layer;
+    ViewWork workBelow = ViewWork::None;
+    bool isHidden = false;
+    bool postsFrameChanges = true;
+    bool postsBoundsChanges = true;
+    bool isSettingFrame = false;
+
+    LayoutState layout;
+    std::unique_ptr<LxLayer> layer;
+
+private:
+    std::unique_ptr<Extras> _extras;
+};
+
+template<class Visit>
+void UxView::Private::forSubviewsWith(ViewWork kinds, Visit visit)
+{
+    if (!has(workBelow, kinds))
+        return;
+    workBelow = workBelow & ~kinds;
+    std::vector<Ref<UxView>> busy;
+    for (const auto& subview : subviews) {
+        if (subview->_private->hasWorkInSubtree(kinds))
+            busy.push_back(subview);
+    }
+    for (const auto& subview : busy) {
+        if (subview->_private->superview == &view && !subview->_private->isDormant())
+            visit(*subview->_private);
+    }
+}
+
+}

@@ -1,0 +1,182 @@
+#include "paneforge/windows/UxApplication.h"
+
+#include "basework/UxNotificationCenter.h"
+#include "basework/UxQueue.h"
+#include "basework/UxRunLoop.h"
+#include "basework/UxScopedValue.h"
+#include "paneforge/drawing/DrawingPrivate.h"
+#include "paneforge/qt/QtPrivate.h"
+#include "paneforge/windows/UxWorkspace.h"
+#include "paneforge/windows/WindowPrivate.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QScreen>
+
+namespace dayloom {
+namespace {
+
+auto poster(UxNotificationName name)
+{
+    return [name] { UxNotificationCenter::defaultCenter().post(name); };
+}
+
+void followQtApplication()
+{
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!application)
+        return;
+    const auto screensDidChange = poster(UxApplicationDidChangeScreenParametersNotification);
+    const auto follow = [=](QScreen* screen) {
+        QObject::connect(screen, &QScreen::availableGeometryChanged, screensDidChange);
+    };
+    std::ranges::for_each(QGuiApplication::screens(), follow);
+    QObject::connect(application, &QGuiApplication::screenAdded, follow);
+    QObject::connect(application, &QGuiApplication::screenAdded, screensDidChange);
+    QObject::connect(application, &QGuiApplication::screenRemoved, screensDidChange);
+    QObject::connect(application, &QGuiApplication::aboutToQuit, poster(UxApplicationWillTerminateNotification));
+}
+
+}
+
+ApplicationState& ApplicationState::shared()
+{
+    // Windows in other statics may be destroyed after this one would have been.
+    static auto& state = *(followQtApplication(), new ApplicationState);
+    return state;
+}
+
+void ApplicationState::setKeyWindow(const Ref<UxWindow>& window)
+{
+    const auto old = keyWindow.lock();
+    if (old == window)
+        return;
+    keyWindow = window;
+    if (old)
+        old->resignKeyWindow();
+    if (window && keyWindow.lock() == window)
+        window->becomeKeyWindow();
+}
+
+bool ApplicationState::isBlocked(UxWindow& window) const
+{
+    auto ancestor = refTo(&window);
+    while (ancestor && !modalRuns.empty() && ancestor != modalRuns.back().window)
+        ancestor = ancestor->parentWindow();
+    return !ancestor;
+}
+
+std::vector<Ref<UxWindow>> UxApplication::windows()
+{
+    std::vector<Ref<UxWindow>> windows;
+    for (const auto& entry : ApplicationState::shared().windows) {
+        if (auto window = entry.lock())
+            windows.push_back(std::move(window));
+    }
+    return windows;
+}
+
+Ref<UxWindow> UxApplication::keyWindow()
+{
+    return ApplicationState::shared().keyWindow.lock();
+}
+
+Ref<UxWindow> UxApplication::mainWindow()
+{
+    const auto key = keyWindow();
+    return key ? refTo(&key->privateData().root()) : nullptr;
+}
+
+bool UxApplication::isRightToLeft()
+{
+    return QGuiApplication::isRightToLeft();
+}
+
+void UxApplication::setRightToLeft(bool isRightToLeft)
+{
+    QGuiApplication::setLayoutDirection(isRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void UxApplication::usePalette(UxPalette palette)
+{
+    QApplication::setPalette(stockPalette(palette == UxPalette::Dark));
+}
+
+const UxEvent* UxApplication::currentEvent()
+{
+    const auto& event = ApplicationState::shared().currentEvent;
+    return event ? &*event : nullptr;
+}
+
+void UxApplication::sendEvent(const UxEvent& event)
+{
+    auto& state = ApplicationState::shared();
+    const auto window = event.window.lock();
+    if (!window)
+        return;
+    const bool isKey = event.type == UxEventType::KeyDown || event.type == UxEventType::KeyUp;
+    if (!isKey)
+        state.mouseLocation = event.locationInWindow + window->frame().origin();
+
+    // A press that began before the run still gets its release, and a hovered view its goodbye.
+    const bool isEnding = event.type == UxEventType::LeftMouseUp || event.type == UxEventType::MouseExited;
+    if (state.isBlocked(*window) && !isEnding) {
+        if (event.type == UxEventType::LeftMouseDown)
+            UxWorkspace::sharedWorkspace()->beep();
+        return;
+    }
+    const UxScopedValue current(state.currentEvent, event);
+    window->sendEvent(event);
+}
+
+UxPoint UxApplication::mouseLocation()
+{
+    const auto& location = ApplicationState::shared().mouseLocation;
+    return location ? *location : fromQtScreen(QRectF(QCursor::pos(), QSizeF())).origin();
+}
+
+bool UxApplication::sendAction(std::string_view action, UxObject* sender)
+{
+    const auto offer = [&](const Ref<UxWindow>& window) {
+        return window && window->firstResponder()->tryToPerform(action, sender);
+    };
+    return offer(keyWindow()) || (mainWindow() != keyWindow() && offer(mainWindow()));
+}
+
+UxModalResponse UxApplication::runModalForWindow(const Ref<UxWindow>& window)
+{
+    auto& runs = ApplicationState::shared().modalRuns;
+    const auto previousKeyWindow = keyWindow();
+    const auto level = runs.size();
+    runs.push_back({window});
+    window->makeKeyAndOrderFront();
+    UxQueue::main().async(weakly(window.get(), [window = window.get()] {
+        UxNotificationCenter::defaultCenter().post(UxApplicationDidBeginModalRunNotification, window);
+    }));
+    UxRunLoop::runUntil([&] { return runs[level].response || !runs[level].window->isVisible(); });
+
+    const auto response = runs[level].response;
+    runs.pop_back();
+    if (previousKeyWindow && previousKeyWindow->isVisible())
+        previousKeyWindow->makeKeyWindow();
+    return response ? UxModalResponse(*response) : UxModalResponse::Abort;
+}
+
+void UxApplication::stopModal(UxModalResponse response)
+{
+    if (auto& runs = ApplicationState::shared().modalRuns; !runs.empty() && !runs.back().response)
+        runs.back().response = static_cast<long>(response);
+}
+
+Ref<UxWindow> UxApplication::modalWindow()
+{
+    const auto& runs = ApplicationState::shared().modalRuns;
+    return runs.empty() ? nullptr : runs.back().window;
+}
+
+bool UxApplication::isAccessibilityActive()
+{
+    return QAccessible::isActive();
+}
+
+}

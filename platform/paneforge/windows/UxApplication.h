@@ -1,0 +1,59 @@
+#pragma once
+
+#include "basework/UxBorrowed.h"
+#include "paneforge/views/UxEvent.h"
+
+namespace dayloom {
+
+class UxResponder;
+
+inline constexpr std::string_view UxApplicationWillTerminateNotification = "UxApplicationWillTerminateNotification";
+inline constexpr std::string_view UxApplicationDidChangeScreenParametersNotification =
+    "UxApplicationDidChangeScreenParametersNotification";
+/// Posted from inside the modal run, with its window as sender.
+inline constexpr std::string_view UxApplicationDidBeginModalRunNotification =
+    "UxApplicationDidBeginModalRunNotification";
+/// Posted when the palette changes, and with it the accent colour.
+inline constexpr std::string_view UxControlTintDidChangeNotification = "UxControlTintDidChangeNotification";
+
+/// A host may end a modal run with a number of its own.
+enum class UxModalResponse : long { Stop = -1000, Abort = -1001 };
+
+enum class UxPalette { Light, Dark };
+
+/// What all windows share. The process's `QApplication` does the running.
+class UxApplication {
+public:
+    /// In the order they were made.
+    static std::vector<Ref<UxWindow>> windows();
+    static Ref<UxWindow> keyWindow();
+    /// The key window or, for a child, the window at the top of its parents.
+    static Ref<UxWindow> mainWindow();
+
+    static bool isRightToLeft();
+    static void setRightToLeft(bool isRightToLeft);
+    /// Replaces the desktop's palette with one of the toolkit's own.
+    static void usePalette(UxPalette palette);
+
+    /// The event being handled; null between events.
+    static const UxEvent* currentEvent();
+    /// Makes the event current and hands it to its window, unless a modal run blocks that window.
+    static void sendEvent(const UxEvent& event);
+    /// Where the pointer was last seen, on the screen.
+    static UxPoint mouseLocation();
+    /// Offers the action to the responder chains of the key window and then the main window.
+    static bool sendAction(std::string_view action, UxObject* sender);
+
+    /// Shows the window and keeps input from all others but its children until the run is stopped. Queues, timers
+    /// and animations go on meanwhile, and runs may nest. The run is aborted if its window leaves the screen.
+    static UxModalResponse runModalForWindow(const Ref<UxWindow>& window);
+    /// Ends the innermost run, once control has returned to it.
+    static void stopModal(UxModalResponse response = UxModalResponse::Stop);
+    static void abortModal() { stopModal(UxModalResponse::Abort); }
+    static Ref<UxWindow> modalWindow();
+
+    /// Whether assistive technology is listening.
+    static bool isAccessibilityActive();
+};
+
+}

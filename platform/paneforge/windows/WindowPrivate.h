@@ -1,0 +1,88 @@
+#pragma once
+
+#include "paneforge/windows/UxWindow.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace dayloom {
+
+class WindowWidget;
+
+struct UxWindow::Private {
+    explicit Private(UxWindow& window);
+
+    /// Made on first use.
+    WindowWidget& widget();
+    /// The window at the top of the chain of parents, which holds the desktop's focus for all of them.
+    UxWindow& root();
+
+    void scheduleDisplay();
+    void scheduleUpdateNotification();
+    /// Runs every pass but drawing, and tells the widget what to draw.
+    void prepareForDisplay();
+    void draw(QPainter& painter, const QRect& exposed);
+
+    void applyFrame(UxRect newFrame);
+    /// Takes the size that layout has given the content.
+    void adoptContentSize();
+    void noteAppearanceOf(const Ref<UxViewController>& controller);
+
+    /// Makes the window first responder if the view, or one inside it, is.
+    void takeKeyboardFrom(const UxView& view);
+    void focusDidChange();
+
+    void sendMouseDown(const UxEvent& event);
+    void sendKeyDown(const UxEvent& event);
+    /// Tells tracking areas where the pointer is, and chooses the cursor.
+    void trackPointer(const UxEvent& event);
+
+    UxWindow& window;
+    QPointer<QWidget> nativeWidget;
+    UxWindowStyle style{};
+    UxRect frame;
+    std::string title;
+    UxColor backgroundColor = UxColor::windowBackgroundColor();
+    double scale = 1;
+    bool hasShadow = false;
+    bool isVisible = false;
+    bool isDisplayScheduled = false;
+    bool isUpdateScheduled = false;
+    bool wasKeyUsed = false;
+
+    Ref<UxView> contentView;
+    Ref<UxViewController> contentViewController;
+    Weak<UxWindowDelegate> delegate;
+    Weak<UxResponder> controller;
+    Weak<UxWindow> parent;
+    std::vector<Weak<UxWindow>> children;
+    std::vector<Weak<UxViewController>> appearingControllers;
+
+    Weak<UxResponder> firstResponder;
+    /// The view to draw a focus ring around. Only ever compared.
+    const UxView* focusRingView = nullptr;
+    Weak<UxView> pressedView;
+    std::vector<Weak<UxView>> hoveredViews;
+};
+
+/// The state behind `UxApplication`.
+struct ApplicationState {
+    struct ModalRun {
+        Ref<UxWindow> window;
+        std::optional<long> response;
+    };
+
+    static ApplicationState& shared();
+    /// Moves key status; either window's notice may move it on again.
+    void setKeyWindow(const Ref<UxWindow>& window);
+    /// Whether a modal run keeps events from the window.
+    bool isBlocked(UxWindow& window) const;
+
+    std::vector<Weak<UxWindow>> windows;
+    Weak<UxWindow> keyWindow;
+    std::optional<UxEvent> currentEvent;
+    std::vector<ModalRun> modalRuns;
+    std::optional<UxPoint> mouseLocation;
+};
+
+}
