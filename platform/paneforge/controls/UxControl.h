@@ -23,7 +23,7 @@ public:
     int tag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
 
-    const std::string& stringValue() const { return _cell->stringValue(); }
+    virtual const std::string& stringValue() const { return _cell->stringValue(); }
     virtual void setStringValue(std::string text);
     UxAttributedString attributedStringValue() const { return _cell->attributedStringValue(); }
     virtual void setAttributedStringValue(UxAttributedString text);

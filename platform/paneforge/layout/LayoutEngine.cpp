@@ -1,4 +1,5 @@
 #include "basework/UxScopedValue.h"
+#include "basework/UxClassName.h"
 #include "paneforge/layout/LayoutEnginePrivate.h"
 #include "paneforge/views/ViewPrivate.h"
 #include "paneforge/windows/UxApplication.h"
@@ -94,7 +95,7 @@ UxRect solvedFrame(const UxView& view)
         const double distance = position == Solver::none ? 0 : sharedSolver().value(position) - before;
         if (size != Solver::none)
             length = snapped(distance + std::max(sharedSolver().value(size), 0.0) + before + after) - snapped(distance);
-        if (position != Solver::none && superview && !state.isDocument)
+        if (position != Solver::none && superview)
             start = mirrored(axis, snapped(distance), length, *superview);
     }
     return frame;
@@ -236,11 +237,12 @@ private:
             _addSize(view, axis, fraction * factor);
         _relation.constant += factor * insetsAlong(axis, view).first;
         for (auto* node = &view; node != _container; node = superviewOf(*node)) {
+            if (stateOf(*node).isDocument)
+                continue;
             if (stateOf(*node).isPlacedByFrame) {
                 const auto frame = node->frame();
                 const double start = axis == horizontal ? frame.x : frame.y;
-                if (!stateOf(*node).isDocument)
-                    _relation.constant += factor * mirrored(axis, start, along(axis, frame.size()), *superviewOf(*node));
+                _relation.constant += factor * mirrored(axis, start, along(axis, frame.size()), *superviewOf(*node));
             } else {
                 _addVariable(*node, variablesOf(*node).position[axis], positionPenalty, factor);
                 _relation.constant -= factor * insetsAlong(axis, *node).first;
@@ -508,7 +510,7 @@ void LayoutEngine::layOut(UxView& view)
     if (!isOutermost)
         return;
     if (round == rounds)
-        ZebLog(logCategory, ZebLogLevel::Error, "The layout of %@ does not settle", root->className());
+        ZebLog(logCategory, ZebLogLevel::Error, "The layout of %@ does not settle", UxClassName(*root));
     _reportConflicts();
     if (const auto window = root->window(); window && stateOf(*root).windowSize)
         window->privateData().adoptContentSize();
@@ -523,7 +525,7 @@ void LayoutEngine::_reportConflicts()
         if (!hasSolvedSize(root) && root.frame().isEmpty())
             continue;
         ZebLog(logCategory, ZebLogLevel::Error, "Required constraints conflict in %@; breaking %@",
-            constraint._container->className(), constraint.description());
+            UxClassName(*constraint._container), constraint.description());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "paneforge/layout/UxLayoutConstraint.h"
 
+#include "basework/UxClassName.h"
 #include "basework/UxFormat.h"
 #include "paneforge/layout/LayoutEnginePrivate.h"
 #include "paneforge/views/UxView.h"
@@ -11,7 +12,7 @@ std::string describe(const Ref<UxView>& item, UxLayoutAttribute attribute)
 {
     static constexpr const char* names[] = {"", "left", "right", "top", "bottom", "leading", "trailing", "width",
         "height", "centerX", "centerY", "lastBaseline", "firstBaseline"};
-    return stringWithFormat("%@.%@", item ? item->className() : "(gone)", names[static_cast<int>(attribute)]);
+    return stringWithFormat("%@.%@", item ? UxClassName(*item) : "(gone)", names[static_cast<int>(attribute)]);
 }
 
 Ref<UxLayoutConstraint> relate(

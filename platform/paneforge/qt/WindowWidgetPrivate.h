@@ -3,6 +3,7 @@
 #include "paneforge/windows/UxWindow.h"
 
 #include <QWidget>
+#include <QtEvents>
 
 namespace dayloom {
 

@@ -41,7 +41,7 @@ public:
     /// Has no effect: contents are always drawn at the scale of the screen.
     double contentsScale = 1;
     /// Has no effect: a layer never animates by itself.
-    std::vector<std::string> disabledActions;
+    std::vector<std::string_view> disabledActions;
 
 private:
     template<class T>

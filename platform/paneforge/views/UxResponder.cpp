@@ -1,9 +1,6 @@
 #include "paneforge/views/UxResponder.h"
 
-#include "basework/UxString.h"
 #include "paneforge/views/UxView.h"
-
-#include <cxxabi.h>
 
 namespace dayloom {
 
@@ -98,13 +95,6 @@ Ref<UxKeystrip> UxResponder::makeKeystrip()
 void UxResponder::setKeystrip(Ref<UxKeystrip> keystrip)
 {
     _keystrip = std::move(keystrip);
-}
-
-std::string UxResponder::className() const
-{
-    const char* mangled = typeid(*this).name();
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), free);
-    return componentsSeparatedBy(name ? name.get() : mangled, "::").back();
 }
 
 void UxResponder::_passOn(void (UxResponder::*handler)(const UxEvent&), const UxEvent& event)

@@ -39,9 +39,6 @@ public:
     virtual Ref<UxKeystrip> makeKeystrip();
     void setKeystrip(Ref<UxKeystrip> keystrip);
 
-    /// The name of the object's class, for logs.
-    std::string className() const;
-
 private:
     void _passOn(void (UxResponder::*handler)(const UxEvent&), const UxEvent& event);
 

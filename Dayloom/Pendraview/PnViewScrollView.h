@@ -1,0 +1,38 @@
+#pragma once
+
+#include "paneforge/views/UxScrollView.h"
+
+namespace dayloom {
+
+class PnUIGadgetContainer;
+class PnViewController;
+
+/// The scroll view around an inspector's body. It scrolls only while the body does not fit.
+class PnViewScrollView : public UxScrollView {
+public:
+    void init(const Ref<UxView>& documentView);
+
+    /// Whether the body scrolls now.
+    bool isEnabled() const { return _isEnabled; }
+    void updateScrollState();
+    void scrollToTop();
+    /// Takes effect at the next layout.
+    void setShouldScrollToTop(bool shouldScrollToTop);
+
+    void layout() override;
+    void scrollWheel(const UxEvent& event) override;
+    bool accessibilityIsIgnored() const override { return true; }
+
+    Weak<PnUIGadgetContainer> container;
+    Weak<PnViewController> viewController;
+
+private:
+    void _frameDidChange();
+    void _resolutionDidChange();
+
+    bool _isEnabled = false;
+    bool _shouldScrollToTop = false;
+    UxHandle _pendingUpdate;
+};
+
+}

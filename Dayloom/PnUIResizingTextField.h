@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Dayloom/DlmResizingTextField.h"
+
+namespace dayloom {
+
+class PnViewController;
+
+/// The resizing field in an inspector's fonts and colours. In a mini inspector it keeps to one scrolling line.
+class PnUIResizingTextField : public DlmResizingTextField {
+public:
+    void init(const Ref<PnViewController>& viewController = nullptr);
+
+    Ref<PnViewController> viewController() const { return _viewController.lock(); }
+    void setViewController(const Ref<PnViewController>& viewController) { _viewController = viewController; }
+
+    void setPlaceholderText(std::string text);
+
+    UxTextAttributes textAttributes() const override;
+    bool allowsVibrancy() const override { return true; }
+
+    /// Tells the field's gadget that Return ends editing instead of starting a new line.
+    bool consumeEnterPress = false;
+
+protected:
+    void configureText() override;
+
+private:
+    bool _isInMiniInspector() const;
+
+    Weak<PnViewController> _viewController;
+};
+
+}

@@ -1,0 +1,112 @@
+#include "Scene.h"
+#include "basework/UxClock.h"
+#include "basework/UxQueue.h"
+#include "basework/UxRunLoop.h"
+#include "basework/dates/UxLocale.h"
+#include "basework/dates/UxTimeZone.h"
+#include "paneforge/qt/UxOffscreen.h"
+#include "paneforge/windows/UxApplication.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QTimeZone>
+#include <cstdio>
+
+using namespace dayloom;
+using namespace dayloom::demo;
+
+namespace {
+
+[[noreturn]] void fail(const QString& message)
+{
+    std::fprintf(stderr, "dayloom-demo: %s\n", qPrintable(message));
+    std::_Exit(EXIT_FAILURE);
+}
+
+void describeOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription("The sample host of Dayloom.");
+    parser.addOptions({
+        {{"h", "help"}, "Shows this text."},
+        {"list-scenes", "Prints the name of each scene."},
+        {"scene", "Shows one scene.", "NAME", "controls"},
+        {"screenshot", "Writes the windows to a picture and exits; needs no display.", "FILE.png"},
+        {"store", "Uses this store file.", "FILE"},
+        {"now", "Sets the clock, as in 2026-06-10T09:41.", "ISO-TIME"},
+        {"locale", "Uses a locale such as de_DE.", "LOCALE"},
+        {"time-zone", "Uses a zone such as Europe/Paris.", "ZONE"},
+        {"dark", "Uses the dark palette."},
+        {"rtl", "Lays out from right to left."},
+        {"scale", "Draws a screenshot with this many pixels to a point.", "FACTOR", "1"},
+    });
+}
+
+void applySurroundings(const QCommandLineParser& options)
+{
+    if (options.isSet("locale"))
+        UxLocale::setCurrentLocale(UxLocale::withIdentifier(options.value("locale").toStdString()));
+    if (options.isSet("time-zone")) {
+        const auto zone = UxTimeZone::withName(options.value("time-zone").toStdString());
+        if (!zone)
+            fail("there is no time zone " + options.value("time-zone"));
+        UxTimeZone::setDefaultTimeZone(*zone);
+    }
+    if (options.isSet("now")) {
+        auto now = QDateTime::fromString(options.value("now"), Qt::ISODate);
+        if (!now.isValid())
+            fail("cannot read the time " + options.value("now"));
+        if (now.timeSpec() == Qt::LocalTime && options.isSet("time-zone"))
+            now.setTimeZone(QTimeZone(options.value("time-zone").toUtf8()));
+        UxClock::runFrom(UxDate::withTimeIntervalSince1970(static_cast<double>(now.toSecsSinceEpoch())));
+    }
+    QApplication::setStyle("Fusion");
+    UxApplication::usePalette(options.isSet("dark") ? UxPalette::Dark : UxPalette::Light);
+    UxApplication::setRightToLeft(options.isSet("rtl") || UxLocale::currentLocale().isRightToLeft());
+}
+
+/// Lets the scene's background work and animations finish first. It works from inside a modal run too.
+void writeScreenshotAndQuit(const QString& path)
+{
+    constexpr UxTimeInterval longestAnimation = 1;
+    UxRunLoop::runUntilIdle();
+    UxClock::advance(longestAnimation);
+    UxRunLoop::runUntilIdle();
+    if (!UxWriteScreenshot(path.toStdString()))
+        fail("cannot write " + path);
+    UxApplication::abortModal();
+    QApplication::exit();
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QCommandLineParser options;
+    describeOptions(options);
+    if (!options.parse(QStringList(argv, argv + argc)))
+        fail(options.errorText());
+    if (options.isSet("list-scenes")) {
+        for (const auto& [name, builder] : Scene::all())
+            std::puts(name.c_str());
+        return EXIT_SUCCESS;
+    }
+    const auto scene = Scene::all().find(options.value("scene").toStdString());
+    if (scene == Scene::all().end())
+        fail("there is no scene " + options.value("scene") + "; --list-scenes names them");
+
+    if (options.isSet("screenshot") || options.isSet("help"))
+        UxUseOffscreenDisplay(std::clamp(options.value("scale").toDouble(), 1.0, 4.0));
+    const QApplication application(argc, argv);
+    if (options.isSet("help"))
+        options.showHelp();
+    applySurroundings(options);
+    if (options.isSet("screenshot"))
+        UxClock::stopAt(UxClock::now());
+
+    Stage stage(options.isSet("store") ? std::optional(options.value("store").toStdString()) : std::nullopt);
+    scene->second(stage);
+    if (options.isSet("screenshot"))
+        UxQueue::main().async([path = options.value("screenshot")] { writeScreenshotAndQuit(path); });
+    return QApplication::exec();
+}

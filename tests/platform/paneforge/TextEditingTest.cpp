@@ -1,0 +1,157 @@
+#include "paneforge/text/UxTextField.h"
+#include "paneforge/windows/UxPasteboard.h"
+#include "support/ui/WindowFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace dayloom {
+namespace {
+
+using testing::ElementsAre;
+
+struct Listener : UxObject, UxTextFieldDelegate {
+    void controlTextDidBeginEditing(const UxTextNotification&) override { calls.push_back("begin"); }
+    void controlTextDidChange(const UxTextNotification&) override { calls.push_back("change"); }
+    void controlTextDidEndEditing(const UxTextNotification&) override { calls.push_back("end"); }
+    bool controlTextViewDoCommand(UxControl&, UxTextView&, UxCommand command) override { return command == swallowed; }
+
+    std::vector<std::string> calls;
+    std::optional<UxCommand> swallowed;
+};
+
+struct TextEditing : testing::Test, WindowFixture {
+    TextEditing()
+    {
+        const auto content = make<UxView>();
+        content->addSubview(field);
+        content->addSubview(other);
+        field->setNextKeyView(other);
+        other->setNextKeyView(field);
+        field->setDelegate(listener);
+        field->setAction([this] { listener->calls.push_back("action"); });
+        showInWindow(content);
+    }
+
+    UxRange selection() const { return field->currentEditor()->selectedRange(); }
+
+    Ref<UxTextField> field = make<UxTextField>(UxRect{10, 200, 200, 60});
+    Ref<UxTextField> other = make<UxTextField>(UxRect{10, 100, 200, 22});
+    Ref<Listener> listener = make<Listener>();
+};
+
+TEST_F(TextEditing, ReturnSendsTheActionBeforeEditingEndsAndKeepsTheKeyboard)
+{
+    user.click(field);
+    EXPECT_EQ(as<UxView>(window->firstResponder())->superview()->superview(), field);
+    user.type("hi");
+    user.press(Key::Return);
+    EXPECT_THAT(listener->calls, ElementsAre("begin", "change", "change", "action", "end"));
+    EXPECT_EQ(field->stringValue(), "hi");
+    EXPECT_EQ(selection(), (UxRange{0, 2}));
+
+    user.press(Key::Tab);
+    EXPECT_TRUE(other->currentEditor() && !field->currentEditor());
+    user.press(Key::Tab, Shift);
+    EXPECT_TRUE(field->currentEditor());
+}
+
+TEST_F(TextEditing, TextFromCodeIsNotReportedAndEqualTextLeavesTheCaret)
+{
+    field->setStringValue("hello");
+    field->selectText();
+    user.press(Key::Home);
+    user.press(Key::Right, Shift);
+    field->setStringValue("hello");
+    field->setAttributedStringValue(UxAttributedString("hello", {.isUnderlined = true}));
+    EXPECT_EQ(selection(), (UxRange{0, 1}));
+    field->setStringValue("bye");
+    EXPECT_EQ(field->currentEditor()->string(), "bye");
+    EXPECT_TRUE(listener->calls.empty());
+}
+
+TEST_F(TextEditing, KeysEditWholeCharactersAndCanBeUndone)
+{
+    user.click(field);
+    user.type("one two 👍🏽");
+    user.press(Key::Left);
+    EXPECT_EQ(selection().location, 8u);
+    user.press(Key::Delete);
+    user.press(Key::Backspace, Ctrl);
+    EXPECT_EQ(field->stringValue(), "one ");
+
+    user.press('z', Ctrl);
+    user.press('z', Ctrl);
+    EXPECT_EQ(field->stringValue(), "one two 👍🏽");
+    user.press('z', Ctrl);
+    EXPECT_EQ(field->stringValue(), "");
+    user.press('z', Ctrl | Shift);
+    EXPECT_EQ(field->stringValue(), "one two 👍🏽");
+
+    listener->swallowed = UxCommand::DeleteBackward;
+    user.press(Key::Backspace);
+    EXPECT_EQ(field->stringValue(), "one two 👍🏽");
+}
+
+TEST_F(TextEditing, DoubleClickSelectsAWordForTheClipboard)
+{
+    field->setStringValue("alpha beta");
+    user.click(2, field, UxPoint{15, 10});
+    user.press('x', Ctrl);
+    EXPECT_EQ(UxPasteboard::generalPasteboard()->string(), "alpha");
+    user.press(Key::End);
+    user.press('v', Ctrl);
+    EXPECT_EQ(field->stringValue(), " betaalpha");
+}
+
+TEST_F(TextEditing, UnfinishedInputIsNoPartOfTheText)
+{
+    user.click(field);
+    user.compose("にほん");
+    EXPECT_EQ(field->stringValue(), "");
+    EXPECT_GT(field->currentEditor()->caretRect().x, 10);
+    user.compose("", "日本");
+    EXPECT_EQ(field->stringValue(), "日本");
+}
+
+TEST_F(TextEditing, OnlyTheClickThatEntersAFieldFollowsALink)
+{
+    field->setAttributedStringValue(UxAttributedString("a link", {.link = "https://example.org"}));
+    user.click(field, UxPoint{15, 10});
+    user.click(field, UxPoint{15, 10});
+    EXPECT_THAT(workspace->openedURLs, ElementsAre("https://example.org"));
+}
+
+TEST_F(TextEditing, HidingOrRemovingAFieldEndsEditing)
+{
+    field->selectText();
+    field->setHidden(true);
+    EXPECT_THAT(listener->calls, ElementsAre("end"));
+    other->selectText();
+    other->removeFromSuperview();
+    EXPECT_FALSE(other->currentEditor());
+    EXPECT_EQ(window->firstResponder(), window);
+}
+
+TEST_F(TextEditing, StrayBytesSurviveAnEditBesideThem)
+{
+    field->setStringValue("a\xff\xc3z\n\xe2\x82");
+    field->selectText();
+    user.press(Key::Home, Ctrl);
+    user.type("x");
+    user.press(Key::End, Ctrl);
+    EXPECT_EQ(field->stringValue(), "xa\xff\xc3z\n\xe2\x82");
+}
+
+TEST_F(TextEditing, LabelsWrapAtTheirPreferredWidth)
+{
+    const auto label = UxTextField::labelWithString("several words that need more than one line");
+    const auto line = label->intrinsicContentSize();
+    label->cell()->setWraps(true);
+    label->setPreferredMaxLayoutWidth(line.width - 1);
+    EXPECT_EQ(label->intrinsicContentSize().height, 2 * line.height);
+    label->setPreferredMaxLayoutWidth(line.width);
+    EXPECT_EQ(label->intrinsicContentSize(), line);
+}
+
+}
+}
