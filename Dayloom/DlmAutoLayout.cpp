@@ -15,7 +15,8 @@ Constraint DlmAutoLayout::alignView(View view, Attribute attribute, UxLayoutRela
     return constraint;
 }
 
-Constraint DlmAutoLayout::alignView(View view, Attribute attribute, View other, Attribute otherAttribute, double constant)
+Constraint DlmAutoLayout::alignView(
+    View view, Attribute attribute, View other, Attribute otherAttribute, double constant)
 {
     return alignView(view, attribute, UxLayoutRelation::Equal, other, otherAttribute, constant);
 }
@@ -72,7 +73,8 @@ void DlmAutoLayout::installConstraintsWithVisualFormat(
 {
     for (const auto& [name, view] : views)
         enableAutoLayoutForViews({view});
-    UxLayoutConstraint::activateConstraints(UxLayoutConstraint::constraintsWithVisualFormat(format, options, metrics, views));
+    UxLayoutConstraint::activateConstraints(
+        UxLayoutConstraint::constraintsWithVisualFormat(format, options, metrics, views));
 }
 
 void DlmAutoLayout::spanContainerWidthForView(View view)
@@ -93,8 +95,9 @@ void DlmAutoLayout::fillContainerWithView(View view)
 
 void DlmAutoLayout::spanWidthOfView(View view, View spanningView, double inset)
 {
-    UxLayoutConstraint::activateConstraints({spanningView->leadingAnchor().constraintEqualTo(view->leadingAnchor(), inset),
-        spanningView->trailingAnchor().constraintEqualTo(view->trailingAnchor(), -inset)});
+    UxLayoutConstraint::activateConstraints(
+        {spanningView->leadingAnchor().constraintEqualTo(view->leadingAnchor(), inset),
+            spanningView->trailingAnchor().constraintEqualTo(view->trailingAnchor(), -inset)});
 }
 
 void DlmAutoLayout::spanHeightOfView(View view, View spanningView, double inset)

@@ -17,7 +17,8 @@ public:
     /// view.attribute (relation) other.otherAttribute + constant. Null without a view; the other may be null.
     static Constraint alignView(View view, Attribute attribute, UxLayoutRelation relation, View other,
         Attribute otherAttribute, double constant, UxLayoutPriority priority = UxLayoutPriorityRequired);
-    static Constraint alignView(View view, Attribute attribute, View other, Attribute otherAttribute, double constant = 0);
+    static Constraint alignView(
+        View view, Attribute attribute, View other, Attribute otherAttribute, double constant = 0);
     static Constraint alignView(View view, View other, Attribute attribute, double constant = 0);
     static Constraint alignViewWithPriority(View view, View other, Attribute attribute, UxLayoutPriority priority);
     static Constraint alignView(View view, Attribute attribute, double constant);

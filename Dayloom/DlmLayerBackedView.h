@@ -29,7 +29,8 @@ public:
     void setIntrinsicContentSize(UxSize size);
 
     void disableAnimatedLayerActions();
-    static void disableAnimatedActionsForLayer(LxLayer& layer, bool excludingPosition = false, bool excludingBounds = false);
+    static void disableAnimatedActionsForLayer(
+        LxLayer& layer, bool excludingPosition = false, bool excludingBounds = false);
 
     UxSize intrinsicContentSize() const override;
     void updateLayer() override;

@@ -30,7 +30,8 @@ void DlmResizingTextField::setZebDelegate(Ref<DlmResizingTextFieldDelegate> dele
 
 void DlmResizingTextField::setUnownedZebDelegate(Weak<DlmResizingTextFieldDelegate> delegate)
 {
-    UxAssert(as<DlmResizingTextField>(delegate.lock()).get() != this, "Do not set zebDelegate to self on DlmResizingTextField!");
+    UxAssert(as<DlmResizingTextField>(delegate.lock()).get() != this,
+        "Do not set zebDelegate to self on DlmResizingTextField!");
     _zebDelegate = std::move(delegate);
     _ownedZebDelegate = nullptr;
 }
@@ -98,7 +99,8 @@ void DlmResizingTextField::setFieldEditorAllowsVibrancy(bool allowsVibrancy)
 
 void DlmResizingTextField::makeCursorVisibleInTextView(const UxTextView& textView)
 {
-    if (const auto rects = textView.rectsForRange(textView.selectedRange()); rects.size() == 1 && textView.isDescendantOf(this))
+    if (const auto rects = textView.rectsForRange(textView.selectedRange());
+        rects.size() == 1 && textView.isDescendantOf(this))
         scrollRectToVisible(convertRectFromView(rects.front(), &textView));
 }
 
@@ -148,7 +150,8 @@ bool DlmResizingTextField::textViewDoCommand(UxTextView& textView, UxCommand com
     case UxCommand::MoveLeft:
     case UxCommand::MoveRight:
         if (enclosingScrollView())
-            UxQueue::main().async(weakly(this, [this, editor = refTo(&textView)] { makeCursorVisibleInTextView(*editor); }));
+            UxQueue::main().async(
+                weakly(this, [this, editor = refTo(&textView)] { makeCursorVisibleInTextView(*editor); }));
         break;
     case UxCommand::ScrollToBeginningOfDocument:
     case UxCommand::ScrollToEndOfDocument: {
@@ -178,7 +181,8 @@ DlmTextFieldCell& DlmResizingTextField::_cell() const
 
 void DlmResizingTextField::_enableLinkMode(LinkMode mode)
 {
-    UxAssert(_linkMode == LinkMode::None || _linkMode == mode, "Don't set alwaysTreatAsLink and automaticLinkDetection");
+    UxAssert(
+        _linkMode == LinkMode::None || _linkMode == mode, "Don't set alwaysTreatAsLink and automaticLinkDetection");
     _linkMode = mode;
     const auto attributes = textAttributes();
     _cell().configureWithFont(

@@ -32,7 +32,8 @@ void performBlockWithAppearance(const std::function<void()>& block, const Ref<Ux
         UxAppearance::setCurrentAppearance(previous);
 }
 
-Ref<UxImage> colorSwatchWithColor(const UxColor& color, double size, double cornerRadius, ZebSwatchBorderStyle borderStyle)
+Ref<UxImage> colorSwatchWithColor(
+    const UxColor& color, double size, double cornerRadius, ZebSwatchBorderStyle borderStyle)
 {
     return make<UxImage>(UxSize{size, size}, [=](UxGraphicsContext& context, UxRect rect) {
         context.fill(UxBezierPath::withRoundedRect(rect, cornerRadius), color);
@@ -45,7 +46,8 @@ Ref<UxImage> colorSwatchWithColor(const UxColor& color, double size, double corn
             context.setCompositingOperation(UxCompositingOperation::Overlay);
             rimColor = UxColor::withWhite(1, 0.3);
         }
-        context.stroke(UxBezierPath::withRoundedRect(rect.insetBy(0.5, 0.5), std::max(cornerRadius - 0.5, 1.0)), rimColor);
+        context.stroke(
+            UxBezierPath::withRoundedRect(rect.insetBy(0.5, 0.5), std::max(cornerRadius - 0.5, 1.0)), rimColor);
     });
 }
 

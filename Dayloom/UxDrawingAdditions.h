@@ -21,7 +21,8 @@ void performBlockWithAppearance(const std::function<void()>& block, const Ref<Ux
 /// Any other value draws the rim in the swatch's own colour.
 enum class ZebSwatchBorderStyle : unsigned { None = 0, Dark = 1, Light = 2 };
 
-Ref<UxImage> colorSwatchWithColor(const UxColor& color, double size, double cornerRadius, ZebSwatchBorderStyle borderStyle);
+Ref<UxImage> colorSwatchWithColor(
+    const UxColor& color, double size, double cornerRadius, ZebSwatchBorderStyle borderStyle);
 Ref<UxImage> colorSwatchForCalendarColor(const UxColor& color, bool useLargeIcon);
 
 }

@@ -42,18 +42,18 @@ std::optional<UxAttributedString> stringWithOneURLFormattedAsAppSpecificHyperlin
 
 UxAttributedString stringWithURLsFormattedAsHyperlinks(UxAttributedString text, const ZebLinkStyle& style)
 {
-    static const UxDataDetector detector(UxTextCheckingType::Link | UxTextCheckingType::PhoneNumber);
-    for (const auto& match : detector.matchesInString(text.string())) {
-        const auto url = match.resultType == UxTextCheckingType::Link
-            ? match.URL
-            : UxURL::withString(stringWithFormat("tel://%@", addingPercentEscapes(match.phoneNumber)));
+    for (const auto& match : UxDataDetector::matchesInString(text.string())) {
+        const auto url = match.phoneNumber
+            ? UxURL::withString(stringWithFormat("tel://%@", addingPercentEscapes(*match.phoneNumber)))
+            : match.URL;
         if (url)
             text = stringWithRangeFormattedWithURL(std::move(text), match.range, url, style);
     }
     return text;
 }
 
-UxAttributedString stringWithURLsFormattedAsAppSpecificHyperlinks(const UxAttributedString& text, const ZebLinkStyle& style)
+UxAttributedString stringWithURLsFormattedAsAppSpecificHyperlinks(
+    const UxAttributedString& text, const ZebLinkStyle& style)
 {
     const auto title = stringWithOneURLFormattedAsAppSpecificHyperlink(text, style);
     return title ? *title : stringWithURLsFormattedAsHyperlinks(text, style);

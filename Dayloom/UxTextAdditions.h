@@ -22,7 +22,8 @@ std::optional<UxAttributedString> stringWithOneURLFormattedAsAppSpecificHyperlin
 /// The text with each web address and phone number in it made a link.
 UxAttributedString stringWithURLsFormattedAsHyperlinks(UxAttributedString text, const ZebLinkStyle& style);
 /// The title form where there is one, else the text with its links.
-UxAttributedString stringWithURLsFormattedAsAppSpecificHyperlinks(const UxAttributedString& text, const ZebLinkStyle& style);
+UxAttributedString stringWithURLsFormattedAsAppSpecificHyperlinks(
+    const UxAttributedString& text, const ZebLinkStyle& style);
 
 /// In whole points; 0 for no strings. Safe on any thread.
 double zeb_maximumWidthForStrings(const std::vector<std::string>& strings, const UxTextAttributes& attributes);

@@ -32,7 +32,8 @@ double ZebRoundToScreenScale(double value)
     if (value == std::trunc(value))
         return value;
     const auto window = remembered.lock();
-    const double scale = window ? window->backingScaleFactor() : UxScreen::mainScreen().value_or(UxScreen{}).backingScaleFactor;
+    const double scale =
+        window ? window->backingScaleFactor() : UxScreen::mainScreen().value_or(UxScreen{}).backingScaleFactor;
     return std::round(value * scale) / scale;
 }
 
@@ -56,13 +57,15 @@ void ZebAlignTrailingEdgeOfView(UxView& receiver, Borrowed<UxView> view, Borrowe
     receiver.addConstraint(view->trailingAnchor().constraintEqualTo(other->trailingAnchor(), -inset));
 }
 
-void ZebVerticallyAlignView(UxView& receiver, Borrowed<UxView> view, Borrowed<UxView> other, double topInset, double bottomInset)
+void ZebVerticallyAlignView(
+    UxView& receiver, Borrowed<UxView> view, Borrowed<UxView> other, double topInset, double bottomInset)
 {
     ZebAlignTopOfView(receiver, view, other, topInset);
     ZebAlignBottomOfView(receiver, view, other, bottomInset);
 }
 
-void ZebHorizontallyAlignView(UxView& receiver, Borrowed<UxView> view, Borrowed<UxView> other, double leadingInset, double trailingInset)
+void ZebHorizontallyAlignView(
+    UxView& receiver, Borrowed<UxView> view, Borrowed<UxView> other, double leadingInset, double trailingInset)
 {
     ZebAlignLeadingEdgeOfView(receiver, view, other, leadingInset);
     ZebAlignTrailingEdgeOfView(receiver, view, other, trailingInset);

@@ -1,7 +1,7 @@
 #include "Dayloom/Pendraview/PnUICompositeGadget.h"
 
-#include "basework/UxClassName.h"
 #include "Dayloom/DlmLog.h"
+#include "basework/UxClassName.h"
 
 namespace dayloom {
 namespace {
@@ -31,7 +31,8 @@ void PnUICompositeGadget::updateKeyViewLoop()
             continue;
         }
         ZebLog(DlmSharedUx_Log_Inspector, ZebLogLevel::Warning,
-            "%@ and/or %@ doesn't override -[PnUIGadget firstKeyView] and -[PnUIGadget lastKeyView]. Tabbing will be broken.",
+            "%@ and/or %@ doesn't override -[PnUIGadget firstKeyView] and -[PnUIGadget lastKeyView]. Tabbing will be "
+            "broken.",
             UxClassName(upper), UxClassName(lower));
     }
     setFirstKeyView(parts.empty() ? nullptr : parts.front()->firstKeyView());

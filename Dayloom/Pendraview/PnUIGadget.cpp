@@ -43,7 +43,8 @@ void PnUIGadgetView::updateTrackingAreas()
     const auto container = owner ? owner->enclosingGadgetContainer() : nullptr;
     const double gap = container ? container->metric(PnUIGadgetContainerBetweenSpacing) : 0;
     removeTrackingArea(_trackingArea);
-    _trackingArea = {bounds().insetBy(0, gap / 2), UxTrackingAreaOptions::MouseEnteredAndExited | UxTrackingAreaOptions::MouseMoved};
+    _trackingArea = {
+        bounds().insetBy(0, gap / 2), UxTrackingAreaOptions::MouseEnteredAndExited | UxTrackingAreaOptions::MouseMoved};
     addTrackingArea(_trackingArea);
     UxView::updateTrackingAreas();
 }

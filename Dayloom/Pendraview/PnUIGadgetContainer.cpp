@@ -76,7 +76,8 @@ Ref<PnUIGadgetContainer> PnUIGadgetContainer::enclosingGadgetContainerForLayoutI
     const auto parent = item.parentItem();
     if (!parent || parent.get() == &item)
         return nullptr;
-    return parent->isContainer() ? std::static_pointer_cast<PnUIGadgetContainer>(parent) : parent->enclosingGadgetContainer();
+    return parent->isContainer() ? std::static_pointer_cast<PnUIGadgetContainer>(parent)
+                                 : parent->enclosingGadgetContainer();
 }
 
 void PnUIGadgetContainer::enumerateSubitemsUsingBlock(const SubitemBlock& block) const
@@ -118,11 +119,13 @@ void PnUIGadgetContainer::enumerateAllDescendantsBreadthFirstUsingBlock(const De
 }
 
 void PnUIGadgetContainer::enumerateCurrentlyDisplayedItemsWithNeighborsUsingBlock(
-    const std::function<void(const Ref<PnUILayoutItem>&, const Ref<PnUILayoutItem>&, const Ref<PnUILayoutItem>&)>& block) const
+    const std::function<void(const Ref<PnUILayoutItem>&, const Ref<PnUILayoutItem>&, const Ref<PnUILayoutItem>&)>&
+        block) const
 {
     const auto items = _displayedItems;
     for (std::size_t index = 0; index < items.size(); ++index)
-        block(items[index], index > 0 ? items[index - 1] : nullptr, index + 1 < items.size() ? items[index + 1] : nullptr);
+        block(items[index], index > 0 ? items[index - 1] : nullptr,
+            index + 1 < items.size() ? items[index + 1] : nullptr);
 }
 
 void PnUIGadgetContainer::updateGadgetVisibility()
@@ -183,12 +186,13 @@ bool PnUIGadgetContainer::itemIsAdjacentToExpandedContainer(const PnUILayoutItem
         return first ? container->_displayedItems.front() : container->_displayedItems.back();
     };
     bool isAdjacent = false;
-    enumerateCurrentlyDisplayedItemsWithNeighborsUsingBlock([&](const auto& displayed, const auto& above, const auto& below) {
-        if (displayed.get() == &item) {
-            isAdjacent = isExpandedContainer(above ? above : edgeOf(previousContainer, false))
-                || isExpandedContainer(below ? below : edgeOf(nextContainer, true));
-        }
-    });
+    enumerateCurrentlyDisplayedItemsWithNeighborsUsingBlock(
+        [&](const auto& displayed, const auto& above, const auto& below) {
+            if (displayed.get() == &item) {
+                isAdjacent = isExpandedContainer(above ? above : edgeOf(previousContainer, false))
+                    || isExpandedContainer(below ? below : edgeOf(nextContainer, true));
+            }
+        });
     return isAdjacent;
 }
 

@@ -18,6 +18,12 @@ inline constexpr std::string_view PnUIGadgetContainerBottomSpacingLast = "bottom
 inline constexpr std::string_view PnUIGadgetContainerBetweenSpacing = "betweenSpacing";
 inline constexpr std::string_view PnUIGadgetContainerBetweenSpacingExpanded = "betweenSpacingExpanded";
 
+template<class Item>
+concept PnUIIsMadeWithViewController = requires(Item& item, Ref<PnViewController> controller)
+{
+    item.init(controller);
+};
+
 /// The interior node of an inspector's tree. It stacks the views of those of its items that display, with dividers
 /// above and below. As a section it opens on a click or a key, and closes the others.
 class PnUIGadgetContainer : public PnUILayoutItem {
@@ -43,7 +49,7 @@ public:
     template<class... Classes>
     void addSubitemsByClasses()
     {
-        static_assert((requires(Classes& item) { item.init(viewController()); } && ...),
+        static_assert((PnUIIsMadeWithViewController<Classes> && ...),
             "Classes used as subitems in an PnUIGadgetContainer must implement -initWithViewController:");
         (addSubitem(make<Classes>(viewController())), ...);
     }
@@ -56,8 +62,9 @@ public:
     /// Each item after those inside it; stopping ends only the level at which it happens.
     void enumerateAllDescendantsDepthFirstUsingBlock(const DescendantBlock& block) const;
     void enumerateAllDescendantsBreadthFirstUsingBlock(const DescendantBlock& block) const;
-    void enumerateCurrentlyDisplayedItemsWithNeighborsUsingBlock(const std::function<void(const Ref<PnUILayoutItem>& item,
-            const Ref<PnUILayoutItem>& previous, const Ref<PnUILayoutItem>& next)>& block) const;
+    void enumerateCurrentlyDisplayedItemsWithNeighborsUsingBlock(
+        const std::function<void(const Ref<PnUILayoutItem>& item, const Ref<PnUILayoutItem>& previous,
+            const Ref<PnUILayoutItem>& next)>& block) const;
 
     /// Asks each item whether it displays.
     void updateGadgetVisibility();
@@ -74,18 +81,26 @@ public:
 
     /// The expanded spacings become 0.
     void setSpacing(double top, double bottom, double between);
-    void setSpacing(double top, double topExpanded, double bottom, double bottomExpanded, double between, double betweenExpanded);
+    void setSpacing(
+        double top, double topExpanded, double bottom, double bottomExpanded, double between, double betweenExpanded);
     /// Replaces a top or bottom spacing for as long as the condition holds.
     void setConditionalSpacing(double spacing, std::string_view key, Condition condition);
     /// Replaces the spacing between these two items, in this order.
-    void setSpacingBetween(double spacing, const PnUILayoutItem& topSubitem, const PnUILayoutItem& bottomSubitem, Condition condition = {});
+    void setSpacingBetween(double spacing, const PnUILayoutItem& topSubitem, const PnUILayoutItem& bottomSubitem,
+        Condition condition = {});
     double getSpacingForKey(std::string_view key) const;
     /// Without conditions; 0 for a key that is not set.
     double metric(std::string_view key) const;
     const UxLayoutMetrics& metrics() const { return _metrics; }
-    const std::map<std::string, ConditionalSpacing, std::less<>>& conditionalMetrics() const { return _conditionalMetrics; }
+    const std::map<std::string, ConditionalSpacing, std::less<>>& conditionalMetrics() const
+    {
+        return _conditionalMetrics;
+    }
     /// By the `uuid` of the upper and of the lower item.
-    const std::map<std::pair<std::string, std::string>, ConditionalSpacing>& spacingOverrides() const { return _spacingOverrides; }
+    const std::map<std::pair<std::string, std::string>, ConditionalSpacing>& spacingOverrides() const
+    {
+        return _spacingOverrides;
+    }
 
     /// Makes all constraints of the container's view anew.
     void updateConstraints();

@@ -1,9 +1,9 @@
 #include "Dayloom/Pendraview/PnUIGadgetContainerAnimator.h"
 
-#include "basework/UxClassName.h"
 #include "Dayloom/DlmLog.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnViewController.h"
+#include "basework/UxClassName.h"
 #include "paneforge/views/UxAnimationGroup.h"
 #include "zebcore/ZebPerfLog.h"
 
@@ -22,7 +22,8 @@ auto targets(const PnUIGadgetContainer& container)
 std::string PnUIGadgetContainerAnimation::description() const
 {
     const auto target = targetContainer.lock();
-    return stringWithFormat("Gadget Container Animation (target: %@, startConstant: %lf, endConstant: %lf, expanding: %@)",
+    return stringWithFormat(
+        "Gadget Container Animation (target: %@, startConstant: %lf, endConstant: %lf, expanding: %@)",
         target ? UxClassName(*target) : "(null)", startConstant, endConstant, expanding ? "YES" : "NO");
 }
 
@@ -31,12 +32,14 @@ void PnUIGadgetContainerAnimator::init(const Ref<PnViewController>& viewControll
     _viewController = viewController;
 }
 
-Ref<PnUIGadgetContainerAnimator> PnUIGadgetContainerAnimator::animatorForEventViewController(PnViewController& viewController)
+Ref<PnUIGadgetContainerAnimator> PnUIGadgetContainerAnimator::animatorForEventViewController(
+    PnViewController& viewController)
 {
     return viewController.animator();
 }
 
-bool PnUIGadgetContainerAnimator::addExpandCollapseAnimationForGadgetContainer(PnUIGadgetContainer& container, bool isExpanding)
+bool PnUIGadgetContainerAnimator::addExpandCollapseAnimationForGadgetContainer(
+    PnUIGadgetContainer& container, bool isExpanding)
 {
     const auto view = container.view();
     const double difference = view->frame().height - view->fittingSize().height;
@@ -44,7 +47,8 @@ bool PnUIGadgetContainerAnimator::addExpandCollapseAnimationForGadgetContainer(P
         return false;
     const double end = container.bottomConstraint()->constant();
     std::erase_if(_animations, targets(container));
-    _animations.push_back({refTo(&container), isExpanding, container.topConstraint()->constant() + difference + end, end});
+    _animations.push_back(
+        {refTo(&container), isExpanding, container.topConstraint()->constant() + difference + end, end});
     return true;
 }
 
@@ -101,7 +105,8 @@ UxFloatRange PnUIGadgetContainerAnimator::rangeForContainer(
 {
     const auto controller = _viewController.lock();
     const auto rect = container.view()->convertRectToView(container.view()->bounds(), nullptr);
-    return {rect.y + originOffset - (controller ? controller->transparentBorderSize() : 0), rect.height + heightDifference};
+    return {
+        rect.y + originOffset - (controller ? controller->transparentBorderSize() : 0), rect.height + heightDifference};
 }
 
 }

@@ -41,7 +41,8 @@ public:
     bool runningAnimations() const { return _runningAnimations; }
     UxTimeInterval animationLength() const;
     /// The stretch of the window's height that the container would cover, moved and grown by these amounts.
-    UxFloatRange rangeForContainer(const PnUIGadgetContainer& container, double originOffset, double heightDifference) const;
+    UxFloatRange rangeForContainer(
+        const PnUIGadgetContainer& container, double originOffset, double heightDifference) const;
 
 private:
     void _finish(const std::vector<PnUIGadgetContainerAnimation>& animations, const std::function<void()>& completion);

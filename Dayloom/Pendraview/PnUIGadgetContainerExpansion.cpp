@@ -39,8 +39,8 @@ void PnUIGadgetContainer::setExpandedWithCompletionBlock(bool expanded, const Co
 
     updateGadgetVisibility();
     updateConstraintsIncludingSubtree();
-    const bool isAnimated =
-        !wantsAnimationSuppression() && controller->animator()->addExpandCollapseAnimationForGadgetContainer(*this, expanded);
+    const bool isAnimated = !wantsAnimationSuppression()
+        && controller->animator()->addExpandCollapseAnimationForGadgetContainer(*this, expanded);
     _containerView->layoutSubtreeIfNeeded();
     if (const auto parent = enclosingGadgetContainer()) {
         for (const auto& sibling : parent->_subitems)
@@ -156,8 +156,8 @@ void PnUIGadgetContainer::setActiveKeyboardHover(bool hover)
 void PnUIGadgetContainer::firstResponderChanged(const Ref<UxResponder>& responder)
 {
     const auto focused = as<UxView>(responder);
-    const auto section = std::ranges::find_if(
-        _subitems, [&](const auto& item) { return focused && item->isContainer() && focused->isDescendantOf(item->view()); });
+    const auto section = std::ranges::find_if(_subitems,
+        [&](const auto& item) { return focused && item->isContainer() && focused->isDescendantOf(item->view()); });
     if (section != _subitems.end())
         collapseAllSubitemsExceptItem(section->get());
 }

@@ -1,9 +1,9 @@
 #include "Dayloom/DlmLog.h"
-#include "basework/UxClassName.h"
 #include "Dayloom/Pendraview/PnUIGadget.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainerView.h"
 #include "Dayloom/UxViewAdditions.h"
+#include "basework/UxClassName.h"
 #include "paneforge/controls/UxControl.h"
 #include "paneforge/windows/UxWindow.h"
 
@@ -55,7 +55,8 @@ Ref<UxView> PnUIGadgetContainer::firstKeyView() const
 
 Ref<UxView> PnUIGadgetContainer::lastKeyView() const
 {
-    return _isOneKeyView() ? view() : firstKeyViewAmong(_displayedItems | std::views::reverse, &PnUILayoutItem::lastKeyView);
+    return _isOneKeyView() ? view()
+                           : firstKeyViewAmong(_displayedItems | std::views::reverse, &PnUILayoutItem::lastKeyView);
 }
 
 Ref<UxView> PnUIGadgetContainer::firstValidKeyView() const
@@ -109,9 +110,11 @@ void PnUIGadgetContainer::printKeyViewLoop() const
 
     std::vector<Ref<UxView>> listed;
     for (auto view = as<UxView>(responder); view && std::ranges::count(listed, view) == 0; view = view->nextKeyView()) {
-        const auto depth = std::ranges::count_if(listed, [&](const auto& other) { return view->isDescendantOf(other); });
+        const auto depth =
+            std::ranges::count_if(listed, [&](const auto& other) { return view->isDescendantOf(other); });
         ZebLog(DlmSharedUx_Log, level, "%@%@ %@ %@ %@", view->acceptsFirstResponder() ? "+ " : "- ", "  ",
-            padded(std::string(2 * depth, ' ') + padded(UxClassName(*view), 30), 40), gadgetAround(view), address(view.get()));
+            padded(std::string(2 * depth, ' ') + padded(UxClassName(*view), 30), 40), gadgetAround(view),
+            address(view.get()));
         listed.push_back(view);
     }
 }

@@ -88,15 +88,16 @@ void PnUIGadgetContainer::updateConstraints()
         _addTopAndBottomConstraints();
     enumerateCurrentlyDisplayedItemsWithNeighborsUsingBlock([this](const auto& item, const auto& above, const auto&) {
         if (above) {
-            _containerView->addConstraint(
-                item->view()->topAnchor().constraintEqualTo(above->view()->bottomAnchor(), _spacingBetween(*above, *item)));
+            _containerView->addConstraint(item->view()->topAnchor().constraintEqualTo(
+                above->view()->bottomAnchor(), _spacingBetween(*above, *item)));
         }
         _addHorizontalConstraints(*item);
     });
     _containerView->setNeedsDisplay();
 }
 
-void PnUIGadgetContainer::_addFormat(std::string_view format, const UxLayoutViews& views, const UxLayoutMetrics& metrics)
+void PnUIGadgetContainer::_addFormat(
+    std::string_view format, const UxLayoutViews& views, const UxLayoutMetrics& metrics)
 {
     _containerView->addConstraints(UxLayoutConstraint::constraintsWithVisualFormat(format, {}, metrics, views));
 }
@@ -122,8 +123,8 @@ void PnUIGadgetContainer::_addTopAndBottomConstraints()
     if (_displayedItems.back() == viewController()->lastVisibleGadget())
         bottomKey = PnUIGadgetContainerBottomSpacingLast;
 
-    _topConstraint =
-        _displayedItems.front()->view()->topAnchor().constraintEqualTo(_containerView->topAnchor(), getSpacingForKey(topKey));
+    _topConstraint = _displayedItems.front()->view()->topAnchor().constraintEqualTo(
+        _containerView->topAnchor(), getSpacingForKey(topKey));
     _bottomConstraint = _containerView->bottomAnchor().constraintEqualTo(
         _displayedItems.back()->view()->bottomAnchor(), getSpacingForKey(bottomKey));
     _containerView->addConstraints({_topConstraint, _bottomConstraint});
@@ -145,8 +146,9 @@ void PnUIGadgetContainer::_addHorizontalConstraints(const PnUILayoutItem& item)
                 scrollView->documentView()->widthAnchor().constraintEqualTo(scrollView->widthAnchor(), -right));
         }
     }
-    _containerView->addConstraints({_containerView->leadingAnchor().constraintEqualTo(view->leadingAnchor(), inset, 999),
-        _containerView->trailingAnchor().constraintEqualTo(view->trailingAnchor(), inset, 998)});
+    _containerView->addConstraints(
+        {_containerView->leadingAnchor().constraintEqualTo(view->leadingAnchor(), inset, 999),
+            _containerView->trailingAnchor().constraintEqualTo(view->trailingAnchor(), inset, 998)});
 }
 
 bool PnUIGadgetContainer::shouldDrawTopDivider() const

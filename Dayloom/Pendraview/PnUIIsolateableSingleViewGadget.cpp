@@ -10,7 +10,9 @@ bool PnUIIsolateableSingleViewGadget::updateIsDoneGroupingForGroup()
     if (!isGroupedGadget() || !event())
         return false;
     const auto members = _members();
-    const auto countDone = [&] { return std::ranges::count_if(members, &PnUIIsolateableSingleViewGadget::isDoneWithGrouping); };
+    const auto countDone = [&] {
+        return std::ranges::count_if(members, &PnUIIsolateableSingleViewGadget::isDoneWithGrouping);
+    };
     const auto before = countDone();
     for (const auto& member : members) {
         member->_isDoneWithGrouping =

@@ -18,7 +18,8 @@ void PnUILabeledGadget::init(const Ref<PnViewController>& viewController)
 {
     PnUIGadget::init(viewController);
     const auto name = labelString();
-    const auto text = name && viewController->labelWithColons() ? stringWithFormat(localizedString("%@:"), *name) : name.value_or("");
+    const auto text =
+        name && viewController->labelWithColons() ? stringWithFormat(localizedString("%@:"), *name) : name.value_or("");
     _label = UxTextField::labelWithString(text, viewController->labelFont(), UxColor::secondaryLabelColor());
     _label->setAlignment(UxTextAlignment::Trailing);
     _label->cell()->setLineBreakMode(UxLineBreakMode::Clipping);
@@ -29,11 +30,13 @@ void PnUILabeledGadget::init(const Ref<PnViewController>& viewController)
 const Ref<UxView>& PnUILabeledGadget::controlView()
 {
     if (!_controlView && (_controlView = control())) {
-        _controlView->setContentCompressionResistancePriority(UxLayoutPriorityDefaultHigh, UxLayoutOrientation::Horizontal);
+        _controlView->setContentCompressionResistancePriority(
+            UxLayoutPriorityDefaultHigh, UxLayoutOrientation::Horizontal);
         _controlView->setContentHuggingPriority(UxLayoutPriorityRequired, UxLayoutOrientation::Horizontal);
         ZebAutoLayoutBeIntrinsicHeight(*_controlView);
         // A screen reader names the control by its row.
-        if (_controlView->accessibilityText(UxAccessibilityAttribute::Description).empty() && as<UxControl>(_controlView))
+        if (_controlView->accessibilityText(UxAccessibilityAttribute::Description).empty()
+            && as<UxControl>(_controlView))
             _controlView->setAccessibilityLabel(labelString().value_or(""));
     }
     return _controlView;
@@ -82,7 +85,8 @@ void PnUILabeledGadget::updateConstraints()
         control->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor()),
         control->bottomAnchor().constraintEqualTo(row->bottomAnchor(), 0, high),
         row->heightAnchor().constraintGreaterThanOrEqualToConstant(leastRowHeight),
-        _label->lastBaselineAnchor().constraintEqualTo(viewForBaselineAlignment()->lastBaselineAnchor(), baselineOffset()),
+        _label->lastBaselineAnchor().constraintEqualTo(
+            viewForBaselineAlignment()->lastBaselineAnchor(), baselineOffset()),
         _label->lastBaselineAnchor().constraintEqualTo(row->topAnchor(), labelBaseline, high),
     });
 }

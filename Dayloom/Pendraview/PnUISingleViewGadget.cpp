@@ -25,7 +25,8 @@ void PnUISingleViewGadget::updateConstraints()
     if (!view || std::exchange(_hasAddedControlViewConstraints, true))
         return;
     const UxLayoutMetrics metrics{{"horizontalPadding", horizontalPadding()}, {"bottomPadding", bottomPadding()}};
-    for (const auto format : {"V:|[controlView]-(bottomPadding)-|", "H:|-(horizontalPadding)-[controlView]-(horizontalPadding)-|"})
+    for (const auto format :
+        {"V:|[controlView]-(bottomPadding)-|", "H:|-(horizontalPadding)-[controlView]-(horizontalPadding)-|"})
         DlmAutoLayout::installConstraintsWithVisualFormat(format, {{"controlView", view}}, metrics);
 }
 

@@ -127,7 +127,8 @@ Ref<UxWindow> PnViewController::window() const
     return _viewContainer->window();
 }
 
-Ref<PnUIGadgetContainer> PnViewController::gadgetContainerForAccessibilityDescription(std::string_view description) const
+Ref<PnUIGadgetContainer> PnViewController::gadgetContainerForAccessibilityDescription(
+    std::string_view description) const
 {
     if (description.empty())
         return nullptr;
@@ -216,7 +217,8 @@ void PnViewController::_configureFonts()
         return _settings->useAlternateFont ? zeb_fontWithSingleStoreyA(plain) : plain;
     };
     _gadgetFont = font(_settings->contentFontSize);
-    _expandedGadgetFont = _settings->expandedContentFontSize != 0 ? font(_settings->expandedContentFontSize) : _gadgetFont;
+    _expandedGadgetFont =
+        _settings->expandedContentFontSize != 0 ? font(_settings->expandedContentFontSize) : _gadgetFont;
     _titleFont = font(_settings->titleFontSize, UxFontWeight::Medium);
     _labelFont = font(_settings->labelFontSize);
 }

@@ -28,10 +28,19 @@ public:
     const Ref<PnViewControllerSettings>& settings() const { return _settings; }
     /// Both delegates are held weakly and may be null. Set them before the first object.
     Ref<PnViewWindowControllerPrivate> windowController() const { return _windowController.lock(); }
-    void setWindowController(Weak<PnViewWindowControllerPrivate> controller) { _windowController = std::move(controller); }
-    void setDelegateWindowController(Weak<PnViewWindowControllerPrivate> controller) { setWindowController(controller); }
+    void setWindowController(Weak<PnViewWindowControllerPrivate> controller)
+    {
+        _windowController = std::move(controller);
+    }
+    void setDelegateWindowController(Weak<PnViewWindowControllerPrivate> controller)
+    {
+        setWindowController(controller);
+    }
     Ref<PnViewApplicationDelegate> applicationDelegate() const { return _applicationDelegate.lock(); }
-    void setApplicationDelegate(Weak<PnViewApplicationDelegate> delegate) { _applicationDelegate = std::move(delegate); }
+    void setApplicationDelegate(Weak<PnViewApplicationDelegate> delegate)
+    {
+        _applicationDelegate = std::move(delegate);
+    }
 
     bool isReadOnly() const { return _isReadOnly; }
     void setIsReadOnly(bool isReadOnly) { _isReadOnly = isReadOnly; }
@@ -64,7 +73,10 @@ public:
     bool savePartialChange();
     /// For a finished edit. One that the store refuses is taken back and handed to the window controller.
     bool saveCompleteChange() { return saveCompleteChangeWithImpliedCommitDecision(false); }
-    bool saveCompleteChangeWithoutPromptingUserAboutDecline() { return saveCompleteChangeWithImpliedCommitDecision(true); }
+    bool saveCompleteChangeWithoutPromptingUserAboutDecline()
+    {
+        return saveCompleteChangeWithImpliedCommitDecision(true);
+    }
     virtual bool saveCompleteChangeWithImpliedCommitDecision(bool implied);
     /// Has every gadget write what its controls still hold into the object.
     void savePendingChanges();
@@ -79,7 +91,8 @@ public:
     /// Deletes the object and empties the inspector, unless the commit is refused or cancelled.
     void deleteObject();
 
-    std::optional<PnChangeSummary> oldObjectDidUpdateTo(const Ref<PnObject>& oldObject, const Ref<PnObject>& newObject) override;
+    std::optional<PnChangeSummary> oldObjectDidUpdateTo(
+        const Ref<PnObject>& oldObject, const Ref<PnObject>& newObject) override;
     void saveCancelled() override;
     bool contextShouldStayOpenWhenCommitIsDeferred() override { return true; }
     bool contextShouldStayOpenWhenCommitIsCanceled() override { return true; }

@@ -94,7 +94,8 @@ bool PnViewController::_reopenEditingContextIfNeeded()
     return true;
 }
 
-std::optional<PnChangeSummary> PnViewController::oldObjectDidUpdateTo(const Ref<PnObject>&, const Ref<PnObject>& newObject)
+std::optional<PnChangeSummary> PnViewController::oldObjectDidUpdateTo(
+    const Ref<PnObject>&, const Ref<PnObject>& newObject)
 {
     if (!isActive())
         return std::nullopt;
@@ -235,7 +236,8 @@ bool PnViewController::closeAndCommit()
 {
     const StayAlive alive(*this);
     if (const auto window = this->window()) {
-        if (const auto focused = as<UxView>(window->firstResponder()); focused && focused->isDescendantOf(_viewContainer))
+        if (const auto focused = as<UxView>(window->firstResponder());
+            focused && focused->isDescendantOf(_viewContainer))
             window->makeFirstResponder(_viewContainer);
     }
     return !_object || commitFromCommitButton(false);

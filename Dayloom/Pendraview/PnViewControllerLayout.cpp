@@ -50,18 +50,20 @@ void PnViewController::_layOutRootView()
     const auto body = _bodyContainer->view();
     _scrollView->addConstraint(_scrollView->contentView()->widthAnchor().constraintEqualTo(body->widthAnchor()));
     if (_canResizeWindow) {
-        _scrollView->addConstraint(_scrollView->heightAnchor().constraintEqualTo(body->heightAnchor(), 0, PnUIPriorityAboveWindow));
+        _scrollView->addConstraint(
+            _scrollView->heightAnchor().constraintEqualTo(body->heightAnchor(), 0, PnUIPriorityAboveWindow));
         recalculateMaxHeight();
     } else {
-        _scrollView->addConstraint(
-            body->heightAnchor().constraintGreaterThanOrEqualTo(_scrollView->heightAnchor(), 0, PnUIPriorityBelowWindow));
+        _scrollView->addConstraint(body->heightAnchor().constraintGreaterThanOrEqualTo(
+            _scrollView->heightAnchor(), 0, PnUIPriorityBelowWindow));
         // At the same priority the body's own hugging would tie with that, and a flexible item would never grow.
         body->setContentHuggingPriority(PnUIPriorityBelowWindow - 1, UxLayoutOrientation::Vertical);
     }
     DlmAutoLayout::spanContainerWidthForView(_scrollView);
     DlmAutoLayout::spanContainerWidthForView(_footerContainer->view());
     DlmAutoLayout::installConstraintsWithVisualFormat("V:[headerView][scrollView][footerView]",
-        {{"headerView", _headerContainer->view()}, {"scrollView", _scrollView}, {"footerView", _footerContainer->view()}});
+        {{"headerView", _headerContainer->view()}, {"scrollView", _scrollView},
+            {"footerView", _footerContainer->view()}});
     updateBottomConstraint();
 }
 
@@ -165,8 +167,8 @@ void PnViewController::recalculateMaxHeight()
         screen = UxScreen::mainScreen();
     if (!screen)
         return;
-    _maxHeightConstraint =
-        _viewContainer->heightAnchor().constraintLessThanOrEqualToConstant(screen->visibleFrame.height - screenClearance);
+    _maxHeightConstraint = _viewContainer->heightAnchor().constraintLessThanOrEqualToConstant(
+        screen->visibleFrame.height - screenClearance);
     _maxHeightConstraint->setActive(true);
 }
 

@@ -33,7 +33,8 @@ void Stage::showRows(const std::vector<std::pair<std::string, Ref<UxView>>>& row
 
     Ref<UxView> above;
     for (const auto& [caption, view] : rows) {
-        const auto label = UxTextField::labelWithString(caption, UxFont::systemFontOfSize(12), UxColor::secondaryLabelColor());
+        const auto label =
+            UxTextField::labelWithString(caption, UxFont::systemFontOfSize(12), UxColor::secondaryLabelColor());
         view->setTranslatesAutoresizingMaskIntoConstraints(false);
         content->addSubview(label);
         content->addSubview(view);
@@ -46,7 +47,8 @@ void Stage::showRows(const std::vector<std::pair<std::string, Ref<UxView>>>& row
             view->leadingAnchor().constraintEqualTo(column->leadingAnchor()),
             view->trailingAnchor().constraintLessThanOrEqualTo(column->trailingAnchor()),
             view->trailingAnchor().constraintEqualTo(column->trailingAnchor(), 0, UxLayoutPriorityDefaultLow - 1),
-            view->topAnchor().constraintEqualTo(above ? above->bottomAnchor() : content->topAnchor(), above ? gap : margin),
+            view->topAnchor().constraintEqualTo(
+                above ? above->bottomAnchor() : content->topAnchor(), above ? gap : margin),
         });
         if (above)
             above->setNextKeyView(view);

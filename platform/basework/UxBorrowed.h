@@ -14,8 +14,7 @@ public:
     {
     }
     template<class U>
-        requires std::convertible_to<U*, T*>
-    Borrowed(const std::shared_ptr<U>& object)
+    requires std::convertible_to<U*, T*> Borrowed(const std::shared_ptr<U>& object)
         : _object(object.get())
     {
     }

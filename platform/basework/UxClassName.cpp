@@ -11,7 +11,8 @@ namespace dayloom {
 std::string UxClassName(const UxObject& object)
 {
     const char* mangled = typeid(object).name();
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
     return componentsSeparatedBy(name ? name.get() : mangled, "::").back();
 }
 

@@ -18,7 +18,8 @@ Ref<UxTextField> styledLabel()
     UxAttributedString text("Bold, struck, a link, שלום and 日本語");
     text.addAttributes({.font = UxFont::boldSystemFontOfSize(13)}, {0, 4});
     text.addAttributes({.isStruckThrough = true}, {6, 6});
-    text.addAttributes({.foregroundColor = UxColor::linkColor(), .link = "https://example.org", .isUnderlined = true}, {16, 4});
+    text.addAttributes(
+        {.foregroundColor = UxColor::linkColor(), .link = "https://example.org", .isUnderlined = true}, {16, 4});
     auto label = UxTextField::labelWithString({});
     label->setAttributedStringValue(text);
     label->setSelectable(true);

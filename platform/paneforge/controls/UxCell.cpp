@@ -187,7 +187,8 @@ UxAccessibilityValue UxCell::accessibilityAttributeValue(UxAccessibilityAttribut
     case UxAccessibilityAttribute::Enabled: return _isEnabled;
     case UxAccessibilityAttribute::Parent: return UxAccessibilityUnignoredAncestor(view);
     case UxAccessibilityAttribute::Position:
-    case UxAccessibilityAttribute::Size: return view ? view->accessibilityAttributeValue(attribute) : UxAccessibilityValue();
+    case UxAccessibilityAttribute::Size:
+        return view ? view->accessibilityAttributeValue(attribute) : UxAccessibilityValue();
     default: return UxAccessibilityElement::accessibilityAttributeValue(attribute);
     }
 }
@@ -202,7 +203,8 @@ TextLayout& UxCell::textLayout() const
     if (!_layout)
         _layout = std::make_unique<TextLayout>();
     if (std::exchange(_isLayoutStale, false))
-        _layout->setText(_text, baseAttributes(), wraps() ? TextLayout::Wrapping::ByStyle : TextLayout::Wrapping::Never);
+        _layout->setText(
+            _text, baseAttributes(), wraps() ? TextLayout::Wrapping::ByStyle : TextLayout::Wrapping::Never);
     return *_layout;
 }
 

@@ -15,8 +15,8 @@ Ref<UxImage> makeImage(const EmbeddedImage& source)
 {
     const auto renderer = std::make_shared<QSvgRenderer>(QByteArray(source.svg));
     const auto natural = renderer->defaultSize();
-    const auto size = source.size > 0 ? UxSize{source.size, source.size}
-                                      : UxSize{double(natural.width()), double(natural.height())};
+    const auto size =
+        source.size > 0 ? UxSize{source.size, source.size} : UxSize{double(natural.width()), double(natural.height())};
     auto image = make<UxImage>(size, [renderer](UxGraphicsContext& context, UxRect rect) {
         renderer->render(&context.canvas().painter, context.canvas().map(rect));
     });

@@ -1,5 +1,5 @@
-#include "basework/UxScopedValue.h"
 #include "basework/UxClassName.h"
+#include "basework/UxScopedValue.h"
 #include "paneforge/layout/LayoutEnginePrivate.h"
 #include "paneforge/views/ViewPrivate.h"
 #include "paneforge/windows/UxApplication.h"
@@ -53,7 +53,8 @@ std::pair<double, double> insetsAlong(int axis, const UxView& view)
     return UxApplication::isRightToLeft() ? std::pair(insets.right, insets.left) : std::pair(insets.left, insets.right);
 }
 
-/// Turns the start of a stretch in the superview's coordinates into its distance from the leading or top edge, and back.
+/// Turns the start of a stretch in the superview's coordinates into its distance from the leading or top edge, and
+/// back.
 double mirrored(int axis, double start, double length, const UxView& superview)
 {
     const bool runsBackwards = axis == horizontal ? UxApplication::isRightToLeft() : !superview.isFlipped();
@@ -436,7 +437,8 @@ void LayoutEngine::_tellSolver(UxView& view)
         const auto insets = view.alignmentRectInsets();
         const bool haveInsetsChanged = std::exchange(state.insets, insets) != insets;
         for (auto* constraint : state.outerConstraints) {
-            if (haveInsetsChanged || isBaseline(constraint->_firstAttribute) || isBaseline(constraint->_secondAttribute))
+            if (haveInsetsChanged || isBaseline(constraint->_firstAttribute)
+                || isBaseline(constraint->_secondAttribute))
                 invalidate(*constraint);
         }
     }
@@ -537,13 +539,16 @@ UxSize LayoutEngine::fittingSize(UxView& view)
     translator.addSubtree(view);
     for (const int axis : {horizontal, vertical}) {
         auto marker = Solver::none;
-        solver.setConstraint(marker, translator.relationForSize(view, axis, 0, {0, UxLayoutPriorityFittingSizeCompression}));
+        solver.setConstraint(
+            marker, translator.relationForSize(view, axis, 0, {0, UxLayoutPriorityFittingSizeCompression}));
     }
     solver.solve();
 
     const auto [width, height] = translator.variablesOf(view).size;
     const double scale = view.backingScaleFactor();
-    const auto length = [&](Solver::Id variable) { return std::ceil(solver.value(variable) * scale - 1e-3) / scale + 0.0; };
+    const auto length = [&](Solver::Id variable) {
+        return std::ceil(solver.value(variable) * scale - 1e-3) / scale + 0.0;
+    };
     return view.frameForAlignmentRect({0, 0, length(width), length(height)}).size();
 }
 

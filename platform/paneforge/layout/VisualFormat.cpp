@@ -130,7 +130,8 @@ private:
         if (!_take("-"))
             return {{}};
         if (_rest.starts_with("[") || _rest == "|")
-            return {{.object = {.number = followsSuperview || _rest == "|" ? spacingToSuperview : spacingBetweenSiblings}}};
+            return {
+                {.object = {.number = followsSuperview || _rest == "|" ? spacingToSuperview : spacingBetweenSiblings}}};
         auto predicates = _take("(") ? _predicateList() : Predicates{_predicate()};
         _expect("-");
         return predicates;

@@ -58,8 +58,9 @@ void WindowWidget::present()
         above->winId();
         windowHandle()->setTransientParent(above->windowHandle());
     }
+    if (isVisible() && QGuiApplication::platformName() != "offscreen")
+        raise();
     show();
-    raise();
 }
 
 void WindowWidget::retire()

@@ -49,7 +49,8 @@ void TextLayout::setText(const UxAttributedString& text, const UxTextAttributes&
                 break;
         }
         if (paragraph.spans.empty())
-            paragraph.spans.push_back({0, 0, {.font = text.attributesAtIndex(start - (start > 0)).over(_defaults).font}});
+            paragraph.spans.push_back(
+                {0, 0, {.font = text.attributesAtIndex(start - (start > 0)).over(_defaults).font}});
     }
 
     const auto keep = [](std::unique_ptr<Paragraph>& fresh, std::unique_ptr<Paragraph>& old) {

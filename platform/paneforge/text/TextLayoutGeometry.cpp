@@ -40,7 +40,8 @@ std::vector<UxRect> TextLayout::_rectsIn(const Place& place, int from, int to) c
     std::vector<UxRect> rects;
     for (const auto& glyphs : line.shaped.glyphRuns(from, to - from)) {
         const auto bounds = glyphs.boundingRect();
-        rects.push_back({_indent(line) + bounds.x(), paragraph.top + line.top, bounds.width(), line.ascent + line.descent});
+        rects.push_back(
+            {_indent(line) + bounds.x(), paragraph.top + line.top, bounds.width(), line.ascent + line.descent});
     }
     return rects.empty() ? std::vector{between(from, to)} : rects;
 }

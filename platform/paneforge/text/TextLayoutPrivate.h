@@ -29,7 +29,8 @@ public:
     ~TextLayout();
 
     /// The defaults give the font and the paragraph style where the text has none.
-    void setText(const UxAttributedString& text, const UxTextAttributes& defaults, Wrapping wrapping = Wrapping::ByStyle);
+    void setText(
+        const UxAttributedString& text, const UxTextAttributes& defaults, Wrapping wrapping = Wrapping::ByStyle);
     bool wraps() const { return _wraps; }
 
     /// In whole points.

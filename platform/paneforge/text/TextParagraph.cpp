@@ -55,8 +55,9 @@ void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& sty
     option.setTextDirection(Qt::LayoutDirectionAuto);
     option.setUseDesignMetrics(true);
     option.setTabStopDistance(28);
-    option.setWrapMode(style.lineBreakMode == UxLineBreakMode::CharWrapping ? QTextOption::WrapAnywhere
-                                                                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(style.lineBreakMode == UxLineBreakMode::CharWrapping
+            ? QTextOption::WrapAnywhere
+            : QTextOption::WrapAtWordBoundaryOrAnywhere);
     shaped->setTextOption(option);
     lines.clear();
     shaped->beginLayout();
@@ -76,7 +77,8 @@ TextLayout::Line TextLayout::Paragraph::_measure(const QTextLine& shapedLine, co
         if (spans.size() > 1 && (to <= line.start || from >= line.end) && line.end > line.start)
             continue;
         const double picture = attributes.attachment ? attributes.attachment->size().height : 0;
-        line.ascent = std::max({line.ascent, attributes.font->ascender(), std::ceil(picture + attributes.baselineOffset)});
+        line.ascent =
+            std::max({line.ascent, attributes.font->ascender(), std::ceil(picture + attributes.baselineOffset)});
         line.descent = std::max({line.descent, -attributes.font->descender(), -attributes.baselineOffset});
     }
     if (style.maximumLineHeight > 0)

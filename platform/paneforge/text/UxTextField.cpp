@@ -125,7 +125,8 @@ UxSize UxTextField::intrinsicContentSize() const
     const bool wraps = cell()->wraps() && _preferredMaxLayoutWidth > 0;
     const auto insets = alignmentRectInsets();
     const double padding = insets.left + insets.right;
-    auto size = cell()->cellSizeForBounds({0, 0, wraps ? _preferredMaxLayoutWidth + padding : UxUnlimited, UxUnlimited});
+    auto size =
+        cell()->cellSizeForBounds({0, 0, wraps ? _preferredMaxLayoutWidth + padding : UxUnlimited, UxUnlimited});
     size.width = isEditable() && (!wraps || stringValue().empty()) ? UxViewNoIntrinsicMetric : size.width - padding;
     return size;
 }

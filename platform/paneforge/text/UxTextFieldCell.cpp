@@ -136,8 +136,8 @@ void UxTextFieldCell::_configureEditor()
 UxAttributedString UxTextFieldCell::_shownPlaceholder() const
 {
     // A placeholder keeps to one line, which is all the room that an empty field asks for.
-    auto attributes = _placeholder.attributesAtIndex(0).over(
-        {.font = font(), .foregroundColor = UxColor::tertiaryLabelColor()});
+    auto attributes =
+        _placeholder.attributesAtIndex(0).over({.font = font(), .foregroundColor = UxColor::tertiaryLabelColor()});
     attributes.paragraphStyle = {.alignment = alignment(), .lineBreakMode = UxLineBreakMode::TruncatingTail};
     return UxAttributedString(_placeholder.string(), attributes);
 }

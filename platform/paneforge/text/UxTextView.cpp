@@ -60,7 +60,8 @@ void UxTextView::setAttributedString(UxAttributedString text)
 void UxTextView::replaceCharactersInRange(UxRange range, std::string text)
 {
     auto changed = _state->text;
-    const UxAttributedString replacement(std::move(text), changed.attributesAtIndex(range.location - (range.location > 0)));
+    const UxAttributedString replacement(
+        std::move(text), changed.attributesAtIndex(range.location - (range.location > 0)));
     changed.replaceCharactersInRange(range, replacement);
     setAttributedString(std::move(changed));
     setSelectedRange({range.location + replacement.length(), 0});

@@ -31,7 +31,10 @@ public:
     /// Answering true keeps the command from the view.
     virtual bool textViewDoCommand(UxTextView&, UxCommand) { return false; }
     /// Answering true keeps the link from being opened.
-    virtual bool textViewClickedOnLink(UxTextView&, const std::string& /*link*/, std::size_t /*index*/) { return false; }
+    virtual bool textViewClickedOnLink(UxTextView&, const std::string& /*link*/, std::size_t /*index*/)
+    {
+        return false;
+    }
 };
 
 /// Shows text and lets the user select and edit it, with undo and input methods. Inside a clip view it sizes itself

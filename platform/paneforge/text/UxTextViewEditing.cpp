@@ -11,7 +11,8 @@ using Step = TextLayout::Step;
 /// Typed text looks like its neighbour, but joins a link only from the inside.
 UxTextAttributes typingAttributes(const UxAttributedString& text, UxRange range)
 {
-    auto attributes = text.attributesAtIndex(range.location > 0 && range.length == 0 ? range.location - 1 : range.location);
+    auto attributes =
+        text.attributesAtIndex(range.location > 0 && range.length == 0 ? range.location - 1 : range.location);
     const bool isInsideLink = range.location > 0 && text.attributesAtIndex(range.location - 1).link == attributes.link
         && text.attributesAtIndex(range.end()).link == attributes.link;
     if (attributes.link && !isInsideLink)
@@ -174,7 +175,8 @@ void UxTextView::mouseUp(const UxEvent& event)
         return UxView::mouseUp(event);
     const auto index = std::exchange(_state->pressedLinkIndex, std::nullopt);
     const auto link = index && selectedRange().length == 0 ? _state->text.attributesAtIndex(*index).link : std::nullopt;
-    if (const auto delegate = this->delegate(); !link || (delegate && delegate->textViewClickedOnLink(*this, *link, *index)))
+    if (const auto delegate = this->delegate();
+        !link || (delegate && delegate->textViewClickedOnLink(*this, *link, *index)))
         return;
     if (const auto url = UxURL::withString(*link))
         UxWorkspace::sharedWorkspace()->openURL(*url);
@@ -251,7 +253,8 @@ void UxTextView::_move(UxCommand movement, bool extendsSelection)
         break;
     case MoveWordLeft:
     case MoveWordRight:
-        index = layout.indexAfter((movement == MoveWordRight) != isRightToLeft ? Step::WordForward : Step::WordBackward, index);
+        index = layout.indexAfter(
+            (movement == MoveWordRight) != isRightToLeft ? Step::WordForward : Step::WordBackward, index);
         break;
     case MoveUp:
     case MoveDown: {

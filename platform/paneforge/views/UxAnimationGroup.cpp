@@ -31,9 +31,8 @@ UxAnimationGroup::UxAnimationGroup(UxTimeInterval duration)
 void UxAnimationGroup::animateConstant(const Ref<UxLayoutConstraint>& constraint, double end)
 {
     auto* subject = constraint.get();
-    animate(weakly(subject, [=, start = subject->constant()](double fraction) {
-        subject->setConstant(std::lerp(start, end, fraction));
-    }));
+    animate(weakly(subject,
+        [=, start = subject->constant()](double fraction) { subject->setConstant(std::lerp(start, end, fraction)); }));
 }
 
 void UxAnimationGroup::animateFrame(const Ref<UxView>& view, UxRect end)

@@ -15,7 +15,8 @@ public:
         UxView::init();
         _clipView = clipView;
         _isVertical = orientation == UxLayoutOrientation::Vertical;
-        addTrackingArea({.options = UxTrackingAreaOptions::MouseEnteredAndExited | UxTrackingAreaOptions::InVisibleRect});
+        addTrackingArea(
+            {.options = UxTrackingAreaOptions::MouseEnteredAndExited | UxTrackingAreaOptions::InVisibleRect});
     }
 
     void follow()
@@ -56,7 +57,8 @@ public:
     {
         const double travel = std::max(_length(frame()) - _knobLength(), 1.0);
         auto origin = _clipView->bounds().origin();
-        (_isVertical ? origin.y : origin.x) = (_along(locationOf(event)) - _grip.value_or(0)) / travel * _hiddenLength();
+        (_isVertical ? origin.y : origin.x) =
+            (_along(locationOf(event)) - _grip.value_or(0)) / travel * _hiddenLength();
         _clipView->scrollToPoint(origin);
     }
 

@@ -36,8 +36,8 @@ void drawFocusRing(const UxView& view, Canvas& canvas)
     const auto room = bounds & canvas.clip.adjusted(1, 1, -1, -1);
     if (room.isEmpty())
         return;
-    const bool isAtEdge = room.width() > bounds.width() - focusRingWidth - 1
-        && room.height() > bounds.height() - focusRingWidth - 1;
+    const bool isAtEdge =
+        room.width() > bounds.width() - focusRingWidth - 1 && room.height() > bounds.height() - focusRingWidth - 1;
     QTransform fit;
     if (isAtEdge) {
         fit.translate(room.x(), room.y()).scale(room.width() / bounds.width(), room.height() / bounds.height());
@@ -163,7 +163,8 @@ Ref<UxImage> UxView::snapshot()
     setNeedsDisplayInRect(convertRectFromView(_private->prepareForDisplay(), _private->superview));
 
     const auto frame = this->frame();
-    QImage pixels((QSizeF(frame.width, frame.height) * backingScaleFactor()).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage pixels(
+        (QSizeF(frame.width, frame.height) * backingScaleFactor()).toSize(), QImage::Format_ARGB32_Premultiplied);
     if (pixels.isNull())
         return make<UxImage>(frame.size());
     pixels.setDevicePixelRatio(backingScaleFactor());

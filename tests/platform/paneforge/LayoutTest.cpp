@@ -30,7 +30,8 @@ struct Layout : testing::Test, WindowFixture {
 
     UxLayoutConstraints install(std::string_view format, UxLayoutFormatOptions options = {})
     {
-        auto constraints = UxLayoutConstraint::constraintsWithVisualFormat(format, options, {{"gap", 5}, {"p", 499}}, views);
+        auto constraints =
+            UxLayoutConstraint::constraintsWithVisualFormat(format, options, {{"gap", 5}, {"p", 499}}, views);
         UxLayoutConstraint::activateConstraints(constraints);
         return constraints;
     }

@@ -20,7 +20,8 @@ quint64 eventTime = 0;
 
 Qt::KeyboardModifiers toQt(UxEventModifierFlags flags)
 {
-    return (has(flags, Shift) ? Qt::ShiftModifier : Qt::NoModifier) | (has(flags, Alt) ? Qt::AltModifier : Qt::NoModifier)
+    return (has(flags, Shift) ? Qt::ShiftModifier : Qt::NoModifier)
+        | (has(flags, Alt) ? Qt::AltModifier : Qt::NoModifier)
         | (has(flags, Ctrl) ? Qt::ControlModifier : Qt::NoModifier);
 }
 
@@ -109,8 +110,8 @@ void User::type(std::string_view text)
 void User::press(Key key, UxEventModifierFlags modifiers)
 {
     static constexpr Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Backspace,
-        Qt::Key_Delete, Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
-        Qt::Key_PageUp, Qt::Key_PageDown};
+        Qt::Key_Delete, Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+        Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
     _sendKey(key == Key::Tab && has(modifiers, Shift) ? Qt::Key_Backtab : keys[int(key)], {}, modifiers);
 }
 
@@ -168,7 +169,9 @@ void User::_sendMouse(int type, Button button, UxEventModifierFlags modifiers)
         return;
     auto& widget = window->privateData().widget();
     const auto position = widget.fromWindow(window->convertRectFromScreen(UxRect::at(_pointOnScreen, {}))).topLeft();
-    const auto changed = button == Button::Left ? Qt::LeftButton : button == Button::Right ? Qt::RightButton : Qt::NoButton;
+    const auto changed = button == Button::Left ? Qt::LeftButton
+        : button == Button::Right               ? Qt::RightButton
+                                                : Qt::NoButton;
     QMouseEvent event(QEvent::Type(type), position, widget.mapToGlobal(position), changed,
         _isButtonDown ? Qt::LeftButton : Qt::NoButton, toQt(modifiers));
     event.setTimestamp(++eventTime);

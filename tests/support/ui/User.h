@@ -4,7 +4,23 @@
 
 namespace dayloom {
 
-enum class Key { Return, Enter, Tab, Space, Backspace, Delete, Escape, Left, Right, Up, Down, Home, End, PageUp, PageDown };
+enum class Key {
+    Return,
+    Enter,
+    Tab,
+    Space,
+    Backspace,
+    Delete,
+    Escape,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    PageUp,
+    PageDown
+};
 
 inline constexpr auto Shift = UxEventModifierFlags::Shift;
 inline constexpr auto Ctrl = UxEventModifierFlags::Command;
