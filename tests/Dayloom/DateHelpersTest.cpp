@@ -88,7 +88,6 @@ TEST(DateHelpers, MapAYearOfTextsOnSeveralThreadsAtOnce)
                 return localizedShortStandaloneWeekday(date) + localizedYearMonthAndDayStringShortened(date, true);
             });
     };
-    resetDateFormatCache();
     const auto expected = titles();
     ASSERT_EQ(expected.size(), 366u);
     EXPECT_EQ(expected.front(), "FriJun 11, 2027");
@@ -107,14 +106,12 @@ TEST(DateHelpers, MapAYearOfTextsOnSeveralThreadsAtOnce)
 
 TEST(DateTexts, ATemplatesFormatStaysUntilTheCacheIsReset)
 {
-    resetDateFormatCache();
     EXPECT_EQ(localizedMonthAndDayStringShortened(UxDate::now(), false), "June 10");
     useLocale("de_DE");
     EXPECT_EQ(localizedMonthAndDayStringShortened(UxDate::now(), false), "Juni 10");
     resetDateFormatCache();
     EXPECT_EQ(localizedMonthAndDayStringShortened(UxDate::now(), false), "10. Juni");
     EXPECT_EQ(localizedWeekdayMonthDayYearStringShortened(UxDate::now(), true), "Heute");
-    resetDateFormatCache();
 }
 
 TEST(DateTexts, AnEventTimeDropsZeroMinutesOnlyOnATwelveHourClock)
