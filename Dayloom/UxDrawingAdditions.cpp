@@ -3,17 +3,13 @@
 #include "paneforge/drawing/UxAppearance.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/drawing/UxImage.h"
+#include "zebdraw/ZebDrawColorUtils.h"
 
 namespace dayloom {
 
 Ref<UxImage> tintedImageWithColor(const Ref<UxImage>& image, const UxColor& color, std::optional<UxSize> size)
 {
-    if (!image)
-        return nullptr;
-    auto tinted = make<UxImage>(size.value_or(image->size()),
-        [image, color](UxGraphicsContext& context, UxRect rect) { context.drawImage(*image, rect, color); });
-    tinted->setAccessibilityDescription(image->accessibilityDescription());
-    return tinted;
+    return image ? ZebDrawColorUtils::imageFromColor(color, image, size.value_or(image->size())) : nullptr;
 }
 
 UxFont zeb_fontWithSingleStoreyA(UxFont font)
