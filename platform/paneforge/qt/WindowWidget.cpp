@@ -4,6 +4,7 @@
 #include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/text/UxTextView.h"
 #include "paneforge/views/ViewPrivate.h"
+#include "paneforge/windows/DraggingPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/WindowPrivate.h"
 
@@ -46,6 +47,7 @@ WindowWidget::WindowWidget(UxWindow& window)
     setAttribute(isBorderless(window) ? Qt::WA_TranslucentBackground : Qt::WA_OpaquePaintEvent);
     setFocusPolicy(isBorderless(window) ? Qt::NoFocus : Qt::StrongFocus);
     setMouseTracking(true);
+    setAcceptDrops(true);
     setWindowTitle(QString::fromStdString(window.title()));
 }
 
@@ -90,6 +92,12 @@ void WindowWidget::updateContent(UxRect rect)
 void WindowWidget::flush()
 {
     QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+}
+
+void WindowWidget::setOpacity(double opacity)
+{
+    if (QGuiApplication::platformName() == "xcb")
+        setWindowOpacity(opacity);
 }
 
 void WindowWidget::takeDesktopFocus()
@@ -160,6 +168,10 @@ bool WindowWidget::_handle(QEvent& event, UxWindow& window)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: _sendMouse(static_cast<QMouseEvent&>(event)); return true;
     case QEvent::Wheel: _sendWheel(static_cast<QWheelEvent&>(event)); return true;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop: _sendDrag(event); return true;
     case QEvent::Leave:
         UxApplication::sendEvent({.type = UxEventType::MouseExited, .window = _window, .locationInWindow = {-1, -1}});
         return true;
@@ -213,6 +225,8 @@ void WindowWidget::_sendMouse(const QMouseEvent& mouse)
     } else if (!isLeft && mouse.button() != Qt::RightButton) {
         return;
     } else if (mouse.type() == QEvent::MouseButtonRelease) {
+        if (isLeft)
+            endDraggingSession(Qt::IgnoreAction);
         type = isLeft ? UxEventType::LeftMouseUp : UxEventType::RightMouseUp;
     } else {
         const auto pause = mouse.timestamp() - std::exchange(_clickTime, mouse.timestamp());
@@ -240,6 +254,25 @@ void WindowWidget::_sendWheel(const QWheelEvent& wheel)
         .locationInWindow = toWindow(wheel.position()),
         .modifierFlags = fromQt(wheel.modifiers()),
         .scrollingDelta = {delta.x(), delta.y()}});
+}
+
+void WindowWidget::_sendDrag(QEvent& event)
+{
+    if (event.type() == QEvent::DragEnter) {
+        // Qt sends a move next, and further ones only to a widget that accepted the entry.
+        _dragVisit = make<DragVisit>(_window.lock(), static_cast<QDropEvent&>(event));
+        return event.accept();
+    }
+    const auto visit = event.type() == QEvent::DragMove ? _dragVisit : std::exchange(_dragVisit, nullptr);
+    if (!visit)
+        return event.ignore();
+    if (event.type() == QEvent::DragLeave)
+        return visit->leave();
+    auto& drag = static_cast<QDropEvent&>(event);
+    if (event.type() == QEvent::Drop)
+        visit->drop(drag, toWindow(drag.position()));
+    else
+        visit->move(drag, toWindow(drag.position()));
 }
 
 bool WindowWidget::_sendKey(const QKeyEvent& key)

@@ -7,10 +7,15 @@
 
 namespace dayloom {
 
+class DragVisit;
+
 /// The Qt side of a window: one widget that draws all of its views and turns Qt's events into ours.
 class WindowWidget : public QWidget {
 public:
     explicit WindowWidget(UxWindow& window);
+
+    /// Null once the window is gone.
+    Ref<UxWindow> shownWindow() const { return _window.lock(); }
 
     /// Shows and raises the widget, above that of its window's parent.
     void present();
@@ -22,6 +27,8 @@ public:
     void updateContent(UxRect rect);
     /// Draws what is waiting to be drawn.
     void flush();
+    /// Has an effect only where the desktop can blend windows.
+    void setOpacity(double opacity);
 
     void takeDesktopFocus();
     /// The first responder or the key window has changed, here or in a child.
@@ -42,6 +49,7 @@ private:
     void _paint(const QPaintEvent& event, UxWindow& window);
     void _sendMouse(const QMouseEvent& mouse);
     void _sendWheel(const QWheelEvent& wheel);
+    void _sendDrag(QEvent& event);
     bool _sendKey(const QKeyEvent& key);
     void _sendInputMethod(const QInputMethodEvent& input);
     void _showToolTip(const QHelpEvent& help, UxWindow& window);
@@ -51,6 +59,7 @@ private:
     Ref<UxWindow> _keyboardWindow() const;
 
     Weak<UxWindow> _window;
+    Ref<DragVisit> _dragVisit;
     /// The geometry that was last asked for or reported, to tell the user's changes from our own.
     QRect _knownGeometry;
     bool _isFollowingFrame = false;

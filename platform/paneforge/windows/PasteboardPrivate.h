@@ -15,5 +15,7 @@ struct UxPasteboard::Private {
 };
 
 std::unique_ptr<QMimeData> copyOf(const QMimeData& data);
+/// A pasteboard with those of the formats that it has a type for; the others are not fetched.
+Ref<UxPasteboard> pasteboardWith(const QMimeData& data);
 
 }

@@ -120,6 +120,8 @@ void UxApplication::sendEvent(const UxEvent& event)
 
     // A press that began before the run still gets its release, and a hovered view its goodbye.
     const bool isEnding = event.type == UxEventType::LeftMouseUp || event.type == UxEventType::MouseExited;
+    if (state.isWaitingForAnimation && !isEnding)
+        return;
     if (state.isBlocked(*window) && !isEnding) {
         if (event.type == UxEventType::LeftMouseDown)
             UxWorkspace::sharedWorkspace()->beep();

@@ -42,6 +42,20 @@ std::unique_ptr<QMimeData> copyOf(const QMimeData& data)
     return copy;
 }
 
+Ref<UxPasteboard> pasteboardWith(const QMimeData& data)
+{
+    const auto known = formatsOf(UxURLPboardType) + formatsOf(UxVCardPboardType);
+    auto pasteboard = make<UxPasteboard>();
+    auto& own = *pasteboard->privateData().own;
+    for (const auto& format : data.formats()) {
+        if (known.contains(format) || format.startsWith(ownTypePrefix))
+            own.setData(format, data.data(format));
+    }
+    if (formatIn(data, UxStringPboardType))
+        own.setText(data.text());
+    return pasteboard;
+}
+
 const QMimeData* UxPasteboard::Private::contents() const
 {
     static const QMimeData empty;

@@ -1,6 +1,7 @@
 #include "paneforge/windows/UxWindow.h"
 
 #include "basework/UxQueue.h"
+#include "basework/UxScopedValue.h"
 #include "paneforge/drawing/DrawingPrivate.h"
 #include "paneforge/qt/QtPrivate.h"
 #include "paneforge/qt/WindowWidgetPrivate.h"
@@ -80,7 +81,7 @@ void UxWindow::Private::applyFrame(UxRect newFrame)
 void UxWindow::Private::adoptContentSize()
 {
     if (const auto size = contentView->frame().size(); size != frame.size())
-        window.setContentSize(size);
+        resizeForContent ? resizeForContent(size) : window.setContentSize(size);
 }
 
 void UxWindow::Private::noteAppearanceOf(const Ref<UxViewController>& appearing)
@@ -205,6 +206,7 @@ void UxWindow::setFrameAnimated(UxRect end)
     const auto self = refTo(this);
     UxAnimationGroup group(isVisible() ? animationResizeTime(end) : 0);
     group.animate([this, start = frame(), end](double fraction) { setFrame(interpolated(start, end, fraction)); });
+    const UxScopedValue waiting(ApplicationState::shared().isWaitingForAnimation, true);
     group.runAndWait();
 }
 

@@ -50,6 +50,9 @@ struct UxWindow::Private {
     bool isUpdateScheduled = false;
     bool wasKeyUsed = false;
 
+    /// Takes the place of `setContentSize` when layout has given the content another size.
+    std::function<void(UxSize)> resizeForContent;
+
     Ref<UxView> contentView;
     Ref<UxViewController> contentViewController;
     Weak<UxWindowDelegate> delegate;
@@ -83,6 +86,8 @@ struct ApplicationState {
     std::optional<UxEvent> currentEvent;
     std::vector<ModalRun> modalRuns;
     std::optional<UxPoint> mouseLocation;
+    /// While a call waits for an animation, no press or key may start that call again.
+    bool isWaitingForAnimation = false;
 };
 
 }

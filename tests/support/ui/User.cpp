@@ -6,6 +6,8 @@
 #include "basework/UxRunLoop.h"
 #include "paneforge/qt/QtPrivate.h"
 #include "paneforge/qt/WindowWidgetPrivate.h"
+#include "paneforge/windows/DraggingPrivate.h"
+#include "paneforge/windows/PasteboardPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/WindowPrivate.h"
 
@@ -42,6 +44,11 @@ QWidget* keyboardWidget()
 
 }
 
+User::~User()
+{
+    cancelDrag();
+}
+
 void User::click(const Ref<UxView>& view, Place point, UxEventModifierFlags modifiers)
 {
     mouseDown(view, point, modifiers);
@@ -76,13 +83,23 @@ void User::mouseDown(const Ref<UxView>& view, Place point, UxEventModifierFlags 
 void User::moveMouse(const Ref<UxView>& view, Place point)
 {
     _pointAt(view, point);
-    _sendMouse(QEvent::MouseMove, Button::None);
+    if (!_draggedLoad())
+        return _sendMouse(QEvent::MouseMove, Button::None);
+    if (_dragWindow.lock() != view->window()) {
+        _sendDrag(QEvent::DragLeave);
+        _dragWindow = view->window();
+        _sendDrag(QEvent::DragEnter);
+    }
+    _sendDrag(QEvent::DragMove);
 }
 
 void User::mouseUp()
 {
     _isButtonDown = false;
-    _sendMouse(QEvent::MouseButtonRelease, Button::Left);
+    if (_draggedLoad())
+        dropHere();
+    else
+        _sendMouse(QEvent::MouseButtonRelease, Button::Left);
 }
 
 void User::moveMouseAway()
@@ -99,6 +116,50 @@ void User::scroll(const Ref<UxView>& view, int notches)
     const auto position = widget.fromWindow(window->convertRectFromScreen(UxRect::at(_pointOnScreen, {}))).topLeft();
     send(&widget,
         QWheelEvent(position, widget.mapToGlobal(position), {}, {0, 120 * notches}, {}, {}, Qt::NoScrollPhase, false));
+}
+
+void User::dragOver(const Ref<UxView>& view, const Ref<UxPasteboard>& load, Place point, Ref<UxObject> source)
+{
+    if (source)
+        UxBeginDraggingSession(*view, {}, {.pasteboard = load, .source = std::move(source)});
+    else
+        _foreignLoad = load;
+    moveMouse(view, point);
+}
+
+UxDragOperation User::dropHere()
+{
+    // The desktop drops only where the last move was accepted.
+    _sendDrag(_dragOperation != UxDragOperation::None ? QEvent::Drop : QEvent::DragLeave);
+    const auto operation = std::exchange(_dragOperation, UxDragOperation::None);
+    _dragWindow.reset();
+    _foreignLoad = nullptr;
+    _isButtonDown = false;
+    endDraggingSession(Qt::DropAction(toQt(operation).toInt()));
+    return operation;
+}
+
+void User::cancelDrag()
+{
+    _dragOperation = UxDragOperation::None;
+    dropHere();
+}
+
+bool User::drop(const Ref<UxView>& view, const Ref<UxPasteboard>& load, Place point, Ref<UxObject> source)
+{
+    dragOver(view, load, point, std::move(source));
+    return dropHere() != UxDragOperation::None;
+}
+
+Ref<UxPasteboard> User::dragOut(const Ref<UxView>& view, Place point)
+{
+    const auto start = point.value_or(view->bounds().center());
+    mouseDown(view, start);
+    moveMouse(view, start + UxPoint{QApplication::startDragDistance() + 2.0, 0});
+    const auto load = _draggedLoad();
+    if (!load)
+        mouseUp();
+    return load;
 }
 
 void User::type(std::string_view text)
@@ -176,6 +237,39 @@ void User::_sendMouse(int type, Button button, UxEventModifierFlags modifiers)
         _isButtonDown ? Qt::LeftButton : Qt::NoButton, toQt(modifiers));
     event.setTimestamp(++eventTime);
     send(&widget, std::move(event));
+}
+
+Ref<UxPasteboard> User::_draggedLoad() const
+{
+    return currentDraggingSession() ? currentDraggingSession()->pasteboard : _foreignLoad;
+}
+
+void User::_sendDrag(int type)
+{
+    const auto window = _dragWindow.lock();
+    const auto load = _draggedLoad();
+    if (!window || !load)
+        return;
+    auto& widget = window->privateData().widget();
+    if (type == QEvent::DragLeave)
+        return send(&widget, QDragLeaveEvent());
+    const auto position = widget.fromWindow(window->convertRectFromScreen(UxRect::at(_pointOnScreen, {}))).topLeft();
+    const auto actions =
+        toQt(currentDraggingSession() ? currentDraggingSession()->operationMask : UxDragOperation::Every);
+    const auto* data = load->privateData().contents();
+    const auto deliver = [&](QDropEvent&& event) {
+        send(&widget, std::move(event));
+        _dragOperation = !event.isAccepted()       ? UxDragOperation::None
+            : event.dropAction() == Qt::CopyAction ? UxDragOperation::Copy
+            : event.dropAction() == Qt::LinkAction ? UxDragOperation::Link
+                                                   : UxDragOperation::Move;
+    };
+    if (type == QEvent::DragEnter)
+        deliver(QDragEnterEvent(position.toPoint(), actions, data, Qt::LeftButton, {}));
+    else if (type == QEvent::DragMove)
+        deliver(QDragMoveEvent(position.toPoint(), actions, data, Qt::LeftButton, {}));
+    else
+        deliver(QDropEvent(position.toPoint(), actions, data, Qt::LeftButton, {}));
 }
 
 void User::_sendKey(int key, const std::string& text, UxEventModifierFlags modifiers)

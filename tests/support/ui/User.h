@@ -32,6 +32,8 @@ class User {
 public:
     using Place = std::optional<UxPoint>;
 
+    ~User();
+
     void click(const Ref<UxView>& view, Place point = {}, UxEventModifierFlags modifiers = {});
     void click(int count, const Ref<UxView>& view, Place point = {});
     void rightClick(const Ref<UxView>& view, Place point = {});
@@ -42,6 +44,19 @@ public:
     void moveMouseAway();
     /// Positive notches scroll towards the top.
     void scroll(const Ref<UxView>& view, int notches);
+
+    /// Brings a drag from another application over the view, or from this one when there is a source. `moveMouse`
+    /// carries it on, `wait` lets it hover and `dropHere` ends it, as they do with a drag that a view began.
+    void dragOver(const Ref<UxView>& view, const Ref<UxPasteboard>& load, Place point = {}, Ref<UxObject> source = {});
+    /// Answers what the drop did: none when it was refused.
+    UxDragOperation dropHere();
+    void cancelDrag();
+    /// A whole drag; answers whether the drop was taken.
+    bool drop(const Ref<UxView>& view, const Ref<UxPasteboard>& load, Place point = {}, Ref<UxObject> source = {});
+    /// Presses and pulls. Answers the load of the drag that this began, which is still under way, or null.
+    Ref<UxPasteboard> dragOut(const Ref<UxView>& view, Place point = {});
+    /// What the pointer shows that a drop would do now.
+    UxDragOperation dragOperation() const { return _dragOperation; }
 
     /// Keys go to the key window.
     void type(std::string_view text);
@@ -60,11 +75,16 @@ private:
 
     void _pointAt(const Ref<UxView>& view, Place point);
     void _sendMouse(int type, Button button, UxEventModifierFlags modifiers = {});
+    Ref<UxPasteboard> _draggedLoad() const;
+    void _sendDrag(int type);
     void _sendKey(int key, const std::string& text, UxEventModifierFlags modifiers);
 
     Weak<UxWindow> _window;
     UxPoint _pointOnScreen;
     bool _isButtonDown = false;
+    Ref<UxPasteboard> _foreignLoad;
+    Weak<UxWindow> _dragWindow;
+    UxDragOperation _dragOperation = UxDragOperation::None;
     UxHandle _modalObservation;
 };
 
