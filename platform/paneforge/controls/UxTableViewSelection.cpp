@@ -1,0 +1,182 @@
+#include "paneforge/controls/UxTableView.h"
+#include "paneforge/windows/UxPasteboard.h"
+
+namespace dayloom {
+namespace {
+
+/// How far the pointer must move before a press becomes a drag.
+constexpr double dragThreshold = 4;
+
+}
+
+void UxTableView::selectRowIndexes(UxIndexSet rows)
+{
+    _anchorRow = rows.empty() ? noRow : *rows.begin();
+    _setSelection(std::move(rows), noRow);
+}
+
+bool UxTableView::canSelectRow(int row)
+{
+    const auto delegate = this->delegate();
+    return rowViewAtRow(row) && (!delegate || delegate->tableViewShouldSelectRow(*this, row));
+}
+
+int UxTableView::selectableRowAfter(int row, int step)
+{
+    for (row += step; rowViewAtRow(row); row += step) {
+        if (canSelectRow(row))
+            return row;
+    }
+    return noRow;
+}
+
+void UxTableView::scrollRowToVisible(int row)
+{
+    if (rowViewAtRow(row))
+        scrollRectToVisible(rectOfRow(row));
+}
+
+bool UxTableView::performClickOnRow(int row)
+{
+    if (!isEnabled() || !canSelectRow(row))
+        return false;
+    const auto self = refTo(this);
+    _selectForUser({row}, row);
+    _clickedRow = row;
+    sendAction();
+    return true;
+}
+
+Ref<UxView> UxTableView::hitTest(UxPoint point)
+{
+    // Only a control that the user can work keeps a click from the table.
+    const auto hit = UxControl::hitTest(point);
+    return !hit || (as<UxControl>(hit) && hit->acceptsFirstResponder()) ? hit : refTo(this);
+}
+
+bool UxTableView::acceptsFirstResponder() const
+{
+    return isEnabled();
+}
+
+bool UxTableView::takesFocusOnClick() const
+{
+    return acceptsFirstResponder();
+}
+
+void UxTableView::mouseDown(const UxEvent& event)
+{
+    if (!isEnabled())
+        return;
+    _press = event;
+    const int row = _clickedRow = rowAtPoint(locationOf(event));
+    if (row == noRow)
+        return _selectForUser({}, noRow);
+    if (!canSelectRow(row))
+        return;
+
+    if (_allowsMultipleSelection && has(event.modifierFlags, UxEventModifierFlags::Shift))
+        return _extendSelectionTo(row);
+    _anchorRow = row;
+    if (has(event.modifierFlags, UxEventModifierFlags::Command)) {
+        auto rows = _selection;
+        if (!rows.erase(row))
+            rows.insert(row);
+        _selectForUser(std::move(rows), row);
+    } else if (!_selection.contains(row)) {
+        // A press on a selected row keeps the others until the release, so that they can be dragged together.
+        _selectForUser({row}, row);
+    }
+}
+
+void UxTableView::mouseDragged(const UxEvent& event)
+{
+    if (!_press)
+        return;
+    const auto way = event.locationInWindow - _press->locationInWindow;
+    if (std::hypot(way.x, way.y) < dragThreshold)
+        return;
+    const int row = rowAtPoint(locationOf(event));
+    if (row == _clickedRow || !canSelectRow(row))
+        return;
+    _clickedRow = row;
+    _press->modifierFlags |= UxEventModifierFlags::Shift;
+    _moveSelectionTo(row, *_press);
+}
+
+void UxTableView::mouseUp(const UxEvent& event)
+{
+    const auto press = std::exchange(_press, std::nullopt);
+    if (!press || rowAtPoint(locationOf(event)) != _clickedRow || !canSelectRow(_clickedRow))
+        return;
+    if (press->modifierFlags == UxEventModifierFlags::None)
+        _selectForUser({_clickedRow}, _clickedRow);
+    if (const auto doubleAction = _doubleAction; doubleAction && press->clickCount == 2)
+        doubleAction();
+    else
+        sendAction();
+}
+
+void UxTableView::keyDown(const UxEvent& event)
+{
+    const int end = numberOfRows();
+    switch (event.keyCode) {
+    case UxKeyCode::Up: return _moveSelectionTo(selectableRowAfter(_leadRow == noRow ? end : _leadRow, -1), event);
+    case UxKeyCode::Down: return _moveSelectionTo(selectableRowAfter(_leadRow, 1), event);
+    case UxKeyCode::Home: return _moveSelectionTo(selectableRowAfter(noRow, 1), event);
+    case UxKeyCode::End: return _moveSelectionTo(selectableRowAfter(end, -1), event);
+    default: break;
+    }
+    if (event.command != UxCommand::SelectAll || !_allowsMultipleSelection)
+        return UxControl::keyDown(event);
+    _anchorRow = 0;
+    _extendSelectionTo(end - 1);
+}
+
+void UxTableView::_setSelection(UxIndexSet rows, int leadRow)
+{
+    std::erase_if(rows, [this](int row) { return !rowViewAtRow(row); });
+    _leadRow = rows.contains(leadRow) ? leadRow : rows.empty() ? noRow : *rows.rbegin();
+    if (!_allowsMultipleSelection && rows.size() > 1)
+        rows = {_leadRow};
+
+    std::vector<int> changed;
+    std::ranges::set_symmetric_difference(_selection, rows, std::back_inserter(changed));
+    _selection = std::move(rows);
+    _updateRowStates();
+    for (const int row : changed)
+        _reloadValuesOfRow(row);
+    if (const auto delegate = this->delegate(); delegate && !changed.empty())
+        delegate->tableViewSelectionDidChange(*this);
+}
+
+void UxTableView::_selectForUser(UxIndexSet rows, int leadRow)
+{
+    std::erase_if(rows, [this](int row) { return !canSelectRow(row); });
+    if (const auto delegate = this->delegate())
+        rows = delegate->tableViewSelectionIndexesForProposedSelection(*this, std::move(rows));
+    if (_allowsEmptySelection || !rows.empty())
+        _setSelection(std::move(rows), leadRow);
+}
+
+void UxTableView::_extendSelectionTo(int row)
+{
+    if (!rowViewAtRow(_anchorRow))
+        _anchorRow = row;
+    UxIndexSet rows;
+    for (int index = std::min(row, _anchorRow); index <= std::max(row, _anchorRow); ++index)
+        rows.insert(index);
+    _selectForUser(std::move(rows), row);
+}
+
+void UxTableView::_moveSelectionTo(int row, const UxEvent& event)
+{
+    if (row == noRow)
+        return;
+    if (!_allowsMultipleSelection || !has(event.modifierFlags, UxEventModifierFlags::Shift))
+        _anchorRow = row;
+    _extendSelectionTo(row);
+    scrollRowToVisible(row);
+}
+
+}

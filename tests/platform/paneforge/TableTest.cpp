@@ -1,0 +1,114 @@
+#include "paneforge/controls/UxTableCellView.h"
+#include "paneforge/controls/UxTableView.h"
+#include "paneforge/text/UxTextField.h"
+#include "paneforge/windows/UxApplication.h"
+#include "support/ui/WindowFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace dayloom {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Five rows, of which the third cannot be selected. The first column holds labels and the second values.
+struct Rows : UxObject, UxTableViewDataSource, UxTableViewDelegate {
+    int numberOfRowsInTableView(UxTableView&) override { return count; }
+    UxTableValue tableViewObjectValue(UxTableView& table, UxTableColumn&, int row) override
+    {
+        return std::string(table.selectedRow() == row ? "on" : "off");
+    }
+    Ref<UxView> tableViewViewForTableColumn(UxTableView&, UxTableColumn& column, int row) override
+    {
+        return column.identifier() == "name" ? UxTextField::labelWithString(std::to_string(row)) : nullptr;
+    }
+    bool tableViewShouldSelectRow(UxTableView&, int row) override { return row != 2; }
+    void tableViewSelectionDidChange(UxTableView&) override { ++changes; }
+
+    int count = 5;
+    int changes = 0;
+};
+
+struct Table : testing::Test, WindowFixture {
+    Table()
+    {
+        table->addTableColumn(make<UxTableColumn>("name"));
+        table->addTableColumn(make<UxTableColumn>("state"));
+        table->tableColumns()[0]->setFillsTable(true);
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        table->setAllowsMultipleSelection(true);
+        table->reloadData();
+        showLoose(table);
+    }
+
+    void click(int row, UxEventModifierFlags modifiers = {}) { user.click(table->viewAtColumn(0, row), {}, modifiers); }
+
+    Ref<Rows> rows = make<Rows>();
+    Ref<UxTableView> table = make<UxTableView>(UxRect{0, 0, 300, 120});
+};
+
+TEST_F(Table, ClicksAndKeysSelectWhatTheDelegateAllows)
+{
+    click(1);
+    click(2);
+    EXPECT_THAT(table->selectedRowIndexes(), ElementsAre(1));
+    click(4, Shift);
+    EXPECT_THAT(table->selectedRowIndexes(), ElementsAre(1, 3, 4));
+    click(3, Ctrl);
+    EXPECT_THAT(table->selectedRowIndexes(), ElementsAre(1, 4));
+    click(1);
+    user.press(Key::Down);
+    EXPECT_THAT(table->selectedRowIndexes(), ElementsAre(3));
+    user.press(Key::Up, Shift);
+    EXPECT_THAT(table->selectedRowIndexes(), ElementsAre(1, 3));
+    user.press('a', Ctrl);
+    EXPECT_THAT(table->selectedRowIndexes(), ElementsAre(0, 1, 3, 4));
+    user.click(table, UxPoint{10, 115});
+    EXPECT_THAT(table->selectedRowIndexes(), IsEmpty());
+}
+
+TEST_F(Table, ActionsNameTheClickedRow)
+{
+    std::vector<int> actions;
+    table->setAction([&] { actions.push_back(table->clickedRow()); });
+    table->setDoubleAction([&] { actions.push_back(-table->clickedRow()); });
+    click(1);
+    click(2);
+    user.click(2, table->rowViewAtRow(3));
+    EXPECT_THAT(actions, ElementsAre(1, 3, -3));
+}
+
+TEST_F(Table, SelectionRestylesItsRowAndOutlivesAReload)
+{
+    click(1);
+    const auto label = as<UxTextField>(table->viewAtColumn(0, 1));
+    EXPECT_EQ(label->cell()->backgroundStyle(), UxBackgroundStyle::Emphasized);
+    EXPECT_EQ(table->viewAtColumn(1, 1)->accessibilityText(UxAccessibilityAttribute::Value), "on");
+    EXPECT_TRUE(looksLike(colorAt(table->rowViewAtRow(1), {150, 9}), UxColor::accentColor()));
+    window->makeFirstResponder(nullptr);
+    window->displayIfNeeded();
+    EXPECT_EQ(label->cell()->backgroundStyle(), UxBackgroundStyle::Normal);
+
+    table->selectRowIndexes({1, 4});
+    rows->count = 2;
+    rows->changes = 0;
+    table->reloadData();
+    EXPECT_THAT(table->selectedRowIndexes(), ElementsAre(1));
+    EXPECT_TRUE(table->rowViewAtRow(1)->isSelected());
+    EXPECT_EQ(rows->changes, 1);
+}
+
+TEST_F(Table, ColumnsShareTheWidthInReadingOrder)
+{
+    table->tableColumns()[1]->setWidth(50);
+    EXPECT_EQ(table->viewAtColumn(0, 0)->frame(), (UxRect{1, 1, 244, 17}));
+    EXPECT_EQ(table->viewAtColumn(1, 0)->frame(), (UxRect{248, 1, 50, 17}));
+    UxApplication::setRightToLeft(true);
+    user.wait(0);
+    EXPECT_EQ(table->viewAtColumn(1, 0)->frame().x, 2);
+}
+
+}
+}
