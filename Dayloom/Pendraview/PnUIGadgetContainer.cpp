@@ -32,6 +32,14 @@ void PnUIGadgetContainer::init(const Ref<PnViewController>& viewController, bool
     }
 }
 
+Ref<PnUIGadgetContainer> PnUIGadgetContainer::fixedContainer(const Ref<PnViewController>& viewController)
+{
+    auto container = make<PnUIGadgetContainer>(viewController);
+    container->doNotPassdownExpandedState = true;
+    container->ignoresMouseEvents = true;
+    return container;
+}
+
 void PnUIGadgetContainer::addSubitem(const Ref<PnUILayoutItem>& item)
 {
     if (std::ranges::count(_subitems, item) == 0)

@@ -40,6 +40,10 @@ public:
     };
 
     void init(const Ref<PnViewController>& viewController, bool isTopLevel = false);
+    /// A container that never opens or closes.
+    static Ref<PnUIGadgetContainer> fixedContainer(const Ref<PnViewController>& viewController);
+    /// The condition that always holds.
+    static bool always(const Ref<PnCalendarItem>&) { return true; }
 
     // The tree
 
@@ -188,7 +192,7 @@ public:
     /// An empty condition means no divider.
     Condition shouldDisplayDividerAboveBlock;
     Condition shouldDisplayDividerBelowBlock;
-    Condition shouldDisplayDividerExpandedAboveBlock = [](const Ref<PnCalendarItem>&) { return true; };
+    Condition shouldDisplayDividerExpandedAboveBlock = always;
 
     /// These three are kept for the host.
     bool isTopLevelContainer = false;

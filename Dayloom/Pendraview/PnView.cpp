@@ -15,7 +15,8 @@ void PnView::init(const Ref<PnViewController>& controller)
 UxDragOperation PnView::draggingEntered(const UxDraggingInfo& info)
 {
     const auto owner = controller();
-    const bool isWanted = owner && info.draggingPasteboard->availableTypeFromArray(owner->registeredDragTypes());
+    const bool isWanted =
+        owner && !owner->isReadOnly() && info.draggingPasteboard->availableTypeFromArray(owner->registeredDragTypes());
     return isWanted ? UxDragOperation::Copy : UxDragOperation::None;
 }
 

@@ -84,9 +84,8 @@ void PnViewController::init(Ref<PnViewControllerSettings> settings)
 
 Ref<PnUIGadgetContainer> PnViewController::_makeContainer(bool isTopLevel)
 {
-    auto container = make<PnUIGadgetContainer>(refTo(this), isTopLevel);
-    container->doNotPassdownExpandedState = true;
-    container->ignoresMouseEvents = true;
+    auto container = PnUIGadgetContainer::fixedContainer(refTo(this));
+    container->isTopLevelContainer = isTopLevel;
     return container;
 }
 

@@ -1,0 +1,74 @@
+#include "Dayloom/Pendraview/inspectors/PnCalendarViewController.h"
+
+#include "Dayloom/Pendraview/PnUIGadgetContainer.h"
+#include "Dayloom/Pendraview/PnUISummaryGadget.h"
+#include "basework/UxFormat.h"
+#include "pendra/PnCalendar.h"
+
+namespace dayloom {
+
+void PnCalendarViewController::init(Ref<PnViewControllerSettings> settings)
+{
+    PnViewController::init(std::move(settings));
+    headerContainer()->setSpacing(0, 9, 0);
+    _buildBody();
+    footerContainer()->setSpacing(13, 0, 0);
+    updateAllContainers();
+}
+
+void PnCalendarViewController::_buildBody()
+{
+    const auto& body = bodyContainer();
+    const auto sharees = make<PnUIGadgetContainer>(refTo(this));
+    sharees->selectsFirstKeyViewOnClick = true;
+    sharees->accessibilityDescription = localizedString("Attendees section");
+    sharees->shouldDisplayDividerAboveBlock = sharees->shouldDisplayDividerBelowBlock =
+        weakly(sharees.get(), &PnUIGadgetContainer::shouldDisplay);
+    body->addSubitem(sharees);
+
+    const auto familySummary = make<PnUIFamilySummaryGadget>(refTo(this));
+    body->addSubitem(familySummary);
+    body->setSpacingBetween(8, *sharees, *familySummary);
+}
+
+Ref<PnCalendar> PnCalendarViewController::calendar() const
+{
+    return as<PnCalendar>(object());
+}
+
+void PnCalendarViewController::setCalendar(const Ref<PnCalendar>& calendar)
+{
+    setObject(calendar);
+}
+
+std::optional<std::string> PnCalendarViewController::newPlaceholderTitleString() const
+{
+    return localizedString("New Calendar");
+}
+
+std::optional<std::string> PnCalendarViewController::emptyPlaceholderTitleString() const
+{
+    return localizedString("Calendar Title");
+}
+
+void PnReminderListViewController::init(Ref<PnViewControllerSettings> settings)
+{
+    PnCalendarViewController::init(std::move(settings));
+    const auto remindSection = PnUIGadgetContainer::fixedContainer(refTo(this));
+    remindSection->setSpacing(10, 9, 0);
+    bodyContainer()->addSubitem(remindSection);
+    bodyContainer()->shouldDisplayDividerBelowBlock = PnUIGadgetContainer::always;
+    updateAllContainers();
+}
+
+std::optional<std::string> PnReminderListViewController::newPlaceholderTitleString() const
+{
+    return localizedString("New Reminder List");
+}
+
+std::optional<std::string> PnReminderListViewController::emptyPlaceholderTitleString() const
+{
+    return localizedString("Reminder List Title");
+}
+
+}

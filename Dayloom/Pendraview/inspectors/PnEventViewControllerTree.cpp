@@ -1,0 +1,126 @@
+#include "Dayloom/DlmLog.h"
+#include "Dayloom/Pendraview/PnUIFlexibleLayoutItem.h"
+#include "Dayloom/Pendraview/PnUISummaryGadget.h"
+#include "Dayloom/Pendraview/inspectors/PnEventViewControllerPrivate.h"
+#include "Dayloom/gadgets/PnUINoteGadget.h"
+#include "Dayloom/gadgets/PnUINoteURLAttachmentSummaryGadget.h"
+#include "Dayloom/gadgets/PnUIURLGadget.h"
+#include "zebcore/ZebPerfLog.h"
+
+namespace dayloom {
+namespace {
+
+/// What a click does to a section.
+enum class Click { Nothing, Opens, OpensAndFocuses };
+
+Ref<PnUIGadgetContainer> makeSection(PnViewController& inspector, Click click, std::string name = {})
+{
+    auto section = make<PnUIGadgetContainer>(refTo(&inspector));
+    section->accessibilityDescription = std::move(name);
+    section->ignoresMouseEvents = section->doNotPassdownExpandedState = click == Click::Nothing;
+    section->selectsFirstKeyViewOnClick = click == Click::OpensAndFocuses;
+    return section;
+}
+
+/// Makes the row that takes over from a grouped one once that has data, in a section of its own.
+template<class Row>
+Ref<Row> addIsolatedTwin(const Ref<Row>& grouped, PnUIGadgetContainer& section)
+{
+    auto twin = make<Row>(section.viewController());
+    twin->setLinkedGadget(grouped);
+    section.addSubitem(twin);
+    return twin;
+}
+
+}
+
+void PnEventViewController::init(Ref<PnViewControllerSettings> settings)
+{
+    const ZebPerfScope mark(DlmSharedUx_Log_Inspector, "PnEventViewController init");
+    PnViewController::init(std::move(settings));
+    Sections sections;
+    _buildHeader(sections);
+    if (this->settings()->miniInspector) {
+        headerContainer()->shouldDisplayDividerBelowBlock = PnUIGadgetContainer::always;
+        _titleLocationContainer->setSpacing(0, 10, 0);
+    } else {
+        _buildBody(sections);
+        _buildFooter(sections);
+        _setDividerRules(sections);
+        if (useWideSpacing())
+            _setWideSpacing(sections);
+        else
+            _setStandardSpacing(sections);
+    }
+    updateAllContainers();
+}
+
+void PnEventViewController::_buildHeader(Sections& sections)
+{
+    _titleLocationContainer = makeSection(*this, Click::Nothing, localizedString("Title and location section"));
+    headerContainer()->addSubitem(_titleLocationContainer);
+
+    sections.conference = makeSection(*this, Click::Nothing, localizedString("Conference call link section"));
+    sections.conference->shouldDisplayDividerAboveBlock = PnUIGadgetContainer::always;
+    headerContainer()->addSubitem(sections.conference);
+}
+
+void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
+{
+    _dateTimeContainer = makeSection(*this, Click::Opens, localizedString("Date and time section"));
+    _dateTimeContainer->canBecomeKey = true;
+    _dateTimeContainer->addSubitemsByClasses<PnUINewEventSummaryGadget>();
+
+    sections.suggestedTimes =
+        makeSection(*this, Click::OpensAndFocuses, localizedString("Suggested alternative times section"));
+    sections.suggestedTimes->canBecomeKey = true;
+
+    _inviteesContainer = makeSection(*this, Click::OpensAndFocuses, localizedString("Attendees section"));
+}
+
+void PnEventViewController::_buildNoteSections(Sections& sections)
+{
+    const auto note = make<PnUINoteGadget>(refTo(this));
+    const auto url = make<PnUIURLGadget>(refTo(this));
+    const PnUIIsolateableSingleViewGadget::Group group{note, url};
+    for (const auto& member : group)
+        member.lock()->setGroupedGadgets(group);
+    sections.groupedNoteRow = note;
+    sections.groupedURLRow = url;
+
+    sections.grouped = makeSection(*this, Click::OpensAndFocuses, localizedString("Notes, Attachment and URL section"));
+    sections.grouped->canBecomeKey = true;
+    sections.grouped->addSubitems({note, url, make<PnUINoteURLAttachmentSummaryGadget>(refTo(this))});
+
+    sections.notes = makeSection(*this, Click::OpensAndFocuses, localizedString("Notes section"));
+    _notesGadget = addIsolatedTwin(note, *sections.notes);
+    sections.url = makeSection(*this, Click::OpensAndFocuses, localizedString("URL section"));
+    _urlGadget = addIsolatedTwin(url, *sections.url);
+    sections.attachment = makeSection(*this, Click::OpensAndFocuses, localizedString("Attachment section"));
+}
+
+void PnEventViewController::_buildBody(Sections& sections)
+{
+    _buildDateAndPeopleSections(sections);
+    _buildNoteSections(sections);
+    sections.inviteeComments = makeSection(*this, Click::Opens, localizedString("Attendee Comments section"));
+    sections.map = makeSection(*this, Click::Opens);
+
+    bodyContainer()->addSubitems({_dateTimeContainer, sections.suggestedTimes, _inviteesContainer, sections.notes,
+        sections.url, sections.attachment, sections.grouped, sections.inviteeComments});
+    if (!canResizeWindow()) {
+        sections.flexibleRow = make<PnUIFlexibleLayoutItem>(refTo(this));
+        bodyContainer()->addSubitem(sections.flexibleRow);
+    }
+    bodyContainer()->addSubitem(sections.map);
+}
+
+void PnEventViewController::_buildFooter(Sections& sections)
+{
+    sections.comments = makeSection(*this, Click::Opens, localizedString("Comments section"));
+
+    sections.buttons = makeSection(*this, Click::Opens, localizedString("Button section"));
+    footerContainer()->addSubitems({sections.comments, sections.buttons});
+}
+
+}

@@ -1,0 +1,96 @@
+#include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
+
+#include "Dayloom/Pendraview/PnUIGadgetContainer.h"
+#include "Dayloom/gadgets/PnUILabeledNoteGadget.h"
+#include "basework/UxFormat.h"
+#include "pendra/PnReminder.h"
+
+namespace dayloom {
+
+void PnReminderViewController::init(Ref<PnReminderViewControllerSettings> settings)
+{
+    if (!settings) {
+        settings = make<PnReminderViewControllerSettings>();
+        settings->canResizeWindow = true;
+    }
+    PnViewController::init(settings);
+    if (!settings->hideTitle)
+        _buildHeader();
+    headerContainer()->setSpacing(0, 10, 0);
+    bodyContainer()->addSubitems({_makeRemindSection(), _makePriorityAndNotesSection(*settings)});
+    bodyContainer()->setSpacing(0, 4, 0);
+    footerContainer()->setSpacing(3, 0, 0);
+    updateAllContainers();
+}
+
+void PnReminderViewController::_buildHeader()
+{
+    headerContainer()->shouldDisplayDividerBelowBlock = PnUIGadgetContainer::always;
+}
+
+Ref<PnUIGadgetContainer> PnReminderViewController::_makeRemindSection()
+{
+    const auto section = PnUIGadgetContainer::fixedContainer(refTo(this));
+    section->setSpacing(6, 9, 0);
+    return section;
+}
+
+Ref<PnUIGadgetContainer> PnReminderViewController::_makePriorityAndNotesSection(
+    const PnReminderViewControllerSettings& settings)
+{
+    const auto section = PnUIGadgetContainer::fixedContainer(refTo(this));
+    section->shouldDisplayDividerAboveBlock = PnUIGadgetContainer::always;
+    section->setSpacing(9, 0, 0);
+    if (!settings.hideNotes) {
+        const auto note = make<PnUILabeledNoteGadget>(refTo(this));
+        for (const auto& rowAbove : section->subItems())
+            section->setSpacingBetween(4, *rowAbove, *note);
+        section->addSubitem(note);
+    }
+    return section;
+}
+
+Ref<PnReminder> PnReminderViewController::reminder() const
+{
+    return as<PnReminder>(object());
+}
+
+void PnReminderViewController::setReminder(const Ref<PnReminder>& reminder)
+{
+    setObject(reminder);
+}
+
+std::optional<std::string> PnReminderViewController::newPlaceholderTitleString() const
+{
+    return localizedString("New Reminder");
+}
+
+std::optional<std::string> PnReminderViewController::emptyPlaceholderTitleString() const
+{
+    return localizedString("Reminder Title");
+}
+
+bool PnReminderViewController::canCreateNewReminder()
+{
+    const auto delegate = applicationDelegate();
+    return delegate && delegate->canCreateNewPnCalendarItem();
+}
+
+void PnReminderViewController::createNewReminder()
+{
+    toggleReminderInspector();
+    if (canCreateNewReminder())
+        applicationDelegate()->createNewPnCalendarItem();
+}
+
+void PnReminderViewController::toggleReminderCompletion()
+{
+    const auto shown = reminder();
+    if (!shown || isReadOnly())
+        return;
+    shown->setCompleted(!shown->isCompleted());
+    saveCompleteChange();
+    updateAllContainers();
+}
+
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Dayloom/Pendraview/PnViewController.h"
+#include "Dayloom/keystrip/DlmInspectorKeystripDelegates.h"
+
+namespace dayloom {
+
+/// The inspector of a reminder. None of its sections collapses.
+class PnReminderViewController : public PnViewController, public DlmReminderViewKeystripDelegate {
+public:
+    void init(Ref<PnReminderViewControllerSettings> settings = nullptr);
+
+    Ref<PnReminder> reminder() const;
+    void setReminder(const Ref<PnReminder>& reminder);
+
+    double defaultLabelWidth() const override { return 0; }
+    bool labelWithColons() const override { return false; }
+    std::optional<std::string> newPlaceholderTitleString() const override;
+    std::optional<std::string> emptyPlaceholderTitleString() const override;
+
+    // The touch-control strip's questions and actions
+
+    bool canCreateNewReminder() override;
+    bool isReminderNew() override { return false; }
+    bool isReminderSelected() override { return true; }
+    bool isInspectorOpen() override { return true; }
+    void createNewReminder() override;
+    void toggleReminderCompletion() override;
+    void toggleReminderInspector() override { closeAndCommit(); }
+    bool savePartialChange() override { return PnViewController::savePartialChange(); }
+    bool saveCompleteChange() override { return PnViewController::saveCompleteChange(); }
+
+private:
+    void _buildHeader();
+    Ref<PnUIGadgetContainer> _makeRemindSection();
+    Ref<PnUIGadgetContainer> _makePriorityAndNotesSection(const PnReminderViewControllerSettings& settings);
+};
+
+}
