@@ -22,6 +22,16 @@ int levelOf(const QWidget* widget)
     return level;
 }
 
+/// The imaginary screen complains of each wish that means nothing to it, three times for every menu.
+void silenceComplaints()
+{
+    static const QtMessageHandler next =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith("This plugin does not support"))
+                next(type, context, message);
+        });
+}
+
 }
 
 void UxUseOffscreenDisplay(double scale)
@@ -34,6 +44,7 @@ void UxUseOffscreenDisplay(double scale)
             .c_str());
     configuration.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.fileName().toLocal8Bit());
+    silenceComplaints();
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 }
 

@@ -1,5 +1,6 @@
 #include "basework/UxNotificationCenter.h"
 #include "basework/UxQueue.h"
+#include "paneforge/controls/UxMenu.h"
 #include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/text/UxTextView.h"
 #include "paneforge/views/ViewPrivate.h"
@@ -42,6 +43,16 @@ Ref<UxView> focusedView(const UxWindow& window)
     const auto view = as<UxView>(window.firstResponder());
     const auto editor = as<UxTextView>(view);
     return editor && editor->isFieldEditor() && editor->superview() ? editor->superview()->superview() : view;
+}
+
+/// The nearest view that has a context menu shows it; without one the event goes along the responder chain.
+void sendRightMouseDown(const Ref<UxView>& hit, const UxEvent& event)
+{
+    for (auto view = hit; view; view = view->superview()) {
+        if (const auto menu = view->menuForEvent(event))
+            return menu->popUpContextMenu(event, *view);
+    }
+    hit->rightMouseDown(event);
 }
 
 Ref<UxView> firstKeyViewIn(const Ref<UxView>& view)
@@ -100,7 +111,7 @@ void UxWindow::Private::sendMouseDown(const UxEvent& event)
     if (!view)
         return;
     if (event.type == UxEventType::RightMouseDown)
-        return view->rightMouseDown(event);
+        return sendRightMouseDown(view, event);
     if (view->takesFocusOnClick())
         window.makeFirstResponder(view);
     pressedView = view;

@@ -2,6 +2,7 @@
 
 #include "basework/UxRunLoop.h"
 #include "paneforge/controls/UxControl.h"
+#include "paneforge/controls/UxMenu.h"
 #include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/WindowPrivate.h"
@@ -42,6 +43,8 @@ WindowFixture::WindowFixture()
 
 WindowFixture::~WindowFixture()
 {
+    if (const auto menu = UxMenu::openMenu())
+        menu->cancelTracking();
     window = nullptr;
     UxWorkspace::setSharedWorkspace(nullptr);
     UxApplication::setRightToLeft(false);

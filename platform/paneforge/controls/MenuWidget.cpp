@@ -1,0 +1,339 @@
+#include "basework/UxQueue.h"
+#include "paneforge/controls/ControlLookPrivate.h"
+#include "paneforge/controls/MenuWidgetPrivate.h"
+#include "paneforge/controls/UxCell.h"
+#include "paneforge/drawing/DrawingPrivate.h"
+#include "paneforge/qt/QtPrivate.h"
+#include "paneforge/qt/WindowWidgetPrivate.h"
+#include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/WindowPrivate.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QWidgetAction>
+#include <QWindow>
+
+namespace dayloom {
+namespace {
+
+constexpr int margin = 4;
+constexpr double markWidth = 20;
+constexpr double arrowWidth = 18;
+constexpr double indentWidth = 10;
+constexpr double imageGap = 6;
+constexpr double widestTitle = 480;
+constexpr int separatorHeight = 9;
+
+MenuWidget* outermostWidget = nullptr;
+
+/// Holds a view's window inside the menu.
+class ViewHolder : public QWidget {
+public:
+    explicit ViewHolder(const Ref<UxView>& view)
+    {
+        const QRect area(0, 0, qRound(view->frame().width), qRound(view->frame().height));
+        setFixedSize(area.size());
+        _window = make<UxPanel>(fromQtScreen(area));
+        _window->setHasShadow(false);
+        _window->setContentView(view);
+        _window->privateData().widget().setParent(this, Qt::Widget);
+        _window->orderFront();
+    }
+
+private:
+    Ref<UxWindow> _window;
+};
+
+class ItemAction : public QWidgetAction {
+public:
+    ItemAction(Ref<UxMenuItem> item, UxFont titleFont, QObject* parent)
+        : QWidgetAction(parent)
+        , item(std::move(item))
+        , view(this->item->view())
+        , submenu(this->item->submenu())
+        , titleFont(titleFont)
+    {
+    }
+
+    /// A view and a submenu are tied to the action when it is made.
+    bool standsFor(const UxMenuItem* other) const
+    {
+        return item.get() == other && view == item->view() && submenu == item->submenu();
+    }
+
+    UxAttributedString title(const UxColor& color = {}) const
+    {
+        return UxAttributedString(item->title(),
+            {.font = titleFont,
+                .foregroundColor = color,
+                .paragraphStyle = UxParagraphStyle{.lineBreakMode = UxLineBreakMode::TruncatingMiddle}});
+    }
+
+    QSize size() const
+    {
+        if (item->isSeparatorItem())
+            return {margin, separatorHeight};
+        const auto image = item->image() ? item->image()->size() : UxSize{-imageGap, 0};
+        const double lead = markWidth + item->indentationLevel() * indentWidth + image.width + imageGap;
+        return {qCeil(lead + std::min(title().size().width, widestTitle) + arrowWidth),
+            qCeil(std::max(titleFont.defaultLineHeight(), image.height)) + 6};
+    }
+
+    void draw(UxGraphicsContext& context, UxRect rect, bool isHighlighted) const
+    {
+        if (item->isSeparatorItem())
+            return context.fillRect({rect.x + margin, rect.y + separatorHeight / 2, rect.width - 2 * margin, 1},
+                UxColor::quaternaryLabelColor());
+        if (isHighlighted)
+            context.fill(UxBezierPath::withRoundedRect(rect, UxControlCornerRadius), UxColor::accentColor());
+        const auto ink = isHighlighted ? UxColor::selectedControlTextColor()
+            : item->isEnabled()        ? UxColor::labelColor()
+                                       : UxColor::disabledControlTextColor();
+
+        if (const auto mark = takeLeading(rect, markWidth); item->isOn())
+            drawCheckMark(context, mark.centering({14, 14}), ink);
+        if (const auto arrow = takeTrailing(rect, arrowWidth).center(); submenu) {
+            const double tip = UxApplication::isRightToLeft() ? -2 : 2;
+            context.stroke(UxBezierPath::withPoints(
+                               {arrow + UxPoint{-tip, -4}, arrow + UxPoint{tip, 0}, arrow + UxPoint{-tip, 4}}),
+                ink, 1.4);
+        }
+        takeLeading(rect, item->indentationLevel() * indentWidth);
+        if (const auto& image = item->image()) {
+            const auto place = takeLeading(rect, image->size().width).centering(image->size());
+            context.drawImage(
+                *image, context.alignedToPixels(place), image->isTemplate() ? std::optional(ink) : std::nullopt);
+            takeLeading(rect, imageGap);
+        }
+        drawCenteredLine(context, title(ink), rect);
+    }
+
+    const Ref<UxMenuItem> item;
+    const Ref<UxView> view;
+    const Ref<UxMenu> submenu;
+    const UxFont titleFont;
+
+protected:
+    QWidget* createWidget(QWidget* parent) override
+    {
+        auto* holder = view ? new ViewHolder(view) : nullptr;
+        if (holder)
+            holder->setParent(parent);
+        return holder;
+    }
+};
+
+/// Leaves the behaviour to Qt and draws in the toolkit's look.
+class MenuStyle : public QProxyStyle {
+public:
+    static MenuStyle* shared()
+    {
+        static QPointer<MenuStyle> style;
+        if (!style) {
+            style = new MenuStyle;
+            style->setParent(qApp);
+        }
+        return style;
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_MenuHMargin:
+        case PM_MenuVMargin: return margin;
+        case PM_MenuPanelWidth: return 0;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* result) const override
+    {
+        switch (hint) {
+        case SH_Menu_Scrollable:
+        case SH_Menu_KeyboardSearch:
+        case SH_Menu_SpaceActivatesItem: return true;
+        case SH_Menu_AllowActiveAndDisabled: return false;
+        default: return QProxyStyle::styleHint(hint, option, widget, result);
+        }
+    }
+
+    QSize sizeFromContents(
+        ContentsType type, const QStyleOption* option, const QSize& size, const QWidget*) const override
+    {
+        const auto* action = type == CT_MenuItem ? dynamic_cast<ItemAction*>(option->styleObject) : nullptr;
+        return action ? action->size() : size;
+    }
+
+    void drawPrimitive(
+        PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        if (element != PE_PanelMenu)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        _draw(*painter, widget->rect(), [](UxGraphicsContext& context, UxRect rect) {
+            drawBezel(context, rect, UxControlCornerRadius + 2, UxColor::controlBackgroundColor(), outlineColor(true));
+        });
+    }
+
+    void drawControl(
+        ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        if (const auto* action = element == CE_MenuItem ? dynamic_cast<ItemAction*>(option->styleObject) : nullptr) {
+            _draw(*painter, option->rect, [&](UxGraphicsContext& context, UxRect rect) {
+                action->draw(context, rect, option->state & State_Selected && action->isEnabled());
+            });
+        } else if (element == CE_MenuScroller) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+    }
+
+private:
+    MenuStyle()
+        : QProxyStyle("Fusion")
+    {
+    }
+
+    static void _draw(QPainter& painter, QRect rect, const std::function<void(UxGraphicsContext&, UxRect)>& drawing)
+    {
+        painter.save();
+        auto canvas = Canvas::on(painter, {double(rect.width()), double(rect.height())});
+        canvas.origin = rect.topLeft();
+        canvas.yDirection = 1;
+        canvas.clip = rect;
+        UxGraphicsContext context(canvas);
+        drawing(context, {0, 0, double(rect.width()), double(rect.height())});
+        painter.restore();
+    }
+};
+
+}
+
+MenuWidget::MenuWidget(UxMenu& menu, QWidget* parent)
+    : QMenu(parent)
+    , _menu(refTo(&menu))
+{
+    menu._widget = this;
+    setAttribute(Qt::WA_TranslucentBackground);
+    // The click that closes the menu must not reach its button and open it again.
+    setAttribute(Qt::WA_NoMouseReplay);
+    setStyle(MenuStyle::shared());
+    _refresh();
+}
+
+MenuWidget::~MenuWidget()
+{
+    _detach();
+}
+
+void MenuWidget::open(UxMenu& menu, UxRect anchor, UxWindow& window, const UxMenuItem* highlighted)
+{
+    if (outermostWidget)
+        outermostWidget->close();
+    auto* widget = outermostWidget = new MenuWidget(menu, nullptr);
+    connect(widget, &QMenu::aboutToHide, widget, [widget] {
+        const auto owner = widget->_menu ? widget->_menu->_owner.lock() : nullptr;
+        widget->_detach();
+        widget->deleteLater();
+        if (owner)
+            owner->menuDidClose();
+    });
+    widget->winId();
+    widget->windowHandle()->setTransientParent(
+        window.privateData().root().privateData().widget().window()->windowHandle());
+
+    const auto place = toQtScreen(anchor);
+    widget->setMinimumWidth(place.width());
+    const int width = std::max(widget->sizeHint().width(), place.width());
+    widget->popup({UxApplication::isRightToLeft() ? place.x() + place.width() - width : place.x(),
+        place.y() + place.height() + 1});
+    if (auto* action = widget->actionFor(highlighted))
+        widget->setActiveAction(action);
+}
+
+MenuWidget* MenuWidget::outermost()
+{
+    return outermostWidget;
+}
+
+QAction* MenuWidget::actionFor(const UxMenuItem* item) const
+{
+    for (auto* action : actions()) {
+        if (static_cast<ItemAction*>(action)->standsFor(item))
+            return action;
+    }
+    return nullptr;
+}
+
+void MenuWidget::scheduleRefresh()
+{
+    if (std::exchange(_isRefreshScheduled, true))
+        return;
+    UxQueue::main().async([widget = QPointer(this)] {
+        if (widget && widget->_menu)
+            widget->_refresh();
+    });
+}
+
+void MenuWidget::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const
+{
+    QMenu::initStyleOption(option, action);
+    option->styleObject = const_cast<QAction*>(action);
+}
+
+void MenuWidget::_refresh()
+{
+    _isRefreshScheduled = false;
+    QList<QAction*> wanted;
+    for (const auto& item : _menu->items()) {
+        auto* known = actionFor(item.get());
+        auto* action = wanted.emplace_back(known ? known : _makeAction(item));
+        // Qt would take an ampersand for the mark of a shortcut.
+        action->setText(QString::fromStdString(item->title()).replace('&', "&&"));
+        action->setSeparator(item->isSeparatorItem());
+        action->setEnabled(item->isEnabled());
+        action->setVisible(!item->isHidden());
+        action->setCheckable(item->isOn());
+        action->setChecked(item->isOn());
+    }
+    if (wanted != actions()) {
+        auto* active = activeAction();
+        for (auto* action : actions()) {
+            removeAction(action);
+            if (!wanted.contains(action))
+                action->deleteLater();
+        }
+        addActions(wanted);
+        if (wanted.contains(active))
+            setActiveAction(active);
+    }
+    update();
+}
+
+QAction* MenuWidget::_makeAction(const Ref<UxMenuItem>& item)
+{
+    auto* action = new ItemAction(item, _menu->font(), this);
+    if (item->submenu()) {
+        auto* submenu = new MenuWidget(*item->submenu(), this);
+        action->setMenu<QMenu*>(submenu);
+        connect(action, &QObject::destroyed, submenu, &QObject::deleteLater);
+    }
+    // The action may run a modal loop or release anything, so it waits until Qt has finished with the menu.
+    connect(action, &QAction::triggered,
+        [menu = _menu, item] { UxQueue::main().async([menu, item] { menu->performActionForItem(item); }); });
+    return action;
+}
+
+void MenuWidget::_detach()
+{
+    for (auto* child : children()) {
+        if (auto* submenu = dynamic_cast<MenuWidget*>(child))
+            submenu->_detach();
+    }
+    if (outermostWidget == this)
+        outermostWidget = nullptr;
+    if (const auto menu = std::exchange(_menu, nullptr); menu && menu->_widget == this)
+        menu->_widget = nullptr;
+}
+
+}

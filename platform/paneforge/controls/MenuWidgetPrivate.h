@@ -1,0 +1,40 @@
+#pragma once
+
+#include "paneforge/controls/UxMenu.h"
+
+#include <QMenu>
+
+namespace dayloom {
+
+class UxWindow;
+
+/// The Qt side of an open menu. It deletes itself once it has closed.
+class MenuWidget : public QMenu {
+public:
+    /// Closes any other menu first. The rectangle is on the screen.
+    static void open(UxMenu& menu, UxRect anchor, UxWindow& window, const UxMenuItem* highlighted);
+    static MenuWidget* outermost();
+
+    ~MenuWidget() override;
+
+    /// Null once it has closed.
+    const Ref<UxMenu>& menu() const { return _menu; }
+    QAction* actionFor(const UxMenuItem* item) const;
+    /// Brings the actions up to date on a later turn, so that a menu can be emptied and refilled while it is open.
+    void scheduleRefresh();
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+
+private:
+    MenuWidget(UxMenu& menu, QWidget* parent);
+
+    void _refresh();
+    QAction* _makeAction(const Ref<UxMenuItem>& item);
+    void _detach();
+
+    Ref<UxMenu> _menu;
+    bool _isRefreshScheduled = false;
+};
+
+}

@@ -1,0 +1,76 @@
+#include "paneforge/controls/UxMenuItem.h"
+
+#include "paneforge/controls/UxMenu.h"
+#include "paneforge/views/ViewPrivate.h"
+
+namespace dayloom {
+
+template<class T>
+void UxMenuItem::_set(T& property, T value)
+{
+    if (property == value)
+        return;
+    property = std::move(value);
+    if (const auto owner = menu())
+        owner->_didChange();
+}
+
+void UxMenuItem::init(std::string title, Action action)
+{
+    _title = std::move(title);
+    _action = std::move(action);
+}
+
+Ref<UxMenuItem> UxMenuItem::separatorItem()
+{
+    auto item = make<UxMenuItem>();
+    item->_isSeparator = true;
+    item->_isEnabled = false;
+    return item;
+}
+
+void UxMenuItem::setTitle(std::string title)
+{
+    _set(_title, std::move(title));
+}
+
+void UxMenuItem::setImage(Ref<UxImage> image)
+{
+    _set(_image, std::move(image));
+}
+
+void UxMenuItem::setIndentationLevel(int level)
+{
+    _set(_indentationLevel, level);
+}
+
+void UxMenuItem::setEnabled(bool enabled)
+{
+    _set(_isEnabled, enabled);
+}
+
+void UxMenuItem::setHidden(bool hidden)
+{
+    _set(_isHidden, hidden);
+}
+
+void UxMenuItem::setOn(bool on)
+{
+    _set(_isOn, on);
+}
+
+void UxMenuItem::setSubmenu(Ref<UxMenu> submenu)
+{
+    _set(_submenu, std::move(submenu));
+}
+
+void UxMenuItem::setView(Ref<UxView> view)
+{
+    if (_view)
+        _view->privateData().extras().menuItem.reset();
+    if (view)
+        view->privateData().extras().menuItem = refTo(this);
+    _set(_view, std::move(view));
+}
+
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "basework/UxObject.h"
+
+#include <any>
+
+namespace dayloom {
+
+class UxImage;
+class UxMenu;
+class UxView;
+
+/// A line of a menu. Changes show at once, also while the menu is open.
+class UxMenuItem : public UxObject {
+public:
+    /// Make it with `weakly`, so that it does not keep its target alive.
+    using Action = std::function<void(UxMenuItem& sender)>;
+
+    void init(std::string title = {}, Action action = {});
+    static Ref<UxMenuItem> separatorItem();
+
+    Ref<UxMenu> menu() const { return _menu.lock(); }
+    bool isSeparatorItem() const { return _isSeparator; }
+
+    const std::string& title() const { return _title; }
+    void setTitle(std::string title);
+    const Ref<UxImage>& image() const { return _image; }
+    void setImage(Ref<UxImage> image);
+    int indentationLevel() const { return _indentationLevel; }
+    void setIndentationLevel(int level);
+    bool isEnabled() const { return _isEnabled; }
+    void setEnabled(bool enabled);
+    bool isHidden() const { return _isHidden; }
+    void setHidden(bool hidden);
+    /// Whether the item has a check mark.
+    bool isOn() const { return _isOn; }
+    void setOn(bool on);
+    const Ref<UxMenu>& submenu() const { return _submenu; }
+    void setSubmenu(Ref<UxMenu> submenu);
+    /// Shown at its frame's size in place of the title. It handles the pointer itself.
+    const Ref<UxView>& view() const { return _view; }
+    void setView(Ref<UxView> view);
+
+    const Action& action() const { return _action; }
+    void setAction(Action action) { _action = std::move(action); }
+    long tag() const { return _tag; }
+    void setTag(long tag) { _tag = tag; }
+
+    /// What the item stands for; none unless it was set as exactly this type.
+    template<class T>
+    std::optional<T> representedObject() const
+    {
+        const auto* object = std::any_cast<T>(&_representedObject);
+        return object ? std::optional(*object) : std::nullopt;
+    }
+    void setRepresentedObject(std::any object) { _representedObject = std::move(object); }
+
+private:
+    friend class UxMenu;
+
+    template<class T>
+    void _set(T& property, T value);
+
+    Weak<UxMenu> _menu;
+    std::string _title;
+    Ref<UxImage> _image;
+    Ref<UxMenu> _submenu;
+    Ref<UxView> _view;
+    Action _action;
+    std::any _representedObject;
+    long _tag = 0;
+    int _indentationLevel = 0;
+    bool _isSeparator = false;
+    bool _isEnabled = true;
+    bool _isHidden = false;
+    bool _isOn = false;
+};
+
+}
