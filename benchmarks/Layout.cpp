@@ -31,13 +31,18 @@ Ref<UxLayoutConstraint> fillWithRow(UxView& container, int count)
 
 void independentViews(benchmark::State& state)
 {
+    Ref<UxView> root;
     for (auto _ : state) {
-        const auto root = make<UxView>();
+        // Making the views and releasing them is not laying them out.
+        state.PauseTiming();
+        root = make<UxView>();
+        root->layoutSubtreeIfNeeded();
         for (int index = 0; index < state.range(); ++index) {
             const auto view = make<UxView>(UxRect{0, 0, 100, 20});
             root->addSubview(view);
             fillWithRow(*view, 5);
         }
+        state.ResumeTiming();
         root->layoutSubtreeIfNeeded();
     }
 }

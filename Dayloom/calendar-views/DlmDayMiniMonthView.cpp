@@ -49,7 +49,7 @@ Ref<UxButton> DlmDayMiniMonthView::_makeArrow(bool goesForward)
 {
     const auto button = make<UxButton>();
     button->setButtonType(UxButtonType::MomentaryChange);
-    button->setImagePosition(UxCellImagePosition::ImageOnly);
+    button->setImagePosition(UxImagePosition::ImageOnly);
     button->setBordered(false);
     button->setAction(weakly(this, [this, goesForward] { goesForward ? forwardOneMonth() : backOneMonth(); }));
     button->setAccessibilityLabel(

@@ -14,6 +14,9 @@ constexpr int horizontal = 0;
 constexpr int vertical = 1;
 /// A pass that keeps asking for itself is given up after this many rounds.
 constexpr int mostRounds = 40;
+/// An inner loop leaves the rest to the outermost: it cannot finish for views that are in the middle of their layout.
+constexpr int quickRounds = 3;
+constexpr auto layoutWork = ViewWork::UpdateConstraints | ViewWork::Solve | ViewWork::Layout | ViewWork::Place | ViewWork::InnerProblem;
 
 /// Where constraints leave a choice, views are as small and as near to their superview's origin as can be.
 constexpr Solver::Penalty positionPenalty{0.1F, 0.1F};
@@ -71,10 +74,8 @@ bool hasSolvedSize(const UxView& view)
 UxView& problemRoot(UxView& view)
 {
     auto* root = &view;
-    while (superviewOf(*root) && !root->privateData().isDormant()
-        && (!stateOf(*root).isPlacedByFrame || !stateOf(*root).outerConstraints.empty())) {
+    while (superviewOf(*root) && !root->privateData().isDormant() && !stateOf(*root).isOwnProblem())
         root = superviewOf(*root);
-    }
     return *root;
 }
 
@@ -298,9 +299,9 @@ void LayoutEngine::install(UxLayoutConstraint& constraint, UxView* container)
     stateOf(*container).constraints.push_back(refTo(&constraint));
     for (auto* item : constraint._installedItems) {
         for (auto* node = item; node && node != container; node = superviewOf(*node)) {
-            const bool wasDormant = node->privateData().isDormant();
+            // With its first tie to the outside, what the view still has to do becomes its ancestors' concern.
             stateOf(*node).outerConstraints.push_back(&constraint);
-            if (wasDormant)
+            if (stateOf(*node).outerConstraints.size() == 1)
                 node->privateData().request(ViewWork::None);
         }
     }
@@ -388,22 +389,36 @@ void LayoutEngine::detach(UxView& view)
 void LayoutEngine::forget(UxView& view)
 {
     auto& state = stateOf(view);
-    while (!state.constraints.empty())
+    while (!state.constraints.empty()) {
+        sharedSolver().discardConstraint(state.constraints.back()->_marker);
         uninstall(*state.constraints.back());
+    }
     detach(view);
     for (const int axis : {horizontal, vertical}) {
-        sharedSolver().removeConstraint(state.contentMarkers[axis]);
-        sharedSolver().removeConstraint(state.windowMarkers[axis]);
+        sharedSolver().discardConstraint(state.contentMarkers[axis]);
+        sharedSolver().discardConstraint(state.windowMarkers[axis]);
         if (state.variables.size[axis] != Solver::none)
             sharedSolver().removeVariable(state.variables.size[axis]);
     }
+}
+
+void LayoutEngine::updateConstraintsForSubtree(UxView& view)
+{
+    for (const auto& subview : std::vector(view.subviews())) {
+        if (!subview->privateData().isDormant())
+            updateConstraintsForSubtree(*subview);
+    }
+    updateConstraints(view);
 }
 
 void LayoutEngine::updateConstraints(UxView& view)
 {
     auto& data = view.privateData();
     for (int round = 0; round < mostRounds && data.hasWorkInSubtree(ViewWork::UpdateConstraints); ++round) {
-        data.forSubviewsWith(ViewWork::UpdateConstraints, [](auto& subview) { updateConstraints(subview.view); });
+        data.forSubviewsWith(ViewWork::UpdateConstraints, [](auto& subview) {
+            if (!subview.layout.isOwnProblem())
+                updateConstraints(subview.view);
+        });
         if (!has(data.work, ViewWork::UpdateConstraints))
             continue;
         // Cleared before, for a view that lays out from here, and after, for one that invalidates itself.
@@ -416,7 +431,10 @@ void LayoutEngine::updateConstraints(UxView& view)
 void LayoutEngine::_tellSolver(UxView& view)
 {
     auto& data = view.privateData();
-    data.forSubviewsWith(ViewWork::Solve, [](auto& subview) { _tellSolver(subview.view); });
+    data.forSubviewsWith(ViewWork::Solve, [](auto& subview) {
+        if (!subview.layout.isOwnProblem())
+            _tellSolver(subview.view);
+    });
     if (!has(data.work, ViewWork::Solve))
         return;
     data.work = data.work & ~ViewWork::Solve;
@@ -488,30 +506,39 @@ void LayoutEngine::_runLayoutPass(UxView& view)
         data.work = data.work & ~kinds;
         view.layout();
     }
-    data.forSubviewsWith(kinds, [](auto& subview) { _runLayoutPass(subview.view); });
+    // Each problem of its own is seen through before the next, while all that belongs to it is in the cache.
+    data.forSubviewsWith(kinds | ViewWork::InnerProblem, [](auto& subview) {
+        if (subview.layout.isOwnProblem())
+            _settle(subview.view, quickRounds);
+        else
+            _runLayoutPass(subview.view);
+    });
+}
+
+bool LayoutEngine::_settle(UxView& root, int rounds)
+{
+    auto& data = root.privateData();
+    for (; rounds > 0 && data.hasWorkInSubtree(layoutWork); --rounds) {
+        data.work = data.work & ~ViewWork::InnerProblem;
+        _solve(root);
+        if (hasSolvedSize(root))
+            root.setFrameSize(solvedFrame(root).size());
+        _runLayoutPass(root);
+    }
+    return !data.hasWorkInSubtree(layoutWork);
 }
 
 void LayoutEngine::layOut(UxView& view)
 {
-    constexpr auto kinds = ViewWork::UpdateConstraints | ViewWork::Solve | ViewWork::Layout | ViewWork::Place;
     const auto root = refTo(&problemRoot(view));
-    if (!root || !root->privateData().hasWorkInSubtree(kinds))
+    if (!root || !root->privateData().hasWorkInSubtree(layoutWork))
         return;
-
     const UxScopedValue depth(layoutDepth, layoutDepth + 1);
-    const bool isOutermost = layoutDepth == 1;
-    // A nested call cannot finish the work of the views that are in the middle of their own layout.
-    const int rounds = isOutermost ? mostRounds : 3;
-    int round = 0;
-    for (; round < rounds && root->privateData().hasWorkInSubtree(kinds); ++round) {
-        _solve(*root);
-        if (hasSolvedSize(*root))
-            root->setFrameSize(solvedFrame(*root).size());
-        _runLayoutPass(*root);
-    }
-    if (!isOutermost)
+    if (layoutDepth > 1) {
+        _settle(*root, quickRounds);
         return;
-    if (round == rounds)
+    }
+    if (!_settle(*root, mostRounds))
         ZebLog(logCategory, ZebLogLevel::Error, "The layout of %@ does not settle", UxClassName(*root));
     _reportConflicts();
     if (const auto window = root->window(); window && stateOf(*root).windowSize)

@@ -17,6 +17,9 @@ struct LayoutVariables {
 
 /// What the engine keeps in each view. Pairs are indexed by orientation.
 struct LayoutState {
+    /// Whether nothing outside the view depends on what happens inside it.
+    bool isOwnProblem() const { return isPlacedByFrame && outerConstraints.empty(); }
+
     UxLayoutConstraints constraints;
     /// The constraints on ancestors that involve this view or one inside it.
     std::vector<UxLayoutConstraint*> outerConstraints;
@@ -55,6 +58,8 @@ public:
     /// The view is being destroyed.
     static void forget(UxView& view);
 
+    static void updateConstraintsForSubtree(UxView& view);
+    /// Leaves out the problems of their own inside the view.
     static void updateConstraints(UxView& view);
     static void layOut(UxView& view);
     static void placeSubviews(UxView& view);
@@ -66,6 +71,8 @@ private:
     static void _tellSolver(UxView& view);
     static void _solve(UxView& root);
     static void _runLayoutPass(UxView& view);
+    /// Answers whether no work is left.
+    static bool _settle(UxView& root, int rounds);
     static void _reportConflicts();
 };
 

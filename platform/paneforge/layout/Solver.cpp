@@ -88,7 +88,7 @@ Solver::Id Solver::addVariable(Penalty penalty, void* tag)
 void Solver::removeVariable(Id variable)
 {
     _slots[variable].tag = nullptr;
-    _removedVariables.push_back(variable);
+    _removed.push_back(variable);
 }
 
 void Solver::setConstraint(Id& id, const Relation& relation, void* tag)
@@ -108,24 +108,20 @@ void Solver::removeConstraint(Id& id)
     if (id == none)
         return;
     _slots[id].tag = nullptr;
-    _removedConstraints.emplace(hashOf(_slots[id].definition), id);
+    _revivable.emplace(hashOf(_slots[id].definition), id);
     id = none;
+}
+
+void Solver::discardConstraint(Id& id)
+{
+    if (id != none)
+        removeVariable(std::exchange(id, none));
 }
 
 void Solver::solve()
 {
-    if (!_removedConstraints.empty()) {
-        std::vector<Id> markers;
-        for (const auto& entry : std::exchange(_removedConstraints, {}))
-            markers.push_back(entry.second);
-        // Those in the basis go without a pivot, and leave fewer rows for the pivots of the others to update.
-        std::ranges::sort(markers, std::greater{}, [this](Id id) { return std::pair(_slots[id].isBasic, id); });
-        for (const auto marker : markers)
-            _dropMarker(marker);
-    }
-    _freeSlots.insert(_freeSlots.end(), _removedVariables.begin(), _removedVariables.end());
-    _removedVariables.clear();
-
+    if (!_removed.empty() || !_revivable.empty())
+        _purge();
     _stalledSteps = 0;
     while (!_candidates.empty()) {
         const auto candidate = _candidates.top();
@@ -178,6 +174,7 @@ Solver::Id Solver::_allocate(Penalty penalty, void* tag)
     slot.value = 0;
     slot.penalty = penalty;
     slot.side = 1;
+    slot.life = Life::InUse;
     slot.isMarker = slot.isBasic = slot.isNoted = slot.isReported = false;
     slot.tag = tag;
     return id;
@@ -220,11 +217,11 @@ Solver::Id Solver::_addMarker(const Relation& relation)
 
 Solver::Id Solver::_revive(const Relation& relation)
 {
-    const auto [first, last] = _removedConstraints.equal_range(hashOf(relation.terms));
+    const auto [first, last] = _revivable.equal_range(hashOf(relation.terms));
     for (auto entry = first; entry != last; ++entry) {
         const auto id = entry->second;
         if (_slots[id].penalty == relation.penalty && _slots[id].definition == relation.terms) {
-            _removedConstraints.erase(entry);
+            _revivable.erase(entry);
             return id;
         }
     }
@@ -243,6 +240,59 @@ void Solver::_setConstant(Id id, double constant)
         _setValue(row, _slots[row].value - change * _coefficient(row, id));
 }
 
+void Solver::_purge()
+{
+    for (const auto& entry : std::exchange(_revivable, {}))
+        _removed.push_back(entry.second);
+    // Handing slots out again in their order keeps those of one problem together in memory.
+    std::ranges::sort(_removed, std::greater{});
+    for (const auto id : _removed)
+        _slots[id].life = Life::Removed;
+    for (const auto id : _removed) {
+        if (_slots[id].life == Life::Removed)
+            _dropIfDetached(id);
+    }
+    // Those in the basis go without a pivot, and leave fewer rows for the pivots of the others to update.
+    for (const bool needsPivot : {false, true}) {
+        for (const auto id : _removed) {
+            const auto& slot = _slots[id];
+            if (slot.life == Life::Entangled && slot.isMarker && (slot.isBasic || needsPivot))
+                _dropMarker(id);
+        }
+    }
+    _freeSlots.insert(_freeSlots.end(), _removed.begin(), _removed.end());
+    _removed.clear();
+}
+
+void Solver::_dropIfDetached(Id start)
+{
+    // A whole problem that has been removed, as when its views are released, needs no pivots at all.
+    QVarLengthArray<Id, 128> block;
+    bool isDetached = true;
+    const auto reach = [&](Id id) {
+        auto& life = _slots[id].life;
+        isDetached = isDetached && (life == Life::Removed || life == Life::Free);
+        if (life == Life::Removed) {
+            life = Life::Free;
+            block.append(id);
+        }
+    };
+    reach(start);
+    for (qsizetype index = 0; index < block.size() && isDetached; ++index) {
+        for (const auto& term : _slots[block[index]].row)
+            reach(term.variable);
+        std::ranges::for_each(_slots[block[index]].column, reach);
+    }
+    for (const auto id : block) {
+        if (isDetached) {
+            _slots[id].row.clear();
+            _slots[id].column.clear();
+        } else {
+            _slots[id].life = Life::Entangled;
+        }
+    }
+}
+
 void Solver::_dropMarker(Id id)
 {
     auto& marker = _slots[id];
@@ -255,8 +305,7 @@ void Solver::_dropMarker(Id id)
         _leaveColumn(term.variable, id);
     marker.row.clear();
     marker.isBasic = false;
-    marker.value = 0;
-    _freeSlots.push_back(id);
+    marker.life = Life::Free;
 }
 
 double Solver::_coefficient(Id row, Id variable) const

@@ -55,6 +55,8 @@ public:
     /// Does nothing for `none`, and leaves `none` behind. Removing a constraint and adding its like before the next
     /// `solve` is as cheap as a change of the constant.
     void removeConstraint(Id& id);
+    /// The same for a constraint whose like will not be back.
+    void discardConstraint(Id& id);
 
     void solve();
     double value(Id variable) const { return _slots[variable].value; }
@@ -67,12 +69,16 @@ public:
 private:
     class Slope;
 
+    /// `Entangled` is a removed slot that the tableau still connects to one in use.
+    enum class Life : std::uint8_t { InUse, Removed, Entangled, Free };
+
     /// A variable, or the marker of a constraint. Outside the basis its value is zero.
     struct Slot {
         double value = 0;
         Penalty penalty;
         /// Which of its two prices a basic slot pays: 1 or -1, also at zero.
         int side = 1;
+        Life life = Life::Free;
         bool isMarker = false;
         bool isBasic = false;
         bool isCandidate = false;
@@ -91,6 +97,8 @@ private:
     Id _addMarker(const Relation& relation);
     Id _revive(const Relation& relation);
     void _setConstant(Id marker, double constant);
+    void _purge();
+    void _dropIfDetached(Id id);
     void _dropMarker(Id marker);
 
     double _coefficient(Id row, Id variable) const;
@@ -106,8 +114,9 @@ private:
     std::vector<Id> _freeSlots;
     /// The slots outside the basis whose slope may have changed, lowest first.
     std::priority_queue<Id, std::vector<Id>, std::greater<>> _candidates;
-    std::unordered_multimap<std::size_t, Id> _removedConstraints;
-    std::vector<Id> _removedVariables;
+    /// The removed constraints that may yet come back, by the hash of their terms.
+    std::unordered_multimap<std::size_t, Id> _revivable;
+    std::vector<Id> _removed;
     std::vector<Id> _moved;
     std::vector<Id> _suspects;
     Terms _scratch;

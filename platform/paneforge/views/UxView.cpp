@@ -28,12 +28,17 @@ const UxView::Private::Extras& UxView::Private::extrasOrDefaults() const
 void UxView::Private::request(ViewWork newWork)
 {
     work |= newWork;
-    const auto pending = work | workBelow;
+    constexpr auto solving = ViewWork::UpdateConstraints | ViewWork::Solve;
+    auto pending = work | workBelow;
     for (auto* node = this; !node->isDormant(); node = node->superview->_private.get()) {
         if (!node->superview) {
             if (window)
                 window->privateData().scheduleDisplay();
             break;
+        }
+        if (node->layout.isOwnProblem() && has(pending, solving)) {
+            node->work |= ViewWork::InnerProblem;
+            pending = (pending & ~solving) | ViewWork::InnerProblem;
         }
         node->superview->_private->workBelow |= pending;
     }

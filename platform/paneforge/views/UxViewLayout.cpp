@@ -125,7 +125,7 @@ void UxView::setNeedsUpdateConstraints(bool needs)
 
 void UxView::updateConstraintsForSubtreeIfNeeded()
 {
-    LayoutEngine::updateConstraints(*this);
+    LayoutEngine::updateConstraintsForSubtree(*this);
 }
 
 bool UxView::needsLayout() const

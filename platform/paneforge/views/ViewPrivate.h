@@ -24,6 +24,8 @@ enum class ViewWork : unsigned {
     Tracking = 1 << 4,
     Layer = 1 << 5,
     Display = 1 << 6,
+    /// The view is a problem of its own, with constraints to update or to solve. That is all its ancestors hear of it.
+    InnerProblem = 1 << 7,
 };
 template<>
 inline constexpr bool UxIsOptionSet<ViewWork> = true;

@@ -191,7 +191,7 @@ TEST_F(MiniMonth, ADroppedEventKeepsItsTimeAndAnAllDayOneItsDays)
     show("2026-03-10");
     const auto drop = [&](const Ref<PnEvent>& event, int day) {
         host->dragged = event;
-        user.drop(eventPasteboard(), month, on(day), host);
+        user.drop(month, eventPasteboard(), on(day), host);
         return clockText(*event->startDate()) + " to " + clockText(*event->endDate());
     };
     EXPECT_EQ(drop(newEvent("Timed", "2026-03-02 09:30", "2026-03-02 10:45"), 12), "2026-03-12 09:30 to 2026-03-12 10:45");
@@ -208,8 +208,7 @@ TEST_F(MiniMonth, ADragThatRestsOnADayShowsIt)
 {
     show("2026-06-10");
     host->dragged = newEvent("Lunch");
-    user.beginDrag(eventPasteboard(), host);
-    user.moveMouse(month, on(18));
+    user.dragOver(month, eventPasteboard(), on(18), host);
     EXPECT_TRUE(cell(18).isHovered && host->calls.empty());
     user.wait(2);
     EXPECT_THAT(host->calls, ElementsAre("show 06-18"));
