@@ -18,7 +18,10 @@ constexpr int monthsInRound = 120;
 struct Host : UxObject, DlmMiniMonthViewDelegate {
     UxCalendar calendar() override { return UxCalendar::currentCalendar(); }
     int firstDayOfWeek() override { return 0; }
-    UxDate firstDayOfMonthContainingDate(UxDate date) override { return calendar().startOfUnit(UxCalendarUnit::Month, date); }
+    UxDate firstDayOfMonthContainingDate(UxDate date) override
+    {
+        return calendar().startOfUnit(UxCalendarUnit::Month, date);
+    }
     std::optional<UxDate> activeDate() override { return chosen; }
     void selectDate(UxDate date) override { chosen = date; }
     void showDate(UxDate date) override { chosen = date; }

@@ -30,8 +30,8 @@ UxRect DlmAXMiniMonthProxy::axFrame() const
 std::vector<UxAccessibilityAttribute> DlmAXMiniMonthProxy::accessibilityAttributeNames() const
 {
     using enum UxAccessibilityAttribute;
-    return {Role, RoleDescription, Parent, Children, Window, TopLevelUIElement, Position, Size, Description, ColumnCount,
-        RowCount, OrderedByRow, Enabled, SelectedChildren};
+    return {Role, RoleDescription, Parent, Children, Window, TopLevelUIElement, Position, Size, Description,
+        ColumnCount, RowCount, OrderedByRow, Enabled, SelectedChildren};
 }
 
 UxAccessibilityValue DlmAXMiniMonthProxy::accessibilityAttributeValue(UxAccessibilityAttribute attribute)

@@ -73,7 +73,8 @@ void DlmDayMiniMonthDayCell::_drawBackground(UxGraphicsContext& context) const
         std::floor(size.width), std::floor(size.height)};
     const auto shapeIn = [&](UxRect bounds) {
         const double radius = backgroundHasRoundedCorners ? std::min(rect.width, rect.height) / 7 : 0;
-        return backgroundIsCircle ? UxBezierPath::withOvalInRect(bounds) : UxBezierPath::withRoundedRect(bounds, radius);
+        return backgroundIsCircle ? UxBezierPath::withOvalInRect(bounds)
+                                  : UxBezierPath::withRoundedRect(bounds, radius);
     };
     if (alwaysDrawsBackground && dayBackgroundColor)
         context.fill(shapeIn(rect), *dayBackgroundColor);

@@ -52,8 +52,8 @@ Ref<UxButton> DlmDayMiniMonthView::_makeArrow(bool goesForward)
     button->setImagePosition(UxImagePosition::ImageOnly);
     button->setBordered(false);
     button->setAction(weakly(this, [this, goesForward] { goesForward ? forwardOneMonth() : backOneMonth(); }));
-    button->setAccessibilityLabel(
-        goesForward ? localizedString("next month-XX01", "next month") : localizedString("previous month-XX01", "previous month"));
+    button->setAccessibilityLabel(goesForward ? localizedString("next month-XX01", "next month")
+                                              : localizedString("previous month-XX01", "previous month"));
     addSubview(button);
     return button;
 }
@@ -107,7 +107,8 @@ void DlmDayMiniMonthView::configureDayCells()
     const int rows = std::max((lead + length + columns - 1) / columns, _formatter->minimumNumberOfRows);
     const bool showsNeighbors = _formatter->showsNeighboringDays;
 
-    for (int offset = showsNeighbors ? -lead : 0; offset < (showsNeighbors ? rows * columns - lead : length); ++offset) {
+    for (int offset = showsNeighbors ? -lead : 0; offset < (showsNeighbors ? rows * columns - lead : length);
+         ++offset) {
         const auto date = dateByAddingDays(*_month, offset, _calendar);
         const auto cell = _makeDayCell({.date = date,
             .isActive = activeDate && isEqualToDateIgnoringTimeComponents(*activeDate, date, _calendar),
@@ -127,11 +128,13 @@ Ref<DlmDayMiniMonthDayCell> DlmDayMiniMonthView::_makeDayCell(const Day& day)
 {
     const auto& format = *_formatter;
     const auto [font, color] = _textStyleFor(day);
-    auto cell = make<DlmDayMiniMonthDayCell>(day.date, _calendar, day.isActive, font, color, format.dayNumberTextAlignment);
+    auto cell =
+        make<DlmDayMiniMonthDayCell>(day.date, _calendar, day.isActive, font, color, format.dayNumberTextAlignment);
 
     cell->alwaysDrawsBackground = true;
     if (day.isActive) {
-        cell->dayBackgroundColor = day.isToday ? format.todayAndActiveBackgroundColor : format.activeDateBackgroundColor;
+        cell->dayBackgroundColor =
+            day.isToday ? format.todayAndActiveBackgroundColor : format.activeDateBackgroundColor;
     } else if (day.isToday && !day.isNeighbor && format.showsTodayBackground) {
         cell->dayBackgroundColor = format.todayBackgroundColor;
     } else if (day.isWeekend && format.showsWeekendBackground) {
@@ -159,7 +162,8 @@ std::pair<UxFont, UxColor> DlmDayMiniMonthView::_textStyleFor(const Day& day) co
     if (day.isNeighbor)
         return {format.previousAndNextMonthDayNumberFont, format.previousAndNextMonthDayNumberColor};
     if (day.isToday)
-        return {format.todayHighlightFont, day.isActive ? format.todayAndActiveHighlightColor : format.todayHighlightColor};
+        return {
+            format.todayHighlightFont, day.isActive ? format.todayAndActiveHighlightColor : format.todayHighlightColor};
     if (day.isActive)
         return {format.activeDateHighlightFont, format.activeDateHighlightColor};
     return {format.dayNumberTextFont, day.isWeekend ? format.weekendDayNumberColor : format.dayNumberTextColor};

@@ -28,10 +28,13 @@ struct Division {
     int remainder;
 };
 
-UxAttributedString styled(std::string text, const UxFont& font, const UxColor& color, UxTextAlignment alignment, double lineHeight)
+UxAttributedString styled(
+    std::string text, const UxFont& font, const UxColor& color, UxTextAlignment alignment, double lineHeight)
 {
     return UxAttributedString(std::move(text),
-        {.font = font, .foregroundColor = color, .paragraphStyle = UxParagraphStyle{alignment, UxLineBreakMode::Clipping, lineHeight}});
+        {.font = font,
+            .foregroundColor = color,
+            .paragraphStyle = UxParagraphStyle{alignment, UxLineBreakMode::Clipping, lineHeight}});
 }
 
 Ref<DlmDayMiniMonthWeekNameCell> makeWeekNameCell(const DlmMiniMonthViewFormatter& format)
@@ -57,7 +60,8 @@ UxRect DlmDayMiniMonthView::effectiveFrame() const
     const auto& format = *_formatter;
     const double weekNumbers = format.showsWeekNumbers ? format.weekNumbersWidth : 0;
     auto rect = frame();
-    rect.x += (ZebTextDirectionIsLeftToRight() ? format.leftInteriorPadding : format.rightInteriorPadding) + weekNumbers;
+    rect.x +=
+        (ZebTextDirectionIsLeftToRight() ? format.leftInteriorPadding : format.rightInteriorPadding) + weekNumbers;
     rect.width -= format.leftInteriorPadding + format.rightInteriorPadding + weekNumbers;
     return rect;
 }
@@ -82,16 +86,18 @@ void DlmDayMiniMonthView::layout()
 void DlmDayMiniMonthView::_layOutArrows()
 {
     const auto& format = *_formatter;
-    const auto dress = [this](UxButton& button, const auto& image, const auto& alternateImage, double border, double yOffset) {
+    const auto dress = [this](UxButton& button, const auto& image, const auto& alternateImage, double border,
+                           double yOffset) {
         button.setImage(image);
         button.setAlternateImage(alternateImage);
         const auto size = UxRect::withSize(image ? image->size() : UxSize{}).insetBy(-border, -border).size();
         return UxRect::at({0, frame().height - size.height + yOffset}, size);
     };
-    const auto left = dress(*_previousMonthButton, format.previousMonthNavigationImage,
-        format.previousMonthNavigationAlternateImage, format.previousMonthNavigationBorder, format.previousMonthNavigationYOffset);
-    const auto right = dress(*_nextMonthButton, format.nextMonthNavigationImage, format.nextMonthNavigationAlternateImage,
-        format.nextMonthNavigationBorder, format.nextMonthNavigationYOffset);
+    const auto left =
+        dress(*_previousMonthButton, format.previousMonthNavigationImage, format.previousMonthNavigationAlternateImage,
+            format.previousMonthNavigationBorder, format.previousMonthNavigationYOffset);
+    const auto right = dress(*_nextMonthButton, format.nextMonthNavigationImage,
+        format.nextMonthNavigationAlternateImage, format.nextMonthNavigationBorder, format.nextMonthNavigationYOffset);
     _previousMonthButton->setFrame(left.offsetBy(format.previousMonthNavigationXOffset, 0));
     _nextMonthButton->setFrame(right.offsetBy(frame().width - right.width + format.nextMonthNavigationXOffset, 0));
 }
@@ -106,7 +112,8 @@ void DlmDayMiniMonthView::_layOutMonthName()
         _monthNameField->setAttributedStringValue(_attributedMonthString(true));
 
     const double height = _monthNameField->intrinsicContentSize().height;
-    _monthNameField->setFrame({0, hasArrows ? arrow.midY() + 1 - height / 2 : frame().height - height, frame().width, height});
+    _monthNameField->setFrame(
+        {0, hasArrows ? arrow.midY() + 1 - height / 2 : frame().height - height, frame().width, height});
 }
 
 UxAttributedString DlmDayMiniMonthView::_attributedMonthString(bool shortened) const
@@ -114,8 +121,10 @@ UxAttributedString DlmDayMiniMonthView::_attributedMonthString(bool shortened) c
     const auto& format = *_formatter;
     // The title is written in the default zone, in which the month's first moment may still belong to the one before.
     constexpr int midMonth = 14;
-    const auto text = _month ? localizedMonthAndYearStringShortened(dateByAddingDays(*_month, midMonth, _calendar), shortened) : "";
-    return styled(text, format.monthNameFont, format.monthNameColor, format.monthNameTextAlignment, format.monthNameHeight);
+    const auto text =
+        _month ? localizedMonthAndYearStringShortened(dateByAddingDays(*_month, midMonth, _calendar), shortened) : "";
+    return styled(
+        text, format.monthNameFont, format.monthNameColor, format.monthNameTextAlignment, format.monthNameHeight);
 }
 
 UxAttributedString DlmDayMiniMonthView::_attributedWeekNumberStringForDate(UxDate date) const
@@ -123,16 +132,19 @@ UxAttributedString DlmDayMiniMonthView::_attributedWeekNumberStringForDate(UxDat
     const auto& format = *_formatter;
     const auto text = localizedWeekNumber(date);
     if (text.empty()) {
-        ZebLog(DlmSharedUx_Log, ZebLogLevel::Error, "Could not find localized week number for date:%@ week in calendar:%i",
-            localizedFullDateAndTime(date), weekInCalendar(date, _calendar));
+        ZebLog(DlmSharedUx_Log, ZebLogLevel::Error,
+            "Could not find localized week number for date:%@ week in calendar:%i", localizedFullDateAndTime(date),
+            weekInCalendar(date, _calendar));
     }
-    return styled(text, format.weekNumbersFont, format.weekNumbersColor, format.weekNumbersHorizontalAlignment, format.weekNumbersHeight);
+    return styled(text, format.weekNumbersFont, format.weekNumbersColor, format.weekNumbersHorizontalAlignment,
+        format.weekNumbersHeight);
 }
 
 double DlmDayMiniMonthView::_headerHeight() const
 {
     const auto& format = *_formatter;
-    const double weekdays = format.weekdayHeight + format.heightBetweenWeekdaysAndDayNumbers + format.heightBetweenMonthAndDayNumbers;
+    const double weekdays =
+        format.weekdayHeight + format.heightBetweenWeekdaysAndDayNumbers + format.heightBetweenMonthAndDayNumbers;
     return (format.showsMonthName ? format.monthNameHeight : 0) + (format.showsWeekdayNames ? weekdays : 0);
 }
 
@@ -144,9 +156,11 @@ UxRect DlmDayMiniMonthView::_columnRect(int column) const
     double x = 0;
     if (ZebTextDirectionIsLeftToRight()) {
         const double weekNumbers = format.showsWeekNumbers ? std::trunc(format.weekNumbersWidth) : 0;
-        x = weekNumbers + column * (columns.base + spacing) + std::min(columns.remainder, column) + format.leftInteriorPadding;
+        x = weekNumbers + column * (columns.base + spacing) + std::min(columns.remainder, column)
+            + format.leftInteriorPadding;
     } else {
-        const double weekNumbers = format.showsWeekNumbers ? std::trunc(std::abs(format.weekNumbersXOffset) + format.weekNumbersWidth) : 0;
+        const double weekNumbers =
+            format.showsWeekNumbers ? std::trunc(std::abs(format.weekNumbersXOffset) + format.weekNumbersWidth) : 0;
         x = frame().width - ((column + 1) * (columns.base + spacing) + format.leftInteriorPadding) - weekNumbers;
     }
     return {.x = x, .width = columns.lengthOf(column)};
@@ -165,7 +179,8 @@ double DlmDayMiniMonthView::_bottomInset(int rows, double totalHeight) const
     // Circles may be taller than their rows, and the last row's must stay inside the view.
     if (!_formatter->dayBackgroundIsCircle)
         return 0;
-    return std::max(0.0, std::ceil((_formatter->dayBackgroundRectSize.height - std::trunc(totalHeight / rows)) / 2) + 1);
+    return std::max(
+        0.0, std::ceil((_formatter->dayBackgroundRectSize.height - std::trunc(totalHeight / rows)) / 2) + 1);
 }
 
 void DlmDayMiniMonthView::drawRect(UxGraphicsContext& context, UxRect dirtyRect)
@@ -234,13 +249,16 @@ void DlmDayMiniMonthView::_drawDays(UxGraphicsContext& context, UxRect dirtyRect
     }
 }
 
-void DlmDayMiniMonthView::_drawWeekNumber(UxGraphicsContext& context, const UxAttributedString& number, UxRect row) const
+void DlmDayMiniMonthView::_drawWeekNumber(
+    UxGraphicsContext& context, const UxAttributedString& number, UxRect row) const
 {
     const auto& format = *_formatter;
-    const double x = ZebTextDirectionIsLeftToRight() ? format.weekNumbersXOffset
-                                                     : frame().width - (format.weekNumbersXOffset + format.weekNumbersWidth);
+    const double x = ZebTextDirectionIsLeftToRight()
+        ? format.weekNumbersXOffset
+        : frame().width - (format.weekNumbersXOffset + format.weekNumbersWidth);
     const double y = row.y + std::round(row.height / 2) + format.weekNumbersYOffset;
-    const double height = std::min(format.weekNumbersFont.defaultLineHeight(), format.weekNumbersHeight > 0 ? format.weekNumbersHeight : UxUnlimited);
+    const double height = std::min(format.weekNumbersFont.defaultLineHeight(),
+        format.weekNumbersHeight > 0 ? format.weekNumbersHeight : UxUnlimited);
     number.drawInRect(context, {x, y, format.weekNumbersWidth, height});
 }
 
@@ -252,11 +270,13 @@ void DlmDayMiniMonthView::_drawSeparators(UxGraphicsContext& context) const
         const double column = format.leftInteriorPadding + format.weekNumbersWidth;
         const double x = (ZebTextDirectionIsLeftToRight() ? column : frame().width - column) - 1;
         const double bottom = format.weekNumberSeparatorBottomInset;
-        context.fillRect({x, bottom, 1, gridTop - format.weekNumberSeparatorTopInset - bottom}, format.weekNumberSeparatorColor);
+        context.fillRect(
+            {x, bottom, 1, gridTop - format.weekNumberSeparatorTopInset - bottom}, format.weekNumberSeparatorColor);
     }
     if (format.drawWeekdayNameSeparator) {
         const auto grid = effectiveFrame();
-        context.fillRect({grid.x - frame().x, gridTop + 1, grid.width, 1}, format.weekdayNameSeparatorColor);
+        const double x = ZebTextDirectionIsLeftToRight() ? grid.x - frame().x : format.rightInteriorPadding;
+        context.fillRect({x, gridTop + 1, grid.width, 1}, format.weekdayNameSeparatorColor);
     }
 }
 

@@ -112,7 +112,8 @@ struct DlmMiniMonthViewFormatter : UxObject {
 private:
     static constexpr UxColor _gray(double light, double dark, double alpha = 1)
     {
-        return UxColor::adaptive({light / 255, light / 255, light / 255, alpha}, {dark / 255, dark / 255, dark / 255, alpha});
+        return UxColor::adaptive(
+            {light / 255, light / 255, light / 255, alpha}, {dark / 255, dark / 255, dark / 255, alpha});
     }
 };
 

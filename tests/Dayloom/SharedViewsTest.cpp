@@ -168,7 +168,8 @@ TEST_F(ResizingField, LinksAreMadeWhileTypingAndTheCaretStays)
     field->currentEditor()->setSelectedRange({4, 0});
     user.type("example.org now");
     EXPECT_EQ(field->stringValue(), "see example.org now or +1 650 253 0000");
-    EXPECT_THAT(links(), ElementsAre("example.org > http://example.org", "+1 650 253 0000 > tel://+1%20650%20253%200000"));
+    EXPECT_THAT(
+        links(), ElementsAre("example.org > http://example.org", "+1 650 253 0000 > tel://+1%20650%20253%200000"));
     user.press('z', Ctrl);
     EXPECT_EQ(field->stringValue(), "see  or +1 650 253 0000");
 }

@@ -1,8 +1,8 @@
 #include "Dayloom/calendar-views/DlmDayMiniMonthView.h"
 #include "MonthStyle.h"
 #include "Scene.h"
-#include "pendra/PnEventStore.h"
 #include "pendra/PnEvent.h"
+#include "pendra/PnEventStore.h"
 
 namespace dayloom::demo {
 namespace {
@@ -11,7 +11,10 @@ namespace {
 struct DayChooser : UxObject, DlmMiniMonthViewDelegate {
     UxCalendar calendar() override { return UxCalendar::currentCalendar(); }
     int firstDayOfWeek() override { return calendar().firstWeekday() - 1; }
-    UxDate firstDayOfMonthContainingDate(UxDate date) override { return calendar().startOfUnit(UxCalendarUnit::Month, date); }
+    UxDate firstDayOfMonthContainingDate(UxDate date) override
+    {
+        return calendar().startOfUnit(UxCalendarUnit::Month, date);
+    }
     std::optional<UxDate> activeDate() override { return day; }
     void showDate(UxDate date) override { selectDate(date); }
     void saveChangesToEvent(const Ref<PnEvent>& event) override { event->eventStore()->saveObject(event); }

@@ -8,6 +8,7 @@ namespace {
 Ref<DlmResizingTextField> field(std::string text, void (DlmResizingTextField::*enableLinks)() = nullptr)
 {
     auto field = make<DlmResizingTextField>();
+    field->setContentHuggingPriority(1, UxLayoutOrientation::Horizontal);
     if (enableLinks)
         (*field.*enableLinks)();
     field->setStringValue(std::move(text));

@@ -16,7 +16,8 @@ constexpr int vertical = 1;
 constexpr int mostRounds = 40;
 /// An inner loop leaves the rest to the outermost: it cannot finish for views that are in the middle of their layout.
 constexpr int quickRounds = 3;
-constexpr auto layoutWork = ViewWork::UpdateConstraints | ViewWork::Solve | ViewWork::Layout | ViewWork::Place | ViewWork::InnerProblem;
+constexpr auto layoutWork =
+    ViewWork::UpdateConstraints | ViewWork::Solve | ViewWork::Layout | ViewWork::Place | ViewWork::InnerProblem;
 
 /// Where constraints leave a choice, views are as small and as near to their superview's origin as can be.
 constexpr Solver::Penalty positionPenalty{0.1F, 0.1F};

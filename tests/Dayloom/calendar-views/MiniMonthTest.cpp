@@ -18,7 +18,10 @@ using testing::ElementsAre;
 struct MonthHost : UxObject, DlmMiniMonthViewDelegate, DlmEventDraggingSource {
     UxCalendar calendar() override { return ownCalendar.value_or(UxCalendar::currentCalendar()); }
     int firstDayOfWeek() override { return firstWeekday; }
-    UxDate firstDayOfMonthContainingDate(UxDate date) override { return calendar().startOfUnit(UxCalendarUnit::Month, date); }
+    UxDate firstDayOfMonthContainingDate(UxDate date) override
+    {
+        return calendar().startOfUnit(UxCalendarUnit::Month, date);
+    }
     std::optional<UxDate> activeDate() override { return active; }
     void selectDate(UxDate date) override { note("select", date); }
     void showDate(UxDate date) override { note("show", date); }
@@ -166,7 +169,8 @@ TEST_F(MiniMonth, ArrowsDoWhatTheirLabelsSayInBothDirections)
         show("2026-09-10");
         const auto left = month->previousMonthButton();
         user.click(left);
-        EXPECT_EQ(left->accessibilityText(UxAccessibilityAttribute::Description), isRightToLeft ? "next month" : "previous month");
+        EXPECT_EQ(left->accessibilityText(UxAccessibilityAttribute::Description),
+            isRightToLeft ? "next month" : "previous month");
         EXPECT_EQ(month->monthNameField()->stringValue(), isRightToLeft ? "October 2026" : "August 2026");
         EXPECT_EQ(cell(6).frame.x > cell(7).frame.x, isRightToLeft);
     }
@@ -194,7 +198,8 @@ TEST_F(MiniMonth, ADroppedEventKeepsItsTimeAndAnAllDayOneItsDays)
         user.drop(month, eventPasteboard(), on(day), host);
         return clockText(*event->startDate()) + " to " + clockText(*event->endDate());
     };
-    EXPECT_EQ(drop(newEvent("Timed", "2026-03-02 09:30", "2026-03-02 10:45"), 12), "2026-03-12 09:30 to 2026-03-12 10:45");
+    EXPECT_EQ(
+        drop(newEvent("Timed", "2026-03-02 09:30", "2026-03-02 10:45"), 12), "2026-03-12 09:30 to 2026-03-12 10:45");
     EXPECT_THAT(host->calls, ElementsAre("save", "select 03-12"));
 
     const auto allDay = newEvent("All day", "2026-03-02", "2026-03-03");
@@ -208,7 +213,8 @@ TEST_F(MiniMonth, ADragThatRestsOnADayShowsIt)
 {
     show("2026-06-10");
     host->dragged = newEvent("Lunch");
-    user.dragOver(month, eventPasteboard(), on(18), host);
+    user.dragOver(month, eventPasteboard(), on(17), host);
+    user.moveMouse(month, on(18));
     EXPECT_TRUE(cell(18).isHovered && host->calls.empty());
     user.wait(2);
     EXPECT_THAT(host->calls, ElementsAre("show 06-18"));
