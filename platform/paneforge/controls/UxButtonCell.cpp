@@ -117,10 +117,9 @@ void UxButtonCell::drawBezelWithFrame(UxGraphicsContext& context, UxRect frame, 
 void UxButtonCell::drawImage(UxGraphicsContext& context, const UxImage& image, UxRect frame, UxView&)
 {
     const bool isDimmed = _isPressed() && !isBordered() && !_alternateImage;
-    const auto tint = !image.isTemplate() ? std::nullopt
-        : _contentTintColor               ? _contentTintColor
-                                          : baseAttributes().foregroundColor;
-    const bool isFaded = !isEnabled() && (!tint || _contentTintColor);
+    const auto ownTint = interiorBackgroundStyle() == UxBackgroundStyle::Normal ? _contentTintColor : std::nullopt;
+    const auto tint = !image.isTemplate() ? std::nullopt : ownTint ? ownTint : baseAttributes().foregroundColor;
+    const bool isFaded = !isEnabled() && (!tint || ownTint);
     context.drawImage(image, context.alignedToPixels(frame), tint, isFaded || isDimmed ? UxDisabledImageOpacity : 1);
 }
 
