@@ -4,6 +4,7 @@
 #include "Dayloom/Pendraview/PnViewDelegates.h"
 #include "paneforge/text/UxAttributedString.h"
 #include "paneforge/views/UxViewController.h"
+#include "paneforge/windows/UxScreen.h"
 #include "pendra/PnEditingContext.h"
 
 namespace dayloom {
@@ -81,7 +82,8 @@ public:
     /// Has every gadget write what its controls still hold into the object.
     void savePendingChanges();
 
-    /// Stores the edits. A commit that does not come from a button closes the editing context.
+    /// Stores the edits. A commit that does not come from a button closes the editing context; while the object
+    /// stays on show, another one is opened for it.
     virtual bool commitFromCommitButton(bool fromButton);
     bool commitButtonPressed() { return commitFromCommitButton(true); }
     void commitObject() { commitButtonPressed(); }
@@ -192,6 +194,8 @@ protected:
     virtual void dateTimeFormatChanged();
     virtual void applicationWillTerminate();
     Ref<UxWindow> window() const;
+    /// The screen that limits the inspector's height: its window's, else the main window's, else the main one.
+    virtual std::optional<UxScreen> screen() const;
 
 private:
     /// Header, body and footer, as far as they exist.
@@ -210,8 +214,7 @@ private:
 
     Ref<PnEditingContext> _editingContextForObject(const Ref<PnObject>& object);
     void _showObject(Ref<PnObject> object);
-    bool _reopenEditingContextIfNeeded();
-    bool _saveInContext(const std::function<bool(PnEditingContext&)>& save);
+    void _reopenEditingContextIfNeeded();
     bool _commitEditingContext(bool fromButton);
     void _trackObjectSelection();
 

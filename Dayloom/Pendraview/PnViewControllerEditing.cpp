@@ -84,14 +84,12 @@ Ref<PnEditingContext> PnViewController::_editingContextForObject(const Ref<PnObj
     return context;
 }
 
-bool PnViewController::_reopenEditingContextIfNeeded()
+void PnViewController::_reopenEditingContextIfNeeded()
 {
-    // An object stays on show, and editable, after a commit has closed its context.
-    const bool isOpen = _editingContext && _editingContext->isOpen();
-    if (isOpen || !_object || _object->isDeleted() || _settings->disableEditingContext)
-        return false;
-    _editingContext = _editingContextForObject(_object);
-    return true;
+    // An object stays on show, and editable, after a commit has closed its context. The new context must see it before
+    // the next edit does, or it would take that edit for the state to go back to.
+    if (!_editingContext && _object && !_object->isDeleted() && !_settings->disableEditingContext)
+        _editingContext = _editingContextForObject(_object);
 }
 
 std::optional<PnChangeSummary> PnViewController::oldObjectDidUpdateTo(
@@ -135,17 +133,6 @@ void PnViewController::_trackObjectSelection()
         delegate->trackObjectSelection(Ref(_object));
 }
 
-bool PnViewController::_saveInContext(const std::function<bool(PnEditingContext&)>& save)
-{
-    const bool isReopened = _reopenEditingContextIfNeeded();
-    const auto context = _editingContext;
-    const bool isSaved = context && save(*context);
-    // A context opened after the edit sees nothing to report.
-    if (isReopened && isSaved && _object)
-        oldObjectDidUpdateTo(Ref(_lastSnapshottedObject), Ref(_object));
-    return isSaved;
-}
-
 bool PnViewController::savePartialChange()
 {
     if (_isClosing)
@@ -154,7 +141,7 @@ bool PnViewController::savePartialChange()
     _trackObjectSelection();
     if (const auto host = windowController())
         host->didSaveItem();
-    return _saveInContext(&PnEditingContext::savePartialChange);
+    return _editingContext && _editingContext->savePartialChange();
 }
 
 bool PnViewController::saveCompleteChangeWithImpliedCommitDecision(bool implied)
@@ -163,18 +150,18 @@ bool PnViewController::saveCompleteChangeWithImpliedCommitDecision(bool implied)
         return false;
     const StayAlive alive(*this);
     _trackObjectSelection();
-    const bool isSaved = _saveInContext([&](PnEditingContext& context) {
+    bool isSaved = false;
+    if (const auto context = _editingContext) {
         const UxScopedValue saving(_isAwaitingSaveResponseFromEditingContext, true);
         std::optional<UxError> error;
-        const bool answer =
-            implied ? context.saveCompleteChangeWithImpliedCommitDecision(&error) : context.saveCompleteChange(&error);
+        isSaved = implied ? context->saveCompleteChangeWithImpliedCommitDecision(&error)
+                          : context->saveCompleteChange(&error);
         if (error) {
-            context.revert();
+            context->revert();
             if (const auto host = windowController())
                 host->controllerCouldNotSaveWithError(*error);
         }
-        return answer;
-    });
+    }
     if (const auto host = windowController())
         host->didSaveItem();
     return isSaved;
@@ -202,12 +189,12 @@ bool PnViewController::commitFromCommitButton(bool fromButton)
         const UxScopedValue closing(_isClosing, true);
         host->didCommitItem();
     }
+    _reopenEditingContextIfNeeded();
     return true;
 }
 
 bool PnViewController::_commitEditingContext(bool fromButton)
 {
-    _reopenEditingContextIfNeeded();
     const auto context = _editingContext;
     const auto store = eventStore();
     if (!context || !store)
@@ -257,7 +244,6 @@ void PnViewController::deleteObject()
     if (_isClosing)
         return;
     const StayAlive alive(*this);
-    _reopenEditingContextIfNeeded();
     if (const auto context = _editingContext) {
         const UxScopedValue closing(_isClosing, true);
         context->deleteAllObjects();

@@ -74,10 +74,9 @@ void PnViewController::updateContainersWithChanges(const PnChangeSummary* change
     const Rebuilds rebuilds{update(_footerContainer), update(_bodyContainer), update(_headerContainer)};
     markUpdate();
 
-    if (!changes || rebuilds.footer || rebuilds.body || rebuilds.header)
+    // Without a bottom constraint an object has just been set, which resets rows whatever the changes are.
+    if (!changes || !_bottomConstraint || rebuilds.footer || rebuilds.body || rebuilds.header)
         _updateVisibility(rebuilds);
-    else if (!_bottomConstraint)
-        updateBottomConstraint();
 
     calculateKeyViewLoop();
     _viewContainer->layoutSubtreeIfNeeded();
@@ -153,18 +152,21 @@ bool PnViewController::updateBottomConstraint()
     return true;
 }
 
+std::optional<UxScreen> PnViewController::screen() const
+{
+    for (const auto& candidate : {window(), UxApplication::mainWindow()}) {
+        if (const auto screen = candidate ? candidate->screen() : std::nullopt)
+            return screen;
+    }
+    return UxScreen::mainScreen();
+}
+
 void PnViewController::recalculateMaxHeight()
 {
     if (!_canResizeWindow)
         return;
     _viewContainer->removeConstraint(std::exchange(_maxHeightConstraint, nullptr));
-    std::optional<UxScreen> screen;
-    for (const auto& candidate : {window(), UxApplication::mainWindow()}) {
-        if (candidate && !screen)
-            screen = candidate->screen();
-    }
-    if (!screen)
-        screen = UxScreen::mainScreen();
+    const auto screen = this->screen();
     if (!screen)
         return;
     _maxHeightConstraint = _viewContainer->heightAnchor().constraintLessThanOrEqualToConstant(

@@ -2,6 +2,7 @@
 
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnUISummaryGadget.h"
+#include "Dayloom/Pendraview/PnUIThreeButtonGadget.h"
 #include "basework/UxFormat.h"
 #include "pendra/PnCalendar.h"
 
@@ -12,6 +13,7 @@ void PnCalendarViewController::init(Ref<PnViewControllerSettings> settings)
     PnViewController::init(std::move(settings));
     headerContainer()->setSpacing(0, 9, 0);
     _buildBody();
+    footerContainer()->addSubitemsByClasses<PnUIDoneButtonGadget>();
     footerContainer()->setSpacing(13, 0, 0);
     updateAllContainers();
 }

@@ -7,6 +7,7 @@
 namespace dayloom {
 
 class PnUIGadget;
+class PnUIThreeButtonGadget;
 
 /// The inspector of an event. It keeps a draft of uncommitted edits in the store, routes drops to its rows, and
 /// holds sudden termination off while it shows an event. A read-only one refuses every action that would edit.
@@ -39,6 +40,8 @@ public:
     const Ref<PnUIGadget>& notesGadget() const { return _notesGadget; }
     const Ref<PnUIGadget>& urlGadget() const { return _urlGadget; }
     const Ref<PnUIGadget>& attachmentGadget() const { return _attachmentGadget; }
+    const Ref<PnUIThreeButtonGadget>& sendRevertGadget() const { return _sendRevertGadget; }
+    const Ref<PnUIThreeButtonGadget>& addIgnoreGadget() const { return _addIgnoreGadget; }
 
     bool shouldDisplayURLS() const override;
     bool shouldDisplayAttachments() const override;
@@ -99,6 +102,8 @@ private:
     Ref<PnUIGadget> _notesGadget;
     Ref<PnUIGadget> _urlGadget;
     Ref<PnUIGadget> _attachmentGadget;
+    Ref<PnUIThreeButtonGadget> _sendRevertGadget;
+    Ref<PnUIThreeButtonGadget> _addIgnoreGadget;
 
     Ref<PnDiff> _diffFromCommitted;
     std::int64_t _numOccurrencesSelected = 0;

@@ -1,4 +1,5 @@
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
+#include "Dayloom/Pendraview/PnUIThreeButtonGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/PnUICalendarListSorter.h"
 #include "basework/UxFormat.h"
@@ -7,6 +8,14 @@
 #include "pendra/PnParticipant.h"
 
 namespace dayloom {
+namespace {
+
+bool isShown(const Ref<PnUIThreeButtonGadget>& row)
+{
+    return row && row->shouldDisplay();
+}
+
+}
 
 Ref<PnEvent> PnEventViewController::_eventForEditing() const
 {
@@ -72,23 +81,39 @@ void PnEventViewController::moveToCalendar(const Ref<PnCalendar>& calendar)
 
 std::optional<std::string> PnEventViewController::yupButtonTitle()
 {
+    if (isShown(_sendRevertGadget))
+        return event()->status() == PnEventStatus::Canceled ? std::nullopt : _sendRevertGadget->thirdButtonTitle();
+    if (isShown(_addIgnoreGadget))
+        return _addIgnoreGadget->thirdButtonTitle();
     return _showsNewEvent() ? std::nullopt : std::optional(localizedString("Done"));
 }
 
 std::optional<std::string> PnEventViewController::nopeButtonTitle()
 {
+    if (isShown(_sendRevertGadget))
+        return _sendRevertGadget->secondButtonTitle();
+    if (isShown(_addIgnoreGadget))
+        return _addIgnoreGadget->firstButtonTitle();
     return _showsNewEvent() ? std::optional(localizedString("Cancel")) : std::nullopt;
 }
 
 void PnEventViewController::yupButtonPressed()
 {
-    if (!_showsNewEvent())
+    if (isShown(_sendRevertGadget))
+        _sendRevertGadget->thirdButtonClicked();
+    else if (isShown(_addIgnoreGadget))
+        _addIgnoreGadget->thirdButtonClicked();
+    else if (!_showsNewEvent())
         closeAndCommit();
 }
 
 void PnEventViewController::nopeButtonPressed()
 {
-    if (_showsNewEvent())
+    if (isShown(_sendRevertGadget))
+        _sendRevertGadget->secondButtonClicked();
+    else if (isShown(_addIgnoreGadget))
+        _addIgnoreGadget->firstButtonClicked();
+    else if (_showsNewEvent())
         deleteEvent();
     else
         revert();

@@ -2,6 +2,9 @@
 #include "Dayloom/Pendraview/PnUIFlexibleLayoutItem.h"
 #include "Dayloom/Pendraview/PnUISummaryGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewControllerPrivate.h"
+#include "Dayloom/Pendraview/inspectors/PnUIAcceptMaybeDeclineGadget.h"
+#include "Dayloom/Pendraview/inspectors/PnUIAddIgnoreGadget.h"
+#include "Dayloom/Pendraview/inspectors/PnUISendRevertGadget.h"
 #include "Dayloom/gadgets/PnUINoteGadget.h"
 #include "Dayloom/gadgets/PnUINoteURLAttachmentSummaryGadget.h"
 #include "Dayloom/gadgets/PnUIURLGadget.h"
@@ -120,6 +123,10 @@ void PnEventViewController::_buildFooter(Sections& sections)
     sections.comments = makeSection(*this, Click::Opens, localizedString("Comments section"));
 
     sections.buttons = makeSection(*this, Click::Opens, localizedString("Button section"));
+    _sendRevertGadget = make<PnUISendRevertGadget>(refTo(this));
+    _addIgnoreGadget = make<PnUIAddIgnoreGadget>(refTo(this));
+    sections.buttons->addSubitems(
+        {make<PnUIAcceptMaybeDeclineGadget>(refTo(this)), _sendRevertGadget, _addIgnoreGadget});
     footerContainer()->addSubitems({sections.comments, sections.buttons});
 }
 

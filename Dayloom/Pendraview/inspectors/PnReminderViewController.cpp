@@ -1,6 +1,7 @@
 #include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
 
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
+#include "Dayloom/Pendraview/PnUIThreeButtonGadget.h"
 #include "Dayloom/gadgets/PnUILabeledNoteGadget.h"
 #include "basework/UxFormat.h"
 #include "pendra/PnReminder.h"
@@ -19,6 +20,8 @@ void PnReminderViewController::init(Ref<PnReminderViewControllerSettings> settin
     headerContainer()->setSpacing(0, 10, 0);
     bodyContainer()->addSubitems({_makeRemindSection(), _makePriorityAndNotesSection(*settings)});
     bodyContainer()->setSpacing(0, 4, 0);
+    if (!settings->hideButtons)
+        footerContainer()->addSubitemsByClasses<PnUIDoneButtonGadget>();
     footerContainer()->setSpacing(3, 0, 0);
     updateAllContainers();
 }
