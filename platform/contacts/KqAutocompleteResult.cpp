@@ -19,7 +19,13 @@ void KqAutocompleteResult::init(std::string displayName, std::vector<Ref<KqAutoc
 
 bool KqAutocompleteResult::isEqual(const Ref<KqAutocompleteResult>& other) const
 {
-    return other && _displayName == other->_displayName && _value == other->_value && _type == other->_type;
+    return other && isEqualToResult(*other);
+}
+
+bool KqAutocompleteResult::isEqualToResult(const UxObject& other) const
+{
+    const auto* result = dynamic_cast<const KqAutocompleteResult*>(&other);
+    return result && _displayName == result->_displayName && _value == result->_value && _type == result->_type;
 }
 
 std::string KqAutocompleteResultFormatter::stringForResult(const KqAutocompleteResult& result) const

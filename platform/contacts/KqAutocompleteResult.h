@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basework/UxObject.h"
+#include "contacts/KqResult.h"
 
 namespace dayloom {
 
@@ -15,7 +15,7 @@ struct KqAutocompleteResultValue {
 };
 
 /// One way of completing a typed name: someone with one of their addresses, or a group. It never changes.
-class KqAutocompleteResult : public UxObject {
+class KqAutocompleteResult : public UxObject, public KqComparableResult {
 public:
     void init(std::string displayName, KqAutocompleteResultValue value,
         KqAutocompleteResultType type = KqAutocompleteResultType::Contact);
@@ -30,6 +30,7 @@ public:
 
     /// Compares name, address and type.
     bool isEqual(const Ref<KqAutocompleteResult>& other) const;
+    bool isEqualToResult(const UxObject& other) const override;
 
 private:
     std::string _displayName;

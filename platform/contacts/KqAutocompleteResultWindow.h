@@ -1,0 +1,40 @@
+#pragma once
+
+#include "contacts/KqAutocompleteResult.h"
+#include "contacts/KqAutocompleteResultWindowBase.h"
+
+namespace dayloom {
+
+class KqAutocompleteStore;
+
+/// The list of people and groups. It makes its own rows and finds its own width. Its `results` are the texts that
+/// stand for them in a field, but what it reports as chosen is the `KqAutocompleteResult` itself.
+class KqAutocompleteResultWindow : public KqAutocompleteResultWindowBase {
+public:
+    void init();
+
+    /// Whether each text has the form of an e-mail address, "Ann Lee <ann@example.org>", and not just the name.
+    void setOnlyEmailFormat(bool only) { _formatter.includesAddress = only; }
+    /// The store is told what the user chooses.
+    void setStore(Ref<KqAutocompleteStore> store) { _store = std::move(store); }
+    void setAutocompleteResults(std::vector<Ref<KqAutocompleteResult>> results);
+
+    /// Null when no result has this text.
+    Ref<KqAutocompleteResult> resultForString(std::string_view text) const;
+    /// Reports the result with this text as chosen; without one, the text itself.
+    void selectAutocompleteResultForString(const std::string& text);
+
+    Ref<UxView> tableViewViewForTableColumn(UxTableView& table, UxTableColumn& column, int row) override;
+
+protected:
+    KqResult resultChosenAtRow(int row) const override;
+
+private:
+    Ref<KqAutocompleteResult> _resultAtRow(int row) const;
+
+    KqAutocompleteResultFormatter _formatter{.includesAddress = false};
+    Ref<KqAutocompleteStore> _store;
+    std::vector<Ref<KqAutocompleteResult>> _people;
+};
+
+}
