@@ -66,7 +66,7 @@ public:
     virtual void trackObjectSelection(const Ref<PnObject>&) {}
     /// Whether dates show in the event's own zone, with rows to choose it.
     virtual bool timeZoneSupportEnabled() { return false; }
-    virtual bool shouldKeepSuggestedEventsOnTheirOriginalCalendar() { return false; }
+    virtual bool shouldKeepSuggestedEventsOnTheirOriginalCalendar() { return true; }
     /// The user has moved the item to this calendar.
     virtual void selectCalendar(const Ref<PnCalendar>&) {}
 

@@ -205,7 +205,7 @@ void DlmOccurrenceTableCellView::_buildTitleLine(DlmOccurrenceType type)
 
     _dotImage = makeDot(_event->calendar(), false);
     _selectedDotImage = makeDot(_event->calendar(), true);
-    _dotImageView = make<UxImageView>();
+    _dotImageView = UxImageView::withImage(_dotImage);
     ZebAutoLayoutBeIntrinsicWidth(*_dotImageView);
 
     addSubview(_dotImageView);

@@ -2,6 +2,7 @@
 
 #include "Dayloom/DlmLog.h"
 #include "Dayloom/DlmSuggestionsField.h"
+#include "Dayloom/Pendraview/PnInspecting.h"
 #include "Dayloom/Pendraview/PnViewController.h"
 #include "basework/UxNumberFormatter.h"
 #include "basework/UxQueue.h"
@@ -92,8 +93,8 @@ void PnUITitleGadget::updateWithChanges(const PnChangeSummary* changes)
     const auto controller = viewController();
     if (!controller)
         return;
-    if (const auto count = object() ? std::nullopt : controller->selectionCount())
-        _showSelectionCount(*count);
+    if (const auto inspector = as<PnEventInspecting>(controller); inspector && !object())
+        _showSelectionCount(inspector->numOccurrencesSelected());
     else
         _showTitle(*controller);
     _emptyTitleWasShownIfNeeded = true;
@@ -124,18 +125,19 @@ void PnUITitleGadget::controlTextDidChange(const UxTextNotification&)
     savePartialChange();
 }
 
-void PnUITitleGadget::_showSelectionCount(int count)
+void PnUITitleGadget::_showSelectionCount(std::int64_t count)
 {
     _titleField->setSelectable(false);
-    _titleField->setStringValue(
-        stringWithFormat(localizedString("%@ items selected"), UxNumberFormatter::localizedStringFromNumber(count))
+    _titleField->setStringValue(stringWithFormat(localizedString("%@ items selected"),
+                                    UxNumberFormatter::localizedStringFromNumber(static_cast<double>(count)))
         + "\n\n\n");
 }
 
 void PnUITitleGadget::_showTitle(const PnViewController& controller)
 {
     const bool isStored = object() && !object()->isNew();
-    const auto placeholder = isStored ? controller.emptyPlaceholderTitleString() : controller.newPlaceholderTitleString();
+    const auto placeholder =
+        isStored ? controller.emptyPlaceholderTitleString() : controller.newPlaceholderTitleString();
     auto title = objectTitle();
     if (!isStored && !_emptyTitleWasShownIfNeeded && title == placeholder)
         title.clear();

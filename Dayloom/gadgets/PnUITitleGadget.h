@@ -52,7 +52,7 @@ public:
     void suggestionSelected(const std::optional<DlmSuggestion>& suggestion) override;
 
 private:
-    void _showSelectionCount(int count);
+    void _showSelectionCount(std::int64_t count);
     void _showTitle(const PnViewController& controller);
     void _copySuggestion(const JvkEventSuggestion& suggestion, PnEvent& event) const;
 

@@ -16,7 +16,8 @@ namespace {
 bool isInSharedToMeCalendarWithNoSharingScheduling(const PnEvent& event)
 {
     const auto calendar = event.calendar();
-    return calendar && calendar->sharingStatus() == PnSharingStatus::SharedToMe && !event.allowsAttendeesModifications();
+    return calendar && calendar->sharingStatus() == PnSharingStatus::SharedToMe
+        && !event.allowsAttendeesModifications();
 }
 
 void copyDates(const PnEvent& model, PnEvent& event)

@@ -191,10 +191,12 @@ private:
             const auto day = calendar.startOfDayForDate(*_initial->startDate());
             event.setAllDay(true);
             event.setStartDate(day);
-            event.setEndDate(calendar.dateByAddingUnit(UxCalendarUnit::Day, model.daysSpannedInCalendar(calendar), day));
+            event.setEndDate(
+                calendar.dateByAddingUnit(UxCalendarUnit::Day, model.daysSpannedInCalendar(calendar), day));
             return;
         }
-        const auto time = calendarOf(model).components(UxCalendarUnit::Hour | UxCalendarUnit::Minute, *model.startDate());
+        const auto time =
+            calendarOf(model).components(UxCalendarUnit::Hour | UxCalendarUnit::Minute, *model.startDate());
         const auto start = _dateAt(*time.hour * 60 + *time.minute);
         _setTimes(event, start, start + (*model.endDate() - *model.startDate()));
     }

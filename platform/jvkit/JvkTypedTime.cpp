@@ -131,7 +131,8 @@ std::optional<JvkTypedTime> timeAtStartOf(std::string_view text)
         return std::nullopt;
 
     const int minutes = startOf(*start, end);
-    return JvkTypedTime{minutes, end ? std::optional(endAfter(minutes, *end)) : std::nullopt, std::string(scanner.rest())};
+    return JvkTypedTime{
+        minutes, end ? std::optional(endAfter(minutes, *end)) : std::nullopt, std::string(scanner.rest())};
 }
 
 }

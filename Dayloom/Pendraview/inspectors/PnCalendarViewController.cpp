@@ -3,6 +3,7 @@
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnUISummaryGadget.h"
 #include "Dayloom/Pendraview/PnUIThreeButtonGadget.h"
+#include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "basework/UxFormat.h"
 #include "pendra/PnCalendar.h"
 
@@ -11,6 +12,7 @@ namespace dayloom {
 void PnCalendarViewController::init(Ref<PnViewControllerSettings> settings)
 {
     PnViewController::init(std::move(settings));
+    headerContainer()->addSubitemsByClasses<PnUITitleGadget>();
     headerContainer()->setSpacing(0, 9, 0);
     _buildBody();
     footerContainer()->addSubitemsByClasses<PnUIDoneButtonGadget>();

@@ -3,6 +3,7 @@
 #include "Dayloom/DlmLog.h"
 #include "Dayloom/Pendraview/PnUIGadget.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
+#include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "basework/UxRunLoop.h"
 #include "basework/UxScopedValue.h"
 #include "paneforge/windows/UxPasteboard.h"
@@ -62,6 +63,12 @@ void PnEventViewController::setObject(Ref<PnObject> object)
 {
     PnViewController::setObject(std::move(object));
     _holdSuddenTermination(event() != nullptr);
+}
+
+void PnEventViewController::makeFirstResponder()
+{
+    PnViewController::makeFirstResponder();
+    view()->setNextKeyView(_titleGadget->control());
 }
 
 void PnEventViewController::_holdSuddenTermination(bool holds)

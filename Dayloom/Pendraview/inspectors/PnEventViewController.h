@@ -8,6 +8,7 @@ namespace dayloom {
 
 class PnUIGadget;
 class PnUIThreeButtonGadget;
+class PnUITitleGadget;
 
 /// The inspector of an event. It keeps a draft of uncommitted edits in the store, routes drops to its rows, and
 /// holds sudden termination off while it shows an event. A read-only one refuses every action that would edit.
@@ -34,6 +35,7 @@ public:
 
     // The rows. A mini inspector has only those of the header.
 
+    const Ref<PnUITitleGadget>& titleGadget() const { return _titleGadget; }
     const Ref<PnUIGadgetContainer>& titleLocationContainer() const { return _titleLocationContainer; }
     const Ref<PnUIGadgetContainer>& dateTimeContainer() const { return _dateTimeContainer; }
     /// These are the rows of the separate sections, not their twins in the shared one.
@@ -48,6 +50,8 @@ public:
     const Ref<PnDiff>& diffFromCommitted() const override { return _diffFromCommitted; }
 
     void setObject(Ref<PnObject> object) override;
+    /// Tab then leads from the root view into the title.
+    void makeFirstResponder() override;
     bool hasUnsentChanges() const override;
     void updateContainersWithChanges(const PnChangeSummary* changes) override;
     std::optional<PnChangeSummary> oldObjectDidUpdateTo(
@@ -96,6 +100,7 @@ private:
     bool _showsNewEvent() const;
     void _holdSuddenTermination(bool holds);
 
+    Ref<PnUITitleGadget> _titleGadget;
     Ref<PnUIGadgetContainer> _titleLocationContainer;
     Ref<PnUIGadgetContainer> _dateTimeContainer;
     Ref<PnUIGadgetContainer> _inviteesContainer;

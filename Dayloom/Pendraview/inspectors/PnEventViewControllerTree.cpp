@@ -1,4 +1,5 @@
 #include "Dayloom/DlmLog.h"
+#include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/Pendraview/PnUIFlexibleLayoutItem.h"
 #include "Dayloom/Pendraview/PnUISummaryGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewControllerPrivate.h"
@@ -7,6 +8,7 @@
 #include "Dayloom/Pendraview/inspectors/PnUISendRevertGadget.h"
 #include "Dayloom/gadgets/PnUINoteGadget.h"
 #include "Dayloom/gadgets/PnUINoteURLAttachmentSummaryGadget.h"
+#include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "Dayloom/gadgets/PnUIURLGadget.h"
 #include "zebcore/ZebPerfLog.h"
 
@@ -61,6 +63,9 @@ void PnEventViewController::init(Ref<PnViewControllerSettings> settings)
 void PnEventViewController::_buildHeader(Sections& sections)
 {
     _titleLocationContainer = makeSection(*this, Click::Nothing, localizedString("Title and location section"));
+    _titleGadget = make<PnUITitleGadget>(refTo(this));
+    _titleGadget->textField()->suppressKeystrip = true;
+    _titleLocationContainer->addSubitem(_titleGadget);
     headerContainer()->addSubitem(_titleLocationContainer);
 
     sections.conference = makeSection(*this, Click::Nothing, localizedString("Conference call link section"));

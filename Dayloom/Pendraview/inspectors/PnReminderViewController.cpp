@@ -1,8 +1,10 @@
 #include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
 
+#include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnUIThreeButtonGadget.h"
 #include "Dayloom/gadgets/PnUILabeledNoteGadget.h"
+#include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "basework/UxFormat.h"
 #include "pendra/PnReminder.h"
 
@@ -28,6 +30,9 @@ void PnReminderViewController::init(Ref<PnReminderViewControllerSettings> settin
 
 void PnReminderViewController::_buildHeader()
 {
+    _titleGadget = make<PnUITitleGadget>(refTo(this));
+    _titleGadget->textField()->suppressKeystrip = true;
+    headerContainer()->addSubitem(_titleGadget);
     headerContainer()->shouldDisplayDividerBelowBlock = PnUIGadgetContainer::always;
 }
 

@@ -5,6 +5,8 @@
 
 namespace dayloom {
 
+class PnUITitleGadget;
+
 /// The inspector of a reminder. None of its sections collapses.
 class PnReminderViewController : public PnViewController, public DlmReminderViewKeystripDelegate {
 public:
@@ -12,6 +14,9 @@ public:
 
     Ref<PnReminder> reminder() const;
     void setReminder(const Ref<PnReminder>& reminder);
+
+    /// Null when the settings hide the title.
+    const Ref<PnUITitleGadget>& titleGadget() const { return _titleGadget; }
 
     double defaultLabelWidth() const override { return 0; }
     bool labelWithColons() const override { return false; }
@@ -34,6 +39,8 @@ private:
     void _buildHeader();
     Ref<PnUIGadgetContainer> _makeRemindSection();
     Ref<PnUIGadgetContainer> _makePriorityAndNotesSection(const PnReminderViewControllerSettings& settings);
+
+    Ref<PnUITitleGadget> _titleGadget;
 };
 
 }

@@ -1,13 +1,8 @@
 #include "paneforge/controls/UxTableView.h"
+#include "paneforge/windows/UxDraggingSession.h"
 #include "paneforge/windows/UxPasteboard.h"
 
 namespace dayloom {
-namespace {
-
-/// How far the pointer must move before a press becomes a drag.
-constexpr double dragThreshold = 4;
-
-}
 
 void UxTableView::selectRowIndexes(UxIndexSet rows)
 {
@@ -91,10 +86,7 @@ void UxTableView::mouseDown(const UxEvent& event)
 
 void UxTableView::mouseDragged(const UxEvent& event)
 {
-    if (!_press)
-        return;
-    const auto way = event.locationInWindow - _press->locationInWindow;
-    if (std::hypot(way.x, way.y) < dragThreshold)
+    if (!_press || !UxIsDragDistance(_press->locationInWindow, event.locationInWindow) || _dragSelectedRows(event))
         return;
     const int row = rowAtPoint(locationOf(event));
     if (row == _clickedRow || !canSelectRow(row))
@@ -177,6 +169,20 @@ void UxTableView::_moveSelectionTo(int row, const UxEvent& event)
         _anchorRow = row;
     _extendSelectionTo(row);
     scrollRowToVisible(row);
+}
+
+bool UxTableView::_dragSelectedRows(const UxEvent& event)
+{
+    const auto dataSource = _dataSource.lock();
+    if (!dataSource || !_selection.contains(_clickedRow) || rowAtPoint(locationOf(*_press)) != _clickedRow)
+        return false;
+    const auto pasteboard = make<UxPasteboard>();
+    if (!dataSource->tableViewWriteRows(*this, _selection, *pasteboard))
+        return false;
+    _press.reset();
+    const auto row = rowViewAtRow(_clickedRow);
+    UxBeginDraggingSession(*this, event, {pasteboard, refTo(this), row->snapshot(), row->frame(), _dragOperations});
+    return true;
 }
 
 }

@@ -2,6 +2,7 @@
 #include "paneforge/controls/UxTableView.h"
 #include "paneforge/text/UxTextField.h"
 #include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxPasteboard.h"
 #include "support/ui/WindowFixture.h"
 
 #include <gmock/gmock.h>
@@ -22,6 +23,10 @@ struct Rows : UxObject, UxTableViewDataSource, UxTableViewDelegate {
     Ref<UxView> tableViewViewForTableColumn(UxTableView&, UxTableColumn& column, int row) override
     {
         return column.identifier() == "name" ? UxTextField::labelWithString(std::to_string(row)) : nullptr;
+    }
+    bool tableViewWriteRows(UxTableView&, const UxIndexSet& rows, UxPasteboard& pasteboard) override
+    {
+        return pasteboard.setString(std::to_string(rows.size()) + " rows");
     }
     bool tableViewShouldSelectRow(UxTableView&, int row) override { return row != 2; }
     void tableViewSelectionDidChange(UxTableView&) override { ++changes; }
@@ -78,6 +83,16 @@ TEST_F(Table, ActionsNameTheClickedRow)
     click(2);
     user.click(2, table->rowViewAtRow(3));
     EXPECT_THAT(actions, ElementsAre(1, 3, -3));
+}
+
+TEST_F(Table, PullingASelectedRowDragsTheWholeSelection)
+{
+    table->selectRowIndexes({0, 3});
+    const auto load = user.dragOut(table->rowViewAtRow(3));
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load->string(), "2 rows");
+    user.cancelDrag();
+    EXPECT_THAT(table->selectedRowIndexes(), ElementsAre(0, 3));
 }
 
 TEST_F(Table, SelectionRestylesItsRowAndOutlivesAReload)
