@@ -6,6 +6,9 @@
 #include "Dayloom/Pendraview/inspectors/PnUIAcceptMaybeDeclineGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnUIAddIgnoreGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnUISendRevertGadget.h"
+#include "Dayloom/gadgets/PnUIAllDayGadget.h"
+#include "Dayloom/gadgets/PnUIDateTimeGadget.h"
+#include "Dayloom/gadgets/PnUIDateTimeSummaryGadget.h"
 #include "Dayloom/gadgets/PnUINoteGadget.h"
 #include "Dayloom/gadgets/PnUINoteURLAttachmentSummaryGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
@@ -77,7 +80,11 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
 {
     _dateTimeContainer = makeSection(*this, Click::Opens, localizedString("Date and time section"));
     _dateTimeContainer->canBecomeKey = true;
-    _dateTimeContainer->addSubitemsByClasses<PnUINewEventSummaryGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIDateTimeSummaryGadget, PnUINewEventSummaryGadget>();
+    const auto start = make<PnUIStartTimeGadget>(refTo(this));
+    _dateTimeContainer->addSubitems({make<PnUIAllDayGadget>(refTo(this)), start});
+    _dateTimeContainer->firstGadget = start;
+    _dateTimeContainer->addSubitemsByClasses<PnUIEndTimeGadget>();
 
     sections.suggestedTimes =
         makeSection(*this, Click::OpensAndFocuses, localizedString("Suggested alternative times section"));
