@@ -4,6 +4,8 @@
 #include "basework/UxNumberFormatter.h"
 #include "basework/UxString.h"
 #include "paneforge/controls/UxImageView.h"
+#include "paneforge/drawing/UxBezierPath.h"
+#include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/drawing/UxImage.h"
 #include "paneforge/text/UxTextField.h"
 #include "paneforge/windows/UxWorkspace.h"
@@ -14,6 +16,8 @@ namespace dayloom {
 namespace {
 
 constexpr double margin = 16;
+constexpr double titleHeight = 30;
+constexpr double cornerRadius = 8;
 constexpr double iconSide = 64;
 constexpr UxSize largestPicture{640, 480};
 constexpr UxSize textSize{480, 360};
@@ -77,15 +81,22 @@ void PvPreviewContentView::init()
     _text->setSelectable(true);
     _name = makeLabel(UxFont::boldSystemFontOfSize(13), UxColor::labelColor());
     _size = makeLabel(UxFont::systemFontOfSize(11), UxColor::secondaryLabelColor());
+    _title = makeLabel(UxFont::systemFontOfSize(12, UxFontWeight::Semibold), UxColor::secondaryLabelColor());
+    addSubview(_title);
     for (const auto& view : std::initializer_list<Ref<UxView>>{_imageView, _text, _name, _size}) {
         view->setHidden(true);
         addSubview(view);
     }
 }
 
+void PvPreviewContentView::setTitle(std::string title)
+{
+    _title->setStringValue(std::move(title));
+}
+
 void PvPreviewContentView::showItem(const std::optional<PvPreviewItem>& item, Ref<UxImage> transitionImage)
 {
-    for (const auto& view : subviews())
+    for (const auto& view : std::initializer_list<Ref<UxView>>{_imageView, _text, _name, _size})
         view->setHidden(true);
     _kind = Kind::Nothing;
     if (item) {
@@ -139,13 +150,21 @@ UxSize PvPreviewContentView::preferredSize() const
         const auto size = _imageView->image()->size();
         const double scale = std::min({1.0, largestPicture.width / size.width, largestPicture.height / size.height});
         return {std::max(summarySize.width, std::ceil(size.width * scale) + 2 * margin),
-            std::max(summarySize.height, std::ceil(size.height * scale) + 2 * margin)};
+            std::max(summarySize.height, std::ceil(size.height * scale) + 2 * margin + titleHeight)};
     }
     case Kind::Text: return textSize;
     case Kind::Summary:
     case Kind::Nothing: return summarySize;
     }
     return summarySize;
+}
+
+void PvPreviewContentView::drawRect(UxGraphicsContext& context, UxRect)
+{
+    const auto outline = UxBezierPath::withRoundedRect(bounds().insetBy(0.5, 0.5), cornerRadius);
+    context.fill(outline, UxColor::windowBackgroundColor());
+    context.stroke(outline, UxColor::controlBorderColor());
+    context.fillRect({0, titleHeight, bounds().width, 1}, UxColor::quaternaryLabelColor());
 }
 
 std::vector<std::string> PvPreviewContentView::shownTexts() const
@@ -160,7 +179,11 @@ std::vector<std::string> PvPreviewContentView::shownTexts() const
 
 void PvPreviewContentView::layout()
 {
-    const auto room = bounds().insetBy(margin, margin);
+    _title->setFrame({margin, (titleHeight - _title->intrinsicContentSize().height) / 2 + 2,
+        bounds().width - 2 * margin, _title->intrinsicContentSize().height});
+    auto room = bounds().insetBy(margin, margin);
+    room.y += titleHeight - margin;
+    room.height -= titleHeight - margin;
     switch (_kind) {
     case Kind::Picture: _imageView->setFrame(room); break;
     case Kind::Text: _text->setFrame(room); break;

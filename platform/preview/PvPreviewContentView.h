@@ -18,6 +18,8 @@ public:
 
     /// The image stands in for the file's own icon where it is given.
     void showItem(const std::optional<PvPreviewItem>& item, Ref<UxImage> transitionImage);
+    /// Shown above the item.
+    void setTitle(std::string title);
     Kind kind() const { return _kind; }
     /// The size that suits what is shown.
     UxSize preferredSize() const;
@@ -26,6 +28,7 @@ public:
 
     bool isFlipped() const override { return true; }
     void layout() override;
+    void drawRect(UxGraphicsContext& context, UxRect dirtyRect) override;
 
 private:
     void _showPicture(Ref<UxImage> picture);
@@ -33,6 +36,7 @@ private:
     void _showSummary(const PvPreviewItem& item, Ref<UxImage> icon);
 
     Kind _kind = Kind::Nothing;
+    Ref<UxTextField> _title;
     Ref<UxImageView> _imageView;
     Ref<UxTextField> _text;
     Ref<UxTextField> _name;

@@ -29,7 +29,10 @@ bool PvPreviewPanel::sharedPreviewPanelExists()
 
 void PvPreviewPanel::init()
 {
-    UxWindow::init({0, 0, 320, 180}, UxWindowStyle::Titled | UxWindowStyle::Resizable);
+    // Borderless, it takes the keyboard while the window it belongs to still looks active.
+    UxWindow::init({0, 0, 320, 180}, UxWindowStyle::Borderless);
+    setBackgroundColor(UxColor::clearColor());
+    setHasShadow(true);
     _content = make<PvPreviewContentView>();
     setContentView(_content);
 }
@@ -95,11 +98,12 @@ void PvPreviewPanel::_showCurrentItem()
     }
     _content->showItem(_currentItem, std::move(transitionImage));
     setTitle(_currentItem ? _currentItem->displayName() : std::string());
+    _content->setTitle(title());
 
     const auto size = _content->preferredSize();
     auto place = frame();
     if (place.size() != size) {
-        // Grows and shrinks about its top edge, where the title bar is.
+        // Grows and shrinks about its top edge, where the title is.
         setFrame({place.x, place.maxY() - size.height, size.width, size.height});
     }
 }

@@ -1,6 +1,7 @@
 #include "paneforge/drawing/UxImage.h"
 #include "paneforge/windows/UxWorkspace.h"
 
+#include <QFileInfo>
 #include <QMimeDatabase>
 
 namespace dayloom {
@@ -37,7 +38,10 @@ std::string_view iconNameForType(const QMimeType& type)
 Ref<UxImage> UxWorkspace::iconForFile(const std::string& path)
 {
     const QMimeDatabase types;
-    const auto type = types.mimeTypeForFile(QString::fromStdString(path));
+    const auto file = QString::fromStdString(path);
+    // A file that is not there yet is known by its name alone.
+    const auto type = QFileInfo::exists(file) ? types.mimeTypeForFile(file)
+                                              : types.mimeTypeForFile(file, QMimeDatabase::MatchExtension);
     return UxImage::imageNamed(iconNameForType(type))->copy();
 }
 
