@@ -59,16 +59,12 @@ std::vector<JvkSingleDayTimelineLayout::Placement> JvkSingleDayTimelineLayout::_
     std::vector<Placement> placements;
     for (const auto& item : _occurrences) {
         const auto start = item->start();
-        const auto end = item->end();
-        if (!start || !end)
-            continue;
-        const auto journeyStart = item->hideTravelTime() ? start : item->startWithTravelTime().value_or(*start);
+        const auto journeyStart = item->hideTravelTime() ? start : std::min(item->startWithTravelTime(), start);
         Placement placement{item};
-        placement.top = position(std::min(*journeyStart, *start));
-        const auto textTop = position(*start);
-        placement.travel = textTop - placement.top;
+        placement.top = position(journeyStart);
+        placement.travel = position(start) - placement.top;
         const auto height = std::max(
-            position(std::max(*end, *start)) - placement.top, placement.travel + item->enoughHeightForOneLine());
+            position(std::max(item->end(), start)) - placement.top, placement.travel + item->enoughHeightForOneLine());
         if (placement.top + height > dayBottom)
             placement.top = std::max(dayTop, dayBottom - height);
         placement.bottom = placement.top + height;

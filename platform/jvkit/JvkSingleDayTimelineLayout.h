@@ -17,7 +17,7 @@ public:
     JvkSingleDayTimelineLayout(std::vector<Ref<JvkSingleDayTimelineViewItem>> occurrences, UxDate startOfDay,
         UxDate endOfDay, JvkSingleDayTimelineGeometryDelegate& geometry, JvkSingleDayTimelineLayoutScreenUtils& screen);
 
-    /// Gives every item with a start and an end its staged frame and its travel height.
+    /// Gives every item its staged frame and its travel height.
     void applyLayoutToOccurrences();
 
 private:

@@ -21,9 +21,9 @@ public:
     /// The part of the frame, at its top, that stands for the journey.
     virtual void setTravelTimeHeight(double height) = 0;
 
-    virtual std::optional<UxDate> startWithTravelTime() const = 0;
-    virtual std::optional<UxDate> start() const = 0;
-    virtual std::optional<UxDate> end() const = 0;
+    virtual UxDate startWithTravelTime() const = 0;
+    virtual UxDate start() const = 0;
+    virtual UxDate end() const = 0;
     /// Whether the journey before the start is left out of the frame.
     virtual bool hideTravelTime() const = 0;
     /// The least height at which the item shows a line of its text.

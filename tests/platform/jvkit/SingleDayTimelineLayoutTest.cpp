@@ -21,9 +21,9 @@ struct Item : UxObject, JvkSingleDayTimelineViewItem {
     void setVisibleHeight(double) override { visibleHeightWasSet = true; }
     bool visibleHeightLocked() const override { return false; }
     void setTravelTimeHeight(double height) override { travelHeight = height; }
-    std::optional<UxDate> startWithTravelTime() const override { return from - journey; }
-    std::optional<UxDate> start() const override { return from; }
-    std::optional<UxDate> end() const override { return to; }
+    UxDate startWithTravelTime() const override { return from - journey; }
+    UxDate start() const override { return from; }
+    UxDate end() const override { return to; }
     bool hideTravelTime() const override { return hidesJourney; }
     double enoughHeightForOneLine() const override { return oneLine; }
     double viewMaxNaturalTextHeight() const override { return 1000; }
