@@ -1,36 +1,36 @@
 #pragma once
 
+#include "basework/UxObject.h"
 #include "basework/dates/UxDate.h"
 #include "paneforge/drawing/UxGeometry.h"
 #include "pendra/PnForward.h"
 
 namespace dayloom {
 
-/// What the single-day timeline layout asks of a view that shows one event, and what it tells it.
+/// Something that a single-day timeline places: the view of one occurrence.
 class JvkSingleDayTimelineViewItem {
 public:
     virtual ~JvkSingleDayTimelineViewItem() = default;
 
-    /// The frame that the layout gives the item, in its superview's coordinates.
+    /// The frame in the timeline's coordinates.
     virtual void setStagedFrame(UxRect frame) = 0;
     virtual UxRect stagedFrame() const = 0;
-    /// How much of the item another one leaves uncovered. An item may take only the first height it is told.
+    /// How much of the item another one leaves in view, set once an item is covered.
     virtual void setVisibleHeight(double height) = 0;
     virtual bool visibleHeightLocked() const = 0;
-    /// How much of the staged frame the journey before the event takes.
+    /// The part of the frame, at its top, that stands for the journey.
     virtual void setTravelTimeHeight(double height) = 0;
 
-    /// When the journey to the event begins; the start when there is none.
     virtual UxDate startWithTravelTime() const = 0;
     virtual UxDate start() const = 0;
     virtual UxDate end() const = 0;
+    /// Whether the journey before the start is left out of the frame.
     virtual bool hideTravelTime() const = 0;
-    /// The least height in which the item can show a line of its text.
+    /// The least height at which the item shows a line of its text.
     virtual double enoughHeightForOneLine() const = 0;
     virtual double viewMaxNaturalTextHeight() const = 0;
     virtual Ref<PnEvent> event() const = 0;
 
-    /// Where the item would be if nothing pinned it.
     virtual UxRect unPinnedViewFrame() const = 0;
     virtual void setUnPinnedViewFrame(UxRect frame) = 0;
 };
