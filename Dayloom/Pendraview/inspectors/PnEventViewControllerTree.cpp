@@ -6,6 +6,7 @@
 #include "Dayloom/Pendraview/inspectors/PnUIAcceptMaybeDeclineGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnUIAddIgnoreGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnUISendRevertGadget.h"
+#include "Dayloom/gadgets/PnUIAttachmentGadget.h"
 #include "Dayloom/gadgets/PnUINoteGadget.h"
 #include "Dayloom/gadgets/PnUINoteURLAttachmentSummaryGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
@@ -89,22 +90,25 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
 void PnEventViewController::_buildNoteSections(Sections& sections)
 {
     const auto note = make<PnUINoteGadget>(refTo(this));
+    const auto attachment = make<PnUIAttachmentGadget>(refTo(this));
     const auto url = make<PnUIURLGadget>(refTo(this));
-    const PnUIIsolateableSingleViewGadget::Group group{note, url};
+    const PnUIIsolateableSingleViewGadget::Group group{note, attachment, url};
     for (const auto& member : group)
         member.lock()->setGroupedGadgets(group);
     sections.groupedNoteRow = note;
     sections.groupedURLRow = url;
+    sections.groupedAttachmentRow = attachment;
 
     sections.grouped = makeSection(*this, Click::OpensAndFocuses, localizedString("Notes, Attachment and URL section"));
     sections.grouped->canBecomeKey = true;
-    sections.grouped->addSubitems({note, url, make<PnUINoteURLAttachmentSummaryGadget>(refTo(this))});
+    sections.grouped->addSubitems({note, url, attachment, make<PnUINoteURLAttachmentSummaryGadget>(refTo(this))});
 
     sections.notes = makeSection(*this, Click::OpensAndFocuses, localizedString("Notes section"));
     _notesGadget = addIsolatedTwin(note, *sections.notes);
     sections.url = makeSection(*this, Click::OpensAndFocuses, localizedString("URL section"));
     _urlGadget = addIsolatedTwin(url, *sections.url);
     sections.attachment = makeSection(*this, Click::OpensAndFocuses, localizedString("Attachment section"));
+    _attachmentGadget = addIsolatedTwin(attachment, *sections.attachment);
 }
 
 void PnEventViewController::_buildBody(Sections& sections)

@@ -77,6 +77,9 @@ void WindowWidget::retire()
 void WindowWidget::followFrame()
 {
     const auto window = _window.lock();
+    // Inside a host's widget, the host decides the geometry and the frame follows it.
+    if (!isWindow())
+        return update();
     const auto wanted = toQtScreen(window->frame());
     if (std::exchange(_knownGeometry, wanted) == wanted)
         return;
