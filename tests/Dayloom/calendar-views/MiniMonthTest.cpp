@@ -226,8 +226,9 @@ TEST_F(MiniMonth, ADayFillsItsShapeWhenMarkedAndOutlinesItUnderThePointer)
         EXPECT_FALSE(isRed(filled.x - 1, midY) || isRed(filled.maxX(), midY) || isRed(midX, filled.y - 1)
             || isRed(midX, filled.maxY()))
             << what;
-        if (!filled.isEmpty() && !isHovered)
+        if (!filled.isEmpty() && !isHovered) {
             EXPECT_EQ(isRed(filled.x, filled.y), !isRounded) << what << ": a corner of radius 3";
+        }
 
         const auto edge = colorAt(host, {109, 50});
         const auto ground = UxColor(colorAt(host, {5, 5}));
