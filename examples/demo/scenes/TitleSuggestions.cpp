@@ -1,5 +1,6 @@
 #include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
+#include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "Scene.h"
 #include "basework/UxRunLoop.h"
@@ -33,7 +34,7 @@ const Scene titleSuggestions("title-suggestions", [](Stage& stage) {
     stage.show(inspector->view(), {300, 360});
 
     // As if the user had begun to type a title that the store knows.
-    const auto field = inspector->titleGadget()->titleField();
+    const auto field = inspector->titleGadget()->titleGadget()->titleField();
     stage.window()->layoutIfNeeded();
     field->selectText();
     field->currentEditor()->insertText("L");

@@ -1,5 +1,6 @@
 #include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
+#include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "basework/UxRunLoop.h"
 #include "basework/UxUserDefaults.h"
@@ -42,7 +43,7 @@ struct TitleGadget : testing::Test, InspectorFixture {
         inspector = showInspector<PnEventViewController>(event);
         window->layoutIfNeeded();
     }
-    Ref<PnUITitleGadget> gadget() const { return inspector->titleGadget(); }
+    Ref<PnUITitleGadget> gadget() const { return inspector->titleGadget()->titleGadget(); }
     Ref<DlmSuggestionsField> field() const { return gadget()->titleField(); }
 
     /// "Lunch with Sam" at the Green Fig, free, with Sam and the user, a reminder ten minutes before and one at the
