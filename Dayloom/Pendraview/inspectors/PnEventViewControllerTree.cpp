@@ -6,11 +6,19 @@
 #include "Dayloom/Pendraview/inspectors/PnUIAcceptMaybeDeclineGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnUIAddIgnoreGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnUISendRevertGadget.h"
+#include "Dayloom/gadgets/PnUIAbstractTimeZoneGadget.h"
 #include "Dayloom/gadgets/PnUIAllDayGadget.h"
+#include "Dayloom/gadgets/PnUIAttachmentGadget.h"
+#include "Dayloom/gadgets/PnUIAvailabilityGadget.h"
+#include "Dayloom/gadgets/PnUIConferenceURLGadget.h"
 #include "Dayloom/gadgets/PnUIDateTimeGadget.h"
 #include "Dayloom/gadgets/PnUIDateTimeSummaryGadget.h"
+#include "Dayloom/gadgets/PnUIJunkGadget.h"
 #include "Dayloom/gadgets/PnUINoteGadget.h"
 #include "Dayloom/gadgets/PnUINoteURLAttachmentSummaryGadget.h"
+#include "Dayloom/gadgets/PnUIPrivateGadget.h"
+#include "Dayloom/gadgets/PnUIStatusGadget.h"
+#include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "Dayloom/gadgets/PnUIURLGadget.h"
 #include "zebcore/ZebPerfLog.h"
@@ -66,14 +74,17 @@ void PnEventViewController::init(Ref<PnViewControllerSettings> settings)
 void PnEventViewController::_buildHeader(Sections& sections)
 {
     _titleLocationContainer = makeSection(*this, Click::Nothing, localizedString("Title and location section"));
-    _titleGadget = make<PnUITitleGadget>(refTo(this));
-    _titleGadget->textField()->suppressKeystrip = true;
+    _titleGadget = make<PnUITitleCalendarCompositeGadget>(refTo(this));
+    _titleGadget->titleGadget()->textField()->suppressKeystrip = true;
     _titleLocationContainer->addSubitem(_titleGadget);
     headerContainer()->addSubitem(_titleLocationContainer);
 
     sections.conference = makeSection(*this, Click::Nothing, localizedString("Conference call link section"));
     sections.conference->shouldDisplayDividerAboveBlock = PnUIGadgetContainer::always;
+    sections.conference->addSubitemsByClasses<PnUIConferenceURLGadget>();
     headerContainer()->addSubitem(sections.conference);
+    sections.junkRow = make<PnUIJunkGadget>(refTo(this));
+    headerContainer()->addSubitem(sections.junkRow);
 }
 
 void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
@@ -84,7 +95,8 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
     const auto start = make<PnUIStartTimeGadget>(refTo(this));
     _dateTimeContainer->addSubitems({make<PnUIAllDayGadget>(refTo(this)), start});
     _dateTimeContainer->firstGadget = start;
-    _dateTimeContainer->addSubitemsByClasses<PnUIEndTimeGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIEndTimeGadget, PnUITimeZoneGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIAvailabilityGadget, PnUIPrivateGadget>();
 
     sections.suggestedTimes =
         makeSection(*this, Click::OpensAndFocuses, localizedString("Suggested alternative times section"));
@@ -96,22 +108,25 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
 void PnEventViewController::_buildNoteSections(Sections& sections)
 {
     const auto note = make<PnUINoteGadget>(refTo(this));
+    const auto attachment = make<PnUIAttachmentGadget>(refTo(this));
     const auto url = make<PnUIURLGadget>(refTo(this));
-    const PnUIIsolateableSingleViewGadget::Group group{note, url};
+    const PnUIIsolateableSingleViewGadget::Group group{note, attachment, url};
     for (const auto& member : group)
         member.lock()->setGroupedGadgets(group);
     sections.groupedNoteRow = note;
     sections.groupedURLRow = url;
+    sections.groupedAttachmentRow = attachment;
 
     sections.grouped = makeSection(*this, Click::OpensAndFocuses, localizedString("Notes, Attachment and URL section"));
     sections.grouped->canBecomeKey = true;
-    sections.grouped->addSubitems({note, url, make<PnUINoteURLAttachmentSummaryGadget>(refTo(this))});
+    sections.grouped->addSubitems({note, url, attachment, make<PnUINoteURLAttachmentSummaryGadget>(refTo(this))});
 
     sections.notes = makeSection(*this, Click::OpensAndFocuses, localizedString("Notes section"));
     _notesGadget = addIsolatedTwin(note, *sections.notes);
     sections.url = makeSection(*this, Click::OpensAndFocuses, localizedString("URL section"));
     _urlGadget = addIsolatedTwin(url, *sections.url);
     sections.attachment = makeSection(*this, Click::OpensAndFocuses, localizedString("Attachment section"));
+    _attachmentGadget = addIsolatedTwin(attachment, *sections.attachment);
 }
 
 void PnEventViewController::_buildBody(Sections& sections)
@@ -133,6 +148,7 @@ void PnEventViewController::_buildBody(Sections& sections)
 void PnEventViewController::_buildFooter(Sections& sections)
 {
     sections.comments = makeSection(*this, Click::Opens, localizedString("Comments section"));
+    sections.comments->addSubitemsByClasses<PnUIStatusGadget>();
 
     sections.buttons = makeSection(*this, Click::Opens, localizedString("Button section"));
     _sendRevertGadget = make<PnUISendRevertGadget>(refTo(this));

@@ -74,7 +74,7 @@ UxGraphicsContext::UxGraphicsContext(Canvas& canvas)
 
 UxGraphicsContext::~UxGraphicsContext()
 {
-    if (_hasChangedCompositing)
+    if (_hasChangedCompositing && _canvas.painter.isActive())
         _canvas.painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

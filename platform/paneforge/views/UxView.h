@@ -118,6 +118,10 @@ public:
     void setPostsFrameChangedNotifications(bool posts);
     void setPostsBoundsChangedNotifications(bool posts);
 
+    /// A name for whoever looks the view up; empty at first.
+    const std::string& identifier() const;
+    void setIdentifier(std::string identifier);
+
     /// Scrolls the nearest clip view so that the point becomes its origin, as far as the document allows.
     void scrollPoint(UxPoint point);
     /// Scrolls every enclosing clip view as little as will show the rectangle.

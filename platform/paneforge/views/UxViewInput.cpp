@@ -97,6 +97,16 @@ void UxView::setToolTip(std::string text)
     _private->extras().toolTip = std::move(text);
 }
 
+const std::string& UxView::identifier() const
+{
+    return _private->extrasOrDefaults().identifier;
+}
+
+void UxView::setIdentifier(std::string identifier)
+{
+    _private->extras().identifier = std::move(identifier);
+}
+
 Ref<UxMenu> UxView::menuForEvent(const UxEvent&)
 {
     return nullptr;

@@ -37,6 +37,7 @@ struct UxView::Private {
         std::vector<std::pair<UxRect, UxCursor>> cursorRects;
         std::vector<std::string> draggedTypes;
         std::string toolTip;
+        std::string identifier;
         std::string accessibilityLabel;
         Ref<UxAppearance> appearance;
         Weak<UxView> nextKeyView;

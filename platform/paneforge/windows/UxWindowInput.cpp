@@ -105,7 +105,9 @@ void UxWindow::Private::sendMouseDown(const UxEvent& event)
     pressedView.reset();
     if (!window.isKeyWindow() && window.canBecomeKeyWindow()) {
         window.makeKeyWindow();
-        if (view && !view->acceptsFirstMouse(event))
+        // Inside a host's widget the desktop's window was active already, so the click is meant for the view.
+        const bool isEmbedded = nativeWidget && !nativeWidget->isWindow();
+        if (view && !view->acceptsFirstMouse(event) && !isEmbedded)
             return;
     }
     if (!view)

@@ -5,6 +5,12 @@
 
 namespace dayloom {
 
+class UxImage;
+
+/// Posted by the shared workspace when the accessibility display options change.
+inline constexpr std::string_view UxWorkspaceAccessibilityDisplayOptionsDidChangeNotification =
+    "UxWorkspaceAccessibilityDisplayOptionsDidChangeNotification";
+
 /// The desktop outside the process. A host may put a subclass in its place.
 class UxWorkspace : public UxObject {
 public:
@@ -15,6 +21,10 @@ public:
     /// Answers whether the desktop took the URL.
     virtual bool openURL(const UxURL& url);
     virtual void beep();
+    /// A picture of the kind of file, 32 points square. Each call makes a new image, which its caller may draw on.
+    virtual Ref<UxImage> iconForFile(const std::string& path);
+    /// This desktop has no such option; a host that has one answers it.
+    virtual bool accessibilityDisplayShouldReduceTransparency() const { return false; }
 };
 
 }

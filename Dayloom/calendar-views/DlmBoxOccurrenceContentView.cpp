@@ -1,0 +1,384 @@
+#include "Dayloom/calendar-views/DlmBoxOccurrenceContentView.h"
+
+#include "Dayloom/DlmDateLocalization.h"
+#include "Dayloom/calendar-views/DlmBoxOccurrenceContentViewLayout.h"
+#include "Dayloom/calendar-views/DlmBoxOccurrenceTextField.h"
+#include "Dayloom/calendar-views/DlmBoxOccurrenceTravelTimeView.h"
+#include "Dayloom/calendar-views/DlmOccurrenceUtilities.h"
+#include "Dayloom/calendar-views/DlmRowView.h"
+#include "basework/UxFormat.h"
+#include "paneforge/drawing/UxGraphicsContext.h"
+#include "paneforge/drawing/UxImage.h"
+#include "pendra/PnCalendar.h"
+#include "pendra/PnEvent.h"
+#include "pendra/PnParticipant.h"
+#include "pendra/PnSource.h"
+#include "zebdraw/ZebDrawImageRendering.h"
+
+namespace dayloom {
+namespace {
+
+constexpr int attachmentSortValue = 1;
+constexpr int attendeeSortValue = 2;
+
+/// The dot of an item that is new to the user, unless the grid has its own.
+const Ref<UxImage>& builtInNewDot()
+{
+    static const auto dot = make<UxImage>(UxSize{10, 10}, [](UxGraphicsContext& context, UxRect rect) {
+        context.fill(UxBezierPath::withOvalInRect(rect), UxColor::systemBlueColor());
+    });
+    return dot;
+}
+
+void setContentPriorities(UxView& view, UxLayoutPriority horizontalResistance, UxLayoutPriority verticalResistance)
+{
+    view.setContentCompressionResistancePriority(horizontalResistance, UxLayoutOrientation::Horizontal);
+    view.setContentCompressionResistancePriority(verticalResistance, UxLayoutOrientation::Vertical);
+    view.setContentHuggingPriority(UxLayoutPriorityRequired, UxLayoutOrientation::Horizontal);
+    view.setContentHuggingPriority(UxLayoutPriorityRequired, UxLayoutOrientation::Vertical);
+}
+
+}
+
+DlmBoxOccurrenceContentView::DlmBoxOccurrenceContentView() = default;
+DlmBoxOccurrenceContentView::~DlmBoxOccurrenceContentView() = default;
+
+void DlmBoxOccurrenceContentView::init(Weak<DlmBoxOccurrenceContentDelegate> delegate)
+{
+    DlmLayerBackedView::init();
+    _delegate = std::move(delegate);
+
+    _accountView = make<DlmLayerBackedView>();
+    _accountView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    _statusView = make<DlmRowView>();
+    _statusView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    _statusView->setPostsFrameChangedNotifications(false);
+    _timeField = aTextField();
+    _startTimeField = aTextField();
+    _endTimeField = aTextField();
+    _titleField = aTextField();
+    _locationField = aTextField();
+    if (!DlmIsRunningInWidgetApplication()) {
+        for (const auto& field : {_timeField, _startTimeField, _endTimeField, _titleField, _locationField})
+            field->accessibiltyIgnoredForNodeAndChildren = true;
+    }
+    _attendeeView = make<DlmLayerBackedView>();
+    _attachmentView = make<DlmLayerBackedView>();
+
+    _travelTimeView = make<DlmBoxOccurrenceTravelTimeView>();
+    _travelTimeView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    _topAlignmentView = make<DlmLayerBackedView>();
+    _topAlignmentView->setIntrinsicContentSize({0, 0});
+    _topAlignmentView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    addSubview(_topAlignmentView);
+
+    const std::pair<Ref<UxView>, const char*> identifiers[] = {{_timeField, "time"}, {_startTimeField, "startTime"},
+        {_endTimeField, "endTime"}, {_titleField, "title"}, {_locationField, "location"}, {_accountView, "account"},
+        {_statusView, "status"}, {_attachmentView, "attachment"}, {_attendeeView, "attendee"},
+        {_travelTimeView, "travelTime"}, {_topAlignmentView, "topAlignment"}};
+    for (const auto& [view, identifier] : identifiers)
+        view->setIdentifier(identifier);
+
+    setContentPriorities(*_accountView, 1000, 1000);
+    setContentPriorities(*_titleField, 497, 497);
+    setContentPriorities(*_locationField, 494, 494);
+    setContentPriorities(*_timeField, 497, 1000);
+    setContentPriorities(*_startTimeField, 1000, 1000);
+    setContentPriorities(*_endTimeField, 750, 1000);
+    setContentPriorities(*_topAlignmentView, 1000, 1000);
+
+    _layout = std::make_unique<Layout>(*this);
+    addConstraints({_layout->pinningTopAlignmentViewToTop, _layout->pushingDownTopAlignmentView});
+    _layout->addConstraintsWithVisualFormat("H:|[top]");
+}
+
+Ref<DlmBoxOccurrenceTextField> DlmBoxOccurrenceContentView::aTextField()
+{
+    auto field = make<DlmBoxOccurrenceTextField>();
+    field->setTranslatesAutoresizingMaskIntoConstraints(false);
+    field->setPostsFrameChangedNotifications(false);
+    field->setEditable(false);
+    field->setSelectable(false);
+    field->setDrawsBackground(false);
+    field->setBezeled(false);
+    field->cell()->setWraps(true);
+    field->cell()->setTruncatesLastVisibleLine(true);
+    return field;
+}
+
+bool DlmBoxOccurrenceContentView::updateWithEvent(const Ref<PnEvent>& event, bool rebuild)
+{
+    if (!event)
+        return false;
+    _event = event;
+    if (!rebuild)
+        return false;
+
+    const auto calendar = event->calendar();
+    _color = ZebDrawOccurrenceColor::adjustedUIOccurrenceColorForUnadjustedCalendarColor(
+        calendar ? calendar->color() : UxColor::grayColor().rwColor());
+    updateTravelTimeView();
+    const auto textColor = _rebuildText();
+    _updateAccountView();
+    _showsBirthdayIcon = calendar && calendar->type() == PnCalendarType::Birthday;
+    _updateStatusIcons();
+    _updateLocationPresence();
+    // The pictures depend on the presence of their views, which is settled only now.
+    _updateIconPictures(textColor);
+    setNeedsDisplay();
+    return true;
+}
+
+void DlmBoxOccurrenceContentView::_updateAccountView()
+{
+    const auto calendar = _event->calendar();
+    const auto source = calendar ? calendar->containerSource() : nullptr;
+    const auto identifier = source ? source->providerIdentifier() : std::nullopt;
+    const auto dot = identifier ? ZebDrawImageRendering::accountDotImageWithIdentifier(*identifier) : nullptr;
+    const auto delegate = this->delegate();
+    const bool wantsNewDot = delegate && delegate->shouldShowNewDotForOccurrence(*this);
+    const bool isBirthday = calendar && calendar->type() == PnCalendarType::Birthday;
+    const bool shows = dot || wantsNewDot || isBirthday;
+
+    if (shows == _showsAccountIcon && (!shows || identifier == _accountIconID))
+        return;
+    if (shows) {
+        if (!isBirthday && wantsNewDot) {
+            const auto custom = delegate->customImageForNewDot();
+            _accountView->setContentsImage(custom ? custom : builtInNewDot());
+        } else if (!isBirthday && identifier != _accountIconID) {
+            _accountView->setContentsImage(dot);
+            _accountIconID = identifier;
+        }
+        if (!_showsAccountIcon) {
+            addSubview(_accountView);
+            addConstraints({_layout->centeringAccount, _layout->accountInset});
+            _tieToFirstLine(_accountView);
+        }
+    } else {
+        _accountView->removeFromSuperview();
+        _layout->removeAccountConstraintsInvolvingTitle();
+    }
+    _showsAccountIcon = shows;
+}
+
+void DlmBoxOccurrenceContentView::_updateStatusIcons()
+{
+    if (_event->hasAttachment() != _showsAttachmentIcon) {
+        _showsAttachmentIcon = !_showsAttachmentIcon;
+        if (_showsAttachmentIcon)
+            _statusView->insertView(_attachmentView, attachmentSortValue);
+        else
+            _statusView->removeView(_attachmentView);
+    }
+
+    _attendeesStatus = int(_event->attendeesStatus());
+    if (const bool wanted = _attendeesIconForCurrentStatus(std::nullopt) != nullptr; wanted != _showsAttendeesIcon) {
+        _showsAttendeesIcon = wanted;
+        if (wanted)
+            _statusView->insertView(_attendeeView, attendeeSortValue);
+        else
+            _statusView->removeView(_attendeeView);
+    }
+
+    const bool has = !_statusView->views().empty();
+    if (has == _showsStatusIcons)
+        return;
+    if (has) {
+        addSubview(_statusView);
+        addConstraints({_layout->centeringStatus, _layout->statusInset});
+        _layout->addConstraintsWithVisualFormat("V:[top]-(<=vinsetStatus)-[status]");
+        _tieToFirstLine(_statusView);
+    } else {
+        _statusView->removeFromSuperview();
+        _layout->removeStatusConstraintsInvolvingTitle();
+    }
+    _showsStatusIcons = has;
+}
+
+void DlmBoxOccurrenceContentView::_tieToFirstLine(const Ref<UxView>& view)
+{
+    const bool isAccount = view == _accountView;
+    const bool isTitleFirst = _titleLayoutState == 1 || _hidesTimeForEarlierStart || !isSubviewOf(_timeField, *this);
+    if (_titleLayoutState == 0)
+        return;
+    if (isTitleFirst && isAccount) {
+        _layout->addAccountConstraintsInvolvingTitle(
+            _layout->constraintsWithVisualFormat("H:[account]-spacing-[title]"));
+        _layout->addTitleConstraints({});
+    } else if (isTitleFirst) {
+        _layout->addConstraintsWithVisualFormat("H:[title]-statusSpacing@pTitleStatus-[status]");
+        if (_titleLayoutState == 1 && _showsLocation)
+            _layout->addConstraintsWithVisualFormat("H:[location]-statusSpacing@pLocationStatus-[status]");
+    } else {
+        _layout->addConstraintsWithVisualFormat(
+            isAccount ? "H:[account]-spacing-[time]" : "H:[time]-statusSpacing@pTimeStatus-[status]");
+    }
+}
+
+void DlmBoxOccurrenceContentView::_updateLocationPresence()
+{
+    const bool has = !_locationField->stringValue().empty();
+    if (has == _showsLocation)
+        return;
+    if (has) {
+        addSubview(_locationField);
+    } else if (_titleLayoutState != 1) {
+        _locationField->removeFromSuperview();
+        _locationLayoutState = 0;
+    }
+    _showsLocation = has;
+}
+
+Ref<UxView> DlmBoxOccurrenceContentView::firstTextField() const
+{
+    if (isSubviewOf(_timeField, *this))
+        return _timeField;
+    return _titleField;
+}
+
+// The grid's answers
+
+UxDate DlmBoxOccurrenceContentView::startDate() const
+{
+    const auto delegate = this->delegate();
+    const auto asked =
+        delegate ? delegate->startDateForOccurrence(*const_cast<DlmBoxOccurrenceContentView*>(this)) : std::nullopt;
+    return asked ? *asked : _event ? _event->startDate().value_or(UxDate()) : UxDate();
+}
+
+UxDate DlmBoxOccurrenceContentView::endDate() const
+{
+    const auto delegate = this->delegate();
+    const auto asked =
+        delegate ? delegate->endDateForOccurrence(*const_cast<DlmBoxOccurrenceContentView*>(this)) : std::nullopt;
+    return asked ? *asked : _event ? _event->endDate().value_or(UxDate()) : UxDate();
+}
+
+namespace {
+
+/// The delegate's answer, or the default when there is no delegate.
+template<class Result, class Ask>
+Result ask(const Ref<DlmBoxOccurrenceContentDelegate>& delegate, Result fallback, Ask question)
+{
+    return delegate ? question(*delegate) : fallback;
+}
+
+}
+
+#define DLM_BOX_ASK(name, Type, fallback, call)                                                                        \
+    Type DlmBoxOccurrenceContentView::name() const                                                                     \
+    {                                                                                                                  \
+        auto& box = *const_cast<DlmBoxOccurrenceContentView*>(this);                                                   \
+        (void)box;                                                                                                     \
+        return ask<Type>(delegate(), fallback, [&](DlmBoxOccurrenceContentDelegate& host) { return host.call; });      \
+    }
+
+DLM_BOX_ASK(isSelected, bool, false, shouldOccurrenceDrawSelected(box))
+DLM_BOX_ASK(isDimmed, bool, false, shouldOccurrenceDrawDimmed(box))
+DLM_BOX_ASK(shouldShowTravelTime, bool, true, shouldOccurrenceShowTravelTime(box))
+DLM_BOX_ASK(shouldShowStartEndTime, bool, false, shouldOccurrenceShowStartEndTime(box))
+DLM_BOX_ASK(shouldInsetForEnclosingScrollView, bool, false, shouldOccurrenceInsetForEnclosingScrollView(box))
+DLM_BOX_ASK(occurrenceIsFirstVisibleDayOfEvent, bool, true, occurrenceBeginsOnThisDate())
+DLM_BOX_ASK(shouldDragCompletionProposeNewTime, bool, false, shouldDragCompletionProposeNewTime())
+DLM_BOX_ASK(backgroundStyle, DlmBoxBackgroundStyle, DlmBoxBackgroundStyle::Light, backgroundStyle())
+DLM_BOX_ASK(shouldShowTime, bool, true, shouldShowTime())
+DLM_BOX_ASK(shouldAlwaysShowColorBar, bool, false, shouldAlwaysShowColorBar())
+DLM_BOX_ASK(isProposal, bool, false, isProposal())
+DLM_BOX_ASK(locationFont, std::optional<UxFont>, std::nullopt, locationFont())
+DLM_BOX_ASK(titleFont, std::optional<UxFont>, std::nullopt, titleFont())
+DLM_BOX_ASK(timeFont, std::optional<UxFont>, std::nullopt, timeFont())
+DLM_BOX_ASK(timeZoneFont, std::optional<UxFont>, std::nullopt, timeZoneFont())
+
+#undef DLM_BOX_ASK
+
+double DlmBoxOccurrenceContentView::properYInDayGrid() const
+{
+    const auto delegate = this->delegate();
+    const auto asked = delegate
+        ? delegate->properYInDayGridForOccurrence(*const_cast<DlmBoxOccurrenceContentView*>(this))
+        : std::nullopt;
+    return asked.value_or(frame().y);
+}
+
+double DlmBoxOccurrenceContentView::currentYInDayGrid() const
+{
+    const auto delegate = this->delegate();
+    const auto asked = delegate
+        ? delegate->currentYInDayGridForOccurrence(*const_cast<DlmBoxOccurrenceContentView*>(this))
+        : std::nullopt;
+    return asked.value_or(frame().y);
+}
+
+PnParticipantStatus DlmBoxOccurrenceContentView::myParticipantStatus() const
+{
+    const auto delegate = this->delegate();
+    if (const auto asked = delegate ? delegate->myParticipantStatus() : std::nullopt)
+        return *asked;
+    const auto attendee = _event ? _event->selfAttendee() : nullptr;
+    return attendee ? attendee->participantStatus() : PnParticipantStatus::Unknown;
+}
+
+bool DlmBoxOccurrenceContentView::wantsTentativeAppearance() const
+{
+    const auto delegate = this->delegate();
+    return myParticipantStatus() == PnParticipantStatus::Pending
+        || (delegate && delegate->occurrenceWantsTentativeAppearance(*const_cast<DlmBoxOccurrenceContentView*>(this)));
+}
+
+// Geometry for the grid
+
+namespace {
+
+double yInGrid(const Ref<DlmBoxOccurrenceContentDelegate>& delegate, UxDate date)
+{
+    return delegate ? delegate->yValueInDayGridForDate(date) : 0;
+}
+
+}
+
+bool DlmBoxOccurrenceContentView::titleOnFirstRowForFrame(UxRect frame) const
+{
+    double available = frame.height - 4;
+    if (_showsTravelTime)
+        available = yInGrid(delegate(), startDate()) - frame.y - 1 - 2;
+    double row = _timeField->intrinsicContentSize().height;
+    if (_showsAccountIcon)
+        row = std::max(row, _accountView->intrinsicContentSize().height);
+    if (_showsStatusIcons)
+        row = std::max(row, _statusView->intrinsicContentSize().height);
+    return row + _singleLineTitleSize.height + 2 > available;
+}
+
+double DlmBoxOccurrenceContentView::sideBySideGracePeriodForFrame(UxRect frame) const
+{
+    const double timePart =
+        !titleOnFirstRowForFrame(frame) && shouldShowTime() ? _timeField->intrinsicContentSize().height : 0;
+    const double travelPart =
+        _showsTravelTime ? std::max(0.0, frame.y + frame.height - yInGrid(delegate(), startDate())) : 0;
+    return timePart + travelPart + _singleLineTitleSize.height;
+}
+
+// Timeline item
+
+void DlmBoxOccurrenceContentView::setVisibleHeight(double height)
+{
+    if (_isVisibleHeightLocked)
+        return;
+    _visibleHeight = height;
+    _isVisibleHeightLocked = true;
+    setNeedsLayout();
+}
+
+UxDate DlmBoxOccurrenceContentView::startWithTravelTime() const
+{
+    return startDate() - (_event ? _event->travelDuration() : 0);
+}
+
+std::string DlmBoxOccurrenceContentView::description() const
+{
+    return stringWithFormat("[%@, %@]: %@", localizedShortDateAndTime(startDate()),
+        localizedShortDateAndTime(endDate()), _event ? _event->title().value_or("") : "");
+}
+
+}
