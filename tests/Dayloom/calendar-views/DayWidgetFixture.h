@@ -19,6 +19,8 @@ namespace dayloom {
 
 /// The stock appearance, with the optional answers that a test sets.
 struct TestAppearance : DlmDayViewGadgetDefaultAppearance {
+    double timelineWidth() override { return timeColumn; }
+    bool isHourHeightFixed() override { return hourHeightIsFixed; }
     double allDayEventHeight() override { return allDayHeight; }
     double allDayTopInset() override { return allDayTop; }
     DlmDayViewDisplayType displayType() override { return type; }
@@ -29,6 +31,8 @@ struct TestAppearance : DlmDayViewGadgetDefaultAppearance {
     bool shouldDisplayPreviewEventsAsTentative() override { return previewsAreTentative; }
     bool shouldAllDayEventsShowColorBar() override { return showsColorBar; }
 
+    double timeColumn = 76;
+    bool hourHeightIsFixed = true;
     double allDayHeight = 20;
     double allDayTop = 2;
     DlmDayViewDisplayType type = DlmDayViewDisplayType::UpcomingEvents;

@@ -41,6 +41,26 @@ TEST_F(DayWidget, AWindowFromNineToNoonHasTwoHoursLinesAndItsBoxesKeepClearOfThe
     EXPECT_EQ(gadget->dayViewOccurrences()[0]->frame(), (UxRect{77, 46, 242, 41}));
     EXPECT_TRUE(gadget->nowLine()->isHidden()) << "the window begins more than 6 minutes from now";
     EXPECT_TRUE(gadget->noEventsLabel()->isHidden());
+    EXPECT_EQ(gadget->viewHeightInSeconds(), -86399);
+}
+
+TEST_F(DayWidget, WithoutAFixedHourHeightTheWindowFillsTheHeightGiven)
+{
+    appearance->hourHeightIsFixed = false;
+    storedEvent("Review", "2026-06-10 10:00", "2026-06-10 11:00");
+    UxClock::stopAt(dateAt("2026-06-10 08:00"));
+    controller = DlmDayViewGadgetController::controllerWithAppearanceDelegate(appearance, {});
+    gadget = controller->dayViewGadget();
+    UxRunLoop::runUntilIdle();
+    gadget->addConstraints(
+        {gadget->widthAnchor().constraintEqualToConstant(320), gadget->heightAnchor().constraintEqualToConstant(300)});
+    showLoose(gadget);
+    window->displayIfNeeded();
+    EXPECT_EQ(gadget->intrinsicContentSize().height, UxViewNoIntrinsicMetric);
+    EXPECT_EQ(gadget->timelineView()->frame().height, 300);
+    EXPECT_EQ(gadget->hourHeight(), 100);
+    EXPECT_EQ(gadget->dayViewGridLines().at(0)->frame().y, 100);
+    EXPECT_EQ(gadget->dayViewOccurrences().at(0)->frame(), (UxRect{77, 102, 242, 97}));
 }
 
 TEST_F(DayWidget, OverlappingEventsStandSideBySideMirroredRightToLeft)
@@ -169,6 +189,15 @@ TEST_F(DayWidget, TheNowIndicatorFollowsTheClockEachMinute)
     advance(60);
     EXPECT_FALSE(gadget->dayViewGridLabels()[0]->isHidden());
     EXPECT_DOUBLE_EQ(gadget->nowLine()->frame().y, 75 * 44.0 / 60);
+}
+
+TEST_F(DayWidget, ANowLabelTooWideForTheTimeColumnDropsTheDayPeriod)
+{
+    appearance->timeColumn = 50;
+    storedEvent("Planning", "2026-06-10 11:00", "2026-06-10 12:00");
+    showAt("2026-06-10 10:58");
+    EXPECT_EQ(gadget->nowLabel()->stringValue(), "10:58");
+    EXPECT_LE(gadget->nowLabel()->frame().maxX(), gadget->nowLine()->frame().x);
 }
 
 TEST_F(DayWidget, TheRefreshComesTenSecondsAfterTheFirstShownEventEnds)
