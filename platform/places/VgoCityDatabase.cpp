@@ -20,6 +20,7 @@ struct Entry {
     std::string foldedPlainName;
     std::string foldedRegion;
     std::string foldedCountry;
+    std::string foldedCountryCode;
 };
 
 struct Table {
@@ -101,6 +102,7 @@ void fold(Entry& entry, std::string plainName)
     entry.foldedPlainName = folded(plainName);
     entry.foldedRegion = folded(entry.city.region);
     entry.foldedCountry = folded(entry.city.country);
+    entry.foldedCountryCode = folded(entry.city.countryCode);
 }
 
 /// Keeps the region only where it tells cities of one name in one country apart.
@@ -206,7 +208,7 @@ std::vector<VgoCity> VgoCityDatabase::citiesMatching(std::string_view text, std:
         const bool named = entry.foldedName.starts_with(name) || entry.foldedPlainName.starts_with(name);
         if (!named
             || (!place.empty() && !entry.foldedRegion.starts_with(place) && !entry.foldedCountry.starts_with(place)
-                && !folded(entry.city.countryCode).starts_with(place)))
+                && !entry.foldedCountryCode.starts_with(place)))
             continue;
         const bool isExact = entry.foldedName == name || entry.foldedPlainName == name;
         (isExact ? exact : others).push_back(&entry);

@@ -163,20 +163,22 @@ void UxTokenAttachmentCell::drawWithFrame(UxGraphicsContext& context, UxRect fra
 
 void UxTokenAttachmentCell::drawTokenWithFrame(UxGraphicsContext& context, UxRect frame, UxView&)
 {
-    const auto bezel = context.alignedToPixels(frame.insetBy(0, 0.5));
+    // Tokens on neighbouring lines keep a little apart.
+    const auto bezel = context.alignedToPixels(frame.insetBy(0, 1));
     context.fill(UxBezierPath::withRoundedRect(bezel, std::min(cornerRadius, bezel.height / 2)), tokenTintColor());
+    // The title rectangle gives the text its sides; it is centred on the bezel's height.
     const auto title = titleRectForBounds(frame);
     const auto text = attributedStringValue();
     const double textHeight = text.size(title.width).height;
+    const double top = frame.y + std::floor((frame.height - textHeight) / 2);
     context.withClip(UxBezierPath::withRect(frame), [&] {
-        text.drawInRect(
-            context, {title.x, title.y + std::floor((title.height - textHeight) / 2), title.width, textHeight});
+        text.drawInRect(context, {title.x, top, title.width, textHeight});
         const bool showsArrow = (_isHovered || interiorBackgroundStyle() == UxBackgroundStyle::Emphasized) && hasMenu();
         if (const auto image = pullDownImage(); image && showsArrow) {
             const auto arrow = pullDownRectForBounds(frame);
             const auto size = image->size();
             context.drawImage(*image,
-                context.alignedToPixels({arrow.x, title.midY() - size.height / 2, size.width, size.height}),
+                context.alignedToPixels({arrow.x, top + (textHeight - size.height) / 2, size.width, size.height}),
                 textColor());
         }
     });

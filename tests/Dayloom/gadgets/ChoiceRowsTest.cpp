@@ -1,8 +1,10 @@
 #include "Dayloom/DlmHyperlinkTextView.h"
+#include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/inspectors/PnCalendarViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
+#include "Dayloom/Pendraview/inspectors/PnShareSheetViewControllers.h"
 #include "Dayloom/PnUICalendarPopUpButton.h"
 #include "Dayloom/PnUIPopUpButton.h"
 #include "Dayloom/gadgets/PnUIAvailabilityGadget.h"
@@ -13,6 +15,7 @@
 #include "Dayloom/gadgets/PnUIStatusGadget.h"
 #include "Dayloom/gadgets/PnUISubscriptionURLGadget.h"
 #include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
+#include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "paneforge/controls/UxButton.h"
 #include "paneforge/drawing/UxImage.h"
 #include "paneforge/text/UxTextField.h"
@@ -193,6 +196,40 @@ TEST_F(ChoiceRows, TheChooserIsASwatchInAResizableWindowAndGoesWithoutACalendarW
     const auto readOnly = showInspector<PnEventViewController>(floating);
     EXPECT_TRUE(readOnly->titleGadget()->calendarGadget()->view()->isHidden());
     (void)other;
+}
+
+TEST_F(ChoiceRows, WithDynamicSpacingALongTitleCollapsesTheChooserAndAShortOneOpensIt)
+{
+    settings->showCalendarPopUp = true;
+    const auto event = storedEvent("Lunch");
+    const auto inspector = make<PnEventViewController>(settings);
+    inspector->setUseDynamicSpacing(true);
+    showInspector(inspector, event);
+    window->layoutIfNeeded();
+    const auto chooser = inspector->titleGadget()->calendarGadget()->view();
+    EXPECT_GT(chooser->frame().width, PnUITitleCalendarCompositeGadget::collapsedCalendarWidth);
+
+    user.click(inspector->titleGadget()->titleGadget()->textField());
+    user.type(" with the whole team from the other office");
+    window->layoutIfNeeded();
+    EXPECT_EQ(chooser->frame().width, PnUITitleCalendarCompositeGadget::collapsedCalendarWidth);
+
+    user.press('a', Ctrl);
+    user.type("Tea");
+    window->layoutIfNeeded();
+    EXPECT_GT(chooser->frame().width, PnUITitleCalendarCompositeGadget::collapsedCalendarWidth);
+}
+
+TEST_F(ChoiceRows, TheShareSheetsListRowMovesTheReminder)
+{
+    const auto reminder = storedReminder("Try the lemon tart");
+    storedCalendar("Groceries", nullptr, PnEntityType::Reminder);
+    const auto sheet = showInspector<PnShareSheetReminderCalendarViewController>(reminder);
+    const auto chooser = findView<PnUICalendarPopUpButton>(sheet->view());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FALSE(chooser->isBordered());
+    choose(user, chooser, "Groceries");
+    EXPECT_EQ(reminder->calendar()->title(), "Groceries");
 }
 
 struct PublicCalendar : testing::Test, InspectorFixture {
