@@ -1,5 +1,6 @@
 #include "places/VgoCityDatabase.h"
 
+#include "basework/UxQueue.h"
 #include "basework/UxStringComparison.h"
 
 #include <algorithm>
@@ -246,6 +247,16 @@ std::optional<VgoCity> VgoCityDatabase::cityForTimeZone(const UxTimeZone& zone)
 bool VgoCityDatabase::hasCityTable()
 {
     return table()->fromFile;
+}
+
+void VgoCityDatabase::prepareInBackground()
+{
+    {
+        const std::lock_guard lock(tableLock);
+        if (loadedTable)
+            return;
+    }
+    UxQueue::global(UxQualityOfService::UserInitiated).async([] { table(); });
 }
 
 void VgoCityDatabase::setCityTableFolder(std::string folder)

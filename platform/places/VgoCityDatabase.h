@@ -20,6 +20,8 @@ public:
     static std::optional<VgoCity> cityForTimeZone(const UxTimeZone& zone);
     /// Whether the cities came from the table.
     static bool hasCityTable();
+    /// Reads the table on a background queue, unless it has been read, so that the first search need not wait.
+    static void prepareInBackground();
 
     /// The folder that holds the table and its lists of countries and regions; empty for the system's. The next search
     /// reads it again.
