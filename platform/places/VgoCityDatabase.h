@@ -13,7 +13,8 @@ class VgoCityDatabase {
 public:
     VgoCityDatabase() = delete;
 
-    /// Cities whose name, or whose name written in plain letters, begins with the text, ignoring case and accents.
+    /// Cities whose name begins with the text, ignoring case and accents: the name as the table gives it, written in
+    /// plain letters, or in any other language.
     /// After a comma the text may go on with the start of the region or of the country. The largest come first.
     static std::vector<VgoCity> citiesMatching(std::string_view text, std::size_t limit = 100);
     /// The largest city that lies in the zone, or one named after it.
