@@ -1,5 +1,6 @@
 #include "Dayloom/DlmDateLocalization.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
+#include "Dayloom/Pendraview/PnViewScrollView.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
 #include "Dayloom/gadgets/PnUIAllDayGadget.h"
@@ -11,6 +12,7 @@
 #include "basework/UxRunLoop.h"
 #include "paneforge/controls/UxButton.h"
 #include "paneforge/text/UxTextField.h"
+#include "paneforge/views/UxClipView.h"
 #include "paneforge/windows/UxApplication.h"
 #include "pendra/PnAlarm.h"
 #include "support/TestDates.h"
@@ -35,9 +37,9 @@ struct WaitingHost : RecordingHost {
 
 class DateRows : public testing::Test, public InspectorFixture {
 protected:
-    Ref<PnEventViewController> showEvent(const Ref<PnEvent>& event, bool expanded = true)
+    Ref<PnEventViewController> showEvent(const Ref<PnEvent>& event, bool expanded = true, UxSize size = {320, 520})
     {
-        inspector = showInspector<PnEventViewController>(event, {320, 520});
+        inspector = showInspector<PnEventViewController>(event, size);
         if (expanded)
             inspector->dateTimeContainer()->setExpanded(true);
         // Lets the section finish opening.
@@ -249,6 +251,25 @@ TEST_F(DateRows, AHostCanHoldTheMonthBackUntilItIsReady)
     EXPECT_EQ(waiting->calls, std::vector<std::string>{"didShowDatePicker"});
     waiting->readyBlocks.front()();
     EXPECT_TRUE(start->vozPanel()->isKeyWindow());
+}
+
+TEST_F(DateRows, TheOpenMonthFollowsTheInspectorAsItScrolls)
+{
+    settings->canResizeWindow = false;
+    const auto event = storedEvent("Review");
+    event->setNotes(std::string(40, '\n'));
+    showEvent(stored(event), true, {320, 200});
+    const auto start = startControl();
+    user.click(start->textDatePicker(), UxPoint{4, 8});
+    ASSERT_TRUE(start->calendarDatePickerShown());
+    const auto fieldTop = [&] {
+        const auto field = start->textDatePicker();
+        return field->convertRectToScreen(field->bounds()).maxY();
+    };
+    const double before = fieldTop();
+    user.scroll(inspector->scrollView(), -2);
+    ASSERT_NE(fieldTop(), before);
+    EXPECT_EQ(start->vozPanel()->frame().maxY(), fieldTop());
 }
 
 TEST_F(DateRows, TheMonthDoesNotOpenUnderTheClickThatExpandsTheSection)
