@@ -108,6 +108,28 @@ TEST_F(DateRows, MovingTheStartTakesTheEndAlongAndTellsTheHostOfANewDay)
     EXPECT_EQ(clockText(*start->textDatePicker()->dateValue()), "2026-06-11 14:00");
 }
 
+TEST_F(DateRows, DigitsTypedIntoARowSurviveTheStoresReport)
+{
+    const auto event = storedEvent("Review", "2026-06-10 10:00", "2026-06-10 11:00");
+    showEvent(event);
+    user.click(startControl()->textTimePicker(), UxPoint{4, 8});
+    user.type("11");
+    EXPECT_EQ(clockText(*event->startDate()), "2026-06-10 11:00");
+    EXPECT_EQ(clockText(*event->endDate()), "2026-06-10 12:00");
+}
+
+TEST_F(DateRows, TheAllDayBoxTurnsTheRowsIntoDaysAndTellsTheHost)
+{
+    const auto event = storedEvent("Offsite", "2026-06-10 10:00", "2026-06-10 11:00");
+    showEvent(event);
+    user.click(row<PnUIAllDayGadget>(inspector->dateTimeContainer())->checkbox());
+    EXPECT_TRUE(event->isAllDay());
+    EXPECT_EQ(event->availability(), PnEventAvailability::Free);
+    EXPECT_EQ(std::ranges::count(host->calls, "startDateChangedTo"), 1);
+    EXPECT_TRUE(startControl()->textTimePicker()->isHidden());
+    EXPECT_EQ(endControl()->textDatePicker()->cell()->displayedString(), "06/10/2026");
+}
+
 TEST_F(DateRows, AnEarlyEndIsReadAsTheSameTimeOnTheNextTurnOfTheClock)
 {
     // With a 24-hour clock, one in the morning follows the afternoon's start on the next day.
