@@ -14,7 +14,7 @@ struct ReferenceCase {
     std::string line;
     UxTimeZone zone = UxTimeZone::utc();
     double start = 0;
-    bool isAllDay = false;
+    enum class Timing { InTheZone, AllDay, Floating } timing = Timing::InTheZone;
     PnRecurrencePattern pattern;
     std::optional<PnRecurrenceEnd> end;
     double windowEnd = 0;
@@ -35,11 +35,12 @@ ReferenceCase parsed(const std::string& line)
     ReferenceCase reference{line};
     std::istringstream fields(line);
     std::string zone, weekdays, monthDays, months, weeks, yearDays, positions, until, colon;
-    int frequency = 0, count = 0;
-    fields >> zone >> reference.start >> reference.isAllDay >> frequency >> reference.pattern.interval
+    int timing = 0, frequency = 0, count = 0;
+    fields >> zone >> reference.start >> timing >> frequency >> reference.pattern.interval
         >> reference.pattern.firstDayOfTheWeek >> weekdays >> monthDays >> months >> weeks >> yearDays >> positions
         >> count >> until >> reference.windowEnd >> colon;
     reference.zone = zoneNamed(zone);
+    reference.timing = static_cast<ReferenceCase::Timing>(timing);
     reference.pattern.frequency = static_cast<PnRecurrenceFrequency>(frequency);
     std::istringstream days(weekdays);
     for (std::string day; weekdays != "-" && std::getline(days, day, ',');)
@@ -81,10 +82,13 @@ protected:
         const auto event = PnEvent::eventWithEventStore(store);
         event->setCalendar(calendar);
         event->setTitle("A");
-        event->setTimeZone(reference.zone);
+        if (reference.timing == ReferenceCase::Timing::Floating)
+            event->setTimeZone(std::nullopt);
+        else
+            event->setTimeZone(reference.zone);
         event->setStartDate(start);
         event->setEndDate(start + hour);
-        event->setAllDay(reference.isAllDay);
+        event->setAllDay(reference.timing == ReferenceCase::Timing::AllDay);
         event->setSingleRecurrenceRule(make<PnRecurrenceRule>(reference.pattern, reference.end));
         stored(event);
 
