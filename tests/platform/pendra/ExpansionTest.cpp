@@ -1,7 +1,11 @@
-#include "StoreTest.h"
+#include "pendra/PnCalendar.h"
+#include "pendra/PnEvent.h"
+#include "pendra/PnEventStore.h"
 #include "pendra/PnRecurrenceRule.h"
+#include "support/TestDates.h"
 
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace dayloom {
@@ -72,7 +76,7 @@ std::vector<ReferenceCase> referenceCases(int seed, int count)
     return cases;
 }
 
-class Expansion : public StoreTest {
+class Expansion : public testing::Test {
 protected:
     /// The starts of the series' occurrences from its start until the end of the window.
     std::vector<double> startsOf(const ReferenceCase& reference)
@@ -90,7 +94,7 @@ protected:
         event->setEndDate(start + hour);
         event->setAllDay(reference.timing == ReferenceCase::Timing::AllDay);
         event->setSingleRecurrenceRule(make<PnRecurrenceRule>(reference.pattern, reference.end));
-        stored(event);
+        EXPECT_TRUE(store->saveObject(event));
 
         std::vector<double> starts;
         for (const auto& occurrence :
@@ -99,11 +103,19 @@ protected:
         store->removeObject(event, PnSpan::FutureEvents);
         return starts;
     }
+
+    const Ref<PnEventStore> store = PnEventStore::inMemory();
+    const Ref<PnCalendar> calendar = store->acquireDefaultCalendarForNewEvents();
 };
 
 TEST_F(Expansion, AgreesWithTheReferenceOnRandomRules)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // Under the sanitizer, which looks for faults of memory, a few hundred rules reach all the code.
+    constexpr int ruleCount = 400;
+#else
     constexpr int ruleCount = 3000;
+#endif
     const auto cases = referenceCases(1, ruleCount);
     ASSERT_EQ(cases.size(), std::size_t(ruleCount)) << "python3 with python3-dateutil is needed";
     int disagreements = 0;
