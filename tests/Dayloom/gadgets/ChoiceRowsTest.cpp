@@ -129,10 +129,11 @@ TEST_F(ChoiceRows, PrivacyShowsAnUnchangeableRowOnlyWhileTicked)
     const auto mine = storedEvent("Therapy");
     const auto inspector = showExpanded(mine);
     ASSERT_NE(viewWithText(inspector->view(), "private:"), nullptr);
+    // The private row's box is the last of the section, below the all-day one.
     const auto box = findViews<UxButton>(inspector->view());
     const auto checkbox = std::find_if(
-        box.begin(), box.end(), [](const auto& b) { return b->cell()->buttonType() == UxButtonType::Switch; });
-    ASSERT_NE(checkbox, box.end());
+        box.rbegin(), box.rend(), [](const auto& b) { return b->cell()->buttonType() == UxButtonType::Switch; });
+    ASSERT_NE(checkbox, box.rend());
     user.click(*checkbox);
     EXPECT_EQ(mine->privacyLevel(), PnPrivacyLevel::Private);
     user.click(*checkbox);
