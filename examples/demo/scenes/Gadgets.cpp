@@ -1,11 +1,11 @@
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/inspectors/PnCalendarViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
+#include "Dayloom/gadgets/DlmTimeZoneCityPickerController.h"
 #include "SampleData.h"
 #include "Scene.h"
 #include "pendra/PnCalendar.h"
 #include "pendra/PnEvent.h"
-#include "places/VgoCityPickerView.h"
 
 namespace dayloom::demo {
 namespace {
@@ -45,13 +45,15 @@ const Scene timeZonePicker("time-zone-picker", [](Stage& stage) {
     const auto inspector = inspect(stage, event, 190);
     inspector->dateTimeContainer()->setExpanded(true);
 
-    const auto cities = make<VgoCityPickerView>();
-    cities->setTranslatesAutoresizingMaskIntoConstraints(false);
-    cities->widthAnchor().constraintEqualToConstant(inspectorWidth - 28)->setActive(true);
-    cities->heightAnchor().constraintEqualToConstant(150)->setActive(true);
-    cities->comboBox()->setStringValue("sao");
-    cities->controlTextDidChange({});
-    stage.showRows({{"Time zone", inspector->view()}, {"Other\u2026", cities}}, inspectorWidth);
+    // The popup of "Other…", as it stands once the user has typed.
+    const auto picker = DlmTimeZoneCityPickerController::sharedInstance();
+    const auto panel = picker->tzPanel();
+    panel->setTranslatesAutoresizingMaskIntoConstraints(false);
+    panel->widthAnchor().constraintEqualToConstant(panel->frame().width)->setActive(true);
+    panel->heightAnchor().constraintEqualToConstant(panel->frame().height)->setActive(true);
+    picker->tzView()->comboBox()->setStringValue("sao");
+    picker->tzView()->controlTextDidChange({});
+    stage.showRows({{"Time zone", inspector->view()}, {"Other\u2026", panel}}, inspectorWidth);
 });
 
 const Scene conferenceAndJunk("conference-and-junk", [](Stage& stage) {

@@ -1,8 +1,10 @@
 #include "Dayloom/DlmHyperlinkTextView.h"
+#include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/inspectors/PnCalendarViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
+#include "Dayloom/Pendraview/inspectors/PnShareSheetViewControllers.h"
 #include "Dayloom/PnUICalendarPopUpButton.h"
 #include "Dayloom/PnUIPopUpButton.h"
 #include "Dayloom/gadgets/PnUIAvailabilityGadget.h"
@@ -13,6 +15,7 @@
 #include "Dayloom/gadgets/PnUIStatusGadget.h"
 #include "Dayloom/gadgets/PnUISubscriptionURLGadget.h"
 #include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
+#include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "paneforge/controls/UxButton.h"
 #include "paneforge/drawing/UxImage.h"
 #include "paneforge/text/UxTextField.h"
@@ -126,10 +129,11 @@ TEST_F(ChoiceRows, PrivacyShowsAnUnchangeableRowOnlyWhileTicked)
     const auto mine = storedEvent("Therapy");
     const auto inspector = showExpanded(mine);
     ASSERT_NE(viewWithText(inspector->view(), "private:"), nullptr);
+    // The private row's box is the last of the section, below the all-day one.
     const auto box = findViews<UxButton>(inspector->view());
     const auto checkbox = std::find_if(
-        box.begin(), box.end(), [](const auto& b) { return b->cell()->buttonType() == UxButtonType::Switch; });
-    ASSERT_NE(checkbox, box.end());
+        box.rbegin(), box.rend(), [](const auto& b) { return b->cell()->buttonType() == UxButtonType::Switch; });
+    ASSERT_NE(checkbox, box.rend());
     user.click(*checkbox);
     EXPECT_EQ(mine->privacyLevel(), PnPrivacyLevel::Private);
     user.click(*checkbox);
@@ -148,10 +152,17 @@ TEST_F(ChoiceRows, TheConferenceRowNamesTheCallAndGivesWayToTheJunkNotice)
     user.click(button);
     EXPECT_THAT(workspace->openedURLs, ElementsAre("tel:+12025550143"));
 
-    event->setConferenceURL(UxURL::withString("https://meet.example.org/room/42"));
+    event->setConferenceURL(
+        UxURL::withString("https://a-very-long-name-for-a-meeting-server.conferencing.example.org/room/42"));
     inspector->saveCompleteChange();
     inspector->updateAllContainers();
-    EXPECT_NE(viewWithText(inspector->view(), "meet.example.org"), nullptr);
+    window->layoutIfNeeded();
+    const auto host = viewWithText(inspector->view(), "a-very-long-name-for-a-meeting-server.conferencing.example.org");
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(button->frame().size(), (UxSize{20, 20}));
+    // Text fields are placed by their text, which lies inside their frames.
+    EXPECT_GE(button->frame().x, host->alignmentRectForFrame(host->frame()).maxX() + 8);
+    EXPECT_LE(button->frame().maxX(), host->superview()->frame().width);
 
     event->setJunkStatus(PnJunkStatus::CouldBeJunk);
     inspector->saveCompleteChange();
@@ -193,6 +204,40 @@ TEST_F(ChoiceRows, TheChooserIsASwatchInAResizableWindowAndGoesWithoutACalendarW
     const auto readOnly = showInspector<PnEventViewController>(floating);
     EXPECT_TRUE(readOnly->titleGadget()->calendarGadget()->view()->isHidden());
     (void)other;
+}
+
+TEST_F(ChoiceRows, WithDynamicSpacingALongTitleCollapsesTheChooserAndAShortOneOpensIt)
+{
+    settings->showCalendarPopUp = true;
+    const auto event = storedEvent("Lunch");
+    const auto inspector = make<PnEventViewController>(settings);
+    inspector->setUseDynamicSpacing(true);
+    showInspector(inspector, event);
+    window->layoutIfNeeded();
+    const auto chooser = inspector->titleGadget()->calendarGadget()->view();
+    EXPECT_GT(chooser->frame().width, PnUITitleCalendarCompositeGadget::collapsedCalendarWidth);
+
+    user.click(inspector->titleGadget()->titleGadget()->textField());
+    user.type(" with the whole team from the other office");
+    window->layoutIfNeeded();
+    EXPECT_EQ(chooser->frame().width, PnUITitleCalendarCompositeGadget::collapsedCalendarWidth);
+
+    user.press('a', Ctrl);
+    user.type("Tea");
+    window->layoutIfNeeded();
+    EXPECT_GT(chooser->frame().width, PnUITitleCalendarCompositeGadget::collapsedCalendarWidth);
+}
+
+TEST_F(ChoiceRows, TheShareSheetsListRowMovesTheReminder)
+{
+    const auto reminder = storedReminder("Try the lemon tart");
+    storedCalendar("Groceries", nullptr, PnEntityType::Reminder);
+    const auto sheet = showInspector<PnShareSheetReminderCalendarViewController>(reminder);
+    const auto chooser = findView<PnUICalendarPopUpButton>(sheet->view());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FALSE(chooser->isBordered());
+    choose(user, chooser, "Groceries");
+    EXPECT_EQ(reminder->calendar()->title(), "Groceries");
 }
 
 struct PublicCalendar : testing::Test, InspectorFixture {
@@ -247,6 +292,10 @@ TEST_F(PublicCalendar, TheShareMenuOffersMailAndTheHostsServicesInTheirOrder)
     ASSERT_NE(address, nullptr);
     const auto share = findView<UxButton>(address->superview());
     ASSERT_NE(share, nullptr);
+    const auto text = address->alignmentRectForFrame(address->frame());
+    EXPECT_LE(text.width, 170);
+    EXPECT_EQ(share->alignmentRectForFrame(share->frame()).width, 30);
+    EXPECT_EQ(share->alignmentRectForFrame(share->frame()).x - text.maxX(), 5);
     user.click(share);
     ASSERT_NE(UxMenu::openMenu(), nullptr);
     EXPECT_THAT(titlesOf(UxMenu::openMenu()), ElementsAre("Email", "Message"));
