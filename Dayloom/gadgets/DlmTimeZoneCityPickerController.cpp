@@ -88,22 +88,22 @@ const Ref<UxView>& DlmTimeZoneCityPickerController::_bootstrapUI()
     if (_tzPanel)
         return _tzPanel;
     _tzPanel = make<UxView>(UxRect::withSize(panelSize));
-    _tzView = make<VgoCityPickerView>(UxRect{margin, margin + buttonSize.height + 10, panelSize.width - 2 * margin,
-        panelSize.height - 2 * margin - buttonSize.height - 10});
-    _tzView->setAutoresizingMask(UxAutoresizingMask::WidthSizable | UxAutoresizingMask::HeightSizable);
+    _tzView = make<VgoCityPickerView>();
     _tzView->setDelegate(refTo(this));
     _comboBox = _tzView->comboBox();
-    _tzPanel->addSubview(_tzView);
-
     _okButton = makeButton(localizedString("OK"), weakly(this, &DlmTimeZoneCityPickerController::okClicked), "\r");
     _cancelButton =
         makeButton(localizedString("Cancel"), weakly(this, &DlmTimeZoneCityPickerController::cancelClicked), "\x1b");
-    const double right = panelSize.width - margin;
-    _okButton->setFrame({right - buttonSize.width, margin, buttonSize.width, buttonSize.height});
-    _cancelButton->setFrame({right - 2 * buttonSize.width - 8, margin, buttonSize.width, buttonSize.height});
-    for (const auto& button : {_cancelButton, _okButton}) {
-        button->setAutoresizingMask(UxAutoresizingMask::MinXMargin);
-        _tzPanel->addSubview(button);
+    for (const Ref<UxView>& part : {Ref<UxView>(_tzView), Ref<UxView>(_cancelButton), Ref<UxView>(_okButton)}) {
+        part->setTranslatesAutoresizingMaskIntoConstraints(false);
+        _tzPanel->addSubview(part);
+    }
+    const UxLayoutViews views{{"cities", _tzView}, {"cancel", _cancelButton}, {"ok", _okButton}};
+    const UxLayoutMetrics metrics{{"margin", margin}, {"width", buttonSize.width}, {"height", buttonSize.height}};
+    for (const auto format : {"H:|-(margin)-[cities]-(margin)-|", "H:[cancel(==width)]-(8)-[ok(==width)]-(margin)-|",
+             "V:|-(margin)-[cities]-(10)-[ok(==height)]-(margin)-|", "V:[cancel(==height)]-(margin)-|"}) {
+        UxLayoutConstraint::activateConstraints(
+            UxLayoutConstraint::constraintsWithVisualFormat(format, {}, metrics, views));
     }
     _comboBox->setNextKeyView(_cancelButton);
     _cancelButton->setNextKeyView(_okButton);

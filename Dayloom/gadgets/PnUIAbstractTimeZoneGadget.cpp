@@ -1,6 +1,5 @@
 #include "Dayloom/gadgets/PnUIAbstractTimeZoneGadget.h"
 
-#include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnViewController.h"
 #include "Dayloom/PnUIPopUpButton.h"
 #include "Dayloom/gadgets/DlmTimeZoneCityPickerController.h"
@@ -81,8 +80,7 @@ void PnUIAbstractTimeZoneGadget::timeZoneSelected(const std::optional<UxTimeZone
         return;
     event->setTimeZone(zone);
     saveCompleteChange();
-    if (shouldDisplay())
-        updateWithChanges(nullptr);
+    updateWithChanges(nullptr);
 }
 
 void PnUIAbstractTimeZoneGadget::otherSelected(std::function<void(const std::optional<UxTimeZone>&)> completion)
@@ -93,8 +91,7 @@ void PnUIAbstractTimeZoneGadget::otherSelected(std::function<void(const std::opt
         return;
     }
     // The menu showed "Other…" as chosen; show the event's zone again.
-    if (shouldDisplay())
-        updateWithChanges(nullptr);
+    updateWithChanges(nullptr);
 }
 
 void PnUIAbstractTimeZoneGadget::updatePickerEnabledState()
@@ -119,8 +116,9 @@ bool PnUIAbstractTimeZoneGadget::_abstractShouldDisplay() const
 
 void PnUIAbstractTimeZoneGadget::_timeZoneEnabledPrefChanged()
 {
-    if (const auto container = enclosingGadgetContainer())
-        container->updateWithDiff(nullptr);
+    // Refreshing the container alone would leave the rows where they were; the inspector also lays them out again.
+    if (const auto controller = viewController())
+        controller->updateAllContainers();
 }
 
 std::optional<std::string> PnUITimeZoneGadget::labelString() const

@@ -30,8 +30,9 @@ Ref<UxView> PnUIJunkGadget::_makeJunkView(const PnViewController& controller)
     const auto bottom = make<PnUIJunkGadgetDividerView>();
     _reportJunkText = make<DlmHyperlinkTextView>(
         UxFont::systemFontOfSize(controller.settings()->smallLabelFontSize), UxTextAlignment::Natural);
-    // The band stays pale yellow in the dark too, so its text must stay dark.
+    // The band stays pale yellow in the dark too, so its text and link keep their light-mode colours.
     _reportJunkText->setTextColor(UxColor::withWhite(0, 0.85));
+    _reportJunkText->setLinkColor(UxColor::withSRGB(0x24 / 255.0, 0x70 / 255.0, 0xe0 / 255.0));
 
     const auto notice = localizedString("This invitation is from an unknown contact.", {}, "InlineInspector");
     const auto link = localizedString("Report Junk\u2026", {}, "InlineInspector");

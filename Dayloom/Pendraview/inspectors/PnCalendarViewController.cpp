@@ -31,7 +31,10 @@ void PnCalendarViewController::_buildBody()
     sharees->shouldDisplayDividerAboveBlock = sharees->shouldDisplayDividerBelowBlock =
         weakly(sharees.get(), &PnUIGadgetContainer::shouldDisplay);
     body->addSubitem(sharees);
-    body->addSubitemsByClasses<PnUIPublicCalendarGadget, PnUISubscriptionURLGadget>();
+    const auto publicRow = make<PnUIPublicCalendarGadget>(refTo(this));
+    const auto subscriptionRow = make<PnUISubscriptionURLGadget>(refTo(this));
+    body->addSubitems({publicRow, subscriptionRow});
+    body->setSpacingBetween(5, *publicRow, *subscriptionRow);
 
     const auto familySummary = make<PnUIFamilySummaryGadget>(refTo(this));
     body->addSubitem(familySummary);

@@ -97,11 +97,24 @@ QAccessibleInterface* childAtAmong(const UxAccessibilityElements& children, int 
     return nullptr;
 }
 
+/// The element that speaks for the window's first responder, unless that is the window.
+Ref<UxAccessibilityElement> focusedElementOf(UxWindow& window)
+{
+    const auto focused = UxAccessibilityUnignoredAncestor(window.firstResponder());
+    return focused.get() == &window ? nullptr : focused;
+}
+
+bool isText(Role role)
+{
+    return role == Role::StaticText || role == Role::TextField || role == Role::TextArea || role == Role::DateField;
+}
+
 /// An element of ours: a view, a cell or a part that is only drawn.
 class ElementInterface : public QAccessibleInterface,
                          public QAccessibleActionInterface,
                          public QAccessibleTableInterface,
-                         public QAccessibleTableCellInterface {
+                         public QAccessibleTableCellInterface,
+                         public QAccessibleTextInterface {
 public:
     explicit ElementInterface(const Ref<UxAccessibilityElement>& element)
         : _element(element)
@@ -179,7 +192,11 @@ public:
             return state;
         }
         state.disabled = !valueOf<bool>(*element, Attribute::Enabled).value_or(true);
-        state.focused = valueOf<bool>(*element, Attribute::Focused).value_or(false);
+        // A field that is being edited has handed the keyboard to its editor, which speaks through the field.
+        const auto window =
+            as<UxWindow>(valueOf<Ref<UxAccessibilityElement>>(*element, Attribute::Window).value_or(nullptr));
+        state.focused = valueOf<bool>(*element, Attribute::Focused).value_or(false)
+            || (window && focusedElementOf(*window) == element);
         const auto selected = valueOf<bool>(*element, Attribute::Selected);
         state.selectable = selected.has_value();
         state.selected = selected.value_or(false);
@@ -207,6 +224,8 @@ public:
             return hasNumber(*element, Attribute::RowCount) && hasNumber(*element, Attribute::ColumnCount)
                 ? static_cast<QAccessibleTableInterface*>(this)
                 : nullptr;
+        case QAccessible::TextInterface:
+            return isText(element->accessibilityRole()) ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
         case QAccessible::TableCellInterface:
             return hasNumber(*element, Attribute::RowIndex) && hasNumber(*element, Attribute::ColumnIndex)
                 ? static_cast<QAccessibleTableCellInterface*>(this)
@@ -304,6 +323,28 @@ public:
         return nullptr;
     }
 
+    // Text, which assistive technology reads but does not change through here.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return text(QAccessible::Value).mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(text(QAccessible::Value).size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
+
 private:
     UxAccessibilityElements _children() const
     {
@@ -360,6 +401,13 @@ public:
     int childCount() const override { return static_cast<int>(_children().size()); }
     int indexOfChild(const QAccessibleInterface* child) const override { return indexAmong(_children(), child); }
     QAccessibleInterface* childAt(int x, int y) const override { return childAtAmong(_children(), x, y); }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        const auto window = _window();
+        const auto focused = window ? focusedElementOf(*window) : nullptr;
+        return focused ? accessibleInterfaceFor(focused) : nullptr;
+    }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -439,6 +487,16 @@ void installAccessibilityBridge()
         return true;
     }();
     (void)installed;
+}
+
+void announceAccessibilityFocus(UxWindow& window)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (const auto focused = focusedElementOf(window)) {
+        QAccessibleEvent event(accessibleInterfaceFor(focused), QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QAccessibleInterface* accessibleInterfaceFor(const Ref<UxAccessibilityElement>& element)

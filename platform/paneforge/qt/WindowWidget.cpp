@@ -121,6 +121,8 @@ void WindowWidget::focusDidChange()
     setAttribute(Qt::WA_InputMethodEnabled, textInputOf(_keyboardWindow()) != nullptr);
     QGuiApplication::inputMethod()->reset();
     updateMicroFocus();
+    if (const auto window = _keyboardWindow())
+        announceAccessibilityFocus(*window);
 }
 
 void WindowWidget::showCursor(UxCursor cursor)

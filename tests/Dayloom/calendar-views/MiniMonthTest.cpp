@@ -1,3 +1,4 @@
+#include "Dayloom/DlmDateAdditions.h"
 #include "Dayloom/DlmPasteboardTypes.h"
 #include "Dayloom/calendar-views/DlmDayMiniMonthView.h"
 #include "paneforge/controls/UxButton.h"
@@ -70,6 +71,28 @@ struct MiniMonth : testing::Test, WindowFixture, StoreFixture {
     Ref<DlmDayMiniMonthView> month;
 };
 
+TEST_F(MiniMonth, WeekNumbersAlignAsTheApplicationDidWhenTheFormatterWasMade)
+{
+    UxApplication::setRightToLeft(true);
+    const auto made = DlmMiniMonthViewFormatter::formatter();
+    UxApplication::setRightToLeft(false);
+    EXPECT_EQ(made->weekNumbersHorizontalAlignment, UxTextAlignment::Left);
+    EXPECT_EQ(DlmMiniMonthViewFormatter::formatter()->weekNumbersHorizontalAlignment, UxTextAlignment::Right);
+}
+
+TEST_F(MiniMonth, DayNumbersAreInTheDigitsOfTheLocaleOfTheirMaking)
+{
+    const auto made = [](const char* locale) {
+        UxLocale::setCurrentLocale(UxLocale::withIdentifier(locale));
+        return make<DlmDayMiniMonthDayCell>(dateAt("2026-06-10"), UxCalendar::currentCalendar(), false,
+            UxFont::systemFontOfSize(12), UxColor::labelColor(), UxTextAlignment::Right);
+    };
+    const auto western = made("en_US");
+    EXPECT_EQ(made("ar_EG")->stringValue(), "\u0661\u0660");
+    EXPECT_EQ(made("en_US")->stringValue(), "10");
+    EXPECT_EQ(western->stringValue(), "10");
+}
+
 TEST_F(MiniMonth, TheGridHasTheRowsThatTheMonthNeeds)
 {
     const struct {
@@ -94,6 +117,15 @@ TEST_F(MiniMonth, TheGridHasTheRowsThatTheMonthNeeds)
         EXPECT_EQ(clockText(month->allDayCells().front()->date), firstShown);
         for (const auto& day : month->thisMonthsDayCells())
             EXPECT_EQ(month->weekRowForDayCell(*day), day->weekRow);
+    }
+
+    style->showsNeighboringDays = false;
+    for (const int steps : {1, 1, -1, 1, -1, -1, -1}) {
+        steps > 0 ? month->forwardOneMonth() : month->backOneMonth();
+        const auto& days = month->thisMonthsDayCells();
+        EXPECT_EQ(month->allDayCells(), days);
+        EXPECT_EQ(days.size(), static_cast<size_t>(month->calendar().daysInMonthOfDate(*month->month())));
+        EXPECT_EQ(dayInCalendar(days.front()->date, month->calendar()), 1);
     }
 }
 
@@ -245,6 +277,10 @@ TEST_F(MiniMonth, WithoutAMonthTheGridIsEmpty)
     month->forwardOneMonth();
     window->displayIfNeeded();
     EXPECT_TRUE(month->allDayCells().empty());
+
+    month->setDelegate(host);
+    month->updateWithDate(dateAt("2026-06-10"));
+    EXPECT_EQ(month->allDayCells().size(), 30u);
 }
 
 TEST_F(MiniMonth, TheFirstUpdateCountsInTheDelegatesCalendar)
@@ -290,6 +326,11 @@ TEST_F(MiniMonth, ClicksSelectAndDragsScrubWhileTheDelegateRebuilds)
     user.moveMouse(month, on(20));
     user.mouseUp();
     EXPECT_THAT(host->calls, ElementsAre("select 06-12", "show 06-19"));
+
+    month->supportsHovering = false;
+    window->displayIfNeeded();
+    user.moveMouse(month, on(4));
+    EXPECT_FALSE(cell(4).isHovered);
 }
 
 TEST_F(MiniMonth, AMonthMadeWithoutAFrameFollowsThePointerOnceItHasOne)
@@ -375,6 +416,27 @@ TEST_F(MiniMonth, AssistiveTechnologyFindsAGridOfDays)
     EXPECT_THAT(month->axSelectedChildren(), ElementsAre(day));
     EXPECT_EQ(day->accessibilityParent(), grid);
     EXPECT_EQ(day->accessibilityFrame(), month->convertRectToScreen(cell(17).frame));
+}
+
+TEST_F(MiniMonth, TheGridIsOneElementThatOnlyAnswers)
+{
+    style->showsMonthName = true;
+    show("2026-03-10");
+    const auto grid = month->axMiniMonthProxy();
+    const auto twin = make<DlmAXMiniMonthProxy>(month);
+    EXPECT_TRUE(grid->isEqual(*twin) && twin->isEqual(*grid));
+    EXPECT_EQ(grid->hash(), twin->hash());
+    EXPECT_FALSE(grid->isEqual(*month));
+    EXPECT_FALSE(grid->isEqual(*make<DlmAXMiniMonthProxy>(make<DlmDayMiniMonthView>())));
+
+    using enum UxAccessibilityAttribute;
+    EXPECT_EQ(grid->accessibilityText(Description), "March");
+    EXPECT_EQ(grid->accessibilityFrame(), UxRect::at(month->convertRectToScreen(month->bounds()).origin(), {210, 166}));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(grid->accessibilityAttributeValue(Title)));
+    for (const auto attribute : grid->accessibilityAttributeNames())
+        EXPECT_FALSE(grid->accessibilityIsAttributeSettable(attribute));
+    EXPECT_TRUE(grid->accessibilityActionNames().empty());
+    EXPECT_EQ(grid->accessibilityHitTest(month->convertRectToScreen(cell(5).frame).center()), grid);
 }
 
 }
