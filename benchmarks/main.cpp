@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "FirstPaint.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -70,6 +71,8 @@ int main(int argc, char** argv)
 {
     using namespace dayloom;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 2 && std::string_view(argv[1]).starts_with(firstPaintOption))
+        return firstPaint(std::string_view(argv[1]).substr(firstPaintOption.size()), argv[2], 1, argv);
     benchmark::Initialize(&argc, argv);
     const std::string filter = argc > 1 ? argv[1] : "";
     QApplication application(argc, argv);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basework/UxObject.h"
 #include "basework/dates/UxDate.h"
 #include "paneforge/drawing/UxFont.h"
 #include "pendra/PnForward.h"

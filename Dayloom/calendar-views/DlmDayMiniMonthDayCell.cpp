@@ -1,4 +1,5 @@
 #include "Dayloom/calendar-views/DlmDayMiniMonthDayCell.h"
+#include "Dayloom/calendar-views/DlmDayMiniMonthView.h"
 
 #include "Dayloom/DlmDateAdditions.h"
 #include "Dayloom/DlmDateLocalization.h"
@@ -60,6 +61,11 @@ UxAccessibilityValue DlmDayMiniMonthDayCell::accessibilityAttributeValue(UxAcces
     case UxAccessibilityAttribute::Selected: return isActive;
     case UxAccessibilityAttribute::Position: return view ? view->convertRectToScreen(frame).origin() : UxPoint{};
     case UxAccessibilityAttribute::Size: return frame.size();
+    case UxAccessibilityAttribute::RowIndex: return weekRow;
+    case UxAccessibilityAttribute::ColumnIndex: {
+        const auto month = as<DlmDayMiniMonthView>(view);
+        return month ? month->columnForDayCell(*this) : 0;
+    }
     default: return UxTextFieldCell::accessibilityAttributeValue(attribute);
     }
 }

@@ -33,23 +33,31 @@ struct DlmDayMiniMonthView::Day {
 void DlmDayMiniMonthView::init(UxRect frame, Ref<DlmMiniMonthViewFormatter> formatter)
 {
     UxView::init(frame);
-    _formatter = formatter ? std::move(formatter) : make<DlmMiniMonthViewFormatter>();
+    _formatter = formatter ? std::move(formatter) : DlmMiniMonthViewFormatter::formatter();
     _monthNameField = UxTextField::labelWithString({});
     _monthNameField->setTranslatesAutoresizingMaskIntoConstraints(true);
+    _monthNameField->setFrame({0, 0, bounds().width, 0});
+    _monthNameField->setAutoresizingMask(UxAutoresizingMask::WidthSizable);
+    _monthNameField->setSelectable(false);
     addSubview(_monthNameField);
-    _previousMonthButton = _makeArrow(!ZebTextDirectionIsLeftToRight());
-    _nextMonthButton = _makeArrow(ZebTextDirectionIsLeftToRight());
+    // The arrows point where they go: right to left, the left one goes forward.
+    const bool isLeftToRight = ZebTextDirectionIsLeftToRight();
+    _previousMonthButton = _makeArrow(!isLeftToRight, UxAutoresizingMask::MaxXMargin);
+    _nextMonthButton = _makeArrow(isLeftToRight, UxAutoresizingMask::MinXMargin);
 
     using enum UxTrackingAreaOptions;
     addTrackingArea({.options = MouseEnteredAndExited | MouseMoved | InVisibleRect});
     registerForDraggedTypes(interestedDragTypes());
 }
 
-Ref<UxButton> DlmDayMiniMonthView::_makeArrow(bool goesForward)
+Ref<UxButton> DlmDayMiniMonthView::_makeArrow(bool goesForward, UxAutoresizingMask margin)
 {
     const auto button = make<UxButton>();
+    button->setTranslatesAutoresizingMaskIntoConstraints(true);
+    button->setAutoresizingMask(margin);
     button->setButtonType(UxButtonType::MomentaryChange);
     button->setImagePosition(UxImagePosition::ImageOnly);
+    button->setImageScaling(UxImageScaling::None);
     button->setBordered(false);
     button->setAction(weakly(this, [this, goesForward] { goesForward ? forwardOneMonth() : backOneMonth(); }));
     button->setAccessibilityLabel(goesForward ? localizedString("next month-XX01", "next month")
@@ -73,6 +81,9 @@ void DlmDayMiniMonthView::updateWithDate(UxDate date, bool force)
 
 void DlmDayMiniMonthView::setDate(UxDate date)
 {
+    // Without a month there was no delegate to ask, and there may be one now.
+    if (_date == date && _month)
+        return;
     _date = date;
     _updateConstants();
     const auto delegate = this->delegate();
@@ -96,8 +107,15 @@ void DlmDayMiniMonthView::configureDayCells()
         _axMiniMonthProxy = make<DlmAXMiniMonthProxy>(refTo(this));
     setNeedsLayout();
     setNeedsDisplay();
-    if (!_month)
-        return;
+    if (_month)
+        _buildRows();
+    UxAccessibilityPostNotification(_axMiniMonthProxy, UxAccessibilityNotification::LayoutChanged);
+    UxAccessibilityPostNotification(_axMiniMonthProxy, UxAccessibilityNotification::TitleChanged);
+    UxAccessibilityPostNotification(_axMiniMonthProxy, UxAccessibilityNotification::SelectedChildrenChanged);
+}
+
+void DlmDayMiniMonthView::_buildRows()
+{
 
     const auto delegate = this->delegate();
     const auto activeDate = delegate && _formatter->showsActiveDateHighlighted ? delegate->activeDate() : std::nullopt;
@@ -256,12 +274,18 @@ void DlmDayMiniMonthView::mouseDown(const UxEvent& event)
         delegate()->selectDate(*date);
 }
 
+bool DlmDayMiniMonthView::acceptsFirstMouse(const UxEvent&) const
+{
+    return true;
+}
+
 void DlmDayMiniMonthView::mouseDragged(const UxEvent& event)
 {
-    if (const auto date = _dateAt(locationOf(event)); date && supportsScrubbing && delegate()) {
+    if (!supportsScrubbing)
+        return;
+    if (const auto date = _dateAt(locationOf(event)); date && delegate())
         delegate()->showDate(*date);
-        setNeedsDisplay();
-    }
+    setNeedsDisplay();
 }
 
 void DlmDayMiniMonthView::mouseMoved(const UxEvent& event)
@@ -299,6 +323,8 @@ void DlmDayMiniMonthView::draggingExited(const UxDraggingInfo&)
 
 bool DlmDayMiniMonthView::performDragOperation(const UxDraggingInfo& info)
 {
+    setNeedsDisplay();
+    resignFirstResponder();
     _hover(std::nullopt);
     const auto event = editableEventIn(info);
     const auto day = _dateAt(convertPointFromView(info.draggingLocation, nullptr));

@@ -110,6 +110,8 @@ public:
     void layout() override;
     void drawRect(UxGraphicsContext& context, UxRect dirtyRect) override;
     bool allowsVibrancy() const override { return true; }
+    /// A click in a window that is not key reaches the days.
+    bool acceptsFirstMouse(const UxEvent& event) const override;
     void mouseDown(const UxEvent& event) override;
     void mouseDragged(const UxEvent& event) override;
     void mouseMoved(const UxEvent& event) override;
@@ -126,7 +128,8 @@ public:
 private:
     struct Day;
 
-    Ref<UxButton> _makeArrow(bool goesForward);
+    Ref<UxButton> _makeArrow(bool goesForward, UxAutoresizingMask margin);
+    void _buildRows();
     void _updateConstants();
     void _moveByMonths(int count);
     Ref<DlmDayMiniMonthDayCell> _makeDayCell(const Day& day);

@@ -9,6 +9,8 @@ namespace dayloom {
 /// Every visual decision of a mini-month. A change shows at the view's next rebuild, layout or drawing.
 struct DlmMiniMonthViewFormatter : UxObject {
     void init();
+    /// A new formatter with the defaults.
+    static Ref<DlmMiniMonthViewFormatter> formatter() { return make<DlmMiniMonthViewFormatter>(); }
 
     static constexpr UxFont fontWithFontSize(double size, bool bold)
     {

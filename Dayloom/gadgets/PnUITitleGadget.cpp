@@ -26,6 +26,7 @@ void PnUITitleGadget::init(const Ref<PnViewController>& viewController)
     _titleField->setDrawsBackground(false);
     _titleField->setFont(viewController->titleFont());
     _titleField->setTextColor(PnViewController::contentTextColor());
+    _titleField->setAlignment(UxTextAlignment::Natural);
     _titleField->cell()->setLineBreakMode(isMini ? UxLineBreakMode::Clipping : UxLineBreakMode::WordWrapping);
     setFirstKeyView(_titleField);
     setLastKeyView(_titleField);
@@ -127,6 +128,7 @@ void PnUITitleGadget::controlTextDidChange(const UxTextNotification&)
 
 void PnUITitleGadget::_showSelectionCount(std::int64_t count)
 {
+    _titleField->setEditable(false);
     _titleField->setSelectable(false);
     _titleField->setStringValue(stringWithFormat(localizedString("%@ items selected"),
                                     UxNumberFormatter::localizedStringFromNumber(static_cast<double>(count)))

@@ -3,6 +3,8 @@
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnUISummaryGadget.h"
 #include "Dayloom/Pendraview/PnUIThreeButtonGadget.h"
+#include "Dayloom/gadgets/PnUIPublicCalendarGadget.h"
+#include "Dayloom/gadgets/PnUISubscriptionURLGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "basework/UxFormat.h"
 #include "pendra/PnCalendar.h"
@@ -29,6 +31,10 @@ void PnCalendarViewController::_buildBody()
     sharees->shouldDisplayDividerAboveBlock = sharees->shouldDisplayDividerBelowBlock =
         weakly(sharees.get(), &PnUIGadgetContainer::shouldDisplay);
     body->addSubitem(sharees);
+    const auto publicRow = make<PnUIPublicCalendarGadget>(refTo(this));
+    const auto subscriptionRow = make<PnUISubscriptionURLGadget>(refTo(this));
+    body->addSubitems({publicRow, subscriptionRow});
+    body->setSpacingBetween(5, *publicRow, *subscriptionRow);
 
     const auto familySummary = make<PnUIFamilySummaryGadget>(refTo(this));
     body->addSubitem(familySummary);

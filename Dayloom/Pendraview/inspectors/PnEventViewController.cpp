@@ -3,6 +3,7 @@
 #include "Dayloom/DlmLog.h"
 #include "Dayloom/Pendraview/PnUIGadget.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
+#include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "basework/UxRunLoop.h"
 #include "basework/UxScopedValue.h"
@@ -68,7 +69,17 @@ void PnEventViewController::setObject(Ref<PnObject> object)
 void PnEventViewController::makeFirstResponder()
 {
     PnViewController::makeFirstResponder();
-    view()->setNextKeyView(_titleGadget->control());
+    view()->setNextKeyView(_titleGadget->titleGadget()->control());
+}
+
+void PnEventViewController::selectTitleText()
+{
+    _titleGadget->selectTitleWithTrailingCursor(false);
+}
+
+void PnEventViewController::selectTitleTextWithTrailingCursor()
+{
+    _titleGadget->selectTitleWithTrailingCursor(true);
 }
 
 void PnEventViewController::_holdSuddenTermination(bool holds)

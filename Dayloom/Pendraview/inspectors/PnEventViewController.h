@@ -8,7 +8,7 @@ namespace dayloom {
 
 class PnUIGadget;
 class PnUIThreeButtonGadget;
-class PnUITitleGadget;
+class PnUITitleCalendarCompositeGadget;
 
 /// The inspector of an event. It keeps a draft of uncommitted edits in the store, routes drops to its rows, and
 /// holds sudden termination off while it shows an event. A read-only one refuses every action that would edit.
@@ -35,7 +35,11 @@ public:
 
     // The rows. A mini inspector has only those of the header.
 
-    const Ref<PnUITitleGadget>& titleGadget() const { return _titleGadget; }
+    /// The title and calendar row; its own `titleGadget` edits the title.
+    const Ref<PnUITitleCalendarCompositeGadget>& titleGadget() const { return _titleGadget; }
+    /// Selects the whole title, with the caret left where it was or put at the end.
+    void selectTitleText();
+    void selectTitleTextWithTrailingCursor();
     const Ref<PnUIGadgetContainer>& titleLocationContainer() const { return _titleLocationContainer; }
     const Ref<PnUIGadgetContainer>& dateTimeContainer() const { return _dateTimeContainer; }
     /// These are the rows of the separate sections, not their twins in the shared one.
@@ -100,7 +104,7 @@ private:
     bool _showsNewEvent() const;
     void _holdSuddenTermination(bool holds);
 
-    Ref<PnUITitleGadget> _titleGadget;
+    Ref<PnUITitleCalendarCompositeGadget> _titleGadget;
     Ref<PnUIGadgetContainer> _titleLocationContainer;
     Ref<PnUIGadgetContainer> _dateTimeContainer;
     Ref<PnUIGadgetContainer> _inviteesContainer;

@@ -6,9 +6,19 @@
 #include "Dayloom/Pendraview/inspectors/PnUIAcceptMaybeDeclineGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnUIAddIgnoreGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnUISendRevertGadget.h"
+#include "Dayloom/gadgets/PnUIAbstractTimeZoneGadget.h"
+#include "Dayloom/gadgets/PnUIAllDayGadget.h"
 #include "Dayloom/gadgets/PnUIAttachmentGadget.h"
+#include "Dayloom/gadgets/PnUIAvailabilityGadget.h"
+#include "Dayloom/gadgets/PnUIConferenceURLGadget.h"
+#include "Dayloom/gadgets/PnUIDateTimeGadget.h"
+#include "Dayloom/gadgets/PnUIDateTimeSummaryGadget.h"
+#include "Dayloom/gadgets/PnUIJunkGadget.h"
 #include "Dayloom/gadgets/PnUINoteGadget.h"
 #include "Dayloom/gadgets/PnUINoteURLAttachmentSummaryGadget.h"
+#include "Dayloom/gadgets/PnUIPrivateGadget.h"
+#include "Dayloom/gadgets/PnUIStatusGadget.h"
+#include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "Dayloom/gadgets/PnUIURLGadget.h"
 #include "zebcore/ZebPerfLog.h"
@@ -64,21 +74,29 @@ void PnEventViewController::init(Ref<PnViewControllerSettings> settings)
 void PnEventViewController::_buildHeader(Sections& sections)
 {
     _titleLocationContainer = makeSection(*this, Click::Nothing, localizedString("Title and location section"));
-    _titleGadget = make<PnUITitleGadget>(refTo(this));
-    _titleGadget->textField()->suppressKeystrip = true;
+    _titleGadget = make<PnUITitleCalendarCompositeGadget>(refTo(this));
+    _titleGadget->titleGadget()->textField()->suppressKeystrip = true;
     _titleLocationContainer->addSubitem(_titleGadget);
     headerContainer()->addSubitem(_titleLocationContainer);
 
     sections.conference = makeSection(*this, Click::Nothing, localizedString("Conference call link section"));
     sections.conference->shouldDisplayDividerAboveBlock = PnUIGadgetContainer::always;
+    sections.conference->addSubitemsByClasses<PnUIConferenceURLGadget>();
     headerContainer()->addSubitem(sections.conference);
+    sections.junkRow = make<PnUIJunkGadget>(refTo(this));
+    headerContainer()->addSubitem(sections.junkRow);
 }
 
 void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
 {
     _dateTimeContainer = makeSection(*this, Click::Opens, localizedString("Date and time section"));
     _dateTimeContainer->canBecomeKey = true;
-    _dateTimeContainer->addSubitemsByClasses<PnUINewEventSummaryGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIDateTimeSummaryGadget, PnUINewEventSummaryGadget>();
+    const auto start = make<PnUIStartTimeGadget>(refTo(this));
+    _dateTimeContainer->addSubitems({make<PnUIAllDayGadget>(refTo(this)), start});
+    _dateTimeContainer->firstGadget = start;
+    _dateTimeContainer->addSubitemsByClasses<PnUIEndTimeGadget, PnUITimeZoneGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIAvailabilityGadget, PnUIPrivateGadget>();
 
     sections.suggestedTimes =
         makeSection(*this, Click::OpensAndFocuses, localizedString("Suggested alternative times section"));
@@ -130,6 +148,7 @@ void PnEventViewController::_buildBody(Sections& sections)
 void PnEventViewController::_buildFooter(Sections& sections)
 {
     sections.comments = makeSection(*this, Click::Opens, localizedString("Comments section"));
+    sections.comments->addSubitemsByClasses<PnUIStatusGadget>();
 
     sections.buttons = makeSection(*this, Click::Opens, localizedString("Button section"));
     _sendRevertGadget = make<PnUISendRevertGadget>(refTo(this));

@@ -3,7 +3,10 @@
 #include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnUIThreeButtonGadget.h"
+#include "Dayloom/gadgets/PnUIDueGadget.h"
 #include "Dayloom/gadgets/PnUILabeledNoteGadget.h"
+#include "Dayloom/gadgets/PnUIPriorityGadget.h"
+#include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "basework/UxFormat.h"
 #include "pendra/PnReminder.h"
@@ -30,15 +33,22 @@ void PnReminderViewController::init(Ref<PnReminderViewControllerSettings> settin
 
 void PnReminderViewController::_buildHeader()
 {
-    _titleGadget = make<PnUITitleGadget>(refTo(this));
+    if (settings()->showCalendarPopUp) {
+        const auto titleAndCalendar = make<PnUITitleCalendarCompositeGadget>(refTo(this));
+        _titleGadget = titleAndCalendar->titleGadget();
+        headerContainer()->addSubitem(titleAndCalendar);
+    } else {
+        _titleGadget = make<PnUITitleGadget>(refTo(this));
+        headerContainer()->addSubitem(_titleGadget);
+    }
     _titleGadget->textField()->suppressKeystrip = true;
-    headerContainer()->addSubitem(_titleGadget);
     headerContainer()->shouldDisplayDividerBelowBlock = PnUIGadgetContainer::always;
 }
 
 Ref<PnUIGadgetContainer> PnReminderViewController::_makeRemindSection()
 {
     const auto section = PnUIGadgetContainer::fixedContainer(refTo(this));
+    section->addSubitemsByClasses<PnUIDueGadget>();
     section->setSpacing(6, 9, 0);
     return section;
 }
@@ -49,6 +59,7 @@ Ref<PnUIGadgetContainer> PnReminderViewController::_makePriorityAndNotesSection(
     const auto section = PnUIGadgetContainer::fixedContainer(refTo(this));
     section->shouldDisplayDividerAboveBlock = PnUIGadgetContainer::always;
     section->setSpacing(9, 0, 0);
+    section->addSubitemsByClasses<PnUIPriorityGadget>();
     if (!settings.hideNotes) {
         const auto note = make<PnUILabeledNoteGadget>(refTo(this));
         for (const auto& rowAbove : section->subItems())

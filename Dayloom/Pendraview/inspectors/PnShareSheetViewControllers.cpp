@@ -2,6 +2,8 @@
 
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/inspectors/PnUIShareSheetGadgets.h"
+#include "Dayloom/PnUICalendarPopUpButton.h"
+#include "Dayloom/gadgets/PnUICalendarGadget.h"
 
 namespace dayloom {
 namespace {
@@ -13,6 +15,15 @@ void showOnlyRow(PnViewController& inspector, const Ref<PnUIGadget>& row)
     inspector.updateAllContainers();
 }
 
+}
+
+void PnShareSheetReminderCalendarViewController::init(Ref<PnViewControllerSettings> settings)
+{
+    PnViewController::init(std::move(settings));
+    const auto row = make<PnUICalendarGadget>(refTo(this));
+    row->calendarPicker()->showButtonBorder = false;
+    row->calendarPicker()->showCalendarSwatch = false;
+    showOnlyRow(*this, row);
 }
 
 void PnShareSheetReminderTitleViewController::init(Ref<PnViewControllerSettings> settings)

@@ -58,9 +58,21 @@ enum class UxAccessibilityAttribute {
     RowCount, ///< number
     ColumnCount, ///< number
     OrderedByRow, ///< truth
+    RowIndex, ///< number, of a cell in its grid or table
+    ColumnIndex, ///< number, of a cell in its grid or table
 };
 
 enum class UxAccessibilityAction { Press, ShowMenu, Increment, Decrement };
+
+/// What changed in an element, for assistive technology that follows it.
+enum class UxAccessibilityNotification {
+    TitleChanged,
+    ValueChanged,
+    SelectedChildrenChanged,
+    /// Children came or went, or moved.
+    LayoutChanged,
+    FocusedUIElementChanged,
+};
 
 /// The first alternative stands for no value.
 using UxAccessibilityValue = std::variant<std::monostate, bool, int, std::string, UxAccessibilityRole, UxPoint, UxSize,
@@ -104,6 +116,9 @@ public:
 Ref<UxAccessibilityElement> UxAccessibilityUnignoredAncestor(Ref<UxAccessibilityElement> element);
 /// The elements, with each ignored one replaced by its children.
 UxAccessibilityElements UxAccessibilityUnignoredChildren(const UxAccessibilityElements& elements);
+/// Tells assistive technology of a change; costs nothing while none is listening.
+void UxAccessibilityPostNotification(
+    const Ref<UxAccessibilityElement>& element, UxAccessibilityNotification notification);
 /// The usual name of the role in the user's language.
 std::string UxAccessibilityRoleDescription(UxAccessibilityRole role);
 

@@ -169,13 +169,14 @@ void UxCell::drawWithFrame(UxGraphicsContext& context, UxRect frame, UxView& vie
     drawInteriorWithFrame(context, frame, view);
 }
 
-void UxCell::drawInteriorWithFrame(UxGraphicsContext& context, UxRect frame, UxView&)
+void UxCell::drawInteriorWithFrame(UxGraphicsContext& context, UxRect frame, UxView& view)
 {
     if (storedText().isEmpty())
         return;
     textLayout().draw(context, titleRectForBounds(frame).insetBy(textPadding, 0),
         {.textColor = baseAttributes().foregroundColor.value_or(UxColor::labelColor()),
-            .truncatesLastVisibleLine = _truncatesLastVisibleLine});
+            .truncatesLastVisibleLine = _truncatesLastVisibleLine,
+            .view = &view});
 }
 
 UxAccessibilityValue UxCell::accessibilityAttributeValue(UxAccessibilityAttribute attribute)

@@ -253,13 +253,15 @@ void Solver::_purge()
             _dropIfDetached(id);
     }
     // Those in the basis go without a pivot, and leave fewer rows for the pivots of the others to update.
+    std::ranges::sort(_entangled, std::greater{});
     for (const bool needsPivot : {false, true}) {
-        for (const auto id : _removed) {
+        for (const auto id : _entangled) {
             const auto& slot = _slots[id];
             if (slot.life == Life::Entangled && slot.isMarker && (slot.isBasic || needsPivot))
                 _dropMarker(id);
         }
     }
+    _entangled.clear();
     _freeSlots.insert(_freeSlots.end(), _removed.begin(), _removed.end());
     _removed.clear();
 }
@@ -289,6 +291,7 @@ void Solver::_dropIfDetached(Id start)
             _slots[id].column.clear();
         } else {
             _slots[id].life = Life::Entangled;
+            _entangled.push_back(id);
         }
     }
 }
@@ -363,7 +366,7 @@ void Solver::_setValue(Id id, double value)
 
 void Solver::_setSide(Id id, int side)
 {
-    if (std::exchange(_slots[id].side, side) != side)
+    if (std::exchange(_slots[id].side, static_cast<std::int8_t>(side)) != side)
         _nominate(_slots[id].row);
 }
 
@@ -450,7 +453,7 @@ void Solver::_improve(Id id)
         slope.add(slot.penalty.above, crossing.rate);
         if (_stalledSteps > patience || !slope.descends() || &crossing == &crossings.back()) {
             _stalledSteps = crossing.distance > 0 ? 0 : _stalledSteps + 1;
-            candidate.side = direction;
+            candidate.side = static_cast<std::int8_t>(direction);
             _pivot(id, crossing.row);
             return;
         }

@@ -73,22 +73,25 @@ private:
     enum class Life : std::uint8_t { InUse, Removed, Entangled, Free };
 
     /// A variable, or the marker of a constraint. Outside the basis its value is zero.
-    struct Slot {
+    /// What the pivots and the purges read lies in its first cache line, the rest in the second: a large layout
+    /// outgrows the caches, and then every line counts.
+    struct alignas(64) Slot {
         double value = 0;
-        Penalty penalty;
         /// Which of its two prices a basic slot pays: 1 or -1, also at zero.
-        int side = 1;
+        std::int8_t side = 1;
         Life life = Life::Free;
         bool isMarker = false;
         bool isBasic = false;
         bool isCandidate = false;
         bool isNoted = false;
         bool isReported = false;
-        void* tag = nullptr;
         /// In the basis: how the value follows the slots outside it.
         Terms row;
         /// Outside the basis: the slots whose rows hold this one.
         std::vector<Id> column;
+
+        Penalty penalty;
+        void* tag = nullptr;
         Terms definition;
         double constant = 0;
     };
@@ -117,6 +120,8 @@ private:
     /// The removed constraints that may yet come back, by the hash of their terms.
     std::unordered_multimap<std::size_t, Id> _revivable;
     std::vector<Id> _removed;
+    /// The removed slots that are still tied to some in use, while a purge runs.
+    std::vector<Id> _entangled;
     std::vector<Id> _moved;
     std::vector<Id> _suspects;
     Terms _scratch;

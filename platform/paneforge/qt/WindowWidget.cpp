@@ -1,5 +1,6 @@
 #include "basework/UxNotificationCenter.h"
 #include "basework/UxScopedValue.h"
+#include "paneforge/accessibility/AccessibilityBridgePrivate.h"
 #include "paneforge/qt/QtPrivate.h"
 #include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/text/UxTextView.h"
@@ -44,6 +45,8 @@ WindowWidget::WindowWidget(UxWindow& window)
     : QWidget(nullptr, isBorderless(window) ? Qt::ToolTip | Qt::FramelessWindowHint : Qt::Window)
     , _window(refTo(&window))
 {
+    // Before anything here tells assistive technology about the widget.
+    installAccessibilityBridge();
     setAttribute(isBorderless(window) ? Qt::WA_TranslucentBackground : Qt::WA_OpaquePaintEvent);
     setFocusPolicy(isBorderless(window) ? Qt::NoFocus : Qt::StrongFocus);
     setMouseTracking(true);
@@ -118,6 +121,8 @@ void WindowWidget::focusDidChange()
     setAttribute(Qt::WA_InputMethodEnabled, textInputOf(_keyboardWindow()) != nullptr);
     QGuiApplication::inputMethod()->reset();
     updateMicroFocus();
+    if (const auto window = _keyboardWindow())
+        announceAccessibilityFocus(*window);
 }
 
 void WindowWidget::showCursor(UxCursor cursor)

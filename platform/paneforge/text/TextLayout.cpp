@@ -1,4 +1,5 @@
 #include "paneforge/drawing/DrawingPrivate.h"
+#include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/text/TextParagraphPrivate.h"
 
 #include <QFontMetricsF>
@@ -54,7 +55,8 @@ void TextLayout::setText(const UxAttributedString& text, const UxTextAttributes&
     }
 
     const auto keep = [](std::unique_ptr<Paragraph>& fresh, std::unique_ptr<Paragraph>& old) {
-        if (!old || fresh->text != old->text || fresh->spans != old->spans)
+        // Cells may have changed their minds about their size since.
+        if (!old || fresh->text != old->text || fresh->spans != old->spans || fresh->hasTextAttachments())
             return false;
         old->start = fresh->start;
         fresh = std::move(old);
@@ -148,6 +150,11 @@ void TextLayout::_drawLine(Canvas& canvas, UxPoint topLeft, const Place& place, 
                 ? *options.linkColor
                 : attributes.foregroundColor.value_or(options.textColor));
         const double baseline = topLeft.y + paragraph.top + line.top + line.ascent - attributes.baselineOffset;
+        if (attributes.textAttachment) {
+            for (int unit = from; options.view && unit < to; ++unit)
+                _drawCell(canvas, topLeft, place, unit, baseline, options);
+            continue;
+        }
         if (const auto& image = attributes.attachment) {
             for (int unit = from; unit < to; ++unit) {
                 const double x = topLeft.x + _rectsIn(place, unit, unit + 1).front().x;
@@ -176,6 +183,22 @@ void TextLayout::_drawLine(Canvas& canvas, UxPoint topLeft, const Place& place, 
     }
 }
 
+void TextLayout::_drawCell(
+    Canvas& canvas, UxPoint topLeft, const Place& place, int unit, double baseline, const DrawingOptions& options) const
+{
+    auto& cell = *place.paragraph.attachmentCellAt(unit);
+    const auto index = place.paragraph.start + unit;
+    const bool isSelected =
+        options.isSelectionActive && options.selectedRange.location <= index && index < options.selectedRange.end();
+    cell.setBackgroundStyle(isSelected ? UxBackgroundStyle::Emphasized : UxBackgroundStyle::Normal);
+    const double x = topLeft.x + _rectsIn(place, unit, unit + 1).front().x;
+    const double height = cell.cellSize().height;
+    const QRectF frame(
+        x, baseline - cell.cellBaselineOffset() - height, place.paragraph.attachmentWidthAt(unit), height);
+    UxGraphicsContext context(canvas);
+    cell.drawWithFrame(context, canvas.unmap(frame), *options.view);
+}
+
 TextLayout* TextLayout::_truncatedToFit(UxSize size, const DrawingOptions& options)
 {
     constexpr double slack = 0.5;
@@ -199,6 +222,7 @@ TextLayout* TextLayout::_truncatedToFit(UxSize size, const DrawingOptions& optio
     const auto appendMark = [&](const Paragraph& paragraph, const char* mark) {
         auto attributes = paragraph.spans.back().attributes;
         attributes.attachment = nullptr;
+        attributes.textAttachment = nullptr;
         shortened.append(UxAttributedString(mark, attributes));
     };
 

@@ -5,6 +5,7 @@
 namespace dayloom {
 
 struct Canvas;
+class UxView;
 
 /// Breaks, measures and draws attributed text, for labels and editors alike, so that text stays where it is when
 /// editing begins. Qt shapes each paragraph; one that an edit leaves alone is not shaped again.
@@ -23,6 +24,11 @@ public:
         bool truncatesLastVisibleLine = false;
         /// An editor scrolls where a label would truncate.
         bool mayTruncate = true;
+        /// The view that attachment cells are drawn in; without one they are left out.
+        UxView* view = nullptr;
+        /// Attachment cells in the selection are drawn selected while it is active.
+        UxRange selectedRange;
+        bool isSelectionActive = false;
     };
 
     TextLayout();
@@ -67,6 +73,8 @@ private:
     double _indent(const Line& line) const;
     std::vector<UxRect> _rectsIn(const Place& place, int from, int to) const;
     void _drawLine(Canvas& canvas, UxPoint topLeft, const Place& place, const DrawingOptions& options) const;
+    void _drawCell(Canvas& canvas, UxPoint topLeft, const Place& place, int unit, double baseline,
+        const DrawingOptions& options) const;
     TextLayout* _truncatedToFit(UxSize size, const DrawingOptions& options);
 
     std::vector<std::unique_ptr<Paragraph>> _paragraphs;

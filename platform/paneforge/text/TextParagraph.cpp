@@ -2,6 +2,7 @@
 #include "paneforge/text/TextParagraphPrivate.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 
 namespace dayloom {
 namespace {
@@ -23,16 +24,27 @@ void TextLayout::Paragraph::_shape()
     for (const auto& [from, to, attributes] : spans) {
         if (attributes.font->hasSingleStoreyA && QFontMetricsF(toQt(*attributes.font)).inFont(singleStoreyA))
             std::replace(shown.begin() + from, shown.begin() + to, QChar(u'a'), singleStoreyA);
-        if (*attributes.font == baseFont && attributes.kern == 0 && !attributes.attachment)
+        if (*attributes.font == baseFont && attributes.kern == 0 && !attributes.attachment
+            && !attributes.textAttachment)
             continue;
         auto font = toQt(*attributes.font);
+        const double standIn = QFontMetricsF(font).horizontalAdvance(attachmentStandIn);
         double spacing = attributes.kern;
-        if (attributes.attachment) {
+        if (attributes.attachment || attributes.textAttachment)
             std::fill(shown.begin() + from, shown.begin() + to, attachmentStandIn);
-            spacing += attributes.attachment->size().width - QFontMetricsF(font).horizontalAdvance(attachmentStandIn);
+        if (attributes.attachment)
+            spacing += attributes.attachment->size().width - standIn;
+        QTextCharFormat format;
+        if (attributes.textAttachment) {
+            // Each cell may take another width, so each character gets a format of its own.
+            for (int unit = from; unit < to; ++unit) {
+                font.setLetterSpacing(QFont::AbsoluteSpacing, spacing + attachmentWidthAt(unit) - standIn);
+                format.setFont(font);
+                formats.append({unit, 1, format});
+            }
+            continue;
         }
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-        QTextCharFormat format;
         format.setFont(font);
         formats.append({from, to - from, format});
     }
@@ -42,17 +54,90 @@ void TextLayout::Paragraph::_shape()
         shaped->setFormats(formats);
 }
 
+bool TextLayout::Paragraph::hasTextAttachments() const
+{
+    return std::ranges::any_of(spans, [](const auto& span) { return span.attributes.textAttachment != nullptr; });
+}
+
+UxTextAttachmentCell* TextLayout::Paragraph::attachmentCellAt(int offset) const
+{
+    const auto span =
+        std::ranges::find_if(spans, [&](const auto& one) { return one.start <= offset && offset < one.end; });
+    const auto& attachment = span == spans.end() ? nullptr : span->attributes.textAttachment;
+    return attachment ? attachment->attachmentCell().get() : nullptr;
+}
+
+double TextLayout::Paragraph::attachmentWidthAt(int offset) const
+{
+    if (offset < std::ssize(attachmentWidths) && attachmentWidths[offset] > 0)
+        return attachmentWidths[offset];
+    const auto* cell = attachmentCellAt(offset);
+    return cell ? cell->cellSize().width : 0;
+}
+
+std::vector<int> TextLayout::Paragraph::_planLinesAroundAttachments(double width, std::size_t paragraphStart)
+{
+    const bool isRightToLeft = text.isRightToLeft() || QGuiApplication::isRightToLeft();
+    const double lineHeight = QFontMetricsF(toQt(*spans.front().attributes.font)).height();
+    std::vector<double> widths(text.size(), 0);
+    std::vector<int> lengths;
+    int lineStart = 0;
+    double used = 0;
+    for (int unit = 0; unit < text.size();) {
+        const int next = unit + (text[unit].isHighSurrogate() && unit + 1 < text.size() ? 2 : 1);
+        double advance = 0;
+        const bool isFirstOnLine = used == 0;
+        if (auto* cell = attachmentCellAt(unit)) {
+            const auto frameWidth = [&](double x) {
+                const UxPoint glyph{isRightToLeft ? width - x : x, 0};
+                return std::max(cell->cellFrameForTextContainer(
+                                        {width, UxUnlimited}, {0, 0, width, lineHeight}, glyph, paragraphStart + unit)
+                                    .width,
+                    0.0);
+            };
+            advance = frameWidth(used);
+            if (!isFirstOnLine && used + advance > width) {
+                lengths.push_back(unit - lineStart);
+                lineStart = unit;
+                used = 0;
+                advance = frameWidth(0);
+            }
+            widths[unit] = advance;
+        } else {
+            advance = _advance(unit, next);
+            if (!isFirstOnLine && used + advance > width && !text[unit].isSpace()) {
+                lengths.push_back(unit - lineStart);
+                lineStart = unit;
+                used = 0;
+            }
+        }
+        used += advance;
+        unit = next;
+    }
+    lengths.push_back(static_cast<int>(text.size()) - lineStart);
+    if (widths != attachmentWidths) {
+        attachmentWidths = std::move(widths);
+        shaped.reset();
+    }
+    return lengths;
+}
+
 void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& style)
 {
     width = std::clamp(width, 1.0, widestLine);
-    if (width == brokenAt || (lines.size() == 1 && lines[0].width <= width))
+    const bool hasCells = hasTextAttachments();
+    if (width == brokenAt || (!hasCells && lines.size() == 1 && lines[0].width <= width))
         return;
+    const auto plan = hasCells ? _planLinesAroundAttachments(width, start) : std::vector<int>();
     if (!shaped)
         _shape();
     brokenAt = width;
 
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setTextDirection(Qt::LayoutDirectionAuto);
+    // Cells are neutral, so a line of them runs the way the user interface does.
+    const bool isNeutral = hasCells && !text.isRightToLeft()
+        && std::ranges::none_of(text, [](QChar unit) { return unit.direction() == QChar::DirL; });
+    option.setTextDirection(isNeutral ? QGuiApplication::layoutDirection() : Qt::LayoutDirectionAuto);
     option.setUseDesignMetrics(true);
     option.setTabStopDistance(28);
     option.setWrapMode(style.lineBreakMode == UxLineBreakMode::CharWrapping
@@ -61,9 +146,17 @@ void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& sty
     shaped->setTextOption(option);
     lines.clear();
     shaped->beginLayout();
-    for (auto line = shaped->createLine(); line.isValid(); line = shaped->createLine()) {
-        line.setLineWidth(width);
-        lines.push_back(_measure(line, style));
+    if (hasCells) {
+        for (const int length : plan) {
+            auto line = shaped->createLine();
+            line.setNumColumns(length);
+            lines.push_back(_measure(line, style));
+        }
+    } else {
+        for (auto line = shaped->createLine(); line.isValid(); line = shaped->createLine()) {
+            line.setLineWidth(width);
+            lines.push_back(_measure(line, style));
+        }
     }
     shaped->endLayout();
 }
@@ -80,6 +173,13 @@ TextLayout::Line TextLayout::Paragraph::_measure(const QTextLine& shapedLine, co
         line.ascent =
             std::max({line.ascent, attributes.font->ascender(), std::ceil(picture + attributes.baselineOffset)});
         line.descent = std::max({line.descent, -attributes.font->descender(), -attributes.baselineOffset});
+        for (int unit = std::max(from, line.start); attributes.textAttachment && unit < std::min(to, line.end);
+             ++unit) {
+            const auto& cell = *attachmentCellAt(unit);
+            const double bottom = cell.cellBaselineOffset();
+            line.ascent = std::max(line.ascent, std::ceil(cell.cellSize().height + bottom));
+            line.descent = std::max(line.descent, std::ceil(-bottom));
+        }
     }
     if (style.maximumLineHeight > 0)
         line.ascent = std::min(line.ascent, style.maximumLineHeight - line.descent);
@@ -95,6 +195,11 @@ double TextLayout::Paragraph::_advance(int from, int to) const
         if (count <= 0)
             continue;
         const auto& attributes = span.attributes;
+        if (attributes.textAttachment) {
+            for (int unit = first; unit < first + count; ++unit)
+                advance += attributes.kern + attachmentWidthAt(unit);
+            continue;
+        }
         advance += count * attributes.kern
             + (attributes.attachment ? count * attributes.attachment->size().width
                                      : QFontMetricsF(toQt(*attributes.font)).horizontalAdvance(text.mid(first, count)));

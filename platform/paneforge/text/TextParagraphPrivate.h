@@ -1,6 +1,7 @@
 #pragma once
 
 #include "paneforge/text/TextLayoutPrivate.h"
+#include "paneforge/text/UxTextAttachment.h"
 
 #include <QGlyphRun>
 #include <QTextLayout>
@@ -36,6 +37,12 @@ struct TextLayout::Paragraph {
     int startOfTailThatFits(double width) const;
     double height() const { return lines.back().top + lines.back().ascent + lines.back().descent; }
 
+    /// Whether a cell stands in for a character, which makes the cells decide where lines break.
+    bool hasTextAttachments() const;
+    /// The cell at the offset, or null.
+    UxTextAttachmentCell* attachmentCellAt(int offset) const;
+    double attachmentWidthAt(int offset) const;
+
     QString text;
     /// Never empty; each has a font.
     std::vector<Span> spans;
@@ -45,9 +52,13 @@ struct TextLayout::Paragraph {
     std::unique_ptr<QTextLayout> shaped;
     std::vector<Line> lines;
     double brokenAt = -1;
+    /// The room that each character of a text attachment takes, as the cells last answered; 0 elsewhere.
+    std::vector<double> attachmentWidths;
 
 private:
     void _shape();
+    /// How many units each line holds, after asking each cell where it goes.
+    std::vector<int> _planLinesAroundAttachments(double width, std::size_t paragraphStart);
     Line _measure(const QTextLine& line, const UxParagraphStyle& style) const;
     double _advance(int from, int to) const;
 };

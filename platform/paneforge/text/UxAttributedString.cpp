@@ -30,7 +30,8 @@ UxTextAttributes UxTextAttributes::over(const UxTextAttributes& others) const
     return {either(font, others.font), either(foregroundColor, others.foregroundColor),
         either(paragraphStyle, others.paragraphStyle), either(link, others.link), either(linkColor, others.linkColor),
         isUnderlined || others.isUnderlined, isStruckThrough || others.isStruckThrough, either(kern, others.kern),
-        either(baselineOffset, others.baselineOffset), either(attachment, others.attachment)};
+        either(baselineOffset, others.baselineOffset), either(attachment, others.attachment),
+        either(textAttachment, others.textAttachment)};
 }
 
 UxAttributedString::UxAttributedString(std::string text, UxTextAttributes attributes)
@@ -43,6 +44,12 @@ UxAttributedString::UxAttributedString(std::string text, UxTextAttributes attrib
 UxAttributedString UxAttributedString::withAttachment(Ref<UxImage> image, UxTextAttributes attributes)
 {
     attributes.attachment = std::move(image);
+    return UxAttributedString(std::string(UxAttachmentCharacter), std::move(attributes));
+}
+
+UxAttributedString UxAttributedString::withTextAttachment(Ref<UxTextAttachment> attachment, UxTextAttributes attributes)
+{
+    attributes.textAttachment = std::move(attachment);
     return UxAttributedString(std::string(UxAttachmentCharacter), std::move(attributes));
 }
 

@@ -10,6 +10,7 @@ namespace dayloom {
 
 class UxGraphicsContext;
 class UxImage;
+class UxTextAttachment;
 
 /// `Natural` is the side on which the user interface begins, and `Trailing` the other.
 enum class UxTextAlignment { Left, Center, Right, Natural, Trailing };
@@ -53,6 +54,8 @@ struct UxTextAttributes {
     double baselineOffset = 0;
     /// Stands on the baseline in place of `UxAttachmentCharacter`.
     Ref<UxImage> attachment;
+    /// A cell in place of `UxAttachmentCharacter`, which it measures and draws itself.
+    Ref<UxTextAttachment> textAttachment;
 
     bool operator==(const UxTextAttributes&) const = default;
 };
@@ -71,6 +74,7 @@ public:
     UxAttributedString() = default;
     explicit UxAttributedString(std::string text, UxTextAttributes attributes = {});
     static UxAttributedString withAttachment(Ref<UxImage> image, UxTextAttributes attributes = {});
+    static UxAttributedString withTextAttachment(Ref<UxTextAttachment> attachment, UxTextAttributes attributes = {});
 
     const std::string& string() const { return _text; }
     std::size_t length() const { return _runs.empty() ? 0 : _runs.back().range.end(); }

@@ -170,6 +170,11 @@ std::vector<UxRect> UxTextView::rectsForRange(UxRange range) const
     return rects;
 }
 
+void UxTextView::invalidateTextLayout()
+{
+    _textDidChange();
+}
+
 void UxTextView::setFrameSize(UxSize size)
 {
     UxView::setFrameSize(size);
@@ -182,12 +187,23 @@ void UxTextView::drawRect(UxGraphicsContext& context, UxRect)
     const auto selection = selectedRange();
     if (selection.length > 0 && _state->markedText.empty()) {
         const auto color = isActive ? UxColor::selectedTextBackgroundColor() : UxColor::secondarySelectedControlColor();
-        for (const auto& rect : rectsForRange(selection))
-            context.fillRect(context.alignedToPixels(rect), color);
+        // While the selection is active, cells show it themselves.
+        const auto selected = _state->text.substring(selection);
+        for (const auto& run : selected.runs()) {
+            if (isActive && run.attributes.textAttachment)
+                continue;
+            for (const auto& rect : rectsForRange({run.range.location + selection.location, run.range.length}))
+                context.fillRect(context.alignedToPixels(rect), color);
+        }
     }
     const auto textColor = _state->defaults.foregroundColor.value_or(UxColor::labelColor());
     _layout().draw(context, bounds().insetBy(_padding(), 0),
-        {.textColor = textColor, .linkColor = _state->linkColor, .mayTruncate = false});
+        {.textColor = textColor,
+            .linkColor = _state->linkColor,
+            .mayTruncate = false,
+            .view = this,
+            .selectedRange = selection,
+            .isSelectionActive = isActive});
     if (isActive && isEditable() && _state->isCaretOn && selection.length == 0)
         context.fillRect(context.alignedToPixels(caretRect()), UxColor::labelColor());
 }

@@ -79,6 +79,9 @@ public:
     /// When false, lines run on whatever their paragraph style says.
     void setWraps(bool wraps);
 
+    /// Lays the text out again, for attachment cells that have changed their size.
+    void invalidateTextLayout();
+
     /// The size of the text laid out at the view's width.
     UxSize usedSize() const;
     UxRect caretRect() const;

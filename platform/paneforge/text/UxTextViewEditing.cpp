@@ -1,4 +1,5 @@
 #include "paneforge/text/TextViewPrivate.h"
+#include "paneforge/text/UxTextAttachment.h"
 #include "paneforge/windows/UxPasteboard.h"
 #include "paneforge/windows/UxWindow.h"
 #include "paneforge/windows/UxWorkspace.h"
@@ -18,6 +19,7 @@ UxTextAttributes typingAttributes(const UxAttributedString& text, UxRange range)
     if (attributes.link && !isInsideLink)
         attributes = {.font = attributes.font, .paragraphStyle = attributes.paragraphStyle};
     attributes.attachment = nullptr;
+    attributes.textAttachment = nullptr;
     return attributes;
 }
 
@@ -147,6 +149,18 @@ void UxTextView::mouseDown(const UxEvent& event)
     _state->pressedLinkIndex = followsLinks && isOnLink && event.clickCount <= 1 ? character : std::nullopt;
 
     auto& range = _state->pressedRange;
+    if (const auto& attachment = character ? _state->text.attributesAtIndex(*character).textAttachment : nullptr) {
+        // A cell is chosen whole; it may also take the press for itself.
+        const auto cell = attachment->attachmentCell();
+        const auto frame = rectsForRange({*character, 1}).front();
+        if (cell && cell->trackMouse(event, frame, *this, *character))
+            return;
+        const bool extends = has(event.modifierFlags, UxEventModifierFlags::Shift);
+        range = {*character, 1};
+        if (extends)
+            return _select(std::min(_state->anchor, *character), std::max(_state->anchor, *character + 1));
+        return _select(range.location, range.end());
+    }
     if (event.clickCount >= 3)
         range = _layout().lineRangeAt(index);
     else if (event.clickCount == 2)

@@ -1,3 +1,4 @@
+#include "Dayloom/DlmDateAdditions.h"
 #include "Dayloom/DlmPasteboardTypes.h"
 #include "Dayloom/calendar-views/DlmDayMiniMonthView.h"
 #include "paneforge/controls/UxButton.h"
@@ -70,6 +71,28 @@ struct MiniMonth : testing::Test, WindowFixture, StoreFixture {
     Ref<DlmDayMiniMonthView> month;
 };
 
+TEST_F(MiniMonth, WeekNumbersAlignAsTheApplicationDidWhenTheFormatterWasMade)
+{
+    UxApplication::setRightToLeft(true);
+    const auto made = DlmMiniMonthViewFormatter::formatter();
+    UxApplication::setRightToLeft(false);
+    EXPECT_EQ(made->weekNumbersHorizontalAlignment, UxTextAlignment::Left);
+    EXPECT_EQ(DlmMiniMonthViewFormatter::formatter()->weekNumbersHorizontalAlignment, UxTextAlignment::Right);
+}
+
+TEST_F(MiniMonth, DayNumbersAreInTheDigitsOfTheLocaleOfTheirMaking)
+{
+    const auto made = [](const char* locale) {
+        UxLocale::setCurrentLocale(UxLocale::withIdentifier(locale));
+        return make<DlmDayMiniMonthDayCell>(dateAt("2026-06-10"), UxCalendar::currentCalendar(), false,
+            UxFont::systemFontOfSize(12), UxColor::labelColor(), UxTextAlignment::Right);
+    };
+    const auto western = made("en_US");
+    EXPECT_EQ(made("ar_EG")->stringValue(), "\u0661\u0660");
+    EXPECT_EQ(made("en_US")->stringValue(), "10");
+    EXPECT_EQ(western->stringValue(), "10");
+}
+
 TEST_F(MiniMonth, TheGridHasTheRowsThatTheMonthNeeds)
 {
     const struct {
@@ -95,6 +118,15 @@ TEST_F(MiniMonth, TheGridHasTheRowsThatTheMonthNeeds)
         for (const auto& day : month->thisMonthsDayCells())
             EXPECT_EQ(month->weekRowForDayCell(*day), day->weekRow);
     }
+
+    style->showsNeighboringDays = false;
+    for (const int steps : {1, 1, -1, 1, -1, -1, -1}) {
+        steps > 0 ? month->forwardOneMonth() : month->backOneMonth();
+        const auto& days = month->thisMonthsDayCells();
+        EXPECT_EQ(month->allDayCells(), days);
+        EXPECT_EQ(days.size(), static_cast<size_t>(month->calendar().daysInMonthOfDate(*month->month())));
+        EXPECT_EQ(dayInCalendar(days.front()->date, month->calendar()), 1);
+    }
 }
 
 TEST_F(MiniMonth, SpareRoomGoesToTheFirstColumnsAndRows)
@@ -103,6 +135,137 @@ TEST_F(MiniMonth, SpareRoomGoesToTheFirstColumnsAndRows)
     EXPECT_EQ(cell(1).frame, (UxRect{129, 83, 21, 17}));
     EXPECT_EQ(cell(4).frame, (UxRect{44, 66, 22, 17}));
     EXPECT_EQ(cell(30).frame, (UxRect{0, 0, 22, 16}));
+}
+
+TEST_F(MiniMonth, PaddingsSpacingAndWeekNumbersPlaceTheGridInBothDirections)
+{
+    const struct {
+        bool isRightToLeft;
+        UxRect first;
+        UxRect last;
+        double weekNumbersX;
+        double separatorX;
+    } cases[] = {
+        {false, {50, 131, 25, 32}, {77, 0, 25, 31}, 0, 22},
+        {true, {131, 131, 25, 32}, {105, 0, 25, 31}, 197, 186},
+    };
+    style->showsWeekNumbers = style->drawWeekNumbersSeparator = style->drawWeekdayNameSeparator = true;
+    style->leftInteriorPadding = 6;
+    style->rightInteriorPadding = 4;
+    style->dayCellSpacing = {2, 1};
+    style->weekNumberSeparatorTopInset = 3;
+    style->weekNumberSeparatorBottomInset = 2;
+    style->weekNumbersColor = UxColor::withSRGB(1, 0, 0);
+    style->weekNumberSeparatorColor = UxColor::withSRGB(0, 0, 1);
+    style->weekdayNameSeparatorColor = UxColor::withSRGB(0, 1, 0);
+    for (const auto& [isRightToLeft, first, last, weekNumbersX, separatorX] : cases) {
+        UxApplication::setRightToLeft(isRightToLeft);
+        show("2026-06-10");
+        EXPECT_EQ(cell(1).frame, first) << isRightToLeft;
+        EXPECT_EQ(cell(30).frame, last) << isRightToLeft;
+
+        const auto isWeekNumberAt = [&](double x) {
+            for (double y = first.y; y < first.maxY(); ++y) {
+                for (double dx = 0; dx < 13; ++dx) {
+                    if (looksLike(colorAt(month, {x + dx, y}), style->weekNumbersColor))
+                        return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(isWeekNumberAt(weekNumbersX)) << isRightToLeft;
+        EXPECT_FALSE(isWeekNumberAt(197 - weekNumbersX)) << isRightToLeft;
+
+        // The separator is shortened by its insets, the bottom one raising its lower end.
+        const auto separatorAt = [&](double y) { return colorAt(month, {separatorX, y}); };
+
+        EXPECT_TRUE(looksLike(separatorAt(2), style->weekNumberSeparatorColor));
+        EXPECT_TRUE(looksLike(separatorAt(159), style->weekNumberSeparatorColor));
+        EXPECT_FALSE(looksLike(separatorAt(1), style->weekNumberSeparatorColor));
+        EXPECT_FALSE(looksLike(separatorAt(160), style->weekNumberSeparatorColor));
+        EXPECT_TRUE(
+            looksLike(colorAt(month, {std::floor(cell(3).frame.midX()), 164}), style->weekdayNameSeparatorColor));
+    }
+}
+
+TEST_F(MiniMonth, TheDefaultHeaderIsTheWeekdayRowAndCirclesKeepClearOfTheBottom)
+{
+    show("2026-06-10", {210, 97});
+    EXPECT_EQ(cell(1).frame, (UxRect{30, 64, 30, 16}));
+    EXPECT_TRUE(month->previousMonthButton()->isHidden() && month->nextMonthButton()->isHidden());
+    EXPECT_TRUE(month->monthNameField()->isHidden());
+
+    // Circles 21 points high over rows of 16 need an inset of 4 to stay inside the view.
+    style->dayBackgroundIsCircle = true;
+    month->setNeedsDisplay();
+    window->displayIfNeeded();
+    EXPECT_EQ(cell(30).frame.y, 4);
+}
+
+TEST_F(MiniMonth, ADayFillsItsShapeWhenMarkedAndOutlinesItUnderThePointer)
+{
+    struct Host : UxView {
+        void drawRect(UxGraphicsContext& context, UxRect) override
+        {
+            cell->drawWithFrame(context, {100, 40, 30, 20}, *this);
+        }
+        Ref<DlmDayMiniMonthDayCell> cell;
+    };
+    const auto red = UxColor::withSRGB(1, 0, 0);
+    const struct {
+        const char* what;
+        bool alwaysDraws;
+        bool isHovered;
+        bool isActive;
+        bool isStatic;
+        bool isRounded;
+        UxRect filled;
+        bool isOutlined;
+    } cases[] = {
+        {"marked", true, false, false, true, false, {109, 39, 22, 21}, false},
+        {"marked, rounded", true, false, false, true, true, {109, 39, 22, 21}, false},
+        {"marked, the cell's size", true, false, false, false, false, {105, 39, 30, 20}, false},
+        {"marked and hovered", true, true, true, true, false, {109, 39, 22, 21}, true},
+        {"ordinary and hovered", false, true, false, true, false, {}, true},
+        {"active and hovered, not marked", false, true, true, true, false, {}, false},
+        {"ordinary", false, false, false, true, false, {}, false},
+    };
+    for (const auto& [what, alwaysDraws, isHovered, isActive, isStatic, isRounded, filled, isOutlined] : cases) {
+        const auto host = make<Host>(UxRect::withSize({200, 100}));
+        host->cell = make<DlmDayMiniMonthDayCell>(dateAt("2026-06-10"), UxCalendar::currentCalendar(), isActive,
+            UxFont::systemFontOfSize(12), UxColor::labelColor(), UxTextAlignment::Right);
+        auto& cell = *host->cell;
+        cell.setStringValue("");
+        cell.dayBackgroundColor = red;
+        cell.alwaysDrawsBackground = alwaysDraws;
+        cell.isHovered = isHovered;
+        cell.backgroundSizeIsStatic = isStatic;
+        cell.backgroundSize = {22, 21};
+        cell.backgroundHasRoundedCorners = isRounded;
+        cell.backgroundXOffset = 5;
+        showLoose(host);
+        window->displayIfNeeded();
+        EXPECT_EQ(cell.frame, (UxRect{100, 40, 30, 20}));
+
+        const auto isRed = [&](double x, double y) { return looksLike(colorAt(host, {x, y}), red); };
+
+        // Pixels inside each side, clear of the outline, and just outside it.
+        const double midX = 120, midY = 49;
+        EXPECT_EQ(isRed(filled.x + 1, midY) && isRed(filled.maxX() - 2, midY) && isRed(midX, filled.y + 1)
+                && isRed(midX, filled.maxY() - 2),
+            !filled.isEmpty())
+            << what;
+        EXPECT_FALSE(isRed(filled.x - 1, midY) || isRed(filled.maxX(), midY) || isRed(midX, filled.y - 1)
+            || isRed(midX, filled.maxY()))
+            << what;
+        if (!filled.isEmpty() && !isHovered) {
+            EXPECT_EQ(isRed(filled.x, filled.y), !isRounded) << what << ": a corner of radius 3";
+        }
+
+        const auto edge = colorAt(host, {109, 50});
+        const auto ground = UxColor(colorAt(host, {5, 5}));
+        EXPECT_EQ(!looksLike(edge, red) && !looksLike(edge, ground), isOutlined) << what;
+    }
 }
 
 TEST_F(MiniMonth, WithoutAMonthTheGridIsEmpty)
@@ -114,6 +277,10 @@ TEST_F(MiniMonth, WithoutAMonthTheGridIsEmpty)
     month->forwardOneMonth();
     window->displayIfNeeded();
     EXPECT_TRUE(month->allDayCells().empty());
+
+    month->setDelegate(host);
+    month->updateWithDate(dateAt("2026-06-10"));
+    EXPECT_EQ(month->allDayCells().size(), 30u);
 }
 
 TEST_F(MiniMonth, TheFirstUpdateCountsInTheDelegatesCalendar)
@@ -159,6 +326,23 @@ TEST_F(MiniMonth, ClicksSelectAndDragsScrubWhileTheDelegateRebuilds)
     user.moveMouse(month, on(20));
     user.mouseUp();
     EXPECT_THAT(host->calls, ElementsAre("select 06-12", "show 06-19"));
+
+    month->supportsHovering = false;
+    window->displayIfNeeded();
+    user.moveMouse(month, on(4));
+    EXPECT_FALSE(cell(4).isHovered);
+}
+
+TEST_F(MiniMonth, AMonthMadeWithoutAFrameFollowsThePointerOnceItHasOne)
+{
+    month = make<DlmDayMiniMonthView>(UxRect{}, style);
+    month->setDelegate(host);
+    month->updateWithDate(dateAt("2026-06-10"));
+    month->setFrame(UxRect::withSize({210, 180}));
+    showLoose(month);
+    window->displayIfNeeded();
+    user.moveMouse(month, on(3));
+    EXPECT_TRUE(cell(3).isHovered);
 }
 
 TEST_F(MiniMonth, ArrowsDoWhatTheirLabelsSayInBothDirections)
@@ -232,6 +416,27 @@ TEST_F(MiniMonth, AssistiveTechnologyFindsAGridOfDays)
     EXPECT_THAT(month->axSelectedChildren(), ElementsAre(day));
     EXPECT_EQ(day->accessibilityParent(), grid);
     EXPECT_EQ(day->accessibilityFrame(), month->convertRectToScreen(cell(17).frame));
+}
+
+TEST_F(MiniMonth, TheGridIsOneElementThatOnlyAnswers)
+{
+    style->showsMonthName = true;
+    show("2026-03-10");
+    const auto grid = month->axMiniMonthProxy();
+    const auto twin = make<DlmAXMiniMonthProxy>(month);
+    EXPECT_TRUE(grid->isEqual(*twin) && twin->isEqual(*grid));
+    EXPECT_EQ(grid->hash(), twin->hash());
+    EXPECT_FALSE(grid->isEqual(*month));
+    EXPECT_FALSE(grid->isEqual(*make<DlmAXMiniMonthProxy>(make<DlmDayMiniMonthView>())));
+
+    using enum UxAccessibilityAttribute;
+    EXPECT_EQ(grid->accessibilityText(Description), "March");
+    EXPECT_EQ(grid->accessibilityFrame(), UxRect::at(month->convertRectToScreen(month->bounds()).origin(), {210, 166}));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(grid->accessibilityAttributeValue(Title)));
+    for (const auto attribute : grid->accessibilityAttributeNames())
+        EXPECT_FALSE(grid->accessibilityIsAttributeSettable(attribute));
+    EXPECT_TRUE(grid->accessibilityActionNames().empty());
+    EXPECT_EQ(grid->accessibilityHitTest(month->convertRectToScreen(cell(5).frame).center()), grid);
 }
 
 }

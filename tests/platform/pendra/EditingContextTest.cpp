@@ -1,4 +1,5 @@
 #include "StoreTest.h"
+#include "basework/UxQueue.h"
 #include "pendra/PnAlarm.h"
 #include "pendra/PnRecurrenceRule.h"
 
@@ -33,6 +34,45 @@ TEST_F(EditingContext, SavesReportAndOnlyTheCommitStores)
     EXPECT_FALSE(event->isDifferentFromCommitted());
     ASSERT_EQ(editor->undoable.size(), 1u);
     EXPECT_EQ(as<PnEvent>(editor->undoable[0].first)->title(), "Lunch");
+}
+
+TEST_F(EditingContext, EveryCommitIsReportedAndReportsComeOnTheMainThread)
+{
+    const auto event = edit(storedEvent("Lunch"));
+    EXPECT_TRUE(commit());
+    EXPECT_THAT(editor->reports, ElementsAre(PnChangeSummary()));
+
+    // Another connection commits on a background thread.
+    UxQueue::global().async([theirs = committed(event)] {
+        theirs->setTitle("Brunch");
+        theirs->eventStore()->saveObject(theirs);
+    });
+    EXPECT_TRUE(UxRunLoop::runUntil([&] { return event->title() == "Brunch"; }, 20));
+    EXPECT_THAT(editor->reports, ElementsAre(PnChangeSummary(), PnChangeSummary{PnChangedTitle}));
+    EXPECT_EQ(editor->shown, event);
+    EXPECT_TRUE(editor->onMainThread);
+}
+
+TEST_F(EditingContext, WithoutDelegatesAnEditIsForThisOccurrenceAndIsSent)
+{
+    std::string sent;
+    store->setSchedulingHandler([&](const PnSchedulingMessage& message) { sent += *message.event->title(); });
+    const auto series = newEvent("Review");
+    series->addAttendee(person("Ben", Status::Pending));
+    series->setSingleRecurrenceRule(make<PnRecurrenceRule>(PnRecurrenceFrequency::Daily, 1));
+    stored(series);
+    const auto second = store->eventsMatchingPredicate({dateAt("2026-06-11"), dateAt("2026-06-12")}).at(0);
+    const auto open = store->openEditingContextWithObject(second, {});
+    second->setTitle("Moved review");
+    second->setStartDate(dateAt("2026-06-11 14:00"));
+    second->setEndDate(dateAt("2026-06-11 15:00"));
+    EXPECT_TRUE(store->closeEditingContext(open));
+    EXPECT_EQ(sent, "Moved review");
+
+    std::string titles;
+    for (const auto& event : events("2026-06-10", "2026-06-13"))
+        titles += *event->title() + ';';
+    EXPECT_EQ(titles, "Review;Moved review;Review;");
 }
 
 TEST_F(EditingContext, ChangesWithoutAKeyAreReportedToo)

@@ -55,6 +55,25 @@ TEST_F(Model, EveryPartAndEveryByteComesBackFromTheFile)
     EXPECT_EQ(store->eventWithIdentifier(reminder->uniqueIdentifier()), nullptr);
 }
 
+TEST_F(Model, IdentifiersAreThereBeforeTheFirstCommitAndFitInALink)
+{
+    const auto event = newEvent("Daily");
+    event->setSingleRecurrenceRule(make<PnRecurrenceRule>(PnRecurrenceFrequency::Daily, 1));
+    const auto identifier = event->uniqueIdentifier();
+    EXPECT_FALSE(identifier.empty());
+    stored(event);
+    EXPECT_EQ(event->uniqueIdentifier(), identifier);
+
+    const auto occurrences = events("2026-06-10", "2026-06-13");
+    ASSERT_EQ(occurrences.size(), 3u);
+    for (const auto& occurrence : occurrences) {
+        const auto text = occurrence->occurrenceIdentifier();
+        EXPECT_EQ(UxURL::withString("tempix://occurrence/" + text)->lastPathComponent(), text);
+        EXPECT_TRUE(std::ranges::all_of(text, [](char c) { return std::isalnum(c) || c == '-' || c == '_'; })) << text;
+    }
+    EXPECT_NE(occurrences[1]->occurrenceIdentifier(), occurrences[2]->occurrenceIdentifier());
+}
+
 TEST_F(Model, CopiesAreDeepAndPartsOfOtherItemsAreCopied)
 {
     const auto meeting = storedInvitation("Review");

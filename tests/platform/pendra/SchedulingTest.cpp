@@ -73,6 +73,43 @@ TEST_F(Scheduling, EachEditTellsThoseItConcerns)
     }
 }
 
+TEST_F(Scheduling, EditsThatAreTakenBackMakeNoDifference)
+{
+    using Edit = std::function<void(PnEvent&)>;
+    const auto retitle = [](const char* title) { return Edit([=](auto& event) { event.setTitle(title); }); };
+    const auto start = [](const char* at) { return Edit([=](auto& event) { event.setStartDate(dateAt(at)); }); };
+    const auto reply = [](Status status) {
+        return Edit([=](auto& event) { event.selfAttendee()->setParticipantStatus(status); });
+    };
+    const auto propose = [](std::optional<UxDate> date) {
+        return Edit([=](auto& event) { event.setProposedStartDate(date); });
+    };
+    const auto addCleo = [](PnEvent& event) { event.addAttendee(person("Cleo")); };
+    const auto removeCleo = [](PnEvent& event) { event.removeAttendee(event.attendees().back()); };
+    const struct {
+        Ref<PnEvent> event;
+        Edit change, takeBack;
+        const char* verdicts;
+    } cases[] = {
+        {storedMeeting("Mine"), retitle("Mine at noon"), retitle("Mine"), "RS"},
+        {storedMeeting("Mine"), start("2026-06-10 11:00"), start("2026-06-10 12:00"), "RS"},
+        {storedMeeting("Mine"), addCleo, removeCleo, "US"},
+        {storedMeeting("Mine"), [](auto& event) { event.setNotes("Agenda"); }, [](auto& event) { event.setNotes(""); },
+            "S"},
+        {storedInvitation("Theirs"), reply(Status::Accepted), reply(Status::Pending), "R"},
+        {storedInvitation("Theirs"), propose(dateAt("2026-06-11")), propose(std::nullopt), "P"},
+        {storedInvitation("Theirs"), addCleo, removeCleo, "SF"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(&expected - cases);
+        expected.change(*expected.event);
+        EXPECT_EQ(verdicts(expected.event), expected.verdicts);
+        expected.takeBack(*expected.event);
+        EXPECT_EQ(verdicts(expected.event), "");
+        EXPECT_FALSE(expected.event->isDifferentWithDiff(expected.event->diffFromCommitted()));
+    }
+}
+
 TEST_F(Scheduling, AFailedCommitInvitesNobodyAndADeletionCancels)
 {
     const auto event = newEvent("Kick-off");

@@ -102,6 +102,9 @@ TEST_F(Series, RulesPickTheRightDays)
         {{.frequency = Weekly, .daysOfTheWeek = workdays, .setPositions = {2, -1}}, "2026-06-02",
             "2026-06-05 2026-06-09 2026-06-12"},
         {{.frequency = Weekly, .daysOfTheWeek = {{6}}}, "2026-06-02", "2026-06-05 2026-06-12 2026-06-19"},
+        // Set positions count the whole week of the start, also the days before it.
+        {{.frequency = Weekly, .daysOfTheWeek = {{6}, {2}, {3}}, .setPositions = {3}, .firstDayOfTheWeek = 6},
+            "2027-10-09", "2027-10-12 2027-10-19 2027-10-26"},
         {{Weekly, 2}, "1969-12-17", "1969-12-31 1970-01-14 1970-01-28"},
         {{Monthly}, "2026-01-31", "2026-03-31 2026-05-31 2026-07-31"},
         {{.frequency = Monthly, .daysOfTheMonth = {-1}}, "2024-01-31", "2024-02-29 2024-03-31 2024-04-30"},
@@ -115,6 +118,9 @@ TEST_F(Series, RulesPickTheRightDays)
         {{Yearly, 1, {{2, 20}}}, "2026-05-18", "2027-05-17 2028-05-15 2029-05-14"},
         {{.frequency = Yearly, .daysOfTheWeek = {{2}}, .weeksOfTheYear = {1}}, "2024-01-01",
             "2024-12-30 2025-12-29 2027-01-04"},
+        // The first days of January may lie in the last week of the year before.
+        {{.frequency = Yearly, .weeksOfTheYear = {52}, .setPositions = {1}, .firstDayOfTheWeek = 7}, "2025-12-08",
+            "2025-12-27 2026-01-01 2027-01-01"},
         {{.frequency = Yearly, .daysOfTheYear = {-306}}, "2023-03-01", "2024-03-01 2025-03-01 2026-03-01"},
     };
     for (const auto& expected : cases) {

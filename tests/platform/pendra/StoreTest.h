@@ -18,6 +18,7 @@ struct Editor : PnEditingContextObserver, PnDecisionDelegate, PnCommitDelegate, 
         const Ref<PnObject>& oldObject, const Ref<PnObject>& newObject) override
     {
         shown = newObject;
+        onMainThread = onMainThread && UxRunLoop::isMainThread();
         reports.push_back(
             newObject ? PnObjectChangeSummarizer::diffSummaryBetweenObject(oldObject, newObject) : PnChangeSummary());
         return reports.back();
@@ -53,6 +54,7 @@ struct Editor : PnEditingContextObserver, PnDecisionDelegate, PnCommitDelegate, 
 
     std::vector<PnChangeSummary> reports;
     Ref<PnObject> shown;
+    bool onMainThread = true;
     std::string log;
     std::vector<std::pair<Ref<PnObject>, Ref<PnObject>>> undoable;
 

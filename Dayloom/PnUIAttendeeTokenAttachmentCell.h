@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Dayloom/PnUITokenAttachmentCell.h"
+#include "pendra/PnForward.h"
+#include "zebstore/ZebFreeBusyType.h"
+
+namespace dayloom {
+
+/// The token of an invitee or a room, whose icon tells its reply and, before one, what its calendar says of its time.
+/// One without an address is incomplete.
+class PnUIAttendeeTokenAttachmentCell : public PnUITokenAttachmentCell {
+public:
+    /// Kept for the gadgets; the drawing does not look at them.
+    bool isExpanded = false;
+    bool isConnected = false;
+
+    bool attendeeHasAddress() const { return _attendeeHasAddress; }
+    Ref<PnParticipant> participant() const;
+    /// As the field's delegate answers it.
+    ZebFreeBusyType freeBusyType() const;
+
+    void setRepresentedObject(Ref<UxObject> object) override;
+    bool isCompletedToken() const override { return _attendeeHasAddress; }
+    Ref<UxImage> imageForRepresentedObject() const override;
+    std::string stringForRepresentedObject() const override;
+    bool shouldShowToken() const override;
+
+private:
+    Ref<PnEvent> _event() const;
+
+    bool _attendeeHasAddress = false;
+};
+
+}

@@ -1,0 +1,37 @@
+#include "Dayloom/PnUIEditingField.h"
+
+#include "Dayloom/Pendraview/PnUIGadget.h"
+
+namespace dayloom {
+
+void PnUIEditingField::init(const Ref<PnUIGadget>& gadget)
+{
+    DlmAutoCompleteField::init(false);
+    _gadget = gadget;
+    setDrawsBackground(false);
+}
+
+bool PnUIEditingField::canBecomeKeyView() const
+{
+    const auto gadget = this->gadget();
+    return gadget && gadget->isEditable() && DlmAutoCompleteField::canBecomeKeyView();
+}
+
+bool PnUIEditingField::becomeFirstResponder()
+{
+    if (const auto gadget = this->gadget()) {
+        if (const auto parent = gadget->parentItem())
+            parent->setExpanded(true);
+        gadget->scrollToBottom();
+    }
+    return DlmAutoCompleteField::becomeFirstResponder();
+}
+
+void PnUIEditingField::configureText()
+{
+    cell()->setWraps(false);
+    cell()->setScrollable(true);
+    cell()->setLineBreakMode(UxLineBreakMode::Clipping);
+}
+
+}

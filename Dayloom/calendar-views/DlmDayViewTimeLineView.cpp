@@ -1,0 +1,11 @@
+#include "Dayloom/calendar-views/DlmDayViewTimeLineView.h"
+
+namespace dayloom {
+
+void DlmDayViewTimeLineView::init()
+{
+    DlmLayerBackedView::init();
+    setTranslatesAutoresizingMaskIntoConstraints(false);
+}
+
+}

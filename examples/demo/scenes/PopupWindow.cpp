@@ -1,0 +1,47 @@
+#include "Dayloom/DlmLabel.h"
+#include "Dayloom/PopupWindowControl/YwPopupWindowController.h"
+#include "Scene.h"
+#include "basework/UxQueue.h"
+#include "paneforge/controls/UxButton.h"
+
+namespace dayloom::demo {
+namespace {
+
+/// A small editor of the kind that a row drops down for custom settings.
+Ref<UxView> editor()
+{
+    const auto view = make<UxView>(UxRect{0, 0, 260, 92});
+    const auto label = UxTextField::labelWithString("Repeat every");
+    label->setTranslatesAutoresizingMaskIntoConstraints(true);
+    label->setFrame({16, 57, 90, 17});
+    const auto count = make<UxTextField>(UxRect{110, 54, 134, 22});
+    count->setStringValue("2 weeks");
+    const auto cancel = UxButton::buttonWithTitle("Cancel", [] { UxApplication::abortModal(); });
+    const auto done = UxButton::buttonWithTitle("OK", [] { UxApplication::stopModal(); });
+    cancel->setTranslatesAutoresizingMaskIntoConstraints(true);
+    done->setTranslatesAutoresizingMaskIntoConstraints(true);
+    cancel->setFrame({104, 14, 72, 24});
+    done->setFrame({184, 14, 60, 24});
+    for (const auto& subview : std::vector<Ref<UxView>>{label, count, cancel, done})
+        view->addSubview(subview);
+    return view;
+}
+
+const Scene popupWindow("popup-window", [](Stage& stage) {
+    const auto anchor = UxButton::buttonWithTitle("Custom…");
+    const auto controller = stage.keep(make<YwPopupWindowController>(editor()));
+    const auto room = make<UxView>();
+    room->setContentHuggingPriority(1, UxLayoutOrientation::Horizontal);
+    room->addConstraint(room->heightAnchor().constraintEqualToConstant(110));
+    stage.showRows({{"Repeat", anchor}, {"", room}});
+    controller->prepareToPopupOnView(anchor, anchor);
+
+    // Opened at once rather than with its animation, which a picture would catch halfway.
+    const auto parent = controller->attach();
+    controller->openWithAnimation(false);
+    parent->addChildWindow(controller->window());
+    UxQueue::main().async([controller] { UxApplication::runModalForWindow(controller->window()); });
+});
+
+}
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "paneforge/controls/UxControl.h"
+
+namespace dayloom {
+
+/// A row of labelled segments in one bezel, of which the user selects one. A click selects the segment under the
+/// pointer and sends the action; so do the arrow keys while the control has the keyboard.
+class UxSegmentedControl : public UxControl {
+public:
+    static constexpr int noSegment = -1;
+
+    void init(UxRect frame = {});
+
+    int segmentCount() const { return static_cast<int>(_segments.size()); }
+    /// New segments have no label and take the width of their label; a selection beyond the end is dropped.
+    void setSegmentCount(int count);
+    std::string labelForSegment(int segment) const;
+    void setLabel(std::string label, int segment);
+    /// 0 sizes the segment to its label.
+    double widthForSegment(int segment) const;
+    void setWidth(double width, int segment);
+
+    int selectedSegment() const { return _selectedSegment; }
+    /// A segment that does not exist selects none.
+    void setSelectedSegment(int segment);
+    /// In the control's coordinates; segments run in the reading direction.
+    UxRect rectForSegment(int segment) const;
+    int segmentAtPoint(UxPoint point) const;
+
+    UxSize intrinsicContentSize() const override;
+    void drawRect(UxGraphicsContext& context, UxRect dirtyRect) override;
+    bool acceptsFirstResponder() const override { return isEnabled(); }
+    void mouseDown(const UxEvent& event) override;
+    void mouseUp(const UxEvent& event) override;
+    void keyDown(const UxEvent& event) override;
+    UxAccessibilityValue accessibilityAttributeValue(UxAccessibilityAttribute attribute) override;
+
+private:
+    struct Segment {
+        std::string label;
+        double width = 0;
+    };
+
+    double _shownWidth(int segment) const;
+    void _selectForUser(int segment);
+
+    std::vector<Segment> _segments;
+    int _selectedSegment = noSegment;
+    int _pressedSegment = noSegment;
+};
+
+}

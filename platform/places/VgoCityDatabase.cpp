@@ -1,0 +1,311 @@
+#include "places/VgoCityDatabase.h"
+
+#include "basework/UxQueue.h"
+#include "basework/UxStringComparison.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+namespace dayloom {
+namespace {
+
+constexpr std::string_view defaultFolder = "/usr/share/libtimezonemap/ui/";
+
+struct Entry {
+    VgoCity city;
+    std::string foldedName;
+    std::string foldedPlainName;
+    std::string foldedRegion;
+    std::string foldedCountry;
+    std::string foldedCountryCode;
+    /// What the place is called in other languages and scripts.
+    std::vector<std::string> foldedAlternateNames;
+
+    bool isNamed(std::string_view prefix) const
+    {
+        return foldedName.starts_with(prefix) || foldedPlainName.starts_with(prefix);
+    }
+    bool isAlsoNamed(std::string_view prefix) const
+    {
+        return std::ranges::any_of(foldedAlternateNames, [&](const auto& name) { return name.starts_with(prefix); });
+    }
+    bool isCalled(std::string_view name) const
+    {
+        return foldedName == name || foldedPlainName == name || std::ranges::count(foldedAlternateNames, name) > 0;
+    }
+    bool liesIn(std::string_view prefix) const
+    {
+        return prefix.empty() || foldedRegion.starts_with(prefix) || foldedCountry.starts_with(prefix)
+            || foldedCountryCode.starts_with(prefix);
+    }
+};
+
+struct Table {
+    std::vector<Entry> entries;
+    bool fromFile = false;
+};
+
+std::mutex tableLock;
+std::string tableFolder(defaultFolder);
+std::shared_ptr<const Table> loadedTable;
+
+std::vector<std::string_view> fields(std::string_view line)
+{
+    std::vector<std::string_view> parts;
+    while (true) {
+        const auto tab = line.find('\t');
+        parts.push_back(line.substr(0, tab));
+        if (tab == std::string_view::npos)
+            return parts;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+template<class Number>
+Number number(std::string_view text)
+{
+    Number value{};
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+double decimal(std::string_view text)
+{
+    try {
+        return std::stod(std::string(text));
+    } catch (...) {
+        return 0;
+    }
+}
+
+/// Reads each line of a GeoNames file that is not a comment.
+template<class Handler>
+bool readLines(const std::string& path, Handler handler)
+{
+    std::ifstream file(path);
+    if (!file)
+        return false;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.front() != '#')
+            handler(fields(line));
+    }
+    return true;
+}
+
+std::unordered_map<std::string, std::string> countryNames(const std::string& folder)
+{
+    std::unordered_map<std::string, std::string> names;
+    readLines(folder + "countryInfo.txt", [&](const auto& parts) {
+        if (parts.size() > 4)
+            names.emplace(parts[0], parts[4]);
+    });
+    return names;
+}
+
+std::unordered_map<std::string, std::string> regionNames(const std::string& folder)
+{
+    std::unordered_map<std::string, std::string> names;
+    readLines(folder + "admin1Codes.txt", [&](const auto& parts) {
+        if (parts.size() > 1)
+            names.emplace(parts[0], parts[1]);
+    });
+    return names;
+}
+
+void foldAlternateNames(Entry& entry, std::string_view names)
+{
+    while (!names.empty()) {
+        const auto comma = names.find(',');
+        auto name = folded(names.substr(0, comma));
+        if (!name.empty() && name != entry.foldedName && name != entry.foldedPlainName)
+            entry.foldedAlternateNames.push_back(std::move(name));
+        if (comma == std::string_view::npos)
+            break;
+        names.remove_prefix(comma + 1);
+    }
+    std::ranges::sort(entry.foldedAlternateNames);
+    const auto duplicates = std::ranges::unique(entry.foldedAlternateNames);
+    entry.foldedAlternateNames.erase(duplicates.begin(), duplicates.end());
+}
+
+void fold(Entry& entry, std::string plainName)
+{
+    entry.foldedName = folded(entry.city.name);
+    entry.foldedPlainName = folded(plainName);
+    entry.foldedRegion = folded(entry.city.region);
+    entry.foldedCountry = folded(entry.city.country);
+    entry.foldedCountryCode = folded(entry.city.countryCode);
+}
+
+/// Keeps the region only where it tells cities of one name in one country apart.
+void clarifyRegions(std::vector<Entry>& entries)
+{
+    std::map<std::pair<std::string, std::string>, int> counts;
+    for (const auto& entry : entries)
+        ++counts[{entry.foldedName, entry.city.countryCode}];
+    for (auto& entry : entries) {
+        if (counts[{entry.foldedName, entry.city.countryCode}] < 2)
+            entry.city.region.clear();
+    }
+}
+
+bool readCityTable(const std::string& folder, Table& table)
+{
+    const auto countries = countryNames(folder);
+    const auto regions = regionNames(folder);
+    const bool found = readLines(folder + "cities15000.txt", [&](const auto& parts) {
+        // The columns of the GeoNames dump: id, name, plain name, other names, latitude, longitude, feature class
+        // and code, country, other countries, four administrative codes, population, elevation, model, zone.
+        if (parts.size() < 18 || parts[17].empty())
+            return;
+        Entry entry;
+        auto& city = entry.city;
+        city.name = std::string(parts[1]);
+        city.latitude = decimal(parts[4]);
+        city.longitude = decimal(parts[5]);
+        city.countryCode = std::string(parts[8]);
+        if (const auto country = countries.find(city.countryCode); country != countries.end())
+            city.country = country->second;
+        if (const auto region = regions.find(city.countryCode + "." + std::string(parts[10])); region != regions.end())
+            city.region = region->second;
+        city.population = number<long>(parts[14]);
+        city.timeZoneName = std::string(parts[17]);
+        fold(entry, std::string(parts[2]));
+        foldAlternateNames(entry, parts[3]);
+        table.entries.push_back(std::move(entry));
+    });
+    if (!found || table.entries.empty())
+        return false;
+    // The regions are matched against before they are dropped from what is shown.
+    clarifyRegions(table.entries);
+    table.fromFile = true;
+    return true;
+}
+
+/// Each zone stands for the city that it is named after.
+void readZoneList(Table& table)
+{
+    for (const auto& zoneName : UxTimeZone::knownTimeZoneNames()) {
+        const auto slash = zoneName.rfind('/');
+        if (slash == std::string::npos || zoneName.starts_with("Etc/"))
+            continue;
+        Entry entry;
+        entry.city.name = zoneName.substr(slash + 1);
+        std::replace(entry.city.name.begin(), entry.city.name.end(), '_', ' ');
+        entry.city.timeZoneName = zoneName;
+        fold(entry, entry.city.name);
+        table.entries.push_back(std::move(entry));
+    }
+}
+
+std::shared_ptr<const Table> table()
+{
+    const std::lock_guard lock(tableLock);
+    if (!loadedTable) {
+        auto table = std::make_shared<Table>();
+        if (!readCityTable(tableFolder, *table)) {
+            table->entries.clear();
+            readZoneList(*table);
+        }
+        // The largest first, so that the first matches found are the ones wanted.
+        std::stable_sort(table->entries.begin(), table->entries.end(),
+            [](const Entry& one, const Entry& other) { return one.city.population > other.city.population; });
+        loadedTable = std::move(table);
+    }
+    return loadedTable;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+}
+
+std::vector<VgoCity> VgoCityDatabase::citiesMatching(std::string_view text, std::size_t limit)
+{
+    const auto comma = text.find(',');
+    const auto name = folded(trimmed(text.substr(0, comma)));
+    const auto place = comma == std::string_view::npos ? std::string() : folded(trimmed(text.substr(comma + 1)));
+    if (name.empty())
+        return {};
+
+    const auto cities = table();
+    // The city of that very name, then those whose own name begins so, then those that are called so elsewhere.
+    std::vector<const Entry*> exact;
+    std::vector<const Entry*> others;
+    std::vector<const Entry*> alsoNamed;
+    for (const auto& entry : cities->entries) {
+        if (!entry.liesIn(place))
+            continue;
+        if (entry.isCalled(name))
+            exact.push_back(&entry);
+        else if (entry.isNamed(name))
+            others.push_back(&entry);
+        else if (entry.isAlsoNamed(name))
+            alsoNamed.push_back(&entry);
+        if (exact.size() >= limit)
+            break;
+    }
+    std::vector<VgoCity> found;
+    for (const auto* list : {&exact, &others, &alsoNamed}) {
+        for (const auto* entry : *list) {
+            if (found.size() == limit)
+                return found;
+            found.push_back(entry->city);
+        }
+    }
+    return found;
+}
+
+std::optional<VgoCity> VgoCityDatabase::cityForTimeZone(const UxTimeZone& zone)
+{
+    const auto cities = table();
+    for (const auto& entry : cities->entries) {
+        if (entry.city.timeZoneName == zone.name())
+            return entry.city;
+    }
+    const auto slash = zone.name().rfind('/');
+    if (slash == std::string::npos)
+        return std::nullopt;
+    VgoCity city;
+    city.name = zone.name().substr(slash + 1);
+    std::replace(city.name.begin(), city.name.end(), '_', ' ');
+    city.timeZoneName = zone.name();
+    return city;
+}
+
+bool VgoCityDatabase::hasCityTable()
+{
+    return table()->fromFile;
+}
+
+void VgoCityDatabase::prepareInBackground()
+{
+    {
+        const std::lock_guard lock(tableLock);
+        if (loadedTable)
+            return;
+    }
+    UxQueue::global(UxQualityOfService::UserInitiated).async([] { table(); });
+}
+
+void VgoCityDatabase::setCityTableFolder(std::string folder)
+{
+    const std::lock_guard lock(tableLock);
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    tableFolder = folder.empty() ? std::string(defaultFolder) : std::move(folder);
+    loadedTable.reset();
+}
+
+}

@@ -1,0 +1,237 @@
+#include "Dayloom/DlmAutoCompleteField.h"
+#include "Dayloom/DlmSuggestionsField.h"
+#include "Dayloom/DlmSuggestionsTable.h"
+#include "Dayloom/DlmSuggestionsWindow.h"
+#include "basework/UxStringComparison.h"
+#include "contacts/KqAutocompleteResultWindow.h"
+#include "support/ui/WindowFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace dayloom {
+namespace {
+
+using testing::ElementsAre;
+
+/// Answers every query at once with the entries that begin with the text.
+struct Finder : UxObject, DlmSuggestionsFieldDelegate, DlmAutocompleteFieldDelegate {
+    void queryForString(const std::string& text, DlmSuggestionsFoundHandler handler) override
+    {
+        queries.push_back(text);
+        DlmSuggestions found;
+        for (const auto& entry : entries) {
+            const auto* name = entry.string();
+            const auto person = entry.as<KqAutocompleteResult>();
+            if (rangeOfPrefix(name ? *name : person->displayName(), text)
+                || (person && rangeOfPrefix(person->value().address, text)))
+                found.push_back(entry);
+        }
+        handler(found, true);
+    }
+    std::optional<std::string> titleForSuggestion(const DlmSuggestion& suggestion) override
+    {
+        return suggestion.string() ? *suggestion.string() : suggestion.as<KqAutocompleteResult>()->displayName();
+    }
+    void suggestionSelected(const std::optional<DlmSuggestion>& suggestion) override
+    {
+        const auto* text = suggestion ? suggestion->string() : nullptr;
+        const auto person = suggestion ? suggestion->as<KqAutocompleteResult>() : nullptr;
+        chosen.push_back(text ? *text : person ? "person " + person->displayName() : "none");
+    }
+    bool moveUp() override { return ++movesUp > 0; }
+    bool deleteInEmptyField() override { return ++deletionsInEmptyField > 0; }
+
+    DlmSuggestions entries;
+    std::vector<std::string> queries;
+    std::vector<std::string> chosen;
+    int movesUp = 0;
+    int deletionsInEmptyField = 0;
+};
+
+template<class Field>
+struct FieldTest : testing::Test, WindowFixture {
+    FieldTest()
+    {
+        field->setSuggestionsDelegate(finder);
+        field->setAutoCompleteDelegate(finder);
+        field->setFrame({20, 200, 240, 22});
+        const auto content = make<UxView>();
+        content->addSubview(field);
+        showInWindow(content);
+        user.click(field);
+    }
+
+    std::string text() const { return field->currentEditor()->string(); }
+    std::string selectedText() const { return substring(text(), field->currentEditor()->selectedRange()); }
+    bool isListVisible() const { return field->isSuggestionWindowVisible(); }
+
+    Ref<Field> field = make<Field>();
+    Ref<Finder> finder = make<Finder>();
+};
+
+using SuggestionsField = FieldTest<DlmSuggestionsField>;
+
+TEST_F(SuggestionsField, AListHiddenForShortTextComesBackWithTheSameBatch)
+{
+    finder->entries = {"New York", "Newark", "Nice"};
+    field->minimumQueryLength = 2;
+    user.type("n");
+    EXPECT_TRUE(finder->queries.empty());
+    user.type("e");
+    EXPECT_THAT(finder->queries, ElementsAre("ne"));
+    EXPECT_TRUE(isListVisible());
+    EXPECT_THAT(field->suggestions(), ElementsAre("New York", "Newark"));
+
+    user.press(Key::Backspace);
+    EXPECT_FALSE(isListVisible());
+    user.type("e");
+    EXPECT_TRUE(isListVisible());
+}
+
+TEST_F(SuggestionsField, KeysMoveThroughTheListAndChoose)
+{
+    finder->entries = {"New York", "Newark", "Nice"};
+    field->updateTextWithSelectedSuggestion = true;
+    user.type("n");
+    EXPECT_EQ(text(), "New York");
+    EXPECT_EQ(selectedText(), "ew York");
+    user.type("e");
+    EXPECT_EQ(text(), "New York");
+    EXPECT_EQ(selectedText(), "w York");
+    user.press(Key::Down);
+    EXPECT_EQ(text(), "Newark");
+    user.press(Key::Up);
+    user.press(Key::Down);
+    EXPECT_EQ(selectedText(), "wark");
+
+    user.press(Key::Return);
+    EXPECT_EQ(field->stringValue(), "Newark");
+    EXPECT_FALSE(isListVisible());
+    EXPECT_THAT(finder->chosen, ElementsAre("Newark", "none"));
+
+    user.type("x");
+    user.press(Key::Escape);
+    EXPECT_FALSE(isListVisible());
+}
+
+TEST_F(SuggestionsField, RowsAfterTheFirstHaveADividerThatGivesWayToTheHighlight)
+{
+    finder->entries = {"New York", "Newark", "Newcastle"};
+    user.type("new");
+    const auto& table = field->suggestionWindow()->tableView();
+    const auto divider = [&](int row) {
+        const auto view = std::static_pointer_cast<DlmVibrantDividerRowView>(table->rowViewAtRow(row))->dividerView();
+        return view->isHidden() ? std::string("hidden") : std::to_string(int(view->frame().height));
+    };
+    EXPECT_EQ(field->selectedSuggestion(), DlmSuggestion("New York"));
+    EXPECT_EQ(divider(0), "hidden");
+    EXPECT_EQ(divider(1), "hidden");
+    EXPECT_EQ(divider(2), "2");
+    user.press(Key::Down);
+    EXPECT_EQ(divider(1), "hidden");
+    EXPECT_EQ(divider(2), "hidden");
+    user.press(Key::Down);
+    EXPECT_EQ(divider(1), "2");
+}
+
+struct Rows : UxObject, UxTableViewDataSource {
+    int numberOfRowsInTableView(UxTableView&) override { return count; }
+    int count = 3;
+};
+
+TEST_F(SuggestionsField, APointerFollowingTableStopsAtItsEnds)
+{
+    const auto rows = make<Rows>();
+    const auto table = make<DlmSuggestionsTable>(UxRect{0, 0, 200, 80});
+    table->setDataSource(rows);
+    table->reloadData();
+    EXPECT_FALSE(table->moveUp());
+    EXPECT_TRUE(table->moveDown());
+    EXPECT_EQ(table->selectedRow(), 0);
+    EXPECT_FALSE(table->moveUp());
+    table->selectRow(2);
+    EXPECT_FALSE(table->moveDown());
+    EXPECT_TRUE(table->moveUp());
+    EXPECT_EQ(table->selectedRow(), 1);
+
+    rows->count = 0;
+    table->reloadData();
+    EXPECT_FALSE(table->moveDown());
+}
+
+TEST_F(SuggestionsField, AMatchThatIsLongerOrShorterThanTheTypedTextIsReplacedWhole)
+{
+    // A decomposed accent matches one precomposed character.
+    EXPECT_EQ(DlmSuggestionsField::suggestionStringPreservingPrefix("\u00e9cole", "E\u0301"), "E\u0301cole");
+    EXPECT_EQ(DlmSuggestionsField::suggestionStringPreservingPrefix("e\u0301cole", "\u00c9"), "\u00c9cole");
+    EXPECT_EQ(DlmSuggestionsField::suggestionStringPreservingPrefix("Nice", "Paris"), "Nice");
+}
+
+using AutoCompleteField = FieldTest<DlmAutoCompleteField>;
+
+Ref<KqAutocompleteResult> person(std::string name, std::string address)
+{
+    return make<KqAutocompleteResult>(
+        std::move(name), KqAutocompleteResultValue{std::move(address), KqAddressType::Email});
+}
+
+TEST_F(AutoCompleteField, TheHighlightedPersonIsCompletedAfterTheTypedLetters)
+{
+    finder->entries = {person("John Smith", "john@example.org"), person("", "jules@example.org")};
+    user.type("JO");
+    EXPECT_EQ(text(), "JOhn Smith");
+    EXPECT_EQ(selectedText(), "hn Smith");
+
+    field->setStringValue("");
+    user.type("jul");
+    EXPECT_EQ(text(), "jules@example.org");
+    EXPECT_EQ(selectedText(), "es@example.org");
+}
+
+TEST_F(AutoCompleteField, BackspaceTakesTheCompletionAndTheWholeLastCharacter)
+{
+    finder->entries = {person("John Smith", "john@example.org"), person("\U0001F600 Smiley", "smiley@example.org")};
+    user.type("jo");
+    EXPECT_EQ(text(), "john Smith");
+    user.press(Key::Backspace);
+    EXPECT_EQ(finder->queries.back(), "j");
+    EXPECT_EQ(field->currentPrefix(), "j");
+    EXPECT_TRUE(isListVisible());
+
+    user.press(Key::Backspace);
+    field->setStringValue("");
+    user.type("\U0001F600");
+    EXPECT_EQ(text(), "\U0001F600 Smiley");
+    user.press(Key::Backspace);
+    EXPECT_EQ(text(), "");
+    EXPECT_FALSE(isListVisible());
+}
+
+TEST_F(AutoCompleteField, ReturnTurnsTypedTextIntoAResultAndUpLeavesTheClosedList)
+{
+    finder->entries = {person("John Smith", "john@example.org")};
+    user.press(Key::Return);
+    EXPECT_THAT(finder->chosen, ElementsAre("none"));
+    user.press(Key::Backspace);
+    EXPECT_EQ(finder->deletionsInEmptyField, 1);
+
+    user.type("jo");
+    EXPECT_TRUE(isListVisible());
+    user.press(Key::Up);
+    EXPECT_EQ(finder->movesUp, 0);
+    user.press(Key::Escape);
+    user.press(Key::Up);
+    EXPECT_EQ(finder->movesUp, 1);
+
+    field->setStringValue("ann@example.org");
+    user.press(Key::End);
+    user.press(Key::Return);
+    EXPECT_EQ(field->stringValue(), "ann@example.org");
+    field->setStringValue("bo@example.org");
+    user.press(Key::End);
+    user.press(Key::Tab);
+    EXPECT_THAT(finder->chosen, ElementsAre("none", "ann@example.org", "bo@example.org"));
+}
+
+}
+}

@@ -1,0 +1,177 @@
+#include "Dayloom/PnUIAttendeeTokenAttachmentCell.h"
+#include "Dayloom/PnUIParticipantDisplayState.h"
+#include "Dayloom/PnUIShareeTokenAttachmentCell.h"
+#include "Dayloom/PnUITokenField.h"
+#include "paneforge/controls/UxMenu.h"
+#include "paneforge/drawing/UxImage.h"
+#include "paneforge/windows/UxApplication.h"
+#include "pendra/PnParticipant.h"
+#include "pendra/PnSharee.h"
+#include "support/ui/Menus.h"
+#include "support/ui/WindowFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace dayloom {
+namespace {
+
+using testing::ElementsAre;
+
+struct Invitees : UxObject, PnUIAttendeesTokenFieldDelegate {
+    Ref<PnEvent> event() override { return nullptr; }
+    ZebFreeBusyType freeBusyForAttendee(const PnParticipant&) override { return ZebFreeBusyType::NoAnswerYet; }
+    Ref<UxTokenAttachmentCell> tokenFieldSetUpTokenAttachmentCell(
+        UxTokenField& field, const Ref<UxTokenAttachmentCell>& proposed, const Ref<UxObject>& object) override
+    {
+        Ref<PnUITokenAttachmentCell> cell;
+        if (as<PnSharee>(object))
+            cell = make<PnUIShareeTokenAttachmentCell>(std::static_pointer_cast<PnUITokenField>(refTo(&field)));
+        else
+            cell = make<PnUIAttendeeTokenAttachmentCell>(std::static_pointer_cast<PnUITokenField>(refTo(&field)));
+        cell->setRepresentedObject(object);
+        cell->setAttributedStringValue(proposed->attributedStringValue());
+        return cell;
+    }
+    bool tokenFieldHasMenuForRepresentedObject(UxTokenField&, const Ref<UxObject>&) override { return true; }
+    Ref<UxMenu> tokenFieldMenuForRepresentedObject(UxTokenField&, const Ref<UxObject>&) override
+    {
+        const auto menu = make<UxMenu>();
+        menu->addItemWithTitle("Remove Invitee");
+        return menu;
+    }
+    bool doubleClickOnTokenCell(const Ref<PnUITokenAttachmentCell>& cell) override
+    {
+        doubleClicked.push_back(cell->representedObject());
+        return takesDoubleClicks;
+    }
+
+    std::vector<Ref<UxObject>> doubleClicked;
+    bool takesDoubleClicks = true;
+};
+
+Ref<PnAttendee> invitee(std::string name, std::optional<std::string> address = {})
+{
+    auto attendee = address ? PnAttendee::attendeeWithNameEmailAddress(name, address)
+                            : PnAttendee::attendeeWithNameURL(name, std::nullopt);
+    attendee->setParticipantStatus(PnParticipantStatus::Accepted);
+    return attendee;
+}
+
+struct TokenCells : testing::Test, WindowFixture {
+    TokenCells()
+    {
+        field->setFrame({10, 60, 260, 200});
+        field->setBezeled(false);
+        field->setDelegate(invitees);
+        const auto content = make<UxView>();
+        content->addSubview(field);
+        showInWindow(content);
+    }
+
+    void show(const UxTokenObjects& objects) { field->setObjectValue(objects); }
+    Ref<PnUITokenAttachmentCell> cell(std::size_t index) const
+    {
+        return std::static_pointer_cast<PnUITokenAttachmentCell>(field->tokenCells().at(index));
+    }
+    UxRect frame(std::size_t index) const { return *field->frameOfTokenAtIndex(index); }
+
+    Ref<PnUITokenField> field = make<PnUITokenField>();
+    Ref<Invitees> invitees = make<Invitees>();
+};
+
+TEST_F(TokenCells, EachTokenHasALineOfItsOwnAndKeepsItsWidth)
+{
+    show({invitee("Ann", "ann@example.org"), invitee("Bo", "bo@example.org"),
+        invitee("Someone with a name far longer than the field is wide", "long@example.org")});
+    EXPECT_GT(frame(1).y, frame(0).y);
+    EXPECT_EQ(frame(1).x, frame(0).x);
+    EXPECT_GT(frame(2).y, frame(1).y);
+    EXPECT_GT(frame(2).width, field->bounds().width);
+    EXPECT_EQ(frame(0).width, cell(0)->cellSize().width);
+
+    UxApplication::setRightToLeft(true);
+    field->updateCellInside(nullptr);
+    EXPECT_NEAR(frame(0).maxX(), frame(1).maxX(), 0.5);
+    EXPECT_GT(frame(1).y, frame(0).y);
+}
+
+TEST_F(TokenCells, AnInviteeWithoutAnAddressIsAGreyTokenWithoutAnArrow)
+{
+    show({invitee("Typed name"), invitee("Ann", "ann@example.org")});
+    EXPECT_FALSE(cell(0)->isCompletedToken());
+    EXPECT_TRUE(cell(1)->isCompletedToken());
+    EXPECT_EQ(cell(0)->tokenTintColor(), UxColor::clearColor());
+    EXPECT_NE(cell(0)->pullDownImage(), UxTokenAttachmentCell::defaultPullDownImage());
+    EXPECT_EQ(cell(1)->pullDownImage(), UxTokenAttachmentCell::defaultPullDownImage());
+
+    field->selectTokensInRange({0, 1});
+    ASSERT_TRUE(field->currentEditor());
+    colorAt(field, frame(0).center());
+    EXPECT_EQ(cell(0)->tokenTintColor(), UxColor::withWhite(0.5));
+    EXPECT_TRUE(cell(0)->isSelectedToken());
+}
+
+TEST_F(TokenCells, TheTextIsBuiltAgainForAnotherColourAndWhenMarkedForUpdate)
+{
+    const auto ann = invitee("Ann", "ann@example.org");
+    show({ann});
+    const auto first = cell(0)->attributedStringValue();
+    EXPECT_EQ(first.attributesAtIndex(0).attachment, PnUIParticipantDisplayState::acceptedParticipationIcon());
+    EXPECT_THAT(first.string(), testing::HasSubstr("Ann"));
+
+    // A colour that looks the same is still another colour.
+    field->setTokenTextColor(UxColor::adaptive(UxColor::labelColor().rwColor(), UxColor::labelColor().rwColor()));
+    EXPECT_EQ(cell(0)->attributedStringValue().attributesAtIndex(2).foregroundColor, field->tokenTextColor());
+
+    ann->setParticipantStatus(PnParticipantStatus::Declined);
+    EXPECT_EQ(cell(0)->attributedStringValue().attributesAtIndex(0).attachment,
+        PnUIParticipantDisplayState::acceptedParticipationIcon());
+    cell(0)->markAsNeedsUpdate();
+    EXPECT_EQ(cell(0)->attributedStringValue().attributesAtIndex(0).attachment,
+        PnUIParticipantDisplayState::declinedParticipationIcon());
+    EXPECT_EQ(cell(0)->accessibilityText(UxAccessibilityAttribute::Description),
+        PnUIParticipantDisplayState::declinedParticipationIcon()->accessibilityDescription());
+}
+
+TEST_F(TokenCells, ADoubleClickGoesToTheDelegateWhenItTakesIt)
+{
+    const auto ann = invitee("Ann", "ann@example.org");
+    show({ann, invitee("Bo", "bo@example.org")});
+    user.click(2, field, frame(1).center());
+    EXPECT_THAT(invitees->doubleClicked, ElementsAre(field->objectValue()[1]));
+
+    invitees->takesDoubleClicks = false;
+    user.click(2, field, frame(0).center());
+    EXPECT_EQ(field->selectedTokenRange(), (UxRange{0, 1}));
+}
+
+TEST_F(TokenCells, AnEmptyFieldIsNoKeyViewAndTheMenuOpensForAssistiveTechnology)
+{
+    show({});
+    EXPECT_FALSE(field->canBecomeKeyView());
+    EXPECT_FALSE(field->acceptsFirstResponder());
+
+    show({invitee("Ann", "ann@example.org")});
+    EXPECT_TRUE(field->canBecomeKeyView());
+    EXPECT_TRUE(cell(0)->accessibilityPerformAction(UxAccessibilityAction::ShowMenu));
+    EXPECT_THAT(titlesOf(UxMenu::openMenu()), ElementsAre("Remove Invitee"));
+    UxMenu::openMenu()->cancelTracking();
+}
+
+TEST_F(TokenCells, ShareesShowTheirStatusAndWhetherTheyMayOnlyLook)
+{
+    const auto viewer = PnSharee::shareeWithNameEmailAddress("Kim", "kim@example.org");
+    viewer->setShareeAccessLevel(PnShareeAccessLevel::ViewOnly);
+    viewer->setShareeStatus(PnShareeStatus::Accepted);
+    show({viewer, PnSharee::shareeWithNameEmailAddress("Lee", "lee@example.org")});
+    EXPECT_EQ(static_cast<PnUIShareeTokenAttachmentCell&>(*cell(0)).stringForRepresentedObject(), "Kim (View Only)");
+    EXPECT_EQ(static_cast<PnUIShareeTokenAttachmentCell&>(*cell(1)).stringForRepresentedObject(), "Lee");
+
+    const std::vector<std::pair<int, std::optional<std::string>>> names{{1, "Status_Accepted"}, {2, "Status_Declined"},
+        {3, std::nullopt}, {4, "Status_Malformed"}, {5, "Status_Unknown"}, {0, std::nullopt}};
+    for (const auto& [status, name] : names)
+        EXPECT_EQ(PnUIShareeTokenAttachmentCell::imageNameForStatus(status), name) << status;
+}
+
+}
+}

@@ -1,0 +1,65 @@
+"""What the checks share: the demo under test, seen as a screen reader sees it."""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+results = {"passed": 0, "failed": 0}
+
+
+def check(condition, what):
+    print(("ok      " if condition else "FAILED  ") + what, flush=True)
+    results["passed" if condition else "failed"] += 1
+    return condition
+
+
+def wait_for(find, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            found = find()
+            if found:
+                return found
+        except Exception:  # The tree may change while it is walked.
+            pass
+        time.sleep(0.2)
+    return None
+
+
+def descendants(node, role):
+    found = []
+    for child in node or []:
+        if child is not None:
+            found += [child] if child.getRole() == role else []
+            found += descendants(child, role)
+    return found
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    return next((app for app in desktop if app is not None and app.name == "dayloom-demo"), None)
+
+
+def extents(node):
+    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def run(scene, read):
+    """Shows the scene in the demo named on the command line, reads it, and reports."""
+    # The bus must be there before the application starts, or the application never joins it.
+    subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
+                    "org.a11y.Bus.GetAddress"], check=True, stdout=subprocess.DEVNULL)
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    demo = subprocess.Popen([sys.argv[1], "--scene", scene, "--now", "2026-06-10T09:41", "--locale", "en_US",
+                             "--time-zone", "Europe/Berlin"], env=environment)
+    try:
+        if check(wait_for(lambda: application() and application().childCount > 0, 30), f"the {scene} scene appears"):
+            read(application())
+    finally:
+        demo.terminate()
+        demo.wait(10)
+    print(f"{results['passed']} passed, {results['failed']} failed")
+    sys.exit(1 if results["failed"] else 0)

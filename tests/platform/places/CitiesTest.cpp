@@ -1,0 +1,85 @@
+#include "places/VgoCityDatabase.h"
+#include "places/VgoCityPickerView.h"
+#include "support/ui/WindowFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace dayloom {
+namespace {
+
+std::vector<std::string> namesOf(const std::vector<VgoCity>& cities, std::size_t count = 3)
+{
+    std::vector<std::string> names;
+    for (std::size_t index = 0; index < std::min(count, cities.size()); ++index)
+        names.push_back(cities[index].displayName());
+    return names;
+}
+
+TEST(Cities, SearchIgnoresCaseAndAccentsAndPutsTheLargestFirst)
+{
+    ASSERT_TRUE(VgoCityDatabase::hasCityTable());
+    for (const auto* typed : {"sao paulo", "SÃO PAULO", "Sao Pa"})
+        EXPECT_EQ(namesOf(VgoCityDatabase::citiesMatching(typed), 1), std::vector<std::string>{"São Paulo, Brazil"})
+            << typed;
+    EXPECT_EQ(VgoCityDatabase::citiesMatching("zurich").front().timeZoneName, "Europe/Zurich");
+    // Names in other languages find the city under the name the table gives it.
+    EXPECT_EQ(VgoCityDatabase::citiesMatching("MUNCHEN").front().displayName(), "Munich, Germany");
+    EXPECT_EQ(VgoCityDatabase::citiesMatching("Kyiv").front().timeZoneName, "Europe/Kiev");
+
+    // A city's name that the country shares with another is told apart by its region, which a comma searches.
+    const auto portland = VgoCityDatabase::citiesMatching("portland, ma");
+    ASSERT_FALSE(portland.empty());
+    EXPECT_EQ(portland.front().displayName(), "Portland, Maine, United States");
+    EXPECT_EQ(VgoCityDatabase::citiesMatching("portland, or").front().timeZoneName, "America/Los_Angeles");
+    EXPECT_THAT(VgoCityDatabase::citiesMatching("   "), testing::IsEmpty());
+    EXPECT_EQ(VgoCityDatabase::citiesMatching("a", 5).size(), 5u);
+}
+
+TEST(Cities, WithoutTheTableEachZoneStandsForItsCity)
+{
+    VgoCityDatabase::setCityTableFolder(testing::TempDir() + "no-cities");
+    EXPECT_FALSE(VgoCityDatabase::hasCityTable());
+    const auto found = VgoCityDatabase::citiesMatching("new y");
+    EXPECT_EQ(namesOf(found), std::vector<std::string>{"New York"});
+    EXPECT_EQ(found.front().timeZone(), UxTimeZone::withName("America/New_York"));
+    EXPECT_EQ(VgoCityDatabase::cityForTimeZone(*UxTimeZone::withName("Europe/Paris"))->name, "Paris");
+    VgoCityDatabase::setCityTableFolder({});
+    EXPECT_TRUE(VgoCityDatabase::hasCityTable());
+}
+
+struct Chooser : UxObject, VgoCityPickerViewDelegate {
+    void cityPickerViewDidChooseCity(VgoCityPickerView& picker) override { chosen.push_back(*picker.cityInComboBox()); }
+    std::vector<VgoCity> chosen;
+};
+
+struct CityPicker : testing::Test, WindowFixture {};
+
+TEST_F(CityPicker, TypingNarrowsTheListAndTheArrowsAndReturnChoose)
+{
+    const auto picker = make<VgoCityPickerView>(UxRect{0, 0, 260, 200});
+    const auto chooser = make<Chooser>();
+    picker->setDelegate(chooser);
+    showInWindow(picker);
+    user.click(picker->comboBox());
+    user.type("MUNI");
+    ASSERT_FALSE(picker->matchingCities().empty());
+    EXPECT_EQ(picker->cityInComboBox()->name, "Munich");
+
+    user.press('a', Ctrl);
+    user.type("kiev");
+    user.press(Key::Down);
+    EXPECT_EQ(
+        picker->cityList()->selectedRow(), std::min<int>(1, static_cast<int>(picker->matchingCities().size()) - 1));
+    user.press(Key::Up);
+    user.press(Key::Return);
+    ASSERT_EQ(chooser->chosen.size(), 1u);
+    EXPECT_EQ(chooser->chosen.front().timeZoneName, "Europe/Kiev");
+    EXPECT_EQ(picker->comboBox()->stringValue(), chooser->chosen.front().displayName());
+    EXPECT_FALSE(picker->selectedCity()) << "only its owner confirms a city";
+
+    user.type("zzzz");
+    EXPECT_FALSE(picker->cityInComboBox());
+}
+
+}
+}
