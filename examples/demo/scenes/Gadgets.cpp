@@ -73,8 +73,8 @@ const Scene calendarPublished("calendar-published", [](Stage& stage) {
     work->setPrePublishURL(address);
     work->setPublishURL(address);
     const auto concerts = sampleCalendar(*stage.store(), "Concert Hall");
-    stage.showRows({{"Published", inspect<PnCalendarViewController>(stage, work, 170)->view()},
-                       {"Subscribed", inspect<PnCalendarViewController>(stage, concerts, 110)->view()}},
+    stage.showRows({{"Published", inspect<PnCalendarViewController>(stage, work, 180)->view()},
+                       {"Subscribed", inspect<PnCalendarViewController>(stage, concerts, 125)->view()}},
         inspectorWidth);
 });
 
