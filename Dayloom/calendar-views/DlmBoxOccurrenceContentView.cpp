@@ -14,6 +14,7 @@
 #include "pendra/PnParticipant.h"
 #include "pendra/PnSource.h"
 #include "zebdraw/ZebDrawImageRendering.h"
+#include "zebdraw/ZebDrawOccurrence.h"
 
 namespace dayloom {
 namespace {
@@ -65,8 +66,6 @@ void DlmBoxOccurrenceContentView::init(Weak<DlmBoxOccurrenceContentDelegate> del
     _attendeeView = make<DlmLayerBackedView>();
     _attachmentView = make<DlmLayerBackedView>();
 
-    _travelTimeView = make<DlmBoxOccurrenceTravelTimeView>();
-    _travelTimeView->setTranslatesAutoresizingMaskIntoConstraints(false);
     _topAlignmentView = make<DlmLayerBackedView>();
     _topAlignmentView->setIntrinsicContentSize({0, 0});
     _topAlignmentView->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -75,7 +74,7 @@ void DlmBoxOccurrenceContentView::init(Weak<DlmBoxOccurrenceContentDelegate> del
     const std::pair<Ref<UxView>, const char*> identifiers[] = {{_timeField, "time"}, {_startTimeField, "startTime"},
         {_endTimeField, "endTime"}, {_titleField, "title"}, {_locationField, "location"}, {_accountView, "account"},
         {_statusView, "status"}, {_attachmentView, "attachment"}, {_attendeeView, "attendee"},
-        {_travelTimeView, "travelTime"}, {_topAlignmentView, "topAlignment"}};
+        {_topAlignmentView, "topAlignment"}};
     for (const auto& [view, identifier] : identifiers)
         view->setIdentifier(identifier);
 
@@ -90,6 +89,17 @@ void DlmBoxOccurrenceContentView::init(Weak<DlmBoxOccurrenceContentDelegate> del
     _layout = std::make_unique<Layout>(*this);
     addConstraints({_layout->pinningTopAlignmentViewToTop, _layout->pushingDownTopAlignmentView});
     _layout->addConstraintsWithVisualFormat("H:|[top]");
+}
+
+const Ref<DlmBoxOccurrenceTravelTimeView>& DlmBoxOccurrenceContentView::travelTimeView() const
+{
+    if (!_travelTimeView) {
+        _travelTimeView = make<DlmBoxOccurrenceTravelTimeView>();
+        _travelTimeView->setTranslatesAutoresizingMaskIntoConstraints(false);
+        _travelTimeView->setIdentifier("travelTime");
+        _layout->adoptTravelBand(*_travelTimeView);
+    }
+    return _travelTimeView;
 }
 
 Ref<DlmBoxOccurrenceTextField> DlmBoxOccurrenceContentView::aTextField()
@@ -118,6 +128,9 @@ bool DlmBoxOccurrenceContentView::updateWithEvent(const Ref<PnEvent>& event, boo
     _color = ZebDrawOccurrenceColor::adjustedUIOccurrenceColorForUnadjustedCalendarColor(
         calendar ? calendar->color() : UxColor::grayColor().rwColor());
     updateTravelTimeView();
+    // Choosing the title's wrapping as the first layout will spares shaping every text twice.
+    if (_titleLayoutState == 0 && !frame().isEmpty())
+        _titleIsMultiLine = _predictsWrappingTitle();
     const auto textColor = _rebuildText();
     _updateAccountView();
     _showsBirthdayIcon = calendar && calendar->type() == PnCalendarType::Birthday;
@@ -228,6 +241,19 @@ void DlmBoxOccurrenceContentView::_updateLocationPresence()
         _locationLayoutState = 0;
     }
     _showsLocation = has;
+}
+
+bool DlmBoxOccurrenceContentView::_predictsWrappingTitle()
+{
+    const auto standard = ZebDrawOccurrence::attributeDictionaryForFontRef(
+        std::nullopt, UxLineBreakMode::TruncatingTail, UxColor::labelColor(), false)
+                              .font.value_or(UxFont{});
+    const auto titleFont = this->titleFont().value_or(standard);
+    const auto timeFont = this->timeFont().value_or(locationFont().value_or(titleFont));
+    double available = _innerBoundsWithTravelTime(_showsTravelTime).height;
+    if (_isVisibleHeightLocked)
+        available = std::min(available, _visibleHeight);
+    return available - timeFont.defaultLineHeight() - 1 >= 2 * titleFont.defaultLineHeight();
 }
 
 Ref<UxView> DlmBoxOccurrenceContentView::firstTextField() const

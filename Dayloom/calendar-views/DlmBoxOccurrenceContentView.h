@@ -67,7 +67,8 @@ public:
     const Ref<DlmRowView>& statusView() const { return _statusView; }
     const Ref<DlmLayerBackedView>& attachmentView() const { return _attachmentView; }
     const Ref<DlmLayerBackedView>& attendeeView() const { return _attendeeView; }
-    const Ref<DlmBoxOccurrenceTravelTimeView>& travelTimeView() const { return _travelTimeView; }
+    /// Made on first need, since most events have no journey.
+    const Ref<DlmBoxOccurrenceTravelTimeView>& travelTimeView() const;
     /// Its bottom edge is the top of the text: the box's top, or just beneath the travel band.
     const Ref<DlmLayerBackedView>& topAlignmentView() const { return _topAlignmentView; }
     /// The time when it is in the box, else the title: the first line of text.
@@ -168,6 +169,8 @@ protected:
     void viewDidMoveToSuperview() override;
 
 private:
+    /// What the first layout pass will decide of the title's wrapping, as far as the fonts tell.
+    bool _predictsWrappingTitle();
     void _updateAccountView();
     void _updateStatusIcons();
     void _updateLocationPresence();
@@ -202,7 +205,7 @@ private:
     Ref<DlmRowView> _statusView;
     Ref<DlmLayerBackedView> _attachmentView;
     Ref<DlmLayerBackedView> _attendeeView;
-    Ref<DlmBoxOccurrenceTravelTimeView> _travelTimeView;
+    mutable Ref<DlmBoxOccurrenceTravelTimeView> _travelTimeView;
     Ref<DlmLayerBackedView> _topAlignmentView;
 
     bool _showsAccountIcon = false;

@@ -37,18 +37,27 @@ void removeMembers(Constraints& whole, const Constraints& part)
 
 // The bookkeeping
 
+namespace {
+
+const UxLayoutMetrics& boxMetrics()
+{
+    static const UxLayoutMetrics metrics{{"vinset", 2}, {"hinset", horizontalInset}, {"vinsetAccount", 5},
+        {"vinsetStatus", 4}, {"spacing", 5.0}, {"statusSpacing", 2.0}, {"row1", 0.0}, {"row2", 0.0},
+        {"minText", smallestTitleWidth}, {"pTitleVInset", 996}, {"pTitleStatus", 499}, {"pTitleEdge", 498},
+        {"pLocationStatus", 496}, {"pLocationEdge", 495}, {"pTimeStatus", 499}, {"pTimeEdge", 498}, {"pEdgeTitle", 999},
+        {"pEdgeTime", 999}};
+    return metrics;
+}
+
+}
+
 DlmBoxOccurrenceContentView::Layout::Layout(DlmBoxOccurrenceContentView& box)
     : box(box)
+    , metrics(boxMetrics())
 {
     views = {{"account", box._accountView.get()}, {"status", box._statusView.get()}, {"time", box._timeField.get()},
         {"startTime", box._startTimeField.get()}, {"endTime", box._endTimeField.get()},
-        {"title", box._titleField.get()}, {"location", box._locationField.get()}, {"travel", box._travelTimeView.get()},
-        {"top", box._topAlignmentView.get()}};
-    metrics = {{"vinset", 2}, {"hinset", horizontalInset}, {"vinsetAccount", 5}, {"vinsetStatus", 4}, {"spacing", 5.0},
-        {"statusSpacing", 2.0}, {"row1", 0.0}, {"row2", 0.0}, {"minText", smallestTitleWidth}, {"pTitleVInset", 996},
-        {"pTitleStatus", 499}, {"pTitleEdge", 498}, {"pLocationStatus", 496}, {"pLocationEdge", 495},
-        {"pTimeStatus", 499}, {"pTimeEdge", 498}, {"pEdgeTitle", 999}, {"pEdgeTime", 999}};
-
+        {"title", box._titleField.get()}, {"location", box._locationField.get()}, {"top", box._topAlignmentView.get()}};
     auto& title = *box._titleField;
     auto& account = *box._accountView;
     auto& status = *box._statusView;
@@ -56,13 +65,10 @@ DlmBoxOccurrenceContentView::Layout::Layout(DlmBoxOccurrenceContentView& box)
     centeringTitle = title.centerYAnchor().constraintEqualTo(box.bottomAnchor(), 0, 997);
     centeringAccount = account.centerYAnchor().constraintEqualTo(box.bottomAnchor(), 0, 997);
     centeringStatus = status.centerYAnchor().constraintEqualTo(box.bottomAnchor(), 0, 997);
-    travelTimePosition = box._travelTimeView->bottomAnchor().constraintEqualTo(box.bottomAnchor(), 0, 999);
     accountVerticalOffsetFromTime = account.bottomAnchor().constraintEqualTo(box._timeField->bottomAnchor());
     accountVerticalOffsetFromTitle = account.bottomAnchor().constraintEqualTo(title.bottomAnchor());
     accountVerticalOffsetFromTop = account.topAnchor().constraintEqualTo(top.bottomAnchor(), 5.0);
     pinningTopAlignmentViewToTop = top.bottomAnchor().constraintEqualTo(box.topAnchor(), 0, 998);
-    pinningTopAlignmentViewToTravel =
-        top.bottomAnchor().constraintEqualTo(box._travelTimeView->bottomAnchor(), -1.0, 998);
     pushingDownTopAlignmentView = box.bottomAnchor().constraintLessThanOrEqualTo(top.bottomAnchor());
     titleInset = title.leadingAnchor().constraintEqualTo(box.leadingAnchor(), horizontalInset, 999);
     accountInset = account.leadingAnchor().constraintEqualTo(box.leadingAnchor(), horizontalInset);
@@ -143,6 +149,14 @@ void DlmBoxOccurrenceContentView::Layout::removeExistingLocationFieldConstraints
     locationFieldConstraints.clear();
 }
 
+void DlmBoxOccurrenceContentView::Layout::adoptTravelBand(DlmBoxOccurrenceTravelTimeView& band)
+{
+    views.emplace("travel", &band);
+    travelTimePosition = band.bottomAnchor().constraintEqualTo(box.bottomAnchor(), 0, 999);
+    pinningTopAlignmentViewToTravel =
+        box._topAlignmentView->bottomAnchor().constraintEqualTo(band.bottomAnchor(), -1.0, 998);
+}
+
 void DlmBoxOccurrenceContentView::Layout::addTitleFieldIfNeeded()
 {
     if (isSubviewOf(box._titleField, box))
@@ -165,7 +179,7 @@ void DlmBoxOccurrenceContentView::updateTravelTimeView()
     if (wanted == _showsTravelTime)
         return;
     if (wanted) {
-        addSubview(_travelTimeView);
+        addSubview(travelTimeView());
         _layout->addConstraintsWithVisualFormat("V:|[travel]");
         _layout->addConstraintsWithVisualFormat("H:|[travel]|");
         addConstraint(_layout->travelTimePosition);

@@ -27,6 +27,8 @@ struct DlmBoxOccurrenceContentView::Layout {
     void addLocationConstraints(const UxLayoutConstraints& constraints);
     void removeExistingLocationFieldConstraints();
     void addTitleFieldIfNeeded();
+    /// Makes the constraints that tie the band, once there is one.
+    void adoptTravelBand(DlmBoxOccurrenceTravelTimeView& band);
 
     /// The sizes that decide an arrangement.
     struct Measures {
@@ -54,7 +56,7 @@ struct DlmBoxOccurrenceContentView::Layout {
 
     DlmBoxOccurrenceContentView& box;
     UxLayoutViews views;
-    UxLayoutMetrics metrics;
+    const UxLayoutMetrics& metrics;
     std::map<std::string, std::map<unsigned, UxLayoutConstraints>, std::less<>> cachedConstraints;
 
     Ref<UxLayoutConstraint> centeringTitle;

@@ -81,7 +81,8 @@ void DlmDayMiniMonthView::updateWithDate(UxDate date, bool force)
 
 void DlmDayMiniMonthView::setDate(UxDate date)
 {
-    if (_date == date)
+    // Without a month there was no delegate to ask, and there may be one now.
+    if (_date == date && _month)
         return;
     _date = date;
     _updateConstants();

@@ -14,9 +14,18 @@
 #include "zebcore/ZebDateRange.h"
 
 #include <algorithm>
-#include <map>
 
 namespace dayloom {
+
+/// What a fetch is given.
+struct DlmDayViewGadgetController::Request {
+    Ref<PnEventStore> store;
+    UxDate start;
+    UxDate end;
+    DlmEventList previews;
+    std::set<std::string> disabled;
+    std::uint64_t number = 0;
+};
 
 /// The lists of one fetch, made off the main thread and published on it.
 struct DlmDayViewGadgetController::Fetched {
@@ -173,53 +182,62 @@ void DlmDayViewGadgetController::loadEvents()
 {
     if (!_startOfDay || !_endOfDay)
         return;
+    Request request{eventStore(), *_startOfDay, *_endOfDay, _previewEvents.value_or(DlmEventList()),
+        disabledCalendars(), ++_fetchesStarted};
     // The task holds the controller, so that the controller lives until its lists are published.
     UxQueue::global(UxQualityOfService::UserInitiated)
-        .async([self = refTo(this), store = eventStore(), start = *_startOfDay, end = *_endOfDay,
-                   previews = _previewEvents.value_or(DlmEventList()), disabled = disabledCalendars(),
-                   number = ++_fetchesStarted] {
-            trace("Looking for events between %@ and %@", describe(start), describe(end));
-            auto events = store->eventsMatchingPredicate(store->predicateForEvents(start, end + 1));
-            sortByStartIncludingTravel(events);
-            trace("Fetched %ld events", events.size());
-
-            std::map<std::string, Ref<PnEvent>> fetchedByIdentifier;
-            for (const auto& event : events) {
-                traceEvent("Feteched event %@ (%@)", *event);
-                if (const auto identifier = event->eventIdentifier(); !identifier.empty())
-                    fetchedByIdentifier[identifier] = event;
-            }
-
-            Fetched fetched{number};
-            fetched.dedupedPreviews.reserve(previews.size());
-            for (const auto& preview : previews) {
-                if (fetchedByIdentifier.contains(preview->eventIdentifier()))
-                    continue;
-                const auto inDay = [&](std::optional<UxDate> date) {
-                    return date && ZebIsBetweenStartDate(*date, start, end);
-                };
-                if (inDay(preview->startDate()) || inDay(preview->endDate()) || preview->isAllDay()) {
-                    events.push_back(preview);
-                    fetched.dedupedPreviews.push_back(preview);
-                    traceEvent("De-duped event %@ (%@)", *preview);
-                }
-            }
-            sortByStartIncludingTravel(events);
-
-            for (const auto& event : events) {
-                const auto calendar = event->calendar();
-                if ((calendar && disabled.contains(calendar->calendarIdentifier())) || isDeclined(*event))
-                    continue;
-                if (event->isAllDay()) {
-                    traceEvent("Inlucding all-day event %@ (%@)", *event);
-                    fetched.allDay.push_back(event);
-                } else {
-                    traceEvent("Inlucding timed event %@ (%@)", *event);
-                    fetched.timed.push_back(event);
-                }
-            }
-            UxQueue::main().async([self, fetched = std::move(fetched)] { self->_publish(fetched); });
+        .async([self = refTo(this), request = std::move(request)]() mutable {
+            auto fetched = _fetchDay(request);
+            // The controller and its connection are let go on the main thread, where they belong.
+            UxQueue::main().async([self = std::move(self), store = std::move(request.store),
+                                      fetched = std::move(fetched)] { self->_publish(fetched); });
         });
+}
+
+DlmDayViewGadgetController::Fetched DlmDayViewGadgetController::_fetchDay(const Request& request)
+{
+    const auto& [store, start, end, previews, disabled, number] = request;
+    if (ZebLogIsEnabled(category, ZebLogLevel::Tracing))
+        trace("Looking for events between %@ and %@", describe(start), describe(end));
+    auto events = store->eventsMatchingPredicate(store->predicateForEvents(start, end + 1));
+    sortByStartIncludingTravel(events);
+    trace("Fetched %ld events", events.size());
+
+    std::set<std::string> fetchedIdentifiers;
+    for (const auto& event : events) {
+        traceEvent("Feteched event %@ (%@)", *event);
+        if (const auto identifier = event->eventIdentifier(); !identifier.empty())
+            fetchedIdentifiers.insert(identifier);
+    }
+
+    Fetched fetched{number};
+    fetched.dedupedPreviews.reserve(previews.size());
+    const auto inDay = [&](std::optional<UxDate> date) { return date && ZebIsBetweenStartDate(*date, start, end); };
+    for (const auto& preview : previews) {
+        // The store's own copy is shown in its place.
+        if (fetchedIdentifiers.contains(preview->eventIdentifier()))
+            continue;
+        if (inDay(preview->startDate()) || inDay(preview->endDate()) || preview->isAllDay()) {
+            events.push_back(preview);
+            fetched.dedupedPreviews.push_back(preview);
+            traceEvent("De-duped event %@ (%@)", *preview);
+        }
+    }
+    sortByStartIncludingTravel(events);
+
+    for (const auto& event : events) {
+        const auto calendar = event->calendar();
+        if ((calendar && disabled.contains(calendar->calendarIdentifier())) || isDeclined(*event))
+            continue;
+        if (event->isAllDay()) {
+            traceEvent("Inlucding all-day event %@ (%@)", *event);
+            fetched.allDay.push_back(event);
+        } else {
+            traceEvent("Inlucding timed event %@ (%@)", *event);
+            fetched.timed.push_back(event);
+        }
+    }
+    return fetched;
 }
 
 void DlmDayViewGadgetController::_publish(const Fetched& fetched)

@@ -77,8 +77,11 @@ protected:
     void loadView() override;
 
 private:
+    struct Request;
     struct Fetched;
 
+    /// Runs on a background queue, with values taken on the main thread.
+    static Fetched _fetchDay(const Request& request);
     void _observeChanges();
     void _publish(const Fetched& fetched);
     void _tellView();

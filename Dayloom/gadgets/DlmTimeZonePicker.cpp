@@ -3,6 +3,7 @@
 #include "basework/UxFormat.h"
 #include "basework/UxNotificationCenter.h"
 #include "basework/UxUserDefaults.h"
+#include "places/VgoCityDatabase.h"
 
 #include <set>
 
@@ -178,6 +179,8 @@ void DlmTimeZonePicker::otherSelected()
 
 void DlmTimeZonePicker::_popUpButtonWillPopUp()
 {
+    // "Other…" searches the cities, which are read meanwhile.
+    VgoCityDatabase::prepareInBackground();
     const auto selected = selectedItem();
     selectTimeZone(selected ? zoneOf(*selected) : std::nullopt);
 }

@@ -26,6 +26,7 @@ void PnUITitleGadget::init(const Ref<PnViewController>& viewController)
     _titleField->setDrawsBackground(false);
     _titleField->setFont(viewController->titleFont());
     _titleField->setTextColor(PnViewController::contentTextColor());
+    _titleField->setAlignment(UxTextAlignment::Natural);
     _titleField->cell()->setLineBreakMode(isMini ? UxLineBreakMode::Clipping : UxLineBreakMode::WordWrapping);
     setFirstKeyView(_titleField);
     setLastKeyView(_titleField);

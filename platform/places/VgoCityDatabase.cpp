@@ -1,5 +1,6 @@
 #include "places/VgoCityDatabase.h"
 
+#include "basework/UxQueue.h"
 #include "basework/UxStringComparison.h"
 
 #include <algorithm>
@@ -21,6 +22,26 @@ struct Entry {
     std::string foldedRegion;
     std::string foldedCountry;
     std::string foldedCountryCode;
+    /// What the place is called in other languages and scripts.
+    std::vector<std::string> foldedAlternateNames;
+
+    bool isNamed(std::string_view prefix) const
+    {
+        return foldedName.starts_with(prefix) || foldedPlainName.starts_with(prefix);
+    }
+    bool isAlsoNamed(std::string_view prefix) const
+    {
+        return std::ranges::any_of(foldedAlternateNames, [&](const auto& name) { return name.starts_with(prefix); });
+    }
+    bool isCalled(std::string_view name) const
+    {
+        return foldedName == name || foldedPlainName == name || std::ranges::count(foldedAlternateNames, name) > 0;
+    }
+    bool liesIn(std::string_view prefix) const
+    {
+        return prefix.empty() || foldedRegion.starts_with(prefix) || foldedCountry.starts_with(prefix)
+            || foldedCountryCode.starts_with(prefix);
+    }
 };
 
 struct Table {
@@ -96,6 +117,22 @@ std::unordered_map<std::string, std::string> regionNames(const std::string& fold
     return names;
 }
 
+void foldAlternateNames(Entry& entry, std::string_view names)
+{
+    while (!names.empty()) {
+        const auto comma = names.find(',');
+        auto name = folded(names.substr(0, comma));
+        if (!name.empty() && name != entry.foldedName && name != entry.foldedPlainName)
+            entry.foldedAlternateNames.push_back(std::move(name));
+        if (comma == std::string_view::npos)
+            break;
+        names.remove_prefix(comma + 1);
+    }
+    std::ranges::sort(entry.foldedAlternateNames);
+    const auto duplicates = std::ranges::unique(entry.foldedAlternateNames);
+    entry.foldedAlternateNames.erase(duplicates.begin(), duplicates.end());
+}
+
 void fold(Entry& entry, std::string plainName)
 {
     entry.foldedName = folded(entry.city.name);
@@ -139,6 +176,7 @@ bool readCityTable(const std::string& folder, Table& table)
         city.population = number<long>(parts[14]);
         city.timeZoneName = std::string(parts[17]);
         fold(entry, std::string(parts[2]));
+        foldAlternateNames(entry, parts[3]);
         table.entries.push_back(std::move(entry));
     });
     if (!found || table.entries.empty())
@@ -202,21 +240,24 @@ std::vector<VgoCity> VgoCityDatabase::citiesMatching(std::string_view text, std:
         return {};
 
     const auto cities = table();
+    // The city of that very name, then those whose own name begins so, then those that are called so elsewhere.
     std::vector<const Entry*> exact;
     std::vector<const Entry*> others;
+    std::vector<const Entry*> alsoNamed;
     for (const auto& entry : cities->entries) {
-        const bool named = entry.foldedName.starts_with(name) || entry.foldedPlainName.starts_with(name);
-        if (!named
-            || (!place.empty() && !entry.foldedRegion.starts_with(place) && !entry.foldedCountry.starts_with(place)
-                && !entry.foldedCountryCode.starts_with(place)))
+        if (!entry.liesIn(place))
             continue;
-        const bool isExact = entry.foldedName == name || entry.foldedPlainName == name;
-        (isExact ? exact : others).push_back(&entry);
+        if (entry.isCalled(name))
+            exact.push_back(&entry);
+        else if (entry.isNamed(name))
+            others.push_back(&entry);
+        else if (entry.isAlsoNamed(name))
+            alsoNamed.push_back(&entry);
         if (exact.size() >= limit)
             break;
     }
     std::vector<VgoCity> found;
-    for (const auto* list : {&exact, &others}) {
+    for (const auto* list : {&exact, &others, &alsoNamed}) {
         for (const auto* entry : *list) {
             if (found.size() == limit)
                 return found;
@@ -246,6 +287,16 @@ std::optional<VgoCity> VgoCityDatabase::cityForTimeZone(const UxTimeZone& zone)
 bool VgoCityDatabase::hasCityTable()
 {
     return table()->fromFile;
+}
+
+void VgoCityDatabase::prepareInBackground()
+{
+    {
+        const std::lock_guard lock(tableLock);
+        if (loadedTable)
+            return;
+    }
+    UxQueue::global(UxQualityOfService::UserInitiated).async([] { table(); });
 }
 
 void VgoCityDatabase::setCityTableFolder(std::string folder)

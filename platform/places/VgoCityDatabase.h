@@ -13,13 +13,16 @@ class VgoCityDatabase {
 public:
     VgoCityDatabase() = delete;
 
-    /// Cities whose name, or whose name written in plain letters, begins with the text, ignoring case and accents.
+    /// Cities whose name begins with the text, ignoring case and accents: the name as the table gives it, written in
+    /// plain letters, or in any other language.
     /// After a comma the text may go on with the start of the region or of the country. The largest come first.
     static std::vector<VgoCity> citiesMatching(std::string_view text, std::size_t limit = 100);
     /// The largest city that lies in the zone, or one named after it.
     static std::optional<VgoCity> cityForTimeZone(const UxTimeZone& zone);
     /// Whether the cities came from the table.
     static bool hasCityTable();
+    /// Reads the table on a background queue, unless it has been read, so that the first search need not wait.
+    static void prepareInBackground();
 
     /// The folder that holds the table and its lists of countries and regions; empty for the system's. The next search
     /// reads it again.

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double margin = 16;
 constexpr double titleHeight = 30;
+constexpr double belowTitle = 10;
 constexpr double cornerRadius = 8;
 constexpr double iconSide = 64;
 constexpr UxSize largestPicture{640, 480};
@@ -150,7 +151,7 @@ UxSize PvPreviewContentView::preferredSize() const
         const auto size = _imageView->image()->size();
         const double scale = std::min({1.0, largestPicture.width / size.width, largestPicture.height / size.height});
         return {std::max(summarySize.width, std::ceil(size.width * scale) + 2 * margin),
-            std::max(summarySize.height, std::ceil(size.height * scale) + 2 * margin + titleHeight)};
+            std::max(summarySize.height, std::ceil(size.height * scale) + titleHeight + belowTitle + margin)};
     }
     case Kind::Text: return textSize;
     case Kind::Summary:
@@ -181,9 +182,8 @@ void PvPreviewContentView::layout()
 {
     _title->setFrame({margin, (titleHeight - _title->intrinsicContentSize().height) / 2 + 2,
         bounds().width - 2 * margin, _title->intrinsicContentSize().height});
-    auto room = bounds().insetBy(margin, margin);
-    room.y += titleHeight - margin;
-    room.height -= titleHeight - margin;
+    const UxRect room{margin, titleHeight + belowTitle, bounds().width - 2 * margin,
+        bounds().height - titleHeight - belowTitle - margin};
     switch (_kind) {
     case Kind::Picture: _imageView->setFrame(room); break;
     case Kind::Text: _text->setFrame(room); break;

@@ -1,5 +1,7 @@
 #include "Dayloom/DlmAutoCompleteField.h"
 #include "Dayloom/DlmSuggestionsField.h"
+#include "Dayloom/DlmSuggestionsTable.h"
+#include "Dayloom/DlmSuggestionsWindow.h"
 #include "basework/UxStringComparison.h"
 #include "contacts/KqAutocompleteResultWindow.h"
 #include "support/ui/WindowFixture.h"
@@ -110,6 +112,51 @@ TEST_F(SuggestionsField, KeysMoveThroughTheListAndChoose)
     user.type("x");
     user.press(Key::Escape);
     EXPECT_FALSE(isListVisible());
+}
+
+TEST_F(SuggestionsField, RowsAfterTheFirstHaveADividerThatGivesWayToTheHighlight)
+{
+    finder->entries = {"New York", "Newark", "Newcastle"};
+    user.type("new");
+    const auto& table = field->suggestionWindow()->tableView();
+    const auto divider = [&](int row) {
+        const auto view = std::static_pointer_cast<DlmVibrantDividerRowView>(table->rowViewAtRow(row))->dividerView();
+        return view->isHidden() ? std::string("hidden") : std::to_string(int(view->frame().height));
+    };
+    EXPECT_EQ(field->selectedSuggestion(), DlmSuggestion("New York"));
+    EXPECT_EQ(divider(0), "hidden");
+    EXPECT_EQ(divider(1), "hidden");
+    EXPECT_EQ(divider(2), "2");
+    user.press(Key::Down);
+    EXPECT_EQ(divider(1), "hidden");
+    EXPECT_EQ(divider(2), "hidden");
+    user.press(Key::Down);
+    EXPECT_EQ(divider(1), "2");
+}
+
+struct Rows : UxObject, UxTableViewDataSource {
+    int numberOfRowsInTableView(UxTableView&) override { return count; }
+    int count = 3;
+};
+
+TEST_F(SuggestionsField, APointerFollowingTableStopsAtItsEnds)
+{
+    const auto rows = make<Rows>();
+    const auto table = make<DlmSuggestionsTable>(UxRect{0, 0, 200, 80});
+    table->setDataSource(rows);
+    table->reloadData();
+    EXPECT_FALSE(table->moveUp());
+    EXPECT_TRUE(table->moveDown());
+    EXPECT_EQ(table->selectedRow(), 0);
+    EXPECT_FALSE(table->moveUp());
+    table->selectRow(2);
+    EXPECT_FALSE(table->moveDown());
+    EXPECT_TRUE(table->moveUp());
+    EXPECT_EQ(table->selectedRow(), 1);
+
+    rows->count = 0;
+    table->reloadData();
+    EXPECT_FALSE(table->moveDown());
 }
 
 TEST_F(SuggestionsField, AMatchThatIsLongerOrShorterThanTheTypedTextIsReplacedWhole)

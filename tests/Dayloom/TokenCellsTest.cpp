@@ -1,4 +1,6 @@
+#include "Dayloom/DlmLabel.h"
 #include "Dayloom/PnUIAttendeeTokenAttachmentCell.h"
+#include "Dayloom/PnUIAutocompleteView.h"
 #include "Dayloom/PnUIParticipantDisplayState.h"
 #include "Dayloom/PnUIShareeTokenAttachmentCell.h"
 #include "Dayloom/PnUITokenField.h"
@@ -171,6 +173,17 @@ TEST_F(TokenCells, ShareesShowTheirStatusAndWhetherTheyMayOnlyLook)
         {3, std::nullopt}, {4, "Status_Malformed"}, {5, "Status_Unknown"}, {0, std::nullopt}};
     for (const auto& [status, name] : names)
         EXPECT_EQ(PnUIShareeTokenAttachmentCell::imageNameForStatus(status), name) << status;
+}
+TEST(AutocompleteRow, ItsLabelTurnsWhiteOnTheSelectionAndBack)
+{
+    const auto row = make<PnUIAutocompleteView>(nullptr);
+    row->label()->setStringValue("Ann Lee <ann@example.org>");
+    EXPECT_EQ(row->label()->textColor(), UxColor::secondaryLabelColor());
+    row->setBackgroundStyle(UxBackgroundStyle::Emphasized);
+    EXPECT_EQ(row->label()->textColor(), UxColor::whiteColor());
+    row->setBackgroundStyle(UxBackgroundStyle::Normal);
+    EXPECT_EQ(row->label()->textColor(), row->originalTextColor());
+    EXPECT_EQ(row->fittingSize().height, row->label()->intrinsicContentSize().height + 4);
 }
 
 }

@@ -7,9 +7,12 @@
 #include "Dayloom/Pendraview/inspectors/PnUIAddIgnoreGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnUISendRevertGadget.h"
 #include "Dayloom/gadgets/PnUIAbstractTimeZoneGadget.h"
+#include "Dayloom/gadgets/PnUIAllDayGadget.h"
 #include "Dayloom/gadgets/PnUIAttachmentGadget.h"
 #include "Dayloom/gadgets/PnUIAvailabilityGadget.h"
 #include "Dayloom/gadgets/PnUIConferenceURLGadget.h"
+#include "Dayloom/gadgets/PnUIDateTimeGadget.h"
+#include "Dayloom/gadgets/PnUIDateTimeSummaryGadget.h"
 #include "Dayloom/gadgets/PnUIJunkGadget.h"
 #include "Dayloom/gadgets/PnUINoteGadget.h"
 #include "Dayloom/gadgets/PnUINoteURLAttachmentSummaryGadget.h"
@@ -88,8 +91,11 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
 {
     _dateTimeContainer = makeSection(*this, Click::Opens, localizedString("Date and time section"));
     _dateTimeContainer->canBecomeKey = true;
-    _dateTimeContainer->addSubitemsByClasses<PnUINewEventSummaryGadget>();
-    _dateTimeContainer->addSubitemsByClasses<PnUITimeZoneGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIDateTimeSummaryGadget, PnUINewEventSummaryGadget>();
+    const auto start = make<PnUIStartTimeGadget>(refTo(this));
+    _dateTimeContainer->addSubitems({make<PnUIAllDayGadget>(refTo(this)), start});
+    _dateTimeContainer->firstGadget = start;
+    _dateTimeContainer->addSubitemsByClasses<PnUIEndTimeGadget, PnUITimeZoneGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUIAvailabilityGadget, PnUIPrivateGadget>();
 
     sections.suggestedTimes =

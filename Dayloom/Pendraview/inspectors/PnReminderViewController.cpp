@@ -3,6 +3,7 @@
 #include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnUIThreeButtonGadget.h"
+#include "Dayloom/gadgets/PnUIDueGadget.h"
 #include "Dayloom/gadgets/PnUILabeledNoteGadget.h"
 #include "Dayloom/gadgets/PnUIPriorityGadget.h"
 #include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
@@ -47,6 +48,7 @@ void PnReminderViewController::_buildHeader()
 Ref<PnUIGadgetContainer> PnReminderViewController::_makeRemindSection()
 {
     const auto section = PnUIGadgetContainer::fixedContainer(refTo(this));
+    section->addSubitemsByClasses<PnUIDueGadget>();
     section->setSpacing(6, 9, 0);
     return section;
 }

@@ -97,7 +97,11 @@ const Scene eventBoxes("event-boxes", [](Stage& stage) {
                     *UxURL::withString("https://example.org/agenda.pdf"), "agenda.pdf"));
             },
             [](Grid& grid) { grid.newDot = true; }},
-        {"Start and end", [](PnEvent& event) { event.setTitle("Stand-up"); },
+        {"Start and end",
+            [](PnEvent& event) {
+                event.setTitle("Stand-up");
+                event.setLocation({});
+            },
             [](Grid& grid) { grid.startAndEnd = true; }},
         {"Birthday",
             [&](PnEvent& event) {

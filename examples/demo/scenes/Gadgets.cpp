@@ -42,7 +42,7 @@ Ref<Inspector> inspect(Stage& stage, const Ref<PnObject>& object, double height)
 const Scene timeZonePicker("time-zone-picker", [](Stage& stage) {
     const auto event = sampleEvent(*stage.store(), "Lunch with Sam");
     event->setTimeZone(UxTimeZone::withName("America/Sao_Paulo"));
-    const auto inspector = inspect(stage, event, 190);
+    const auto inspector = inspect(stage, event, 150);
     inspector->dateTimeContainer()->setExpanded(true);
 
     // The popup of "Other…", as it stands once the user has typed.
@@ -62,8 +62,8 @@ const Scene conferenceAndJunk("conference-and-junk", [](Stage& stage) {
     invitation->setJunkStatus(PnJunkStatus::CouldBeJunk);
     const auto meeting = sampleEvent(*stage.store(), "Design review");
     meeting->setConferenceURL(UxURL::withString("https://meet.example.org/a-very-long-room-name/design-review-weekly"));
-    stage.showRows({{"Telephone", inspect(stage, call, 110)->view()}, {"Web", inspect(stage, meeting, 110)->view()},
-                       {"Junk", inspect(stage, invitation, 130)->view()}},
+    stage.showRows({{"Telephone", inspect(stage, call, 160)->view()}, {"Web", inspect(stage, meeting, 150)->view()},
+                       {"Junk", inspect(stage, invitation, 150)->view()}},
         inspectorWidth);
 });
 
@@ -73,8 +73,8 @@ const Scene calendarPublished("calendar-published", [](Stage& stage) {
     work->setPrePublishURL(address);
     work->setPublishURL(address);
     const auto concerts = sampleCalendar(*stage.store(), "Concert Hall");
-    stage.showRows({{"Published", inspect<PnCalendarViewController>(stage, work, 170)->view()},
-                       {"Subscribed", inspect<PnCalendarViewController>(stage, concerts, 110)->view()}},
+    stage.showRows({{"Published", inspect<PnCalendarViewController>(stage, work, 180)->view()},
+                       {"Subscribed", inspect<PnCalendarViewController>(stage, concerts, 125)->view()}},
         inspectorWidth);
 });
 

@@ -62,6 +62,20 @@ Ref<PnUITokenField> tokenField(Stage& stage, const UxTokenObjects& objects, bool
     return field;
 }
 
+/// Words as plain tokens of the toolkit, which share lines.
+struct Words : UxObject, UxTokenFieldDelegate {
+    struct Word : UxObject {
+        void init(std::string text) { this->text = std::move(text); }
+        std::string text;
+    };
+
+    std::optional<std::string> tokenFieldDisplayStringForRepresentedObject(
+        UxTokenField&, const Ref<UxObject>& object) override
+    {
+        return std::static_pointer_cast<Word>(object)->text;
+    }
+};
+
 const Scene tokens("tokens", [](Stage& stage) {
     using enum PnParticipantStatus;
     const auto invitees = tokenField(stage,
@@ -76,7 +90,17 @@ const Scene tokens("tokens", [](Stage& stage) {
     const auto editing = make<PnUIEditingField>(nullptr);
     editing->setPlaceholderString("Add Invitees");
 
-    stage.showRows({{"Invitees", invitees}, {"New", editing}, {"Shared with", sharees}});
+    const auto words = make<UxTokenField>();
+    words->setBezeled(false);
+    words->setDrawsBackground(false);
+    words->setDelegate(stage.keep(make<Words>()));
+    UxTokenObjects objects;
+    for (const auto* word : {"Planning", "Budget", "Quarterly review", "Travel", "Offsite"})
+        objects.push_back(make<Words::Word>(word));
+    words->setObjectValue(objects);
+    words->setPreferredMaxLayoutWidth(280);
+
+    stage.showRows({{"Invitees", invitees}, {"New", editing}, {"Shared with", sharees}, {"Keywords", words}});
     invitees->selectTokensInRange({1, 1});
 });
 

@@ -30,13 +30,17 @@ Ref<UxView> editor()
 const Scene popupWindow("popup-window", [](Stage& stage) {
     const auto anchor = UxButton::buttonWithTitle("Custom…");
     const auto controller = stage.keep(make<YwPopupWindowController>(editor()));
-    const auto row = make<UxView>();
-    row->addSubview(anchor);
-    row->addConstraints({anchor->leadingAnchor().constraintEqualTo(row->leadingAnchor()),
-        anchor->topAnchor().constraintEqualTo(row->topAnchor()), row->heightAnchor().constraintEqualToConstant(150)});
-    stage.showRows({{"Repeat", row}});
-    controller->prepareToPopupOnView(anchor, stage.window()->contentView());
-    UxQueue::main().async([controller] { controller->runAndAttach(); });
+    const auto room = make<UxView>();
+    room->setContentHuggingPriority(1, UxLayoutOrientation::Horizontal);
+    room->addConstraint(room->heightAnchor().constraintEqualToConstant(110));
+    stage.showRows({{"Repeat", anchor}, {"", room}});
+    controller->prepareToPopupOnView(anchor, anchor);
+
+    // Opened at once rather than with its animation, which a picture would catch halfway.
+    const auto parent = controller->attach();
+    controller->openWithAnimation(false);
+    parent->addChildWindow(controller->window());
+    UxQueue::main().async([controller] { UxApplication::runModalForWindow(controller->window()); });
 });
 
 }

@@ -117,7 +117,8 @@ UxSize UxTokenAttachmentCell::cellSizeForBounds(UxRect) const
 
 UxRect UxTokenAttachmentCell::titleRectForBounds(UxRect bounds) const
 {
-    const double x = UxApplication::isRightToLeft() ? bounds.x + trailingInset : bounds.x + leadingInset;
+    // Mirrored, the title keeps a little further from the arrow, which subclasses' wider titles run into.
+    const double x = UxApplication::isRightToLeft() ? bounds.x + trailingInset - 4 : bounds.x + leadingInset;
     return {x, bounds.y, std::max(bounds.width - leadingInset - trailingInset, 0.0), bounds.height};
 }
 
@@ -129,8 +130,9 @@ UxRect UxTokenAttachmentCell::cellFrameForTextContainer(UxSize, UxRect proposedL
 
 double UxTokenAttachmentCell::cellBaselineOffset() const
 {
-    // The bezel reaches as far below the baseline as the text's descenders do, and then a little.
-    return std::floor(font().descender()) - 1;
+    // The token's text, centred in the bezel, stands on the baseline of the line.
+    const double textHeight = attributedStringValue().size().height;
+    return -std::round((cellSize().height - textHeight) / 2 - font().descender());
 }
 
 bool UxTokenAttachmentCell::trackMouse(const UxEvent& event, UxRect cellFrame, UxView& controlView, std::size_t)
@@ -163,20 +165,22 @@ void UxTokenAttachmentCell::drawWithFrame(UxGraphicsContext& context, UxRect fra
 
 void UxTokenAttachmentCell::drawTokenWithFrame(UxGraphicsContext& context, UxRect frame, UxView&)
 {
-    const auto bezel = context.alignedToPixels(frame.insetBy(0, 0.5));
+    // Tokens on neighbouring lines keep a little apart.
+    const auto bezel = context.alignedToPixels(frame.insetBy(1, 1));
     context.fill(UxBezierPath::withRoundedRect(bezel, std::min(cornerRadius, bezel.height / 2)), tokenTintColor());
+    // The title rectangle gives the text its sides; it is centred on the bezel's height.
     const auto title = titleRectForBounds(frame);
     const auto text = attributedStringValue();
     const double textHeight = text.size(title.width).height;
+    const double top = frame.y + std::floor((frame.height - textHeight) / 2);
     context.withClip(UxBezierPath::withRect(frame), [&] {
-        text.drawInRect(
-            context, {title.x, title.y + std::floor((title.height - textHeight) / 2), title.width, textHeight});
+        text.drawInRect(context, {title.x, top, title.width, textHeight});
         const bool showsArrow = (_isHovered || interiorBackgroundStyle() == UxBackgroundStyle::Emphasized) && hasMenu();
         if (const auto image = pullDownImage(); image && showsArrow) {
             const auto arrow = pullDownRectForBounds(frame);
             const auto size = image->size();
             context.drawImage(*image,
-                context.alignedToPixels({arrow.x, title.midY() - size.height / 2, size.width, size.height}),
+                context.alignedToPixels({arrow.x, top + (textHeight - size.height) / 2, size.width, size.height}),
                 textColor());
         }
     });

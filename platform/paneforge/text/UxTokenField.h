@@ -72,6 +72,8 @@ public:
     bool textViewDoCommand(UxTextView& textView, UxCommand command) override;
     void textDidEndEditing(const UxTextNotification& notification) override;
     Ref<UxMenu> menuForEvent(const UxEvent& event) override;
+    /// Tokens are picked, not typed between, so the pointer stays an arrow.
+    void resetCursorRects() override {}
     void mouseMoved(const UxEvent& event) override;
     void mouseExited(const UxEvent& event) override;
     bool becomeFirstResponder() override;

@@ -99,12 +99,12 @@ void UxView::setToolTip(std::string text)
 
 const std::string& UxView::identifier() const
 {
-    return _private->extrasOrDefaults().identifier;
+    return _private->identifier;
 }
 
 void UxView::setIdentifier(std::string identifier)
 {
-    _private->extras().identifier = std::move(identifier);
+    _private->identifier = std::move(identifier);
 }
 
 Ref<UxMenu> UxView::menuForEvent(const UxEvent&)

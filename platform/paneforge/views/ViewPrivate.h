@@ -37,7 +37,6 @@ struct UxView::Private {
         std::vector<std::pair<UxRect, UxCursor>> cursorRects;
         std::vector<std::string> draggedTypes;
         std::string toolTip;
-        std::string identifier;
         std::string accessibilityLabel;
         Ref<UxAppearance> appearance;
         Weak<UxView> nextKeyView;
@@ -75,6 +74,7 @@ struct UxView::Private {
 
     UxView& view;
     UxView* superview = nullptr;
+    std::string identifier;
     UxWindow* window = nullptr;
     std::vector<Ref<UxView>> subviews;
     Weak<UxViewController> controller;

@@ -80,7 +80,9 @@ void UxWindow::Private::applyFrame(UxRect newFrame)
 
 void UxWindow::Private::adoptContentSize()
 {
-    if (const auto size = contentView->frame().size(); size != frame.size())
+    // The frame is in whole points; content of a fractional size would otherwise be resized to it for ever.
+    const auto size = contentView->frame().size();
+    if (UxSize{std::ceil(size.width), std::ceil(size.height)} != frame.size())
         resizeForContent ? resizeForContent(size) : window.setContentSize(size);
 }
 

@@ -173,7 +173,15 @@ bool UxWindow::canBecomeKeyWindow() const
 
 bool UxWindow::hasKeyAppearance() const
 {
-    return isKeyWindow();
+    if (isKeyWindow())
+        return true;
+    // A borderless child that has taken the keyboard works on its parent's behalf, which still looks active.
+    const auto key = ApplicationState::shared().keyWindow.lock();
+    for (auto parent = key ? key->parentWindow() : nullptr; parent; parent = parent->parentWindow()) {
+        if (parent.get() == this)
+            return !has(key->_private->style, UxWindowStyle::Titled);
+    }
+    return false;
 }
 
 void UxWindow::makeKeyWindow()

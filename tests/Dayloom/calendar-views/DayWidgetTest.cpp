@@ -156,6 +156,13 @@ TEST_F(DayWidget, AGivenWindowIsBroughtToWholeHoursAndShowsWhatMeetsIt)
     appearance->givenEnd = dateAt("2026-06-11 12:20");
     gadget->dataChanged();
     EXPECT_EQ(shownWindow(), "2026-06-11 10:00 to 2026-06-11 12:00") << "outside the day it is not clamped";
+
+    // Without a start the window begins at the hour nearest to now, so that its lines stay on whole hours.
+    appearance->givenStart.reset();
+    appearance->givenEnd = dateAt("2026-06-10 12:20");
+    UxClock::stopAt(dateAt("2026-06-10 08:20"));
+    gadget->dataChanged();
+    EXPECT_EQ(shownWindow(), "2026-06-10 08:00 to 2026-06-10 12:00");
 }
 
 TEST_F(DayWidget, TheNowIndicatorFollowsTheClockEachMinute)

@@ -277,6 +277,10 @@ TEST_F(MiniMonth, WithoutAMonthTheGridIsEmpty)
     month->forwardOneMonth();
     window->displayIfNeeded();
     EXPECT_TRUE(month->allDayCells().empty());
+
+    month->setDelegate(host);
+    month->updateWithDate(dateAt("2026-06-10"));
+    EXPECT_EQ(month->allDayCells().size(), 30u);
 }
 
 TEST_F(MiniMonth, TheFirstUpdateCountsInTheDelegatesCalendar)

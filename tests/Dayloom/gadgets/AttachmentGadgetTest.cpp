@@ -98,12 +98,13 @@ struct AttachmentGadget : testing::Test, InspectorFixture {
 
 TEST_F(AttachmentGadget, ListsFilesByNameAboveTheButtonWithItsPlus)
 {
-    show(storedEventWith({attachment("b.txt"), attachment("A.txt"), attachment("a.txt")}));
+    store->setAttachmentDownloader([](const UxURL&, const std::string&) { return false; });
+    show(storedEventWith({attachment("b.txt"), attachment("A.txt"), remoteAttachment(""), attachment("a.txt")}));
     ASSERT_TRUE(gadget()->shouldDisplay());
-    EXPECT_THAT(shownNames(), ElementsAre("A.txt", "a.txt", "b.txt"));
+    EXPECT_THAT(shownNames(), ElementsAre("(No name)", "A.txt", "a.txt", "b.txt"));
 
     const auto button = gadget()->addButton();
-    EXPECT_EQ(table()->frame().height, 3 * 22);
+    EXPECT_EQ(table()->frame().height, 4 * 22);
     EXPECT_EQ(button->imagePosition(), UxImagePosition::ImageLeft);
     const auto buttonFrame = button->alignmentRectForFrame(button->frame());
     const auto tableFrame = table()->frame();

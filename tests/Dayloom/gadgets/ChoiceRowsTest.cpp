@@ -129,10 +129,11 @@ TEST_F(ChoiceRows, PrivacyShowsAnUnchangeableRowOnlyWhileTicked)
     const auto mine = storedEvent("Therapy");
     const auto inspector = showExpanded(mine);
     ASSERT_NE(viewWithText(inspector->view(), "private:"), nullptr);
+    // The private row's box is the last of the section, below the all-day one.
     const auto box = findViews<UxButton>(inspector->view());
     const auto checkbox = std::find_if(
-        box.begin(), box.end(), [](const auto& b) { return b->cell()->buttonType() == UxButtonType::Switch; });
-    ASSERT_NE(checkbox, box.end());
+        box.rbegin(), box.rend(), [](const auto& b) { return b->cell()->buttonType() == UxButtonType::Switch; });
+    ASSERT_NE(checkbox, box.rend());
     user.click(*checkbox);
     EXPECT_EQ(mine->privacyLevel(), PnPrivacyLevel::Private);
     user.click(*checkbox);
@@ -151,10 +152,17 @@ TEST_F(ChoiceRows, TheConferenceRowNamesTheCallAndGivesWayToTheJunkNotice)
     user.click(button);
     EXPECT_THAT(workspace->openedURLs, ElementsAre("tel:+12025550143"));
 
-    event->setConferenceURL(UxURL::withString("https://meet.example.org/room/42"));
+    event->setConferenceURL(
+        UxURL::withString("https://a-very-long-name-for-a-meeting-server.conferencing.example.org/room/42"));
     inspector->saveCompleteChange();
     inspector->updateAllContainers();
-    EXPECT_NE(viewWithText(inspector->view(), "meet.example.org"), nullptr);
+    window->layoutIfNeeded();
+    const auto host = viewWithText(inspector->view(), "a-very-long-name-for-a-meeting-server.conferencing.example.org");
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(button->frame().size(), (UxSize{20, 20}));
+    // Text fields are placed by their text, which lies inside their frames.
+    EXPECT_GE(button->frame().x, host->alignmentRectForFrame(host->frame()).maxX() + 8);
+    EXPECT_LE(button->frame().maxX(), host->superview()->frame().width);
 
     event->setJunkStatus(PnJunkStatus::CouldBeJunk);
     inspector->saveCompleteChange();
@@ -284,6 +292,10 @@ TEST_F(PublicCalendar, TheShareMenuOffersMailAndTheHostsServicesInTheirOrder)
     ASSERT_NE(address, nullptr);
     const auto share = findView<UxButton>(address->superview());
     ASSERT_NE(share, nullptr);
+    const auto text = address->alignmentRectForFrame(address->frame());
+    EXPECT_LE(text.width, 170);
+    EXPECT_EQ(share->alignmentRectForFrame(share->frame()).width, 30);
+    EXPECT_EQ(share->alignmentRectForFrame(share->frame()).x - text.maxX(), 5);
     user.click(share);
     ASSERT_NE(UxMenu::openMenu(), nullptr);
     EXPECT_THAT(titlesOf(UxMenu::openMenu()), ElementsAre("Email", "Message"));

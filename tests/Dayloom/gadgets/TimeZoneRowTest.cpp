@@ -94,6 +94,9 @@ TEST_F(TimeZonePicker, ShownZonesGoToTheTopAndDuplicateNamesAreClarified)
     // The clocks of Detroit agree with those of New York, so its item stands for both and comes first.
     EXPECT_EQ(menuTitles().front(), name + " (America/Detroit)");
     EXPECT_EQ(picker->cell()->menuItem()->title(), picker->shortNameForTimeZone(zone("America/New_York")));
+    const auto tokyo = zone("Asia/Tokyo");
+    EXPECT_EQ(picker->menuItemNameForTimeZone(tokyo),
+        picker->shortNameForTimeZone(tokyo) + " - " + picker->fullNameForTimeZone(tokyo));
 }
 
 TEST_F(TimeZonePicker, NoZoneShowsFloatingWhereOfferedAndElseUTC)
@@ -203,6 +206,19 @@ TEST_F(TimeZoneRow, CancellingTheCityPickerLeavesTheEventAsItWas)
     EXPECT_EQ(event->timeZone(), zone("America/Lima"));
     EXPECT_EQ(picker->selectedItem()->representedObject<UxTimeZone>(), zone("America/Lima"));
     EXPECT_THAT(storedRecents(), testing::IsEmpty());
+}
+
+TEST_F(TimeZoneRow, AnAccountWithoutFloatingTimesOffersNoFloating)
+{
+    const auto exchange = storedCalendar("Office", storedSource("Exchange", PnSourceType::Exchange));
+    const auto event = newEvent("Review");
+    event->setCalendar(exchange);
+    event->setTimeZone(zone("Asia/Tokyo"));
+    stored(event);
+    const auto inspector = show(event);
+    const auto picker = pickerIn(inspector);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_THAT(titlesOf(picker->menu()), testing::Not(testing::Contains("Floating")));
 }
 
 TEST_F(TimeZoneRow, AHostsStartAndEndRowsTakeOverForAnEventWithTwoZones)

@@ -22,6 +22,9 @@ TEST(Cities, SearchIgnoresCaseAndAccentsAndPutsTheLargestFirst)
         EXPECT_EQ(namesOf(VgoCityDatabase::citiesMatching(typed), 1), std::vector<std::string>{"São Paulo, Brazil"})
             << typed;
     EXPECT_EQ(VgoCityDatabase::citiesMatching("zurich").front().timeZoneName, "Europe/Zurich");
+    // Names in other languages find the city under the name the table gives it.
+    EXPECT_EQ(VgoCityDatabase::citiesMatching("MUNCHEN").front().displayName(), "Munich, Germany");
+    EXPECT_EQ(VgoCityDatabase::citiesMatching("Kyiv").front().timeZoneName, "Europe/Kiev");
 
     // A city's name that the country shares with another is told apart by its region, which a comma searches.
     const auto portland = VgoCityDatabase::citiesMatching("portland, ma");

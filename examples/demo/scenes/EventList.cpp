@@ -1,0 +1,34 @@
+#include "Dayloom/calendar-views/DlmDayViewListView.h"
+#include "SampleData.h"
+#include "Scene.h"
+#include "pendra/PnEvent.h"
+#include "pendra/PnEventStore.h"
+
+namespace dayloom::demo {
+namespace {
+
+const Scene eventList("event-list", [](Stage& stage) {
+    auto& store = *stage.store();
+    const auto rows = make<UxView>();
+    const UxLayoutViews none;
+    Ref<UxView> previous;
+    int index = 0;
+    for (const auto* title : {"Noor's birthday", "Stand-up", "Design review", "Call with the printer", "Lunch with Sam",
+             "Roadmap workshop", "Vendor demo"}) {
+        const auto row = DlmDayViewListView::viewWithEvent(sampleEvent(store, title));
+        row->setSelected(index == 2);
+        row->setDimmed(index == 6);
+        rows->addSubview(row);
+        rows->addConstraints({row->leadingAnchor().constraintEqualTo(rows->leadingAnchor(), 8),
+            row->trailingAnchor().constraintEqualTo(rows->trailingAnchor(), -8),
+            previous ? row->topAnchor().constraintEqualTo(previous->bottomAnchor())
+                     : row->topAnchor().constraintEqualTo(rows->topAnchor(), 8)});
+        previous = row;
+        ++index;
+    }
+    rows->addConstraint(rows->bottomAnchor().constraintGreaterThanOrEqualTo(previous->bottomAnchor(), 8));
+    stage.show(rows, {260, 0});
+});
+
+}
+}
