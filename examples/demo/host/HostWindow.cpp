@@ -11,7 +11,9 @@
 #include "basework/dates/UxDateIntervalFormatter.h"
 #include "paneforge/controls/UxAlert.h"
 #include "paneforge/controls/UxButton.h"
+#include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/text/UxTextField.h"
+#include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/UxPopover.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnEventStore.h"
@@ -32,6 +34,7 @@ Ref<PnReminderViewControllerSettings> inspectorSettings()
     settings->leftMargin = settings->rightMargin = settings->leftDividerMargin = settings->rightDividerMargin = 14;
     settings->allowsCustomPickers = true;
     settings->showCalendarPopUp = true;
+    settings->canResizeWindow = true;
     return settings;
 }
 
@@ -49,8 +52,6 @@ public:
         const double gridWidth = size.width - sidebarWidth - inspectorWidth;
         grid->setFrame({leftToRight ? sidebarWidth : inspectorWidth, toolbarHeight, gridWidth, body});
         inspectorColumn = {leftToRight ? size.width - inspectorWidth : 0, toolbarHeight, inspectorWidth, body};
-        if (inspector)
-            inspector->setFrame(inspectorColumn);
         UxView::layout();
     }
     void drawRect(UxGraphicsContext& context, UxRect) override
@@ -101,7 +102,28 @@ public:
 
 }
 
+/// Answers the mini-month for the window.
+struct HostWindow::MonthHost : UxObject, DlmMiniMonthViewDelegate {
+    UxCalendar calendar() override { return UxCalendar::currentCalendar(); }
+    int firstDayOfWeek() override { return calendar().firstWeekday() - 1; }
+    UxDate firstDayOfMonthContainingDate(UxDate date) override
+    {
+        return calendar().startOfUnit(UxCalendarUnit::Month, date);
+    }
+    std::optional<UxDate> activeDate() override { return window.selectedDate(); }
+    void selectDate(UxDate date) override { window.selectDate(date); }
+    void showDate(UxDate date) override { window.selectDate(date); }
+    void saveChangesToEvent(const Ref<PnEvent>& event) override { window.saveChangesToEvent(event); }
+
+    explicit MonthHost(HostWindow& window)
+        : window(window)
+    {
+    }
+    HostWindow& window;
+};
+
 struct HostWindow::Private {
+    Ref<MonthHost> monthHost;
     Ref<PnEventStore> store;
     Ref<UxWindow> window;
     Ref<HostContent> content;
@@ -127,11 +149,13 @@ void HostWindow::init(Ref<PnEventStore> store)
     data.store = store;
     _day = UxCalendar::currentCalendar().startOfDayForDate(UxDate::now());
 
-    data.grid = make<WeekGrid>(store, WeekGrid::Actions{
-        .select = weakly(this, [this](const Ref<PnEvent>& event) { show(event); }),
-        .create = weakly(this, [this](UxDate start) { createEventAt(start); }),
-    });
-    data.sidebar = make<Sidebar>(store, Weak<DlmMiniMonthViewDelegate>(std::static_pointer_cast<HostWindow>(refTo(this))),
+    data.grid = make<WeekGrid>(store,
+        WeekGrid::Actions{
+            .select = weakly(this, [this](const Ref<PnEvent>& event) { show(event); }),
+            .create = weakly(this, [this](UxDate start) { createEventAt(start); }),
+        });
+    data.monthHost = std::make_shared<MonthHost>(*this);
+    data.sidebar = make<Sidebar>(store, Weak<DlmMiniMonthViewDelegate>(data.monthHost),
         Sidebar::Actions{
             .openCalendar = weakly(this,
                 [this](const Ref<PnCalendar>& calendar, const Ref<UxView>& row) {
@@ -161,6 +185,17 @@ void HostWindow::init(Ref<PnEventStore> store)
     // Edits that were not committed when the program last ended come back as they were.
     if (const auto drafts = store->draftEvents(); !drafts.empty())
         show(drafts.front());
+    else if (const auto next = _nextEvent())
+        show(next);
+}
+
+Ref<PnEvent> HostWindow::_nextEvent() const
+{
+    const auto now = UxDate::now();
+    const auto store = _private->store;
+    const auto events = store->eventsMatchingPredicate(store->predicateForEvents(now, now + 7 * 24 * hour));
+    const auto timed = std::ranges::find_if(events, [](const auto& event) { return !event->isAllDay(); });
+    return timed != events.end() ? *timed : nullptr;
 }
 
 const Ref<UxWindow>& HostWindow::window() const
@@ -198,7 +233,8 @@ void HostWindow::_buildToolbar()
     data.weekTitle = UxTextField::labelWithString("", UxFont::boldSystemFontOfSize(15));
     data.toolbar->add(data.weekTitle, true);
     data.toolbar->add(UxButton::buttonWithTitle("Delete", weakly(this, [this] { deleteSelection(); })), false);
-    data.toolbar->add(UxButton::buttonWithTitle("New Event", weakly(this, [this] { createNewPnCalendarItem(); })), false);
+    data.toolbar->add(
+        UxButton::buttonWithTitle("New Event", weakly(this, [this] { createNewPnCalendarItem(); })), false);
 }
 
 void HostWindow::show(const Ref<PnObject>& object)
@@ -217,9 +253,15 @@ void HostWindow::show(const Ref<PnObject>& object)
                                  : Ref<PnViewController>(make<PnReminderViewController>(inspectorSettings()));
         data.inspector->setWindowController(std::static_pointer_cast<HostWindow>(refTo(this)));
         data.inspector->setApplicationDelegate(std::static_pointer_cast<HostWindow>(refTo(this)));
-        data.content->inspector = data.inspector->view();
-        data.content->addSubview(data.inspector->view());
-        data.content->setNeedsLayout(true);
+        // The inspector lays itself out by constraints, and grows downwards with its content.
+        const auto view = data.inspector->view();
+        const auto& content = data.content;
+        content->inspector = view;
+        content->addSubview(view);
+        content->addConstraints({view->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+            view->widthAnchor().constraintEqualToConstant(inspectorWidth),
+            view->topAnchor().constraintEqualTo(content->topAnchor(), toolbarHeight),
+            view->bottomAnchor().constraintLessThanOrEqualTo(content->bottomAnchor())});
     }
     data.inspector->setObject(object);
     data.grid->setSelectedEvent(as<PnEvent>(object));
@@ -258,8 +300,7 @@ void HostWindow::didCommitItem()
 
 void HostWindow::controllerCouldNotSaveWithError(const UxError& error)
 {
-    UxAlert{.messageText = "The change could not be saved.", .informativeText = error.localizedDescription}
-        .runModal();
+    UxAlert{.messageText = "The change could not be saved.", .informativeText = error.localizedDescription}.runModal();
 }
 
 Ref<PnDecisionDelegate> HostWindow::decisionDelegate()
@@ -267,24 +308,9 @@ Ref<PnDecisionDelegate> HostWindow::decisionDelegate()
     return _private->questions;
 }
 
-UxCalendar HostWindow::calendar()
-{
-    return UxCalendar::currentCalendar();
-}
-
-int HostWindow::firstDayOfWeek()
-{
-    return calendar().firstWeekday() - 1;
-}
-
-UxDate HostWindow::firstDayOfMonthContainingDate(UxDate date)
-{
-    return calendar().startOfUnit(UxCalendarUnit::Month, date);
-}
-
 void HostWindow::selectDate(UxDate date)
 {
-    _day = calendar().startOfDayForDate(date);
+    _day = UxCalendar::currentCalendar().startOfDayForDate(date);
     _private->grid->showWeekContaining(_day);
     _private->sidebar->month()->updateWithDate(_day, true);
     _showWeekTitle();
@@ -313,9 +339,8 @@ void HostWindow::_storeDidChange()
 void HostWindow::_showWeekTitle()
 {
     const auto start = _private->grid->weekStart();
-    const auto end = calendar().dateByAddingUnit(UxCalendarUnit::Day, 6, start);
-    UxDateIntervalFormatter formatter;
-    formatter.setDateTemplate("yMMMd");
+    const auto end = UxCalendar::currentCalendar().dateByAddingUnit(UxCalendarUnit::Day, 6, start);
+    const UxDateIntervalFormatter formatter("yMMMd");
     _private->weekTitle->setStringValue(formatter.stringFromDate(start, end));
     _private->toolbar->setNeedsLayout(true);
 }

@@ -20,8 +20,7 @@ struct StoreQuestions;
 class HostWindow : public UxObject,
                    public UxWindowDelegate,
                    public PnViewWindowControllerPrivate,
-                   public PnViewApplicationDelegate,
-                   public DlmMiniMonthViewDelegate {
+                   public PnViewApplicationDelegate {
 public:
     HostWindow();
     ~HostWindow() override;
@@ -48,17 +47,17 @@ public:
     bool canCreateNewPnCalendarItem() override { return true; }
     void createNewPnCalendarItem() override;
 
-    // The mini-month's host
-    UxCalendar calendar() override;
-    int firstDayOfWeek() override;
-    UxDate firstDayOfMonthContainingDate(UxDate date) override;
-    std::optional<UxDate> activeDate() override { return _day; }
-    void selectDate(UxDate date) override;
-    void showDate(UxDate date) override { selectDate(date); }
-    void saveChangesToEvent(const Ref<PnEvent>& event) override;
+    /// Shows the week of the day, and marks the day in the mini-month.
+    void selectDate(UxDate date);
+    UxDate selectedDate() const { return _day; }
+    /// Commits an event that was dropped on another day, asking first how much of a series to move.
+    void saveChangesToEvent(const Ref<PnEvent>& event);
 
 private:
+    struct MonthHost;
+
     void _buildToolbar();
+    Ref<PnEvent> _nextEvent() const;
     void _storeDidChange();
     void _showWeekTitle();
 

@@ -5,6 +5,7 @@
 #include "Dayloom/calendar-views/DlmDayMiniMonthView.h"
 #include "paneforge/controls/UxButton.h"
 #include "paneforge/text/UxTextField.h"
+#include "paneforge/views/LxLayer.h"
 #include "pendra/PnCalendar.h"
 #include "pendra/PnEventStore.h"
 #include "pendra/PnReminder.h"
@@ -19,14 +20,18 @@ constexpr UxSize monthSize{212, 190};
 /// A line that answers a click.
 class Row : public UxView {
 public:
-    void init(std::function<void()> action) { _action = std::move(action); }
+    void setAction(std::function<void()> action) { _action = std::move(action); }
     bool isFlipped() const override { return true; }
     Ref<UxView> hitTest(UxPoint point) override
     {
         const auto view = UxView::hitTest(point);
         return as<UxButton>(view) ? view : view ? refTo(this) : nullptr;
     }
-    void mouseDown(const UxEvent&) override { _action(); }
+    void mouseDown(const UxEvent&) override
+    {
+        if (_action)
+            _action();
+    }
 
 private:
     std::function<void()> _action;
@@ -85,7 +90,7 @@ void Sidebar::reload()
     const auto store = _private->store;
     for (const auto& calendar : store->calendarsForEntityType(PnEntityType::Event)) {
         const auto row = make<Row>();
-        row->init([this, calendar = Weak<PnCalendar>(calendar), row = Weak<UxView>(row)] {
+        row->setAction([this, calendar = Weak<PnCalendar>(calendar), row = Weak<UxView>(row)] {
             if (const auto shown = calendar.lock())
                 _private->actions.openCalendar(shown, row.lock());
         });
@@ -106,7 +111,7 @@ void Sidebar::reload()
                 continue;
             const Weak<PnReminder> weakReminder = reminder;
             const auto row = make<Row>();
-            row->init([this, weakReminder] {
+            row->setAction([this, weakReminder] {
                 if (const auto shown = weakReminder.lock())
                     _private->actions.selectReminder(shown);
             });

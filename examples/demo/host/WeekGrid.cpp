@@ -22,7 +22,7 @@ namespace {
 constexpr double gutter = 52;
 constexpr double headerHeight = 30;
 constexpr double allDayRowHeight = 22;
-constexpr double hourHeight = 40;
+constexpr double hourPoints = 40;
 constexpr int firstHour = 7;
 constexpr int lastHour = 21;
 constexpr UxTimeInterval hour = 3600;
@@ -57,14 +57,14 @@ struct WeekGrid::Day : UxObject,
     {
         const auto calendar = UxCalendar::currentCalendar();
         const auto seconds = date - calendar.startOfDayForDate(date);
-        return {0, column.y + (seconds / hour - firstHour) * hourHeight};
+        return {0, column.y + (seconds / hour - firstHour) * hourPoints};
     }
     UxDate dateForPoint(UxPoint point) override
     {
-        return start + (firstHour + (point.y - column.y) / hourHeight) * hour;
+        return start + (firstHour + (point.y - column.y) / hourPoints) * hour;
     }
     UxRect displayedRect() override { return column; }
-    double hourHeight() override { return demo::hourHeight; }
+    double hourHeight() override { return hourPoints; }
     double topPadding() override { return 0; }
     double timeWidth() override { return column.width; }
     bool originIsUpperLeft() override { return true; }
@@ -170,8 +170,8 @@ void WeekGrid::reload()
         day->boxes.clear();
         day->allDayBoxes.clear();
         const auto end = calendar.dateByAddingUnit(UxCalendarUnit::Day, 1, day->start);
-        for (const auto& event : _private->store->eventsMatchingPredicate(
-                 _private->store->predicateForEvents(day->start, end))) {
+        for (const auto& event :
+            _private->store->eventsMatchingPredicate(_private->store->predicateForEvents(day->start, end))) {
             auto box = make<DlmBoxOccurrenceContentView>(Weak<DlmBoxOccurrenceContentDelegate>(day));
             box->updateWithEvent(event);
             addSubview(box);
@@ -208,7 +208,7 @@ void WeekGrid::layout()
         auto& day = *_private->days[index];
         const double x = leftToRight ? gutter + index * width : size.width - gutter - (index + 1) * width;
         day.scale = backingScaleFactor();
-        day.column = {x + 1, hoursTop, width - 3, (lastHour - firstHour + 1) * hourHeight};
+        day.column = {x + 1, hoursTop, width - 3, (lastHour - firstHour + 1) * hourPoints};
         day.title->sizeToFit();
         day.title->setFrameOrigin({x + 6, (headerHeight - day.title->frame().height) / 2});
         double y = headerHeight;
@@ -225,7 +225,7 @@ void WeekGrid::layout()
         const auto& label = _private->hourLabels[index];
         label->sizeToFit();
         const auto labelSize = label->frame().size();
-        const double y = hoursTop + index * hourHeight - labelSize.height / 2;
+        const double y = hoursTop + index * hourPoints - labelSize.height / 2;
         label->setFrameOrigin({leftToRight ? gutter - 6 - labelSize.width : size.width - gutter + 6, y});
     }
     UxView::layout();
@@ -239,7 +239,7 @@ void WeekGrid::drawRect(UxGraphicsContext& context, UxRect)
     const double top = days.front()->column.y;
     context.fillRect({0, top - 6, size.width, 1}, line);
     for (int index = 0; index <= lastHour - firstHour + 1; ++index)
-        context.fillRect({gutter, top + index * hourHeight, size.width - gutter, 1}, line);
+        context.fillRect({gutter, top + index * hourPoints, size.width - gutter, 1}, line);
     const auto calendar = UxCalendar::currentCalendar();
     for (const auto& day : days) {
         context.fillRect({day->column.x - 1, 0, 1, size.height}, line);

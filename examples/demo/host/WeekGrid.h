@@ -1,7 +1,12 @@
 #pragma once
 
+#include "basework/dates/UxDate.h"
 #include "paneforge/views/UxView.h"
 #include "pendra/PnForward.h"
+
+namespace dayloom {
+class DlmBoxOccurrenceContentView;
+}
 
 namespace dayloom::demo {
 
