@@ -1,7 +1,11 @@
-#include "StoreTest.h"
+#include "pendra/PnCalendar.h"
+#include "pendra/PnEvent.h"
+#include "pendra/PnEventStore.h"
 #include "pendra/PnRecurrenceRule.h"
+#include "support/TestDates.h"
 
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace dayloom {
@@ -14,7 +18,7 @@ struct ReferenceCase {
     std::string line;
     UxTimeZone zone = UxTimeZone::utc();
     double start = 0;
-    bool isAllDay = false;
+    enum class Timing { InTheZone, AllDay, Floating } timing = Timing::InTheZone;
     PnRecurrencePattern pattern;
     std::optional<PnRecurrenceEnd> end;
     double windowEnd = 0;
@@ -35,11 +39,12 @@ ReferenceCase parsed(const std::string& line)
     ReferenceCase reference{line};
     std::istringstream fields(line);
     std::string zone, weekdays, monthDays, months, weeks, yearDays, positions, until, colon;
-    int frequency = 0, count = 0;
-    fields >> zone >> reference.start >> reference.isAllDay >> frequency >> reference.pattern.interval
+    int timing = 0, frequency = 0, count = 0;
+    fields >> zone >> reference.start >> timing >> frequency >> reference.pattern.interval
         >> reference.pattern.firstDayOfTheWeek >> weekdays >> monthDays >> months >> weeks >> yearDays >> positions
         >> count >> until >> reference.windowEnd >> colon;
     reference.zone = zoneNamed(zone);
+    reference.timing = static_cast<ReferenceCase::Timing>(timing);
     reference.pattern.frequency = static_cast<PnRecurrenceFrequency>(frequency);
     std::istringstream days(weekdays);
     for (std::string day; weekdays != "-" && std::getline(days, day, ',');)
@@ -71,7 +76,7 @@ std::vector<ReferenceCase> referenceCases(int seed, int count)
     return cases;
 }
 
-class Expansion : public StoreTest {
+class Expansion : public testing::Test {
 protected:
     /// The starts of the series' occurrences from its start until the end of the window.
     std::vector<double> startsOf(const ReferenceCase& reference)
@@ -81,12 +86,15 @@ protected:
         const auto event = PnEvent::eventWithEventStore(store);
         event->setCalendar(calendar);
         event->setTitle("A");
-        event->setTimeZone(reference.zone);
+        if (reference.timing == ReferenceCase::Timing::Floating)
+            event->setTimeZone(std::nullopt);
+        else
+            event->setTimeZone(reference.zone);
         event->setStartDate(start);
         event->setEndDate(start + hour);
-        event->setAllDay(reference.isAllDay);
+        event->setAllDay(reference.timing == ReferenceCase::Timing::AllDay);
         event->setSingleRecurrenceRule(make<PnRecurrenceRule>(reference.pattern, reference.end));
-        stored(event);
+        EXPECT_TRUE(store->saveObject(event));
 
         std::vector<double> starts;
         for (const auto& occurrence :
@@ -95,11 +103,19 @@ protected:
         store->removeObject(event, PnSpan::FutureEvents);
         return starts;
     }
+
+    const Ref<PnEventStore> store = PnEventStore::inMemory();
+    const Ref<PnCalendar> calendar = store->acquireDefaultCalendarForNewEvents();
 };
 
 TEST_F(Expansion, AgreesWithTheReferenceOnRandomRules)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // Under the sanitizer, which looks for faults of memory, a few hundred rules reach all the code.
+    constexpr int ruleCount = 400;
+#else
     constexpr int ruleCount = 3000;
+#endif
     const auto cases = referenceCases(1, ruleCount);
     ASSERT_EQ(cases.size(), std::size_t(ruleCount)) << "python3 with python3-dateutil is needed";
     int disagreements = 0;

@@ -153,6 +153,18 @@ TEST_F(Series, OccurrencesKeepTheirTimeInTheSeriesZone)
     skipped->setTitle("B");
     ASSERT_TRUE(store->saveObject(skipped, future));
     EXPECT_EQ(starts(), "28 02:30, 29 03:30, 30 02:30, ");
+
+    // A time that the clocks pass twice means the first time.
+    UxTimeZone::setDefaultTimeZone(berlin);
+    const auto autumn = newEvent("C", "2026-10-24 02:30");
+    autumn->setSingleRecurrenceRule(make<PnRecurrenceRule>(Daily, 1));
+    stored(autumn);
+    std::string utc;
+    for (const auto& event : events("2026-10-24", "2026-10-27")) {
+        if (event->title() == "C")
+            utc += clockText(*event->startDate(), UxTimeZone::utc()).substr(8) + ", ";
+    }
+    EXPECT_EQ(utc, "24 00:30, 25 00:30, 26 01:30, ");
 }
 
 TEST_F(Series, AnAllDaySeriesEndsOnTheSameDayInEveryZone)

@@ -3,9 +3,10 @@
 
 Usage: expansion_reference.py SEED COUNT
 
-A line is: zone start all-day frequency interval week-start weekdays month-days months weeks year-days positions
+A line is: zone start timing frequency interval week-start weekdays month-days months weeks year-days positions
 count until window-end : starts. Times are seconds since 1970, lists are joined by commas, "-" is none, and a weekday
-is "day:number" with 1 for Sunday. A start the rule does not pick still counts as the first occurrence, and a count
+is "day:number" with 1 for Sunday. Timing is 0 for an event in the zone, 1 for an all-day one and 2 for one that
+floats, which the store reads in the zone. A start the rule does not pick still counts as the first occurrence, and a count
 includes it, as in the store.
 """
 
@@ -71,7 +72,8 @@ def listed(values):
 
 def case():
     zone = random.choice(ZONES)
-    all_day = random.random() < 0.15
+    timing = random.choices([0, 1, 2], [70, 15, 15])[0]
+    all_day = timing == 1
     frequency = random.choice(FREQUENCIES)
     interval = random.choice([1, 1, 1, 2, 3, 4])
     week_start = random.randrange(7)
@@ -100,7 +102,7 @@ def case():
     if count:
         starts = starts[:count]
 
-    fields = [zone, int(start.timestamp()), int(all_day), FREQUENCIES.index(frequency), interval,
+    fields = [zone, int(start.timestamp()), timing, FREQUENCIES.index(frequency), interval,
               weekday_number(week_start), listed(f"{weekday_number(day)}:{number}" for day, number in weekdays),
               listed(month_days), listed(months), listed(weeks), listed(year_days), listed(positions), count,
               int(until.timestamp()) if until else "-", int(window_end.timestamp())]
