@@ -1,7 +1,7 @@
+#include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnUIThreeButtonGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
-#include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/PnUIResizingTextField.h"
 #include "Dayloom/gadgets/PnUIAttachmentGadget.h"
 #include "Dayloom/gadgets/PnUINoteGadget.h"
@@ -317,8 +317,8 @@ TEST_F(EventInspector, HostsFindTheSectionsByTheirNames)
     show(storedEvent("Lunch"));
     EXPECT_EQ(inspector->gadgetContainerForAccessibilityDescription("Title and location section"),
         inspector->titleLocationContainer());
-    EXPECT_EQ(inspector->gadgetContainerForAccessibilityDescription("Date and time section"),
-        inspector->dateTimeContainer());
+    EXPECT_EQ(
+        inspector->gadgetContainerForAccessibilityDescription("Date and time section"), inspector->dateTimeContainer());
     const auto buttons = inspector->gadgetContainerForAccessibilityDescription("Button section");
     ASSERT_TRUE(buttons);
     EXPECT_EQ(buttons, inspector->sendRevertGadget()->enclosingGadgetContainer());
