@@ -1,5 +1,6 @@
 #include "Dayloom/DlmDateLocalization.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
+#include "Dayloom/Pendraview/PnViewScrollView.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
 #include "Dayloom/gadgets/PnUIAllDayGadget.h"
@@ -11,6 +12,7 @@
 #include "basework/UxRunLoop.h"
 #include "paneforge/controls/UxButton.h"
 #include "paneforge/text/UxTextField.h"
+#include "paneforge/views/UxClipView.h"
 #include "paneforge/windows/UxApplication.h"
 #include "pendra/PnAlarm.h"
 #include "support/TestDates.h"
@@ -35,9 +37,9 @@ struct WaitingHost : RecordingHost {
 
 class DateRows : public testing::Test, public InspectorFixture {
 protected:
-    Ref<PnEventViewController> showEvent(const Ref<PnEvent>& event, bool expanded = true)
+    Ref<PnEventViewController> showEvent(const Ref<PnEvent>& event, bool expanded = true, UxSize size = {320, 520})
     {
-        inspector = showInspector<PnEventViewController>(event, {320, 520});
+        inspector = showInspector<PnEventViewController>(event, size);
         if (expanded)
             inspector->dateTimeContainer()->setExpanded(true);
         // Lets the section finish opening.
@@ -104,6 +106,28 @@ TEST_F(DateRows, MovingTheStartTakesTheEndAlongAndTellsTheHostOfANewDay)
     EXPECT_EQ(clockText(*event->endDate()), "2026-06-11 15:30");
     EXPECT_EQ(std::ranges::count(host->calls, "startDateChangedTo"), 1);
     EXPECT_EQ(clockText(*start->textDatePicker()->dateValue()), "2026-06-11 14:00");
+}
+
+TEST_F(DateRows, DigitsTypedIntoARowSurviveTheStoresReport)
+{
+    const auto event = storedEvent("Review", "2026-06-10 10:00", "2026-06-10 11:00");
+    showEvent(event);
+    user.click(startControl()->textTimePicker(), UxPoint{4, 8});
+    user.type("11");
+    EXPECT_EQ(clockText(*event->startDate()), "2026-06-10 11:00");
+    EXPECT_EQ(clockText(*event->endDate()), "2026-06-10 12:00");
+}
+
+TEST_F(DateRows, TheAllDayBoxTurnsTheRowsIntoDaysAndTellsTheHost)
+{
+    const auto event = storedEvent("Offsite", "2026-06-10 10:00", "2026-06-10 11:00");
+    showEvent(event);
+    user.click(row<PnUIAllDayGadget>(inspector->dateTimeContainer())->checkbox());
+    EXPECT_TRUE(event->isAllDay());
+    EXPECT_EQ(event->availability(), PnEventAvailability::Free);
+    EXPECT_EQ(std::ranges::count(host->calls, "startDateChangedTo"), 1);
+    EXPECT_TRUE(startControl()->textTimePicker()->isHidden());
+    EXPECT_EQ(endControl()->textDatePicker()->cell()->displayedString(), "06/10/2026");
 }
 
 TEST_F(DateRows, AnEarlyEndIsReadAsTheSameTimeOnTheNextTurnOfTheClock)
@@ -201,9 +225,9 @@ TEST_F(DateRows, EndTimesAreOfferedForShortEventsAndTheKeysWorkTheList)
 
     // Away and back: a click picks a row, and a digit closes the list and edits the time.
     const auto comeBack = [&] {
-        user.click(startControl()->textTimePicker(), UxPoint{4, 8});
+        user.press(Key::Tab);
         EXPECT_FALSE(end->timeSuggestionsShown());
-        user.click(end->textTimePicker(), UxPoint{4, 8});
+        user.press(Key::Tab, Shift);
         ASSERT_TRUE(end->timeSuggestionsShown());
     };
     comeBack();
@@ -249,6 +273,39 @@ TEST_F(DateRows, AHostCanHoldTheMonthBackUntilItIsReady)
     EXPECT_EQ(waiting->calls, std::vector<std::string>{"didShowDatePicker"});
     waiting->readyBlocks.front()();
     EXPECT_TRUE(start->vozPanel()->isKeyWindow());
+}
+
+TEST_F(DateRows, TheOpenMonthFollowsTheInspectorAsItScrolls)
+{
+    settings->canResizeWindow = false;
+    const auto event = storedEvent("Review");
+    event->setNotes(std::string(40, '\n'));
+    showEvent(stored(event), true, {320, 200});
+    const auto start = startControl();
+    user.click(start->textDatePicker(), UxPoint{4, 8});
+    ASSERT_TRUE(start->calendarDatePickerShown());
+    const auto fieldTop = [&] {
+        const auto field = start->textDatePicker();
+        return field->convertRectToScreen(field->bounds()).maxY();
+    };
+    const double before = fieldTop();
+    user.scroll(inspector->scrollView(), -2);
+    ASSERT_NE(fieldTop(), before);
+    EXPECT_EQ(start->vozPanel()->frame().maxY(), fieldTop());
+}
+
+TEST_F(DateRows, ReleasingTheInspectorWithTheMonthOpenHandsTheKeyboardBack)
+{
+    showEvent(storedEvent("Review"));
+    user.click(startControl()->textDatePicker(), UxPoint{4, 8});
+    const Weak<UxWindow> panel = startControl()->vozPanel();
+    ASSERT_TRUE(panel.lock()->isKeyWindow());
+    window->setContentView(make<UxView>());
+    inspector.reset();
+    UxRunLoop::runUntilIdle();
+    EXPECT_TRUE(panel.expired());
+    EXPECT_TRUE(window->isKeyWindow());
+    user.press(Key::Tab);
 }
 
 TEST_F(DateRows, TheMonthDoesNotOpenUnderTheClickThatExpandsTheSection)
