@@ -245,6 +245,33 @@ TEST_F(SuggestionsField, APointerFollowingTableStopsAtItsEnds)
     EXPECT_FALSE(table->moveDown());
 }
 
+struct ColumnClicks : UxObject, UxTableViewDelegate {
+    void tableViewDidClickTableColumn(UxTableView&, UxTableColumn&) override { ++clicks; }
+    int clicks = 0;
+};
+
+TEST_F(SuggestionsField, APointerFollowingTablesSelectionIsThePointersRowAndAClickOnlyReportsIt)
+{
+    const auto rows = make<Rows>();
+    const auto clicks = make<ColumnClicks>();
+    const auto table = make<DlmSuggestionsTable>(UxRect{0, 0, 200, 120});
+    table->setDataSource(rows);
+    table->setDelegate(clicks);
+    showLoose(table);
+    table->reloadData();
+    const auto middleOf = [&](int row) { return table->rectOfRow(row).center(); };
+
+    user.moveMouse(table, middleOf(1));
+    EXPECT_EQ(table->selectedRow(), 1);
+    user.moveMouse(table, middleOf(2));
+    EXPECT_EQ(table->selectedRow(), 2);
+    user.click(table, middleOf(2));
+    EXPECT_EQ(table->selectedRow(), 2);
+    EXPECT_EQ(clicks->clicks, 1);
+    user.moveMouseAway();
+    EXPECT_EQ(table->selectedRow(), -1);
+}
+
 TEST_F(SuggestionsField, AMatchThatIsLongerOrShorterThanTheTypedTextIsReplacedWhole)
 {
     // A decomposed accent matches one precomposed character.

@@ -186,6 +186,28 @@ TEST_F(EventBox, TheTitleWrapsOnlyWithRoomForTwoLinesBeneathTheTime)
     EXPECT_LE(box->titleField()->frame().y, box->bounds().height);
 }
 
+TEST_F(EventBox, StartAndEndShareTheTitlesLineAndGiveTheDotBackItsPlace)
+{
+    grid->startAndEnd = true;
+    grid->newDot = true;
+    show(lunch("Stand-up", ""), {220, 18});
+    ASSERT_EQ(box->titleLayoutState(), 1);
+    ASSERT_TRUE(isShown(box->startTimeField()) && isShown(box->endTimeField()));
+    EXPECT_EQ(box->endTimeField()->stringValue(), "ends 1 PM");
+    const auto baseline = [&](const Ref<DlmBoxOccurrenceTextField>& field) {
+        return field->frame().y + field->lastBaselineOffsetFromBottom();
+    };
+    EXPECT_NEAR(baseline(box->startTimeField()), baseline(box->titleField()), 0.5);
+    EXPECT_NEAR(baseline(box->endTimeField()), baseline(box->titleField()), 0.5);
+    EXPECT_GT(box->accountView()->frame().x, box->startTimeField()->frame().maxX());
+
+    // Beneath a time there is no room for them, and the dot goes back to the edge.
+    resize(60);
+    EXPECT_EQ(box->titleLayoutState(), 2);
+    EXPECT_FALSE(box->startTimeField()->superview());
+    EXPECT_NEAR(box->accountView()->frame().x, 8, 0.5);
+}
+
 TEST_F(EventBox, ALocationThatTheTitleNamesIsLeftOut)
 {
     show(lunch("Lunch at Cafe Roma", "cafe roma"));
