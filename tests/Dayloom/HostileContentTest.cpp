@@ -109,8 +109,9 @@ TEST_F(HostileContent, PastedTextIsStoredUnchangedAndTypingStaysQuick)
         paste(notesField(), test.notes);
         const double keystroke = secondsPerKeystroke(notesField());
         std::printf("A keystroke in the notes (%s) takes %.1f ms\n", test.name, keystroke * 1000);
-        if (!underSanitizers)
+        if (!underSanitizers) {
             EXPECT_LT(keystroke, keystrokeBudget) << "a keystroke in the notes takes " << keystroke * 1000 << " ms";
+        }
         user.press(Key::Backspace);
         user.press(Key::Backspace);
         user.press(Key::Backspace);
@@ -128,7 +129,7 @@ TEST_F(HostileContent, PastedTextIsStoredUnchangedAndTypingStaysQuick)
 
 TEST_F(HostileContent, InvalidTextFromOutsideIsStoredAsValidText)
 {
-    for (const std::string bytes : {std::string("Caf\xc3"), std::string("\xff\xfe Review \xed\xa0\x80 \xc0\xaf"),
+    for (const std::string& bytes : {std::string("Caf\xc3"), std::string("\xff\xfe Review \xed\xa0\x80 \xc0\xaf"),
              std::string("Nul\0inside", 10)}) {
         SCOPED_TRACE(testing::PrintToString(bytes));
         const auto event = eventWithNotes();
