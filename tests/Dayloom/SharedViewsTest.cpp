@@ -48,6 +48,25 @@ TEST_F(SharedViews, ALayerBackedViewStretchesOnlyTheCentreOfItsImage)
     EXPECT_EQ(view->intrinsicContentSize(), (UxSize{5, 5}));
 }
 
+TEST_F(SharedViews, ALayerBackedViewIsOpaqueOnlyWhenWhollySoAndStillsItsLayerAsAsked)
+{
+    EXPECT_TRUE(DlmLayerBackedView::viewWithSRGB(0.2, 0.4, 0.6)->isOpaque());
+    EXPECT_FALSE(DlmLayerBackedView::viewWithSRGB(0.2, 0.4, 0.6, 0.999)->isOpaque());
+    const auto view = make<DlmLayerBackedView>();
+    EXPECT_EQ(view->intrinsicContentSize(), (UxSize{-1, -1}));
+    EXPECT_FALSE(view->acceptsFirstResponder());
+    EXPECT_TRUE(view->accessibilityIsIgnored());
+
+    const auto disabled = [&](bool excludingPosition, bool excludingBounds) {
+        DlmLayerBackedView::disableAnimatedActionsForLayer(*view->layer(), excludingPosition, excludingBounds);
+        return view->layer()->disabledActions.size();
+    };
+    EXPECT_EQ(disabled(false, false), 9u);
+    EXPECT_EQ(disabled(true, false), 8u);
+    EXPECT_EQ(disabled(true, true), 7u);
+    EXPECT_EQ(std::ranges::count(view->layer()->disabledActions, "position"), 0);
+}
+
 TEST_F(SharedViews, LayoutHelpersPlaceViewsInsideAndBesideEachOther)
 {
     const auto root = make<UxView>(UxRect{0, 0, 200, 100});
