@@ -8,6 +8,7 @@
 #include "Dayloom/UxViewAdditions.h"
 #include "basework/UxQueue.h"
 #include "basework/UxRunLoop.h"
+#include "paneforge/drawing/UxAppearance.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/drawing/UxImage.h"
 #include "paneforge/views/LxLayer.h"
@@ -139,6 +140,35 @@ TEST_F(SharedViews, TheWidestOfSeveralStringsIsMeasuredInWholePointsOnEveryThrea
             [&] { agreeing += zeb_maximumWidthForStrings(strings, attributes) == std::ceil(widest); });
     UxRunLoop::runUntilIdle();
     EXPECT_EQ(agreeing, 4);
+}
+
+TEST_F(SharedViews, PlatformAdditionsRoundFocusSwatchAndRunWithAnAppearance)
+{
+    const auto field = make<UxTextField>(UxRect{0, 0, 120, 22});
+    showLoose(field);
+    EXPECT_FALSE(hasFocus(*field));
+    user.click(field);
+    EXPECT_TRUE(hasFocus(*field)) << "its field editor has the keyboard";
+
+    ASSERT_EQ(window->backingScaleFactor(), 1);
+    for (const auto& [value, rounded] : {std::pair{7.0, 7.0}, {10.3, 10.0}, {10.5, 11.0}, {-10.5, -11.0}})
+        EXPECT_EQ(ZebRoundToScreenScale(value), rounded) << value;
+    EXPECT_EQ(ZebOffsetToCenterNumberWithFont("not a day"), 0);
+
+    EXPECT_EQ(colorSwatchForCalendarColor(red, true)->size(), (UxSize{10, 10}));
+    EXPECT_EQ(colorSwatchForCalendarColor(red, false)->size(), (UxSize{9, 9}));
+
+    const auto before = UxAppearance::currentAppearance();
+    int runs = 0;
+    performBlockWithAppearance([&] { ++runs; }, nullptr);
+    performBlockWithAppearance(
+        [&] {
+            ++runs;
+            EXPECT_EQ(UxAppearance::currentAppearance()->name(), UxAppearanceNameDark);
+        },
+        make<UxAppearance>(UxAppearanceNameDark));
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(UxAppearance::currentAppearance(), before);
 }
 
 std::vector<std::string> linksIn(const UxAttributedString& text)
