@@ -118,7 +118,7 @@ UxColor DlmBoxOccurrenceContentView::_rebuildText()
     std::string endTimeText = endText;
     if (clarifies) {
         // Across a change of the clocks the end has another abbreviation than the start.
-        const auto& zone = *_event->timeZone();
+        const auto zone = *_event->timeZone();
         const auto clarifier = [&](UxDate date) {
             return stringWithFormat(localizedString("(%@ %@)"), localizedStringForEventTimeInTimeZone(date, zone),
                 zone.abbreviationForDate(date));

@@ -6,6 +6,8 @@
 #include "Dayloom/UxDrawingAdditions.h"
 #include "Dayloom/UxTextAdditions.h"
 #include "Dayloom/UxViewAdditions.h"
+#include "basework/UxQueue.h"
+#include "basework/UxRunLoop.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/drawing/UxImage.h"
 #include "paneforge/views/LxLayer.h"
@@ -101,6 +103,23 @@ TEST_F(SharedViews, AnIgnoredScrollViewKeepsOrHidesItsChildren)
     scrollView->accessibiltyIgnoredForNodeAndChildren = true;
     EXPECT_TRUE(window->accessibilityChildren().empty());
     EXPECT_EQ(scrollView->accessibilityHitTest(field->accessibilityFrame().center()), window);
+}
+
+TEST_F(SharedViews, TheWidestOfSeveralStringsIsMeasuredInWholePointsOnEveryThread)
+{
+    const UxTextAttributes attributes{.font = UxFont::systemFontOfSize(12.5)};
+    const std::vector<std::string> strings{"Mittwoch", "i", "Donnerstag, 12. M\u00e4rz"};
+    const double widest = UxAttributedString(strings.back(), attributes).size().width;
+    EXPECT_GT(widest, UxAttributedString(strings.front(), attributes).size().width);
+    EXPECT_EQ(zeb_maximumWidthForStrings(strings, attributes), std::ceil(widest));
+    EXPECT_EQ(zeb_maximumWidthForStrings({}, attributes), 0);
+
+    std::atomic<int> agreeing = 0;
+    for (int thread = 0; thread < 4; ++thread)
+        UxQueue::global().async(
+            [&] { agreeing += zeb_maximumWidthForStrings(strings, attributes) == std::ceil(widest); });
+    UxRunLoop::runUntilIdle();
+    EXPECT_EQ(agreeing, 4);
 }
 
 std::vector<std::string> linksIn(const UxAttributedString& text)

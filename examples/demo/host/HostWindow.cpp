@@ -54,6 +54,16 @@ public:
         inspectorColumn = {leftToRight ? size.width - inspectorWidth : 0, toolbarHeight, inspectorWidth, body};
         UxView::layout();
     }
+    /// Ctrl+W and Ctrl+Q close the window, which ends the program.
+    bool performKeyEquivalent(const UxEvent& event) override
+    {
+        const bool isClose = event.charactersIgnoringModifiers == "w" || event.charactersIgnoringModifiers == "q";
+        if (isClose && has(event.modifierFlags, UxEventModifierFlags::Command) && window()) {
+            window()->performClose();
+            return true;
+        }
+        return UxView::performKeyEquivalent(event);
+    }
     void drawRect(UxGraphicsContext& context, UxRect) override
     {
         const auto line = UxColor::labelColor().colorWithAlphaComponent(0.12);
@@ -264,7 +274,10 @@ void HostWindow::show(const Ref<PnObject>& object)
             view->bottomAnchor().constraintLessThanOrEqualTo(content->bottomAnchor())});
     }
     data.inspector->setObject(object);
-    data.grid->setSelectedEvent(as<PnEvent>(object));
+    const auto event = as<PnEvent>(object);
+    if (event && event->isNew())
+        data.grid->setPendingEvent(event);
+    data.grid->setSelectedEvent(event);
 }
 
 void HostWindow::createEventAt(UxDate start)
@@ -275,7 +288,7 @@ void HostWindow::createEventAt(UxDate start)
     event->setEndDate(start + hour);
     show(event);
     if (const auto inspector = as<PnEventViewController>(_private->inspector))
-        inspector->makeFirstResponder();
+        inspector->selectTitleText();
 }
 
 void HostWindow::createNewPnCalendarItem()
@@ -293,9 +306,19 @@ void HostWindow::deleteSelection()
         inspector->deleteObject();
 }
 
+void HostWindow::windowWillClose(UxWindow&)
+{
+    UxApplication::terminate();
+}
+
 void HostWindow::didCommitItem()
 {
     _storeDidChange();
+}
+
+void HostWindow::didSaveItem()
+{
+    _private->grid->pendingEventDidChange();
 }
 
 void HostWindow::controllerCouldNotSaveWithError(const UxError& error)

@@ -38,8 +38,12 @@ public:
     void createEventAt(UxDate start);
     void deleteSelection();
 
+    /// The program ends with its window.
+    void windowWillClose(UxWindow&) override;
+
     // The inspector's host
     void didCommitItem() override;
+    void didSaveItem() override;
     void controllerCouldNotSaveWithError(const UxError& error) override;
     bool displayApplyButton() override { return true; }
     Ref<PnDecisionDelegate> decisionDelegate() override;

@@ -95,6 +95,7 @@ struct WeekGrid::Private {
     std::vector<Ref<Day>> days;
     std::vector<Ref<UxTextField>> hourLabels;
     Ref<PnEvent> selected;
+    Ref<PnEvent> pending;
     std::optional<UxPoint> pressedAt;
     Ref<DlmBoxOccurrenceContentView> pressedBox;
     int allDayRows = 1;
@@ -170,8 +171,11 @@ void WeekGrid::reload()
         day->boxes.clear();
         day->allDayBoxes.clear();
         const auto end = calendar.dateByAddingUnit(UxCalendarUnit::Day, 1, day->start);
-        for (const auto& event :
-            _private->store->eventsMatchingPredicate(_private->store->predicateForEvents(day->start, end))) {
+        auto events = _private->store->eventsMatchingPredicate(_private->store->predicateForEvents(day->start, end));
+        if (const auto& pending = _private->pending; pending && pending->isNew() && pending->startDate()
+            && pending->endDate() && *pending->startDate() < end && *pending->endDate() > day->start)
+            events.push_back(pending);
+        for (const auto& event : events) {
             auto box = make<DlmBoxOccurrenceContentView>(Weak<DlmBoxOccurrenceContentDelegate>(day));
             box->updateWithEvent(event);
             addSubview(box);
@@ -196,6 +200,25 @@ void WeekGrid::setSelectedEvent(const Ref<PnEvent>& event)
             box->rebuildString();
     }
     setNeedsDisplay();
+}
+
+void WeekGrid::setPendingEvent(const Ref<PnEvent>& event)
+{
+    _private->pending = event;
+    reload();
+}
+
+void WeekGrid::pendingEventDidChange()
+{
+    const auto& pending = _private->pending;
+    if (!pending || !pending->isNew())
+        return;
+    for (const auto& day : _private->days) {
+        for (const auto& box : day->boxes) {
+            if (box->event() == pending)
+                box->updateWithEvent(pending);
+        }
+    }
 }
 
 void WeekGrid::layout()

@@ -30,6 +30,10 @@ public:
     /// Fetches the week's events again.
     void reload();
     void setSelectedEvent(const Ref<PnEvent>& event);
+    /// Shows an event that is not stored yet among the others, until it is.
+    void setPendingEvent(const Ref<PnEvent>& event);
+    /// The pending event has changed.
+    void pendingEventDidChange();
 
     bool isFlipped() const override { return true; }
     void layout() override;
