@@ -1,4 +1,5 @@
 #include "Dayloom/DlmSuggestionsField.h"
+#include "Dayloom/Pendraview/PnUIFlexibleLayoutItem.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnUIThreeButtonGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
@@ -374,6 +375,49 @@ TEST_F(EventInspector, AMiniInspectorHasOnlyItsHeader)
     inspector->selectInspectorDateTime();
     inspector->selectInspectorInvitees();
     EXPECT_EQ(committed(inspector->event())->title(), "Call");
+}
+
+TEST_F(EventInspector, TheWindowModeDecidesTheFlexibleItemAndTheDividersOfTheLowerSections)
+{
+    const struct {
+        std::string name;
+        bool canResize, hideButtons, useWideSpacing;
+        bool hasFlexibleItem, groupedDividerCollapsed, groupedDividerExpanded, dateDivider;
+    } cases[] = {
+        {"resizable", true, false, true, false, false, false, true},
+        {"fixed", false, false, true, true, true, true, false},
+        {"fixed without buttons", false, true, false, true, false, true, false},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        settings->canResizeWindow = entry.canResize;
+        settings->hideButtons = entry.hideButtons;
+        settings->useWideSpacing = entry.useWideSpacing;
+        show(storedEvent("Lunch"));
+        const auto items = inspector->bodyContainer()->subItems();
+        const auto flexible =
+            std::ranges::find_if(items, [](const auto& item) { return as<PnUIFlexibleLayoutItem>(item) != nullptr; });
+        EXPECT_EQ(flexible != items.end(), entry.hasFlexibleItem);
+        EXPECT_EQ(
+            inspector->bodyContainer()->spacingOverrides().empty(), !(entry.hasFlexibleItem && entry.useWideSpacing))
+            << "the pair below the flexible item";
+        EXPECT_EQ(inspector->dateTimeContainer()->shouldDrawTopDivider(), entry.dateDivider);
+
+        const auto grouped = inspector->gadgetContainerForAccessibilityDescription("Notes, Attachment and URL section");
+        EXPECT_EQ(grouped->shouldDrawBottomDivider(), entry.groupedDividerCollapsed);
+        grouped->setExpanded(true);
+        user.wait(1);
+        EXPECT_EQ(grouped->shouldDrawBottomDivider(), entry.groupedDividerExpanded);
+    }
+}
+
+TEST_F(EventInspector, TabFromTheRootViewEntersTheTitle)
+{
+    show(storedEvent("Lunch"));
+    inspector->makeFirstResponder();
+    user.press(Key::Tab);
+    EXPECT_TRUE(titleField()->currentEditor());
+    EXPECT_EQ(titleField()->stringValue(), "Lunch");
 }
 
 TEST_F(EventInspector, HostsFindTheSectionsByTheirNames)
