@@ -217,6 +217,23 @@ std::vector<Ref<UxView>> UxStackView::detachedViews() const
     return views;
 }
 
+double UxStackView::firstBaselineOffsetFromTop() const
+{
+    const bool isRow = _orientation == UxLayoutOrientation::Horizontal;
+    if (!isRow || (_alignment != FirstBaseline && _alignment != Top))
+        return UxView::firstBaselineOffsetFromTop();
+    double offset = 0;
+    for (const auto& view : arrangedSubviews()) {
+        if (!_isAttached(*_entryFor(view.get())))
+            continue;
+        // The view that reaches highest above the common baseline sits at the top.
+        offset = std::max(offset, view->firstBaselineOffsetFromTop());
+        if (_alignment == Top)
+            break;
+    }
+    return offset > 0 ? _edgeInsets.top + offset : UxView::firstBaselineOffsetFromTop();
+}
+
 void UxStackView::updateConstraints()
 {
     removeConstraints(_constraints);
@@ -285,6 +302,8 @@ void UxStackView::_insert(Ref<UxView> view, std::size_t index, UxStackViewGravit
 void UxStackView::_changed()
 {
     setNeedsUpdateConstraints();
+    // Which views are attached decides the baseline.
+    invalidateIntrinsicContentSize();
 }
 
 void UxStackView::_arrangeAlong(const std::vector<const Entry*>& views, UxLayoutConstraints& constraints)

@@ -73,6 +73,8 @@ public:
     /// The views of the stack that take no room now.
     std::vector<Ref<UxView>> detachedViews() const;
 
+    /// A row whose views line up by their first baselines, or at their tops, has the first baseline of its views.
+    double firstBaselineOffsetFromTop() const override;
     void updateConstraints() override;
 
 protected:
