@@ -4,6 +4,8 @@
 #include "basework/UxFormat.h"
 #include "zebcore/ZebAddresses.h"
 
+#include <cmath>
+
 namespace dayloom {
 
 UxAttributedString stringWithRangeFormattedWithURL(
@@ -63,7 +65,7 @@ double zeb_maximumWidthForStrings(const std::vector<std::string>& strings, const
 {
     double widest = 0;
     for (const auto& string : strings)
-        widest = std::max(widest, UxAttributedString(string, attributes).size().width);
+        widest = std::max(widest, std::ceil(UxAttributedString(string, attributes).size().width));
     return widest;
 }
 

@@ -105,6 +105,7 @@ void paintEventBoxes(benchmark::State& state)
         state.PauseTiming();
         holder->removeFromSuperview();
         holder = nullptr;
+        window->displayIfNeeded();
         state.ResumeTiming();
     }
 }

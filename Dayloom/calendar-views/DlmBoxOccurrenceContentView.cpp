@@ -49,46 +49,98 @@ void DlmBoxOccurrenceContentView::init(Weak<DlmBoxOccurrenceContentDelegate> del
     DlmLayerBackedView::init();
     _delegate = std::move(delegate);
 
-    _accountView = make<DlmLayerBackedView>();
-    _accountView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    _statusView = make<DlmRowView>();
-    _statusView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    _statusView->setPostsFrameChangedNotifications(false);
-    _timeField = aTextField();
-    _startTimeField = aTextField();
-    _endTimeField = aTextField();
-    _titleField = aTextField();
-    _locationField = aTextField();
-    if (!DlmIsRunningInWidgetApplication()) {
-        for (const auto& field : {_timeField, _startTimeField, _endTimeField, _titleField, _locationField})
-            field->accessibiltyIgnoredForNodeAndChildren = true;
-    }
-    _attendeeView = make<DlmLayerBackedView>();
-    _attachmentView = make<DlmLayerBackedView>();
+    _timeField = _makeTextField("time");
+    _titleField = _makeTextField("title");
+    _locationField = _makeTextField("location");
 
     _topAlignmentView = make<DlmLayerBackedView>();
     _topAlignmentView->setIntrinsicContentSize({0, 0});
     _topAlignmentView->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(_topAlignmentView);
 
-    const std::pair<Ref<UxView>, const char*> identifiers[] = {{_timeField, "time"}, {_startTimeField, "startTime"},
-        {_endTimeField, "endTime"}, {_titleField, "title"}, {_locationField, "location"}, {_accountView, "account"},
-        {_statusView, "status"}, {_attachmentView, "attachment"}, {_attendeeView, "attendee"},
-        {_topAlignmentView, "topAlignment"}};
-    for (const auto& [view, identifier] : identifiers)
-        view->setIdentifier(identifier);
+    _topAlignmentView->setIdentifier("topAlignment");
 
-    setContentPriorities(*_accountView, 1000, 1000);
     setContentPriorities(*_titleField, 497, 497);
     setContentPriorities(*_locationField, 494, 494);
     setContentPriorities(*_timeField, 497, 1000);
-    setContentPriorities(*_startTimeField, 1000, 1000);
-    setContentPriorities(*_endTimeField, 750, 1000);
     setContentPriorities(*_topAlignmentView, 1000, 1000);
 
     _layout = std::make_unique<Layout>(*this);
     addConstraints({_layout->pinningTopAlignmentViewToTop, _layout->pushingDownTopAlignmentView});
     _layout->addConstraintsWithVisualFormat("H:|[top]");
+}
+
+Ref<DlmBoxOccurrenceTextField> DlmBoxOccurrenceContentView::_makeTextField(std::string_view identifier) const
+{
+    auto field = aTextField();
+    field->setIdentifier(std::string(identifier));
+    // In the calendar the grid speaks for its boxes.
+    field->accessibiltyIgnoredForNodeAndChildren = !DlmIsRunningInWidgetApplication();
+    if (_layout)
+        _layout->views.emplace(std::string(identifier), field.get());
+    return field;
+}
+
+const Ref<DlmBoxOccurrenceTextField>& DlmBoxOccurrenceContentView::startTimeField() const
+{
+    if (!_startTimeField) {
+        _startTimeField = _makeTextField("startTime");
+        setContentPriorities(*_startTimeField, 1000, 1000);
+        _startTimeField->setAttributedStringValue(_startTimeText);
+    }
+    return _startTimeField;
+}
+
+const Ref<DlmBoxOccurrenceTextField>& DlmBoxOccurrenceContentView::endTimeField() const
+{
+    if (!_endTimeField) {
+        _endTimeField = _makeTextField("endTime");
+        setContentPriorities(*_endTimeField, 750, 1000);
+        _endTimeField->setAttributedStringValue(_endTimeText);
+    }
+    return _endTimeField;
+}
+
+const Ref<DlmLayerBackedView>& DlmBoxOccurrenceContentView::accountView() const
+{
+    if (!_accountView) {
+        _accountView = make<DlmLayerBackedView>();
+        _accountView->setTranslatesAutoresizingMaskIntoConstraints(false);
+        _accountView->setIdentifier("account");
+        setContentPriorities(*_accountView, 1000, 1000);
+        _layout->adoptAccountView(*_accountView);
+    }
+    return _accountView;
+}
+
+const Ref<DlmRowView>& DlmBoxOccurrenceContentView::statusView() const
+{
+    if (!_statusView) {
+        _statusView = make<DlmRowView>();
+        _statusView->setTranslatesAutoresizingMaskIntoConstraints(false);
+        _statusView->setPostsFrameChangedNotifications(false);
+        _statusView->setIdentifier("status");
+        _layout->adoptStatusView(*_statusView);
+    }
+    return _statusView;
+}
+
+const Ref<DlmLayerBackedView>& DlmBoxOccurrenceContentView::attachmentView() const
+{
+    if (!_attachmentView) {
+        _attachmentView = make<DlmLayerBackedView>();
+        _attachmentView->setIdentifier("attachment");
+    }
+    return _attachmentView;
+}
+
+const Ref<DlmLayerBackedView>& DlmBoxOccurrenceContentView::attendeeView() const
+{
+    if (!_attendeeView) {
+        _attendeeView = make<DlmLayerBackedView>();
+        _attendeeView->setIdentifier("attendee");
+    }
+    return _attendeeView;
 }
 
 const Ref<DlmBoxOccurrenceTravelTimeView>& DlmBoxOccurrenceContentView::travelTimeView() const
@@ -158,13 +210,13 @@ void DlmBoxOccurrenceContentView::_updateAccountView()
     if (shows) {
         if (!isBirthday && wantsNewDot) {
             const auto custom = delegate->customImageForNewDot();
-            _accountView->setContentsImage(custom ? custom : builtInNewDot());
+            accountView()->setContentsImage(custom ? custom : builtInNewDot());
         } else if (!isBirthday && identifier != _accountIconID) {
-            _accountView->setContentsImage(dot);
+            accountView()->setContentsImage(dot);
             _accountIconID = identifier;
         }
         if (!_showsAccountIcon) {
-            addSubview(_accountView);
+            addSubview(accountView());
             addConstraints({_layout->centeringAccount, _layout->accountInset});
             _tieToFirstLine(_accountView);
         }
@@ -180,7 +232,7 @@ void DlmBoxOccurrenceContentView::_updateStatusIcons()
     if (_event->hasAttachment() != _showsAttachmentIcon) {
         _showsAttachmentIcon = !_showsAttachmentIcon;
         if (_showsAttachmentIcon)
-            _statusView->insertView(_attachmentView, attachmentSortValue);
+            statusView()->insertView(attachmentView(), attachmentSortValue);
         else
             _statusView->removeView(_attachmentView);
     }
@@ -189,12 +241,12 @@ void DlmBoxOccurrenceContentView::_updateStatusIcons()
     if (const bool wanted = _attendeesIconForCurrentStatus(std::nullopt) != nullptr; wanted != _showsAttendeesIcon) {
         _showsAttendeesIcon = wanted;
         if (wanted)
-            _statusView->insertView(_attendeeView, attendeeSortValue);
+            statusView()->insertView(attendeeView(), attendeeSortValue);
         else
             _statusView->removeView(_attendeeView);
     }
 
-    const bool has = !_statusView->views().empty();
+    const bool has = _statusView && !_statusView->views().empty();
     if (has == _showsStatusIcons)
         return;
     if (has) {

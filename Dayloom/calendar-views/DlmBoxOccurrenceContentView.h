@@ -3,6 +3,7 @@
 #include "Dayloom/DlmLayerBackedView.h"
 #include "Dayloom/calendar-views/DlmBoxOccurrenceContentDelegate.h"
 #include "jvkit/JvkSingleDayTimelineViewItem.h"
+#include "paneforge/text/UxAttributedString.h"
 #include "zebdraw/ZebDrawOccurrenceColor.h"
 #include "zebdraw/ZebDrawTileOptions.h"
 
@@ -59,14 +60,15 @@ public:
     bool showsTravelTime() const { return _showsTravelTime; }
 
     const Ref<DlmBoxOccurrenceTextField>& timeField() const { return _timeField; }
-    const Ref<DlmBoxOccurrenceTextField>& startTimeField() const { return _startTimeField; }
-    const Ref<DlmBoxOccurrenceTextField>& endTimeField() const { return _endTimeField; }
+    // The views that most boxes never show are made on first need.
+    const Ref<DlmBoxOccurrenceTextField>& startTimeField() const;
+    const Ref<DlmBoxOccurrenceTextField>& endTimeField() const;
     const Ref<DlmBoxOccurrenceTextField>& titleField() const { return _titleField; }
     const Ref<DlmBoxOccurrenceTextField>& locationField() const { return _locationField; }
-    const Ref<DlmLayerBackedView>& accountView() const { return _accountView; }
-    const Ref<DlmRowView>& statusView() const { return _statusView; }
-    const Ref<DlmLayerBackedView>& attachmentView() const { return _attachmentView; }
-    const Ref<DlmLayerBackedView>& attendeeView() const { return _attendeeView; }
+    const Ref<DlmLayerBackedView>& accountView() const;
+    const Ref<DlmRowView>& statusView() const;
+    const Ref<DlmLayerBackedView>& attachmentView() const;
+    const Ref<DlmLayerBackedView>& attendeeView() const;
     /// Made on first need, since most events have no journey.
     const Ref<DlmBoxOccurrenceTravelTimeView>& travelTimeView() const;
     /// Its bottom edge is the top of the text: the box's top, or just beneath the travel band.
@@ -169,6 +171,7 @@ protected:
     void viewDidMoveToSuperview() override;
 
 private:
+    Ref<DlmBoxOccurrenceTextField> _makeTextField(std::string_view identifier) const;
     /// What the first layout pass will decide of the title's wrapping, as far as the fonts tell.
     bool _predictsWrappingTitle();
     void _updateAccountView();
@@ -197,14 +200,17 @@ private:
     bool _hidesTimeForEarlierStart = false;
 
     Ref<DlmBoxOccurrenceTextField> _timeField;
-    Ref<DlmBoxOccurrenceTextField> _startTimeField;
-    Ref<DlmBoxOccurrenceTextField> _endTimeField;
+    mutable Ref<DlmBoxOccurrenceTextField> _startTimeField;
+    mutable Ref<DlmBoxOccurrenceTextField> _endTimeField;
+    /// What the start and end fields show, kept while they have not been made.
+    UxAttributedString _startTimeText;
+    UxAttributedString _endTimeText;
     Ref<DlmBoxOccurrenceTextField> _titleField;
     Ref<DlmBoxOccurrenceTextField> _locationField;
-    Ref<DlmLayerBackedView> _accountView;
-    Ref<DlmRowView> _statusView;
-    Ref<DlmLayerBackedView> _attachmentView;
-    Ref<DlmLayerBackedView> _attendeeView;
+    mutable Ref<DlmLayerBackedView> _accountView;
+    mutable Ref<DlmRowView> _statusView;
+    mutable Ref<DlmLayerBackedView> _attachmentView;
+    mutable Ref<DlmLayerBackedView> _attendeeView;
     mutable Ref<DlmBoxOccurrenceTravelTimeView> _travelTimeView;
     Ref<DlmLayerBackedView> _topAlignmentView;
 

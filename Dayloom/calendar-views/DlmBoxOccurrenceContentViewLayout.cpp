@@ -55,24 +55,15 @@ DlmBoxOccurrenceContentView::Layout::Layout(DlmBoxOccurrenceContentView& box)
     : box(box)
     , metrics(boxMetrics())
 {
-    views = {{"account", box._accountView.get()}, {"status", box._statusView.get()}, {"time", box._timeField.get()},
-        {"startTime", box._startTimeField.get()}, {"endTime", box._endTimeField.get()},
-        {"title", box._titleField.get()}, {"location", box._locationField.get()}, {"top", box._topAlignmentView.get()}};
+    views = {{"time", box._timeField.get()}, {"title", box._titleField.get()}, {"location", box._locationField.get()},
+        {"top", box._topAlignmentView.get()}};
+
     auto& title = *box._titleField;
-    auto& account = *box._accountView;
-    auto& status = *box._statusView;
     auto& top = *box._topAlignmentView;
     centeringTitle = title.centerYAnchor().constraintEqualTo(box.bottomAnchor(), 0, 997);
-    centeringAccount = account.centerYAnchor().constraintEqualTo(box.bottomAnchor(), 0, 997);
-    centeringStatus = status.centerYAnchor().constraintEqualTo(box.bottomAnchor(), 0, 997);
-    accountVerticalOffsetFromTime = account.bottomAnchor().constraintEqualTo(box._timeField->bottomAnchor());
-    accountVerticalOffsetFromTitle = account.bottomAnchor().constraintEqualTo(title.bottomAnchor());
-    accountVerticalOffsetFromTop = account.topAnchor().constraintEqualTo(top.bottomAnchor(), 5.0);
     pinningTopAlignmentViewToTop = top.bottomAnchor().constraintEqualTo(box.topAnchor(), 0, 998);
     pushingDownTopAlignmentView = box.bottomAnchor().constraintLessThanOrEqualTo(top.bottomAnchor());
     titleInset = title.leadingAnchor().constraintEqualTo(box.leadingAnchor(), horizontalInset, 999);
-    accountInset = account.leadingAnchor().constraintEqualTo(box.leadingAnchor(), horizontalInset);
-    statusInset = box.trailingAnchor().constraintEqualTo(status.trailingAnchor(), statusInsetFromEdge);
     minTitleHeight = title.heightAnchor().constraintGreaterThanOrEqualToConstant(0);
     maxTitleHeight = title.heightAnchor().constraintLessThanOrEqualToConstant(0);
     maxLocationHeight = box._locationField->heightAnchor().constraintLessThanOrEqualToConstant(0);
@@ -147,6 +138,23 @@ void DlmBoxOccurrenceContentView::Layout::removeExistingLocationFieldConstraints
 {
     box.removeConstraints(locationFieldConstraints);
     locationFieldConstraints.clear();
+}
+
+void DlmBoxOccurrenceContentView::Layout::adoptAccountView(UxView& account)
+{
+    views.emplace("account", &account);
+    centeringAccount = account.centerYAnchor().constraintEqualTo(box.bottomAnchor(), 0, 997);
+    accountVerticalOffsetFromTime = account.bottomAnchor().constraintEqualTo(box._timeField->bottomAnchor());
+    accountVerticalOffsetFromTitle = account.bottomAnchor().constraintEqualTo(box._titleField->bottomAnchor());
+    accountVerticalOffsetFromTop = account.topAnchor().constraintEqualTo(box._topAlignmentView->bottomAnchor(), 5.0);
+    accountInset = account.leadingAnchor().constraintEqualTo(box.leadingAnchor(), horizontalInset);
+}
+
+void DlmBoxOccurrenceContentView::Layout::adoptStatusView(UxView& status)
+{
+    views.emplace("status", &status);
+    centeringStatus = status.centerYAnchor().constraintEqualTo(box.bottomAnchor(), 0, 997);
+    statusInset = box.trailingAnchor().constraintEqualTo(status.trailingAnchor(), statusInsetFromEdge);
 }
 
 void DlmBoxOccurrenceContentView::Layout::adoptTravelBand(DlmBoxOccurrenceTravelTimeView& band)
@@ -225,8 +233,10 @@ void DlmBoxOccurrenceContentView::_updateInsetsWithInnerBounds(UxRect inner)
         return;
     const auto b = bounds();
     _layout->titleInset->setConstant(inner.x);
-    _layout->accountInset->setConstant(inner.x);
-    _layout->statusInset->setConstant(b.x + b.width - (inner.x + inner.width) - 5);
+    if (_layout->accountInset)
+        _layout->accountInset->setConstant(inner.x);
+    if (_layout->statusInset)
+        _layout->statusInset->setConstant(b.x + b.width - (inner.x + inner.width) - 5);
 }
 
 void DlmBoxOccurrenceContentView::updateInsets()
@@ -238,8 +248,10 @@ void DlmBoxOccurrenceContentView::updateInsets()
 void DlmBoxOccurrenceContentView::resetInsets()
 {
     _layout->titleInset->setConstant(horizontalInset);
-    _layout->accountInset->setConstant(horizontalInset);
-    _layout->statusInset->setConstant(statusInsetFromEdge);
+    if (_layout->accountInset)
+        _layout->accountInset->setConstant(horizontalInset);
+    if (_layout->statusInset)
+        _layout->statusInset->setConstant(statusInsetFromEdge);
 }
 
 void DlmBoxOccurrenceContentView::viewDidMoveToSuperview()
@@ -260,8 +272,8 @@ void DlmBoxOccurrenceContentView::layout()
     if (_showsTravelTime)
         constraints.travelTimePosition->setConstant(-(inner.y + inner.height + 1));
 
-    const double accountWidth = _accountView->intrinsicContentSize().width;
-    const double statusWidth = _statusView->intrinsicContentSize().width;
+    const double accountWidth = _accountView ? _accountView->intrinsicContentSize().width : 0;
+    const double statusWidth = _statusView ? _statusView->intrinsicContentSize().width : 0;
     const double timeHeight = _timeField->intrinsicContentSize().height;
     double rowHeight = timeHeight;
     if (_showsAccountIcon)
@@ -276,8 +288,11 @@ void DlmBoxOccurrenceContentView::layout()
     if (_isVisibleHeightLocked)
         available = std::min(available, _visibleHeight);
     const double centre = std::floor(available * 0.5 + inner.y) + 1;
-    for (const auto& centring : {constraints.centeringAccount, constraints.centeringTitle, constraints.centeringStatus})
-        centring->setConstant(-centre);
+    for (const auto& centring :
+        {constraints.centeringAccount, constraints.centeringTitle, constraints.centeringStatus}) {
+        if (centring)
+            centring->setConstant(-centre);
+    }
 
     double mostTitleHeight = available;
     if (need <= available && _titleLayoutState == 2)
@@ -298,10 +313,14 @@ void DlmBoxOccurrenceContentView::layout()
     } else if (_showsStatusIcons) {
         hidesStatus = hidesStatus || statusWidth > inner.width;
     }
-    _accountView->setHidden(hidesAccount);
-    _statusView->setHidden(hidesStatus);
-    for (const auto& field : {_timeField, _startTimeField, _endTimeField})
-        field->setHidden(hiding.time);
+    if (_accountView)
+        _accountView->setHidden(hidesAccount);
+    if (_statusView)
+        _statusView->setHidden(hidesStatus);
+    for (const auto& field : {_timeField, _startTimeField, _endTimeField}) {
+        if (field)
+            field->setHidden(hiding.time);
+    }
     _titleField->setHidden(hiding.title);
     _locationField->setHidden(hiding.location);
 
@@ -340,8 +359,8 @@ DlmBoxOccurrenceContentView::Layout::Hiding DlmBoxOccurrenceContentView::Layout:
     if (!box.shouldShowStartEndTime()) {
         removeStartAndEndTimes();
     } else if (!isSubviewOf(box._startTimeField, box)) {
-        box.addSubview(box._startTimeField);
-        box.addSubview(box._endTimeField);
+        box.addSubview(box.startTimeField());
+        box.addSubview(box.endTimeField());
         if (box._showsAccountIcon) {
             addConstraintsWithVisualFormat("H:[startTime]-spacing-[account]");
             box.removeConstraint(accountInset);
@@ -384,10 +403,12 @@ DlmBoxOccurrenceContentView::Layout::Hiding DlmBoxOccurrenceContentView::Layout:
 void DlmBoxOccurrenceContentView::Layout::removeStartAndEndTimes()
 {
     const bool hadThem = isSubviewOf(box._startTimeField, box);
+    if (!hadThem)
+        return;
     box._startTimeField->removeFromSuperview();
     box._endTimeField->removeFromSuperview();
     // The start time stood in for the account's inset, which must come back with it gone.
-    if (hadThem && box._showsAccountIcon)
+    if (box._showsAccountIcon)
         box.addConstraint(accountInset);
 }
 

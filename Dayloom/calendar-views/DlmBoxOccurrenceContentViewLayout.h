@@ -27,7 +27,9 @@ struct DlmBoxOccurrenceContentView::Layout {
     void addLocationConstraints(const UxLayoutConstraints& constraints);
     void removeExistingLocationFieldConstraints();
     void addTitleFieldIfNeeded();
-    /// Makes the constraints that tie the band, once there is one.
+    /// Each makes the constraints that tie the view, once there is one.
+    void adoptAccountView(UxView& account);
+    void adoptStatusView(UxView& status);
     void adoptTravelBand(DlmBoxOccurrenceTravelTimeView& band);
 
     /// The sizes that decide an arrangement.
@@ -84,7 +86,7 @@ struct DlmBoxOccurrenceContentView::Layout {
 
 inline bool isSubviewOf(const Ref<UxView>& view, const UxView& superview)
 {
-    return view->superview().get() == &superview;
+    return view && view->superview().get() == &superview;
 }
 
 }

@@ -118,7 +118,7 @@ UxColor DlmBoxOccurrenceContentView::_rebuildText()
     std::string endTimeText = endText;
     if (clarifies) {
         // Across a change of the clocks the end has another abbreviation than the start.
-        const auto& zone = *_event->timeZone();
+        const auto zone = *_event->timeZone();
         const auto clarifier = [&](UxDate date) {
             return stringWithFormat(localizedString("(%@ %@)"), localizedStringForEventTimeInTimeZone(date, zone),
                 zone.abbreviationForDate(date));
@@ -150,12 +150,16 @@ UxColor DlmBoxOccurrenceContentView::_rebuildText()
         restyle(timeString, startClarifier, zoneAttributes);
         restyle(endTimeString, endClarifier, zoneAttributes);
     }
-    if (timeText != _timeField->stringValue() || timeText != _startTimeField->stringValue()
-        || endString != _endTimeField->stringValue())
+    if (timeText != _timeField->stringValue() || timeText != _startTimeText.string()
+        || endString != _endTimeText.string())
         setNeedsLayout();
     _timeField->setAttributedStringValue(timeString);
-    _startTimeField->setAttributedStringValue(timeString);
-    _endTimeField->setAttributedStringValue(endTimeString);
+    _startTimeText = timeString;
+    _endTimeText = endTimeString;
+    if (_startTimeField)
+        _startTimeField->setAttributedStringValue(timeString);
+    if (_endTimeField)
+        _endTimeField->setAttributedStringValue(endTimeString);
     return color;
 }
 

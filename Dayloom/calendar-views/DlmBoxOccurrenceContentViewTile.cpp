@@ -120,15 +120,15 @@ void DlmBoxOccurrenceContentView::updateTravelTimeColors()
 void DlmBoxOccurrenceContentView::_updateIconPictures(const UxColor& textColor)
 {
     if (_showsBirthdayIcon) {
-        _accountView->setContentsImage(isSelected() ? ZebDrawImageRendering::birthdaySmallSelectedDotImage()
-                                                    : ZebDrawImageRendering::birthdaySmallDotImage());
+        accountView()->setContentsImage(isSelected() ? ZebDrawImageRendering::birthdaySmallSelectedDotImage()
+                                                     : ZebDrawImageRendering::birthdaySmallDotImage());
     }
     const auto iconColor = ZebDrawOccurrenceColor::colorForRwColor(textColor);
     if (_showsAttachmentIcon)
-        _attachmentView->setContentsImage(ZebDrawImageRendering::eventIcon(paperclip(), paperclipName, iconColor));
+        attachmentView()->setContentsImage(ZebDrawImageRendering::eventIcon(paperclip(), paperclipName, iconColor));
     if (_showsAttendeesIcon) {
         if (const auto icon = _attendeesIconForCurrentStatus(iconColor))
-            _attendeeView->setContentsImage(icon);
+            attendeeView()->setContentsImage(icon);
     }
     _updateAccountIconVerticalPositionConstraint();
 }

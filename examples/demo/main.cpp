@@ -1,15 +1,19 @@
+#include "SampleData.h"
 #include "Scene.h"
 #include "basework/UxClock.h"
 #include "basework/UxQueue.h"
 #include "basework/UxRunLoop.h"
 #include "basework/dates/UxLocale.h"
 #include "basework/dates/UxTimeZone.h"
+#include "host/HostWindow.h"
 #include "paneforge/qt/UxOffscreen.h"
 #include "paneforge/windows/UxApplication.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTimeZone>
 #include <cstdio>
 
@@ -30,7 +34,7 @@ void describeOptions(QCommandLineParser& parser)
     parser.addOptions({
         {{"h", "help"}, "Shows this text."},
         {"list-scenes", "Prints the name of each scene."},
-        {"scene", "Shows one scene.", "NAME", "controls"},
+        {"scene", "Shows one scene in place of the calendar window.", "NAME"},
         {"screenshot", "Writes the windows to a picture and exits; needs no display.", "FILE.png"},
         {"store", "Uses this store file.", "FILE"},
         {"now", "Sets the clock, as in 2026-06-10T09:41.", "ISO-TIME"},
@@ -65,6 +69,14 @@ void applySurroundings(const QCommandLineParser& options)
     UxApplication::setRightToLeft(options.isSet("rtl") || UxLocale::currentLocale().isRightToLeft());
 }
 
+/// The calendar window's store lives in the user's data folder, and is filled with a sample week when it is new.
+std::string userStorePath()
+{
+    const auto folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Dayloom";
+    QDir().mkpath(folder);
+    return QDir(folder).filePath("calendar.sqlite").toStdString();
+}
+
 /// Lets the scene's background work and animations finish first. It works from inside a modal run too.
 void writeScreenshotAndQuit(const QString& path)
 {
@@ -92,21 +104,35 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     }
     const auto scene = Scene::all().find(options.value("scene").toStdString());
-    if (scene == Scene::all().end())
+    if (options.isSet("scene") && scene == Scene::all().end())
         fail("there is no scene " + options.value("scene") + "; --list-scenes names them");
 
-    if (options.isSet("screenshot") || options.isSet("help"))
+    // Without a display the window can still be looked at, as a picture.
+    auto screenshot = options.value("screenshot");
+    if (screenshot.isEmpty() && !options.isSet("help") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariable("QT_QPA_PLATFORM") != "offscreen") {
+        screenshot = QDir::temp().filePath("dayloom.png");
+        std::fprintf(stderr, "dayloom-demo: there is no display, so the window goes to %s\n", qPrintable(screenshot));
+    }
+    if (!screenshot.isEmpty() || options.isSet("help"))
         UxUseOffscreenDisplay(std::clamp(options.value("scale").toDouble(), 1.0, 4.0));
     const QApplication application(argc, argv);
     if (options.isSet("help"))
         options.showHelp();
     applySurroundings(options);
-    if (options.isSet("screenshot"))
+    if (!screenshot.isEmpty())
         UxClock::stopAt(UxClock::now());
 
-    Stage stage(options.isSet("store") ? std::optional(options.value("store").toStdString()) : std::nullopt);
-    scene->second(stage);
-    if (options.isSet("screenshot"))
-        UxQueue::main().async([path = options.value("screenshot")] { writeScreenshotAndQuit(path); });
+    const auto storePath = options.isSet("store") ? std::optional(options.value("store").toStdString()) : std::nullopt;
+    Stage stage(storePath);
+    Ref<HostWindow> host;
+    if (options.isSet("scene")) {
+        scene->second(stage);
+    } else {
+        host = make<HostWindow>(openSampleStore(storePath.value_or(userStorePath())));
+        host->window()->makeKeyAndOrderFront();
+    }
+    if (!screenshot.isEmpty())
+        UxQueue::main().async([screenshot] { writeScreenshotAndQuit(screenshot); });
     return QApplication::exec();
 }

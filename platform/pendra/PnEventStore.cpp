@@ -64,9 +64,6 @@ std::optional<Record> pendra::load(Tables& tables, PnKind kind, const Address& a
 
 PnEventStore::Private::Private(PnEventStore& store)
     : store(store)
-    , downloader([](const UxURL& url, const std::string& path) {
-        return url.isFileURL() && AttachmentFolder::copyFile(url.path(), path);
-    })
 {
     availability.enter();
 }

@@ -124,7 +124,8 @@ public:
 
     /// Called after each commit of this connection that others must hear of, on the committing thread.
     void setSchedulingHandler(std::function<void(const PnSchedulingMessage&)> handler);
-    /// Writes what is at the URL to the path, on a background thread. The first one copies file URLs and no others.
+    /// Writes what is at the URL to the path, on a background thread. Without one nothing is fetched: the store talks
+    /// to no server, and a file URL in an item from elsewhere would name a file of this computer that others chose.
     using AttachmentDownloader = std::function<bool(const UxURL& url, const std::string& path)>;
     void setAttachmentDownloader(AttachmentDownloader downloader);
 

@@ -144,7 +144,7 @@ void PnEventStore::Private::download(const Ref<PnAttachment>& attachment)
     const auto record = recordOf(*attachment);
     const auto url = record.get(field::url);
     const std::lock_guard lock(mutex);
-    if (!url || !triedDownloads.insert(record.get(field::content)).second)
+    if (!url || !downloader || !triedDownloads.insert(record.get(field::content)).second)
         return;
 
     const auto didArrive = weakly(&store, [this, weakAttachment = Weak<PnObject>(attachment)] {

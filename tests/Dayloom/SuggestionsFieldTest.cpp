@@ -2,8 +2,12 @@
 #include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/DlmSuggestionsTable.h"
 #include "Dayloom/DlmSuggestionsWindow.h"
+#include "basework/UxQueue.h"
+#include "basework/UxRunLoop.h"
 #include "basework/UxStringComparison.h"
 #include "contacts/KqAutocompleteResultWindow.h"
+#include "paneforge/views/UxViewController.h"
+#include "paneforge/windows/UxPopover.h"
 #include "support/ui/WindowFixture.h"
 
 #include <gmock/gmock.h>
@@ -134,6 +138,114 @@ TEST_F(SuggestionsField, RowsAfterTheFirstHaveADividerThatGivesWayToTheHighlight
     EXPECT_EQ(divider(1), "2");
 }
 
+/// Takes the action that a field sends up the responder chain.
+struct PopoverHolder : UxView {
+    bool tryToPerform(std::string_view action, UxObject* sender) override
+    {
+        if (action != DlmHidePopoverAction)
+            return UxView::tryToPerform(action, sender);
+        ++hidings;
+        return true;
+    }
+
+    int hidings = 0;
+};
+
+TEST_F(SuggestionsField, TheListHangsBelowTheFieldFollowsItAndNeverTakesTheKeyboard)
+{
+    finder->entries = {"Oslo", "Osaka"};
+    user.type("os");
+    ASSERT_TRUE(isListVisible());
+    const auto list = field->suggestionWindow();
+    const auto below = [&] {
+        const auto fieldOnScreen = field->convertRectToScreen(field->bounds());
+        return UxPoint{list->frame().x - fieldOnScreen.x, list->frame().maxY() - fieldOnScreen.y};
+    };
+    EXPECT_EQ(list->parentWindow(), window);
+    EXPECT_EQ(below(), (UxPoint{0, -3}));
+    EXPECT_GE(list->frame().width, field->bounds().width);
+    EXPECT_TRUE(window->isKeyWindow());
+    EXPECT_FALSE(list->isKeyWindow());
+    EXPECT_EQ(window->firstResponder(), field->currentEditor());
+
+    field->setFrameOrigin({60, 120});
+    EXPECT_EQ(below(), (UxPoint{0, -3}));
+    user.click(list->tableView(), UxPoint{20, 8});
+    EXPECT_EQ(field->stringValue(), "Oslo");
+    EXPECT_EQ(window->firstResponder(), field->currentEditor());
+}
+
+TEST_F(SuggestionsField, ClosingThePopoverThatHoldsTheFieldClosesTheList)
+{
+    const auto controller = make<UxViewController>();
+    const auto content = make<UxView>(UxRect{0, 0, 260, 60});
+    const auto inner = make<DlmSuggestionsField>();
+    inner->setSuggestionsDelegate(finder);
+    inner->setFrame({10, 20, 240, 22});
+    content->addSubview(inner);
+    controller->setView(content);
+    const auto popover = make<UxPopover>();
+    popover->setAnimates(false);
+    popover->setContentViewController(controller);
+    popover->showRelativeToRect({}, field, UxRectEdge::MinY);
+    ASSERT_TRUE(popover->isShown());
+
+    finder->entries = {"Oslo"};
+    user.click(inner);
+    user.type("o");
+    ASSERT_TRUE(inner->isSuggestionWindowVisible());
+    popover->close();
+    EXPECT_FALSE(inner->isSuggestionWindowVisible());
+    EXPECT_EQ(inner->suggestionWindow()->parentWindow(), nullptr);
+}
+
+/// Answers each query twice from a background thread: first a part, then everything.
+struct LateFinder : Finder {
+    void queryForString(const std::string& text, DlmSuggestionsFoundHandler handler) override
+    {
+        UxQueue::global().async([=, this] {
+            handler({DlmSuggestion(text + " 1")}, false);
+            handler({DlmSuggestion(text + " 1"), DlmSuggestion(text + " 2")}, true);
+            ++answered;
+        });
+    }
+
+    std::atomic<int> answered = 0;
+};
+
+TEST_F(SuggestionsField, BatchesFromOtherThreadsAreShownInTheirOrderOnTheMainThread)
+{
+    const auto late = make<LateFinder>();
+    field->setSuggestionsDelegate(late);
+    field->initiateQuery();
+    EXPECT_TRUE(field->isDirectRequest());
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return late->answered == 1; }, 10));
+    UxRunLoop::runPending();
+    EXPECT_THAT(field->suggestions(), ElementsAre(" 1", " 2"));
+    EXPECT_FALSE(field->isDirectRequest());
+
+    user.type("a");
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return late->answered == 2; }, 10));
+    UxRunLoop::runPending();
+    EXPECT_THAT(field->suggestions(), ElementsAre("a 1", "a 2"));
+    EXPECT_TRUE(isListVisible());
+}
+
+TEST_F(SuggestionsField, ReturnOnAClosedListHidesThePopoverAndStillEndsEditing)
+{
+    const auto holder = make<PopoverHolder>();
+    field->removeFromSuperview();
+    holder->addSubview(field);
+    showInWindow(holder);
+    user.click(field);
+    user.type("zz");
+    ASSERT_FALSE(isListVisible());
+    finder->chosen.clear();
+    user.press(Key::Return);
+    EXPECT_EQ(holder->hidings, 1);
+    EXPECT_THAT(finder->chosen, ElementsAre("none"));
+}
+
 struct Rows : UxObject, UxTableViewDataSource {
     int numberOfRowsInTableView(UxTableView&) override { return count; }
     int count = 3;
@@ -157,6 +269,33 @@ TEST_F(SuggestionsField, APointerFollowingTableStopsAtItsEnds)
     rows->count = 0;
     table->reloadData();
     EXPECT_FALSE(table->moveDown());
+}
+
+struct ColumnClicks : UxObject, UxTableViewDelegate {
+    void tableViewDidClickTableColumn(UxTableView&, UxTableColumn&) override { ++clicks; }
+    int clicks = 0;
+};
+
+TEST_F(SuggestionsField, APointerFollowingTablesSelectionIsThePointersRowAndAClickOnlyReportsIt)
+{
+    const auto rows = make<Rows>();
+    const auto clicks = make<ColumnClicks>();
+    const auto table = make<DlmSuggestionsTable>(UxRect{0, 0, 200, 120});
+    table->setDataSource(rows);
+    table->setDelegate(clicks);
+    showLoose(table);
+    table->reloadData();
+    const auto middleOf = [&](int row) { return table->rectOfRow(row).center(); };
+
+    user.moveMouse(table, middleOf(1));
+    EXPECT_EQ(table->selectedRow(), 1);
+    user.moveMouse(table, middleOf(2));
+    EXPECT_EQ(table->selectedRow(), 2);
+    user.click(table, middleOf(2));
+    EXPECT_EQ(table->selectedRow(), 2);
+    EXPECT_EQ(clicks->clicks, 1);
+    user.moveMouseAway();
+    EXPECT_EQ(table->selectedRow(), -1);
 }
 
 TEST_F(SuggestionsField, AMatchThatIsLongerOrShorterThanTheTypedTextIsReplacedWhole)

@@ -17,6 +17,7 @@ namespace dayloom::demo {
 namespace {
 
 constexpr double inspectorWidth = 300;
+constexpr double shareSheetWidth = 280;
 
 struct Host : UxObject, PnViewWindowControllerPrivate, PnViewApplicationDelegate {
     bool displayApplyButton() override { return true; }
@@ -25,9 +26,7 @@ struct Host : UxObject, PnViewWindowControllerPrivate, PnViewApplicationDelegate
 
 Ref<PnReminderViewControllerSettings> usualSettings()
 {
-    const auto settings = make<PnReminderViewControllerSettings>();
-    settings->topMargin = settings->bottomMargin = 14;
-    settings->leftMargin = settings->rightMargin = settings->leftDividerMargin = settings->rightDividerMargin = 14;
+    const auto settings = settingsWithMargins();
     settings->canResizeWindow = true;
     settings->allowsCustomPickers = true;
     settings->showCalendarPopUp = true;
@@ -112,10 +111,19 @@ const Scene shareSheet("share-sheet", [](Stage& stage) {
     reminder->setNotes("The pastry rests overnight, so start on Friday.\nhttps://example.org/recipes/lemon-tart");
     const auto settings = make<PnReminderViewControllerSettings>();
     settings->canResizeWindow = true;
-    stage.showRows({
-        {"Title", inspect<PnShareSheetReminderTitleViewController>(stage, reminder, settings)->view()},
-        {"Notes", inspect<PnShareSheetReminderNotesViewController>(stage, reminder, settings)->view()},
-    });
+    // Each sheet is as wide as the extension's column, whatever its one row would ask for.
+    const auto sheet = [&]<class Inspector>(std::type_identity<Inspector>) {
+        const auto view = inspect<Inspector>(stage, reminder, settings)->view();
+        view->addConstraint(view->widthAnchor().constraintEqualToConstant(shareSheetWidth));
+        return view;
+    };
+    stage.showRows(
+        {
+            {"List", sheet(std::type_identity<PnShareSheetReminderCalendarViewController>())},
+            {"Title", sheet(std::type_identity<PnShareSheetReminderTitleViewController>())},
+            {"Notes", sheet(std::type_identity<PnShareSheetReminderNotesViewController>())},
+        },
+        shareSheetWidth);
 });
 
 const Scene calendarPopover("calendar-popover", [](Stage& stage) {

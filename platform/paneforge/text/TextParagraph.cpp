@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <algorithm>
 
 namespace dayloom {
 namespace {
@@ -126,7 +127,10 @@ void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& sty
 {
     width = std::clamp(width, 1.0, widestLine);
     const bool hasCells = hasTextAttachments();
-    if (width == brokenAt || (!hasCells && lines.size() == 1 && lines[0].width <= width))
+    // Lines that were broken for more room, and fit into this, would break where they are.
+    const bool fitsAsBroken = !hasCells && width < brokenAt
+        && std::ranges::all_of(lines, [&](const Line& line) { return line.width <= width; });
+    if (width == brokenAt || fitsAsBroken || (!hasCells && lines.size() == 1 && lines[0].width <= width))
         return;
     const auto plan = hasCells ? _planLinesAroundAttachments(width, start) : std::vector<int>();
     if (!shaped)

@@ -181,4 +181,9 @@ bool UxApplication::isAccessibilityActive()
     return QAccessible::isActive();
 }
 
+void UxApplication::terminate()
+{
+    QCoreApplication::quit();
+}
+
 }

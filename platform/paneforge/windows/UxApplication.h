@@ -54,6 +54,9 @@ public:
 
     /// Whether assistive technology is listening.
     static bool isAccessibilityActive();
+
+    /// Ends the program once control is back in its event loop, after `UxApplicationWillTerminateNotification`.
+    static void terminate();
 };
 
 }

@@ -5,6 +5,8 @@
 #include "basework/UxBundle.h"
 #include "paneforge/drawing/UxImage.h"
 #include "paneforge/views/LxLayer.h"
+#include "paneforge/views/UxClipView.h"
+#include "paneforge/views/UxScrollView.h"
 #include "paneforge/windows/UxApplication.h"
 #include "pendra/PnAttachment.h"
 #include "pendra/PnStructuredLocation.h"
@@ -34,7 +36,12 @@ struct Grid : UxObject, DlmBoxOccurrenceContentDelegate {
     bool shouldShowTime() override { return showsTime; }
     bool shouldAlwaysShowColorBar() override { return alwaysBar; }
     std::optional<PnParticipantStatus> myParticipantStatus() override { return reply; }
+    bool shouldOccurrenceInsetForEnclosingScrollView(DlmBoxOccurrenceContentView&) override { return insets; }
+    std::optional<UxFont> titleFont() override { return title; }
+    std::optional<UxFont> timeZoneFont() override { return zone; }
     bool shouldShowNewDotForOccurrence(DlmBoxOccurrenceContentView&) override { return newDot; }
+    bool isProposal() override { return proposal; }
+    bool shouldDragCompletionProposeNewTime() override { return proposes; }
 
     UxDate topDate = dateAt("2026-06-10 12:00");
     double top = 48;
@@ -47,6 +54,11 @@ struct Grid : UxObject, DlmBoxOccurrenceContentDelegate {
     bool showsTime = true;
     bool alwaysBar = false;
     bool newDot = false;
+    bool insets = false;
+    bool proposal = false;
+    bool proposes = false;
+    std::optional<UxFont> title;
+    std::optional<UxFont> zone;
     std::optional<PnParticipantStatus> reply;
 };
 
@@ -176,6 +188,28 @@ TEST_F(EventBox, TheTitleWrapsOnlyWithRoomForTwoLinesBeneathTheTime)
     EXPECT_TRUE(box->titleIsMultiLine());
     EXPECT_GT(box->titleField()->frame().height, line + 1);
     EXPECT_LE(box->titleField()->frame().y, box->bounds().height);
+}
+
+TEST_F(EventBox, StartAndEndShareTheTitlesLineAndGiveTheDotBackItsPlace)
+{
+    grid->startAndEnd = true;
+    grid->newDot = true;
+    show(lunch("Stand-up", ""), {220, 18});
+    ASSERT_EQ(box->titleLayoutState(), 1);
+    ASSERT_TRUE(isShown(box->startTimeField()) && isShown(box->endTimeField()));
+    EXPECT_EQ(box->endTimeField()->stringValue(), "ends 1 PM");
+    const auto baseline = [&](const Ref<DlmBoxOccurrenceTextField>& field) {
+        return field->frame().y + field->lastBaselineOffsetFromBottom();
+    };
+    EXPECT_NEAR(baseline(box->startTimeField()), baseline(box->titleField()), 0.5);
+    EXPECT_NEAR(baseline(box->endTimeField()), baseline(box->titleField()), 0.5);
+    EXPECT_GT(box->accountView()->frame().x, box->startTimeField()->frame().maxX());
+
+    // Beneath a time there is no room for them, and the dot goes back to the edge.
+    resize(60);
+    EXPECT_EQ(box->titleLayoutState(), 2);
+    EXPECT_FALSE(box->startTimeField()->superview());
+    EXPECT_NEAR(box->accountView()->frame().x, 8, 0.5);
 }
 
 TEST_F(EventBox, ALocationThatTheTitleNamesIsLeftOut)
@@ -326,6 +360,69 @@ TEST_F(EventBox, EachTimeIsClarifiedWithItsOwnZonesAbbreviation)
     EXPECT_THAT(box->timeField()->stringValue(), HasSubstr("(12:30 AM " + startZone + ")"));
     EXPECT_THAT(box->endTimeField()->stringValue(), HasSubstr("(3 AM " + endZone + ")"));
     EXPECT_THAT(box->endTimeField()->stringValue(), HasSubstr("ends "));
+}
+
+TEST_F(EventBox, OnlyAProposalThatTheDragMakesSaysSo)
+{
+    const struct {
+        bool proposal;
+        bool proposes;
+        const char* time;
+    } cases[] = {
+        {false, false, "12 PM"}, {true, false, "12 PM"}, {false, true, "12 PM"}, {true, true, "PROPOSED: 12 PM"}};
+    for (const auto& [proposal, proposes, time] : cases) {
+        grid->proposal = proposal;
+        grid->proposes = proposes;
+        show(lunch());
+        EXPECT_EQ(box->timeField()->stringValue(), time);
+        EXPECT_EQ(box->endTimeField()->stringValue(), "ends 1 PM");
+    }
+}
+
+TEST_F(EventBox, OnlyTheClarifiersTakeTheZoneFont)
+{
+    ZebChronometry::setActiveTimeZone(zoneNamed("Europe/Berlin"));
+    const auto event = newEvent("Call");
+    event->setTimeZone(zoneNamed("America/New_York"));
+    grid->zone = UxFont::systemFontOfSize(8);
+    show(event, {300, 60});
+    const auto time = box->timeField()->attributedStringValue();
+    const auto clarifier = time.string().find('(');
+    ASSERT_NE(clarifier, std::string::npos);
+    EXPECT_EQ(time.attributesAtIndex(0).font, UxFont::systemFontOfSize(11));
+    EXPECT_EQ(time.attributesAtIndex(clarifier + 1).font, grid->zone);
+
+    // A larger title measures the title again, though its text stays.
+    const double line = box->singleLineTitleSize().height;
+    grid->title = UxFont::systemFontOfSize(16);
+    box->updateWithEvent(event);
+    EXPECT_EQ(box->currentFontSize(), 16);
+    EXPECT_GT(box->singleLineTitleSize().height, line);
+}
+
+TEST_F(EventBox, ScrolledPartlyAwayTheTextStaysInSight)
+{
+    grid->insets = true;
+    grid->newDot = true;
+    box = make<DlmBoxOccurrenceContentView>(grid);
+    box->setFrame({0, 0, 300, 48});
+    box->updateWithEvent(lunch());
+    const auto document = make<UxView>(UxRect{0, 0, 600, 48});
+    document->addSubview(box);
+    const auto scrollView = make<UxScrollView>(UxRect{0, 0, 150, 48});
+    scrollView->setDocumentView(document);
+    showLoose(scrollView);
+
+    const auto timeStart = [&] { return box->timeField()->alignmentRectForFrame(box->timeField()->frame()).x; };
+    // Never nearer than 50 points to the far edge.
+    for (const auto& [scrolled, inset] : std::vector<std::pair<double, double>>{{0, 8}, {200, 208}, {280, 250}}) {
+        document->scrollPoint({scrolled, 0});
+        box->setNeedsLayout();
+        settle();
+        ASSERT_EQ(box->visibleRect().x, scrolled);
+        EXPECT_NEAR(box->accountView()->frame().x, inset, 0.5) << scrolled;
+        EXPECT_NEAR(timeStart(), box->accountView()->frame().maxX() + 5, 0.5) << scrolled;
+    }
 }
 
 TEST_F(EventBox, TheTextColourFollowsTheState)

@@ -225,9 +225,9 @@ TEST_F(DateRows, EndTimesAreOfferedForShortEventsAndTheKeysWorkTheList)
 
     // Away and back: a click picks a row, and a digit closes the list and edits the time.
     const auto comeBack = [&] {
-        user.click(startControl()->textTimePicker(), UxPoint{4, 8});
+        user.press(Key::Tab);
         EXPECT_FALSE(end->timeSuggestionsShown());
-        user.click(end->textTimePicker(), UxPoint{4, 8});
+        user.press(Key::Tab, Shift);
         ASSERT_TRUE(end->timeSuggestionsShown());
     };
     comeBack();
@@ -292,6 +292,20 @@ TEST_F(DateRows, TheOpenMonthFollowsTheInspectorAsItScrolls)
     user.scroll(inspector->scrollView(), -2);
     ASSERT_NE(fieldTop(), before);
     EXPECT_EQ(start->vozPanel()->frame().maxY(), fieldTop());
+}
+
+TEST_F(DateRows, ReleasingTheInspectorWithTheMonthOpenHandsTheKeyboardBack)
+{
+    showEvent(storedEvent("Review"));
+    user.click(startControl()->textDatePicker(), UxPoint{4, 8});
+    const Weak<UxWindow> panel = startControl()->vozPanel();
+    ASSERT_TRUE(panel.lock()->isKeyWindow());
+    window->setContentView(make<UxView>());
+    inspector.reset();
+    UxRunLoop::runUntilIdle();
+    EXPECT_TRUE(panel.expired());
+    EXPECT_TRUE(window->isKeyWindow());
+    user.press(Key::Tab);
 }
 
 TEST_F(DateRows, TheMonthDoesNotOpenUnderTheClickThatExpandsTheSection)

@@ -218,6 +218,24 @@ TEST_F(DateTimeControl, CopyingAndPastingAFocusedDateFieldDoNothing)
     EXPECT_FALSE(control->textTimePicker()->performKeyEquivalent(copy));
 }
 
+TEST_F(DateTimeControl, TheGapBetweenTheFieldsTakesEffectAtTheNextShowing)
+{
+    const auto gap = [&] { return control->textTimePicker()->frame().x - control->textDatePicker()->frame().maxX(); };
+    EXPECT_EQ(control->pixelsBetweenDateAndTime(), 6);
+    EXPECT_EQ(gap(), 0);
+    control->showElements(VqDatePickerElements::DateAndTime);
+    window->layoutIfNeeded();
+    EXPECT_EQ(gap(), 6);
+}
+
+TEST_F(DateTimeControl, TheOwnersOffsetRaisesTheMonth)
+{
+    owner->offset = 20;
+    openMonth();
+    const auto field = control->textDatePicker()->convertRectToScreen(control->textDatePicker()->bounds());
+    EXPECT_EQ(control->vozPanel()->frame().maxY(), field.maxY() + 20);
+}
+
 TEST_F(DateTimeControl, ShowingOnlyTheDateLeavesTheLoopToTheDateField)
 {
     control->showElements(VqDatePickerElements::Date);

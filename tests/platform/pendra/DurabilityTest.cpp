@@ -386,11 +386,13 @@ TEST_F(Durability, TwoProcessesEditOneEventAndHearOfEachOther)
         ASSERT_TRUE(commit());
     }
     UxRunLoop::runPending();
+    event->setTitle("Not yet committed");
     RawConnection sign(path);
     sqlite3_busy_timeout(sign.connection, 10000);
     sign.run(R"(UPDATE objects SET record = json_set(record, '$.location', json('[{"title":"Go"}]')) WHERE kind = 3)");
 
     EXPECT_TRUE(UxRunLoop::runUntil([&] { return event->notes() == "Last"; }, 20));
+    EXPECT_EQ(event->title(), "Not yet committed");
     EXPECT_EQ(committed(event)->title(), std::to_string(edits));
     EXPECT_EQ(committed(event)->alarms().size(), 2u * edits);
 }

@@ -208,6 +208,17 @@ TEST_F(EventStore, ADownloadIsMadeAndReportedOnceAndStaysInTheFolder)
         store->path() + "-attachments");
 }
 
+TEST_F(EventStore, WithoutADownloaderNoFileIsFetchedForAnAttachmentFromElsewhere)
+{
+    const auto event = newEvent("Invitation");
+    event->addAttachment(PnAttachment::attachmentWithRemoteURL(fileWith("private.txt", "mine"), "agenda.txt"));
+    stored(event);
+    event->downloadAttachments();
+    UxRunLoop::runUntilIdle();
+    EXPECT_FALSE(event->attachments()[0]->isCached());
+    EXPECT_FALSE(fs::exists(store->path() + "-attachments"));
+}
+
 TEST_F(EventStore, ADefaultStoreThatCannotBeOpenedSaysSo)
 {
     const CapturedLog log;

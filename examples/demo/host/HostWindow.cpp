@@ -1,0 +1,371 @@
+#include "HostWindow.h"
+
+#include "../Scene.h"
+
+#include "Dayloom/Pendraview/inspectors/DlmCalendarInfoViewController.h"
+#include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
+#include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
+#include "Sidebar.h"
+#include "StoreQuestions.h"
+#include "WeekGrid.h"
+#include "basework/UxNotificationCenter.h"
+#include "basework/dates/UxCalendar.h"
+#include "basework/dates/UxDateIntervalFormatter.h"
+#include "paneforge/controls/UxAlert.h"
+#include "paneforge/controls/UxButton.h"
+#include "paneforge/drawing/UxGraphicsContext.h"
+#include "paneforge/text/UxTextField.h"
+#include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxPopover.h"
+#include "pendra/PnEvent.h"
+#include "pendra/PnEventStore.h"
+#include "pendra/PnReminder.h"
+
+namespace dayloom::demo {
+namespace {
+
+constexpr double toolbarHeight = 44;
+constexpr double sidebarWidth = 240;
+constexpr double inspectorWidth = 320;
+constexpr UxTimeInterval hour = 3600;
+
+Ref<PnReminderViewControllerSettings> inspectorSettings()
+{
+    const auto settings = settingsWithMargins();
+    settings->allowsCustomPickers = true;
+    settings->showCalendarPopUp = true;
+    settings->canResizeWindow = true;
+    return settings;
+}
+
+/// Lays the window out in four parts: the toolbar across the top, then the sidebar, the week and the inspector.
+class HostContent : public UxView {
+public:
+    bool isFlipped() const override { return true; }
+    void layout() override
+    {
+        const auto size = bounds().size();
+        const bool leftToRight = !UxApplication::isRightToLeft();
+        const double body = size.height - toolbarHeight;
+        toolbar->setFrame({0, 0, size.width, toolbarHeight});
+        sidebar->setFrame({leftToRight ? 0 : size.width - sidebarWidth, toolbarHeight, sidebarWidth, body});
+        const double gridWidth = size.width - sidebarWidth - inspectorWidth;
+        grid->setFrame({leftToRight ? sidebarWidth : inspectorWidth, toolbarHeight, gridWidth, body});
+        inspectorColumn = {leftToRight ? size.width - inspectorWidth : 0, toolbarHeight, inspectorWidth, body};
+        UxView::layout();
+    }
+    /// Ctrl+W and Ctrl+Q close the window, which ends the program.
+    bool performKeyEquivalent(const UxEvent& event) override
+    {
+        const bool isClose = event.charactersIgnoringModifiers == "w" || event.charactersIgnoringModifiers == "q";
+        if (isClose && has(event.modifierFlags, UxEventModifierFlags::Command) && window()) {
+            window()->performClose();
+            return true;
+        }
+        return UxView::performKeyEquivalent(event);
+    }
+    void drawRect(UxGraphicsContext& context, UxRect) override
+    {
+        const auto line = UxColor::labelColor().colorWithAlphaComponent(0.12);
+        const auto size = bounds().size();
+        context.fillRect({0, toolbarHeight - 1, size.width, 1}, line);
+        context.fillRect({sidebar->frame().maxX() - 1, toolbarHeight, 1, size.height}, line);
+        context.fillRect({inspectorColumn.x, toolbarHeight, 1, size.height}, line);
+        context.fillRect(sidebar->frame(), UxColor::labelColor().colorWithAlphaComponent(0.03));
+    }
+
+    Ref<UxView> toolbar;
+    Ref<UxView> sidebar;
+    Ref<UxView> grid;
+    Ref<UxView> inspector;
+    UxRect inspectorColumn;
+};
+
+/// Buttons along the toolbar, from the leading edge, and others from the trailing one.
+class Toolbar : public UxView {
+public:
+    bool isFlipped() const override { return true; }
+    void layout() override
+    {
+        const bool leftToRight = !UxApplication::isRightToLeft();
+        const auto width = bounds().width;
+        double leading = 14;
+        double trailing = 14;
+        for (const auto& [view, fromLeading] : items) {
+            view->sizeToFit();
+            const auto size = view->frame().size();
+            auto& offset = fromLeading ? leading : trailing;
+            const bool onLeft = fromLeading == leftToRight;
+            view->setFrameOrigin({onLeft ? offset : width - offset - size.width, (bounds().height - size.height) / 2});
+            offset += size.width + 8;
+        }
+        UxView::layout();
+    }
+    void add(const Ref<UxControl>& control, bool fromLeading)
+    {
+        addSubview(control);
+        items.emplace_back(control, fromLeading);
+    }
+
+    std::vector<std::pair<Ref<UxControl>, bool>> items;
+};
+
+}
+
+/// Answers the mini-month for the window.
+struct HostWindow::MonthHost : UxObject, DlmMiniMonthViewDelegate {
+    UxCalendar calendar() override { return UxCalendar::currentCalendar(); }
+    int firstDayOfWeek() override { return calendar().firstWeekday() - 1; }
+    UxDate firstDayOfMonthContainingDate(UxDate date) override
+    {
+        return calendar().startOfUnit(UxCalendarUnit::Month, date);
+    }
+    std::optional<UxDate> activeDate() override { return window.selectedDate(); }
+    void selectDate(UxDate date) override { window.selectDate(date); }
+    void showDate(UxDate date) override { window.selectDate(date); }
+    void saveChangesToEvent(const Ref<PnEvent>& event) override { window.saveChangesToEvent(event); }
+
+    explicit MonthHost(HostWindow& window)
+        : window(window)
+    {
+    }
+    HostWindow& window;
+};
+
+struct HostWindow::Private {
+    Ref<MonthHost> monthHost;
+    Ref<PnEventStore> store;
+    Ref<UxWindow> window;
+    Ref<HostContent> content;
+    Ref<Toolbar> toolbar;
+    Ref<UxTextField> weekTitle;
+    Ref<WeekGrid> grid;
+    Ref<Sidebar> sidebar;
+    Ref<PnViewController> inspector;
+    Ref<DlmCalendarInfoViewController> calendarInfo;
+    Ref<StoreQuestions> questions = make<StoreQuestions>();
+};
+
+HostWindow::HostWindow()
+    : _private(std::make_unique<Private>())
+{
+}
+
+HostWindow::~HostWindow() = default;
+
+void HostWindow::init(Ref<PnEventStore> store)
+{
+    auto& data = *_private;
+    data.store = store;
+    _day = UxCalendar::currentCalendar().startOfDayForDate(UxDate::now());
+
+    data.grid = make<WeekGrid>(store,
+        WeekGrid::Actions{
+            .select = weakly(this, [this](const Ref<PnEvent>& event) { show(event); }),
+            .create = weakly(this, [this](UxDate start) { createEventAt(start); }),
+        });
+    data.monthHost = std::make_shared<MonthHost>(*this);
+    data.sidebar = make<Sidebar>(store, Weak<DlmMiniMonthViewDelegate>(data.monthHost),
+        Sidebar::Actions{
+            .openCalendar = weakly(this,
+                [this](const Ref<PnCalendar>& calendar, const Ref<UxView>& row) {
+                    _private->calendarInfo->setCalendar(calendar);
+                    _private->calendarInfo->showPopoverRelativeToRect(row->bounds(), row, UxRectEdge::MaxX);
+                }),
+            .selectReminder = weakly(this, [this](const Ref<PnReminder>& reminder) { show(reminder); }),
+        });
+    data.calendarInfo = make<DlmCalendarInfoViewController>();
+    _buildToolbar();
+
+    data.content = make<HostContent>();
+    data.content->toolbar = data.toolbar;
+    data.content->sidebar = data.sidebar;
+    data.content->grid = data.grid;
+    for (const Ref<UxView>& part : {Ref<UxView>(data.toolbar), Ref<UxView>(data.sidebar), Ref<UxView>(data.grid)})
+        data.content->addSubview(part);
+
+    data.window = make<UxWindow>(UxRect{0, 0, 1240, 760});
+    data.window->setTitle("Dayloom");
+    data.window->setContentView(data.content);
+    data.window->setDelegate(std::static_pointer_cast<HostWindow>(refTo(this)));
+    data.window->center();
+
+    observe(this, PnEventStoreChangedNotification, store.get(), [this](const auto&) { _storeDidChange(); });
+    selectDate(_day);
+    // Edits that were not committed when the program last ended come back as they were.
+    if (const auto drafts = store->draftEvents(); !drafts.empty())
+        show(drafts.front());
+    else if (const auto next = _nextEvent())
+        show(next);
+}
+
+Ref<PnEvent> HostWindow::_nextEvent() const
+{
+    const auto now = UxDate::now();
+    const auto store = _private->store;
+    const auto events = store->eventsMatchingPredicate(store->predicateForEvents(now, now + 7 * 24 * hour));
+    const auto timed = std::ranges::find_if(events, [](const auto& event) { return !event->isAllDay(); });
+    return timed != events.end() ? *timed : nullptr;
+}
+
+const Ref<UxWindow>& HostWindow::window() const
+{
+    return _private->window;
+}
+
+const Ref<WeekGrid>& HostWindow::grid() const
+{
+    return _private->grid;
+}
+
+const Ref<Sidebar>& HostWindow::sidebar() const
+{
+    return _private->sidebar;
+}
+
+Ref<PnViewController> HostWindow::inspector() const
+{
+    return _private->inspector;
+}
+
+void HostWindow::_buildToolbar()
+{
+    auto& data = *_private;
+    data.toolbar = make<Toolbar>();
+    const auto step = [this](int weeks) {
+        return weakly(this, [this, weeks] {
+            selectDate(UxCalendar::currentCalendar().dateByAddingUnit(UxCalendarUnit::Day, 7 * weeks, _day));
+        });
+    };
+    data.toolbar->add(UxButton::buttonWithTitle("Today", weakly(this, [this] { selectDate(UxDate::now()); })), true);
+    data.toolbar->add(UxButton::buttonWithTitle("\u2039", step(-1)), true);
+    data.toolbar->add(UxButton::buttonWithTitle("\u203A", step(1)), true);
+    data.weekTitle = UxTextField::labelWithString("", UxFont::boldSystemFontOfSize(15));
+    data.toolbar->add(data.weekTitle, true);
+    data.toolbar->add(UxButton::buttonWithTitle("Delete", weakly(this, [this] { deleteSelection(); })), false);
+    data.toolbar->add(
+        UxButton::buttonWithTitle("New Event", weakly(this, [this] { createNewPnCalendarItem(); })), false);
+}
+
+void HostWindow::show(const Ref<PnObject>& object)
+{
+    auto& data = *_private;
+    const bool isEvent = as<PnEvent>(object) != nullptr;
+    const bool hasRightKind = data.inspector
+        && (isEvent ? as<PnEventViewController>(data.inspector) != nullptr
+                    : as<PnReminderViewController>(data.inspector) != nullptr);
+    if (!hasRightKind) {
+        if (data.inspector) {
+            data.inspector->setObject(nullptr);
+            data.inspector->view()->removeFromSuperview();
+        }
+        data.inspector = isEvent ? Ref<PnViewController>(make<PnEventViewController>(inspectorSettings()))
+                                 : Ref<PnViewController>(make<PnReminderViewController>(inspectorSettings()));
+        data.inspector->setWindowController(std::static_pointer_cast<HostWindow>(refTo(this)));
+        data.inspector->setApplicationDelegate(std::static_pointer_cast<HostWindow>(refTo(this)));
+        // The inspector lays itself out by constraints, and grows downwards with its content.
+        const auto view = data.inspector->view();
+        const auto& content = data.content;
+        content->inspector = view;
+        content->addSubview(view);
+        content->addConstraints({view->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+            view->widthAnchor().constraintEqualToConstant(inspectorWidth),
+            view->topAnchor().constraintEqualTo(content->topAnchor(), toolbarHeight),
+            view->bottomAnchor().constraintLessThanOrEqualTo(content->bottomAnchor())});
+    }
+    data.inspector->setObject(object);
+    const auto event = as<PnEvent>(object);
+    if (event && event->isNew())
+        data.grid->setPendingEvent(event);
+    data.grid->setSelectedEvent(event);
+}
+
+void HostWindow::createEventAt(UxDate start)
+{
+    const auto event = PnEvent::eventWithEventStore(_private->store);
+    event->setCalendar(_private->store->acquireDefaultCalendarForNewEvents());
+    event->setStartDate(start);
+    event->setEndDate(start + hour);
+    show(event);
+    if (const auto inspector = as<PnEventViewController>(_private->inspector))
+        inspector->selectTitleText();
+}
+
+void HostWindow::createNewPnCalendarItem()
+{
+    const auto calendar = UxCalendar::currentCalendar();
+    const auto now = UxDate::now();
+    const auto day = calendar.startOfDayForDate(_day);
+    const auto nextHour = calendar.startOfUnit(UxCalendarUnit::Hour, now) + hour;
+    createEventAt(calendar.isDateInSameDayAsDate(day, now) ? nextHour : day + 9 * hour);
+}
+
+void HostWindow::deleteSelection()
+{
+    if (const auto inspector = _private->inspector; inspector && inspector->object())
+        inspector->deleteObject();
+}
+
+void HostWindow::windowWillClose(UxWindow&)
+{
+    UxApplication::terminate();
+}
+
+void HostWindow::didCommitItem()
+{
+    _storeDidChange();
+}
+
+void HostWindow::didSaveItem()
+{
+    _private->grid->pendingEventDidChange();
+}
+
+void HostWindow::controllerCouldNotSaveWithError(const UxError& error)
+{
+    UxAlert{.messageText = "The change could not be saved.", .informativeText = error.localizedDescription}.runModal();
+}
+
+Ref<PnDecisionDelegate> HostWindow::decisionDelegate()
+{
+    return _private->questions;
+}
+
+void HostWindow::selectDate(UxDate date)
+{
+    _day = UxCalendar::currentCalendar().startOfDayForDate(date);
+    _private->grid->showWeekContaining(_day);
+    _private->sidebar->month()->updateWithDate(_day, true);
+    _showWeekTitle();
+}
+
+void HostWindow::saveChangesToEvent(const Ref<PnEvent>& event)
+{
+    std::optional<PnSpan> span = PnSpan::ThisEvent;
+    if (event->hasRecurrenceRules())
+        span = _private->questions->spanForEvent(event);
+    std::optional<UxError> error;
+    if (span && !_private->store->saveObject(event, *span, &error) && error)
+        controllerCouldNotSaveWithError(*error);
+    _storeDidChange();
+}
+
+void HostWindow::_storeDidChange()
+{
+    _private->grid->reload();
+    _private->sidebar->reload();
+    _private->sidebar->month()->updateWithDate(_day, true);
+    if (const auto inspector = _private->inspector)
+        _private->grid->setSelectedEvent(as<PnEvent>(inspector->object()));
+}
+
+void HostWindow::_showWeekTitle()
+{
+    const auto start = _private->grid->weekStart();
+    const auto end = UxCalendar::currentCalendar().dateByAddingUnit(UxCalendarUnit::Day, 6, start);
+    const UxDateIntervalFormatter formatter("yMMMd");
+    _private->weekTitle->setStringValue(formatter.stringFromDate(start, end));
+    _private->toolbar->setNeedsLayout(true);
+}
+
+}

@@ -1,0 +1,158 @@
+#include "Sidebar.h"
+
+#include "../MonthStyle.h"
+#include "Dayloom/DlmLayerBackedView.h"
+#include "Dayloom/calendar-views/DlmDayMiniMonthView.h"
+#include "paneforge/controls/UxButton.h"
+#include "paneforge/text/UxTextField.h"
+#include "paneforge/views/LxLayer.h"
+#include "pendra/PnCalendar.h"
+#include "pendra/PnEventStore.h"
+#include "pendra/PnReminder.h"
+
+namespace dayloom::demo {
+namespace {
+
+constexpr double margin = 14;
+constexpr double rowHeight = 24;
+constexpr UxSize monthSize{212, 190};
+
+/// A line that answers a click.
+class Row : public UxView {
+public:
+    void setAction(std::function<void()> action) { _action = std::move(action); }
+    bool isFlipped() const override { return true; }
+    Ref<UxView> hitTest(UxPoint point) override
+    {
+        const auto view = UxView::hitTest(point);
+        return as<UxButton>(view) ? view : view ? refTo(this) : nullptr;
+    }
+    void mouseDown(const UxEvent&) override
+    {
+        if (_action)
+            _action();
+    }
+
+private:
+    std::function<void()> _action;
+};
+
+Ref<UxTextField> heading(const std::string& text)
+{
+    return UxTextField::labelWithString(text, UxFont::boldSystemFontOfSize(11), UxColor::secondaryLabelColor());
+}
+
+}
+
+struct Sidebar::Private {
+    Ref<PnEventStore> store;
+    Actions actions;
+    Ref<DlmDayMiniMonthView> month;
+    Ref<UxTextField> calendarsHeading = heading("Calendars");
+    Ref<UxTextField> remindersHeading = heading("Reminders");
+    std::vector<Ref<UxView>> calendarRows;
+    std::vector<Ref<UxView>> reminderRows;
+};
+
+Sidebar::Sidebar()
+    : _private(std::make_unique<Private>())
+{
+}
+
+Sidebar::~Sidebar() = default;
+
+void Sidebar::init(Ref<PnEventStore> store, Weak<DlmMiniMonthViewDelegate> monthDelegate, Actions actions)
+{
+    _private->store = std::move(store);
+    _private->actions = std::move(actions);
+    _private->month = make<DlmDayMiniMonthView>(UxRect::withSize(monthSize), roundMonthStyle());
+    _private->month->setDelegate(std::move(monthDelegate));
+    addSubview(_private->month);
+    addSubview(_private->calendarsHeading);
+    addSubview(_private->remindersHeading);
+    reload();
+}
+
+const Ref<DlmDayMiniMonthView>& Sidebar::month() const
+{
+    return _private->month;
+}
+
+void Sidebar::reload()
+{
+    for (const auto& row : _private->calendarRows)
+        row->removeFromSuperview();
+    for (const auto& row : _private->reminderRows)
+        row->removeFromSuperview();
+    _private->calendarRows.clear();
+    _private->reminderRows.clear();
+
+    const auto store = _private->store;
+    for (const auto& calendar : store->calendarsForEntityType(PnEntityType::Event)) {
+        const auto row = make<Row>();
+        row->setAction([this, calendar = Weak<PnCalendar>(calendar), row = Weak<UxView>(row)] {
+            if (const auto shown = calendar.lock())
+                _private->actions.openCalendar(shown, row.lock());
+        });
+        const auto dot = make<DlmLayerBackedView>(UxColor(calendar->color()), false);
+        dot->setFrame({0, 7, 10, 10});
+        dot->layer()->setCornerRadius(5);
+        const auto name = UxTextField::labelWithString(calendar->title().value_or(""), UxFont::systemFontOfSize(12));
+        name->setFrameOrigin({18, 4});
+        name->sizeToFit();
+        row->addSubview(dot);
+        row->addSubview(name);
+        addSubview(row);
+        _private->calendarRows.push_back(row);
+    }
+    for (const auto& list : store->calendarsForEntityType(PnEntityType::Reminder)) {
+        for (const auto& reminder : store->remindersInCalendar(list)) {
+            if (reminder->isCompleted())
+                continue;
+            const Weak<PnReminder> weakReminder = reminder;
+            const auto row = make<Row>();
+            row->setAction([this, weakReminder] {
+                if (const auto shown = weakReminder.lock())
+                    _private->actions.selectReminder(shown);
+            });
+            const auto check = UxButton::checkboxWithTitle("", [weakReminder] {
+                if (const auto done = weakReminder.lock()) {
+                    done->setCompleted(true);
+                    done->eventStore()->saveObject(done);
+                }
+            });
+            check->setFrame({-2, 3, 18, 18});
+            const auto name =
+                UxTextField::labelWithString(reminder->title().value_or(""), UxFont::systemFontOfSize(12));
+            name->setFrameOrigin({18, 4});
+            name->sizeToFit();
+            row->addSubview(check);
+            row->addSubview(name);
+            addSubview(row);
+            _private->reminderRows.push_back(row);
+        }
+    }
+    setNeedsLayout(true);
+}
+
+void Sidebar::layout()
+{
+    const double width = bounds().width - 2 * margin;
+    _private->month->setFrame({margin, margin, width, monthSize.height});
+    double y = _private->month->frame().maxY() + margin;
+    const auto place = [&](const Ref<UxTextField>& title, const std::vector<Ref<UxView>>& rows) {
+        title->sizeToFit();
+        title->setFrameOrigin({margin, y});
+        y += title->frame().height + 6;
+        for (const auto& row : rows) {
+            row->setFrame({margin, y, width, rowHeight});
+            y += rowHeight;
+        }
+        y += margin;
+    };
+    place(_private->calendarsHeading, _private->calendarRows);
+    place(_private->remindersHeading, _private->reminderRows);
+    UxView::layout();
+}
+
+}

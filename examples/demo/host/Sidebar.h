@@ -1,0 +1,37 @@
+#pragma once
+
+#include "paneforge/views/UxView.h"
+#include "pendra/PnForward.h"
+
+namespace dayloom {
+class DlmDayMiniMonthView;
+class DlmMiniMonthViewDelegate;
+}
+
+namespace dayloom::demo {
+
+/// The column beside the week: a mini-month, the calendars with their colours, and the reminders still to do.
+class Sidebar : public UxView {
+public:
+    struct Actions {
+        std::function<void(const Ref<PnCalendar>&, const Ref<UxView>& row)> openCalendar;
+        std::function<void(const Ref<PnReminder>&)> selectReminder;
+    };
+
+    Sidebar();
+    ~Sidebar() override;
+    void init(Ref<PnEventStore> store, Weak<DlmMiniMonthViewDelegate> monthDelegate, Actions actions);
+
+    const Ref<DlmDayMiniMonthView>& month() const;
+    /// Reads the calendars and the reminders again.
+    void reload();
+
+    bool isFlipped() const override { return true; }
+    void layout() override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> _private;
+};
+
+}

@@ -1,0 +1,344 @@
+#include "WeekGrid.h"
+
+#include "Dayloom/DlmPasteboardTypes.h"
+#include "Dayloom/calendar-views/DlmBoxOccurrenceContentView.h"
+#include "Dayloom/calendar-views/DlmDayMiniMonthView.h"
+#include "basework/dates/UxCalendar.h"
+#include "basework/dates/UxDateFormatter.h"
+#include "jvkit/JvkSingleDayTimelineLayout.h"
+#include "paneforge/drawing/UxGraphicsContext.h"
+#include "paneforge/text/UxTextField.h"
+#include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxDraggingSession.h"
+#include "paneforge/windows/UxPasteboard.h"
+#include "pendra/PnEvent.h"
+#include "pendra/PnEventStore.h"
+
+#include <cmath>
+
+namespace dayloom::demo {
+namespace {
+
+constexpr double gutter = 52;
+constexpr double headerHeight = 30;
+constexpr double allDayRowHeight = 22;
+constexpr double hourPoints = 40;
+constexpr int firstHour = 7;
+constexpr int lastHour = 21;
+constexpr UxTimeInterval hour = 3600;
+
+bool isSameOccurrence(const Ref<PnEvent>& a, const Ref<PnEvent>& b)
+{
+    return a && b && a->eventOccurrenceID() == b->eventOccurrenceID() && a->startDate() == b->startDate();
+}
+
+/// What a dragged box carries to a mini-month.
+struct DraggedEvent : UxObject, DlmEventDraggingSource {
+    Ref<PnEvent> draggedEvent() const override { return event; }
+    Ref<PnEvent> event;
+};
+
+}
+
+/// One day of the week: the column its boxes lie in, and the answers they and the timeline layout ask for.
+struct WeekGrid::Day : UxObject,
+                       DlmBoxOccurrenceContentDelegate,
+                       JvkSingleDayTimelineGeometryDelegate,
+                       JvkSingleDayTimelineLayoutScreenUtils {
+    double yValueInDayGridForDate(UxDate date) override { return pointForDate(date).y; }
+    Ref<UxView> dayGridView() override { return grid.lock(); }
+    bool shouldOccurrenceDrawSelected(DlmBoxOccurrenceContentView& box) override
+    {
+        return isSameOccurrence(box.event(), selected);
+    }
+    bool shouldOccurrenceShowTravelTime(DlmBoxOccurrenceContentView&) override { return true; }
+
+    UxPoint pointForDate(UxDate date) override
+    {
+        const auto calendar = UxCalendar::currentCalendar();
+        const auto seconds = date - calendar.startOfDayForDate(date);
+        return {0, column.y + (seconds / hour - firstHour) * hourPoints};
+    }
+    UxDate dateForPoint(UxPoint point) override
+    {
+        return start + (firstHour + (point.y - column.y) / hourPoints) * hour;
+    }
+    UxRect displayedRect() override { return column; }
+    double hourHeight() override { return hourPoints; }
+    double topPadding() override { return 0; }
+    double timeWidth() override { return column.width; }
+    bool originIsUpperLeft() override { return true; }
+    bool shouldReverseLayoutDirection() override { return UxApplication::isRightToLeft(); }
+
+    double RoundToScreenScaleForFloat(double value) override { return std::round(value * scale) / scale; }
+    double RoundToScreenScale(double value) override { return RoundToScreenScaleForFloat(value); }
+    UxRect RoundRectToScreenScaleForRect(UxRect rect) override
+    {
+        return {RoundToScreenScale(rect.x), RoundToScreenScale(rect.y), RoundToScreenScale(rect.width),
+            RoundToScreenScale(rect.height)};
+    }
+
+    Weak<UxView> grid;
+    UxDate start;
+    UxRect column;
+    double scale = 1;
+    Ref<PnEvent> selected;
+    std::vector<Ref<DlmBoxOccurrenceContentView>> boxes;
+    std::vector<Ref<DlmBoxOccurrenceContentView>> allDayBoxes;
+    Ref<UxTextField> title;
+};
+
+struct WeekGrid::Private {
+    Ref<PnEventStore> store;
+    Actions actions;
+    UxDate weekStart;
+    std::vector<Ref<Day>> days;
+    std::vector<Ref<UxTextField>> hourLabels;
+    Ref<PnEvent> selected;
+    Ref<PnEvent> pending;
+    std::optional<UxPoint> pressedAt;
+    Ref<DlmBoxOccurrenceContentView> pressedBox;
+    int allDayRows = 1;
+};
+
+WeekGrid::WeekGrid()
+    : _private(std::make_unique<Private>())
+{
+}
+
+WeekGrid::~WeekGrid() = default;
+
+void WeekGrid::init(Ref<PnEventStore> store, Actions actions)
+{
+    _private->store = std::move(store);
+    _private->actions = std::move(actions);
+    UxDateFormatter formatter;
+    formatter.setLocalizedDateFormatFromTemplate("j");
+    const auto midnight = UxCalendar::currentCalendar().startOfDayForDate(UxDate::now());
+    for (int hourOfDay = firstHour; hourOfDay <= lastHour; ++hourOfDay) {
+        auto label = UxTextField::labelWithString(formatter.stringFromDate(midnight + hourOfDay * hour),
+            UxFont::systemFontOfSize(10), UxColor::secondaryLabelColor());
+        addSubview(label);
+        _private->hourLabels.push_back(std::move(label));
+    }
+    for (int index = 0; index < UxCalendar::daysInWeek(); ++index) {
+        auto day = make<Day>();
+        day->grid = refTo(this);
+        day->title = UxTextField::labelWithString("", UxFont::systemFontOfSize(12), UxColor::labelColor());
+        addSubview(day->title);
+        _private->days.push_back(std::move(day));
+    }
+    showWeekContaining(UxDate::now());
+}
+
+UxDate WeekGrid::weekStart() const
+{
+    return _private->weekStart;
+}
+
+void WeekGrid::showWeekContaining(UxDate day)
+{
+    const auto calendar = UxCalendar::currentCalendar();
+    const auto start = calendar.startOfUnit(UxCalendarUnit::WeekOfYear, day);
+    if (start == _private->weekStart && !_private->days.front()->boxes.empty())
+        return;
+    _private->weekStart = start;
+    _rebuildHeader();
+    reload();
+}
+
+void WeekGrid::_rebuildHeader()
+{
+    const auto calendar = UxCalendar::currentCalendar();
+    UxDateFormatter formatter;
+    formatter.setLocalizedDateFormatFromTemplate("EEEd");
+    for (int index = 0; index < UxCalendar::daysInWeek(); ++index) {
+        auto& day = *_private->days[index];
+        day.start = calendar.dateByAddingUnit(UxCalendarUnit::Day, index, _private->weekStart);
+        day.title->setStringValue(formatter.stringFromDate(day.start));
+        day.title->setTextColor(calendar.isDateInToday(day.start) ? UxColor::systemRedColor() : UxColor::labelColor());
+    }
+}
+
+void WeekGrid::reload()
+{
+    const auto calendar = UxCalendar::currentCalendar();
+    for (const auto& day : _private->days) {
+        for (const auto& box : day->boxes)
+            box->removeFromSuperview();
+        for (const auto& box : day->allDayBoxes)
+            box->removeFromSuperview();
+        day->boxes.clear();
+        day->allDayBoxes.clear();
+        const auto end = calendar.dateByAddingUnit(UxCalendarUnit::Day, 1, day->start);
+        auto events = _private->store->eventsMatchingPredicate(_private->store->predicateForEvents(day->start, end));
+        if (const auto& pending = _private->pending; pending && pending->isNew() && pending->startDate()
+            && pending->endDate() && *pending->startDate() < end && *pending->endDate() > day->start)
+            events.push_back(pending);
+        for (const auto& event : events) {
+            auto box = make<DlmBoxOccurrenceContentView>(Weak<DlmBoxOccurrenceContentDelegate>(day));
+            box->updateWithEvent(event);
+            addSubview(box);
+            (event->isAllDay() ? day->allDayBoxes : day->boxes).push_back(std::move(box));
+        }
+    }
+    _private->allDayRows = 1;
+    for (const auto& day : _private->days)
+        _private->allDayRows = std::max(_private->allDayRows, int(day->allDayBoxes.size()));
+    setNeedsLayout(true);
+    setNeedsDisplay();
+}
+
+void WeekGrid::setSelectedEvent(const Ref<PnEvent>& event)
+{
+    _private->selected = event;
+    for (const auto& day : _private->days) {
+        day->selected = event;
+        for (const auto& box : day->boxes)
+            box->rebuildString();
+        for (const auto& box : day->allDayBoxes)
+            box->rebuildString();
+    }
+    setNeedsDisplay();
+}
+
+void WeekGrid::setPendingEvent(const Ref<PnEvent>& event)
+{
+    _private->pending = event;
+    reload();
+}
+
+void WeekGrid::pendingEventDidChange()
+{
+    const auto& pending = _private->pending;
+    if (!pending || !pending->isNew())
+        return;
+    for (const auto& day : _private->days) {
+        for (const auto& box : day->boxes) {
+            if (box->event() == pending)
+                box->updateWithEvent(pending);
+        }
+    }
+}
+
+void WeekGrid::layout()
+{
+    const auto size = bounds().size();
+    const bool leftToRight = !UxApplication::isRightToLeft();
+    const double width = (size.width - gutter) / UxCalendar::daysInWeek();
+    const double hoursTop = headerHeight + _private->allDayRows * allDayRowHeight + 6;
+    for (int index = 0; index < UxCalendar::daysInWeek(); ++index) {
+        auto& day = *_private->days[index];
+        const double x = leftToRight ? gutter + index * width : size.width - gutter - (index + 1) * width;
+        day.scale = backingScaleFactor();
+        day.column = {x + 1, hoursTop, width - 3, (lastHour - firstHour + 1) * hourPoints};
+        day.title->sizeToFit();
+        day.title->setFrameOrigin({x + 6, (headerHeight - day.title->frame().height) / 2});
+        double y = headerHeight;
+        for (const auto& box : day.allDayBoxes) {
+            box->setFrame({day.column.x, y + 1, day.column.width, allDayRowHeight - 2});
+            y += allDayRowHeight;
+        }
+        const auto endOfDay = day.start + (lastHour + 1) * hour - 1;
+        JvkSingleDayTimelineLayout(std::vector<Ref<JvkSingleDayTimelineViewItem>>(day.boxes.begin(), day.boxes.end()),
+            day.start + firstHour * hour, endOfDay, day, day)
+            .applyLayoutToOccurrences();
+    }
+    for (std::size_t index = 0; index < _private->hourLabels.size(); ++index) {
+        const auto& label = _private->hourLabels[index];
+        label->sizeToFit();
+        const auto labelSize = label->frame().size();
+        const double y = hoursTop + index * hourPoints - labelSize.height / 2;
+        label->setFrameOrigin({leftToRight ? gutter - 6 - labelSize.width : size.width - gutter + 6, y});
+    }
+    UxView::layout();
+}
+
+void WeekGrid::drawRect(UxGraphicsContext& context, UxRect)
+{
+    const auto size = bounds().size();
+    const auto line = UxColor::labelColor().colorWithAlphaComponent(0.1);
+    const auto& days = _private->days;
+    const double top = days.front()->column.y;
+    context.fillRect({0, top - 6, size.width, 1}, line);
+    const double linesStart = UxApplication::isRightToLeft() ? 0 : gutter;
+    for (int index = 0; index <= lastHour - firstHour + 1; ++index)
+        context.fillRect({linesStart, top + index * hourPoints, size.width - gutter, 1}, line);
+    const auto calendar = UxCalendar::currentCalendar();
+    for (const auto& day : days) {
+        context.fillRect({day->column.x - 1, 0, 1, size.height}, line);
+        if (calendar.isDateInWeekend(day->start))
+            context.fillRect({day->column.x, top, day->column.width + 2, day->column.height},
+                UxColor::labelColor().colorWithAlphaComponent(0.03));
+        if (calendar.isDateInToday(day->start)) {
+            const double y = day->pointForDate(UxDate::now()).y;
+            if (y >= top && y <= day->column.maxY())
+                context.fillRect({day->column.x, y - 1, day->column.width + 2, 2}, UxColor::systemRedColor());
+        }
+    }
+}
+
+Ref<UxView> WeekGrid::hitTest(UxPoint point)
+{
+    // The boxes handle no mouse events: the grid takes them all.
+    const auto view = UxView::hitTest(point);
+    return view ? refTo(this) : nullptr;
+}
+
+Ref<DlmBoxOccurrenceContentView> WeekGrid::_boxAt(UxPoint point) const
+{
+    for (const auto& day : _private->days) {
+        for (const auto* boxes : {&day->allDayBoxes, &day->boxes}) {
+            for (auto box = boxes->rbegin(); box != boxes->rend(); ++box) {
+                if ((*box)->frame().contains(point))
+                    return *box;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::optional<UxDate> WeekGrid::_timeAt(UxPoint point) const
+{
+    constexpr UxTimeInterval step = hour / 2;
+    for (const auto& day : _private->days) {
+        if (day->column.contains(point)) {
+            const auto time = day->dateForPoint(point);
+            return day->start + std::floor((time - day->start) / step) * step;
+        }
+    }
+    return std::nullopt;
+}
+
+void WeekGrid::mouseDown(const UxEvent& event)
+{
+    const auto point = locationOf(event);
+    _private->pressedAt = event.locationInWindow;
+    _private->pressedBox = _boxAt(point);
+    if (_private->pressedBox) {
+        _private->actions.select(_private->pressedBox->event());
+    } else if (const auto time = _timeAt(point); time && event.clickCount == 2) {
+        _private->actions.create(*time);
+    }
+}
+
+void WeekGrid::mouseDragged(const UxEvent& event)
+{
+    const auto box = _private->pressedBox;
+    if (!box || !_private->pressedAt || !UxIsDragDistance(*_private->pressedAt, event.locationInWindow))
+        return;
+    _private->pressedBox.reset();
+    auto carried = make<DraggedEvent>();
+    carried->event = box->event();
+    auto pasteboard = make<UxPasteboard>();
+    pasteboard->setData(box->event()->eventOccurrenceID(), DlmPasteboardTypeEvent);
+    pasteboard->setString(box->event()->title().value_or(""));
+    UxBeginDraggingSession(*this, event,
+        {.pasteboard = pasteboard,
+            .source = carried,
+            .imageFrame = box->frame(),
+            .operationMask = UxDragOperation::Move,
+            .completion = [](UxDragOperation) {}});
+}
+
+}
