@@ -1,5 +1,6 @@
 #include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
+#include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
 #include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "basework/UxRunLoop.h"
@@ -10,6 +11,7 @@
 #include "pendra/PnStructuredLocation.h"
 #include "support/TestDates.h"
 #include "support/library/InspectorFixture.h"
+#include "zebcore/ZebSuggestionsProvider.h"
 
 #include <gmock/gmock.h>
 
@@ -166,6 +168,52 @@ TEST_F(TitleGadget, ASuggestionBringsItsTimeAndRepeatWhereAsked)
     EXPECT_EQ(*event->startDate(), dateAt("2026-06-10 12:30"));
     EXPECT_EQ(*event->endDate(), dateAt("2026-06-10 13:30"));
     EXPECT_TRUE(event->hasRecurrenceRules());
+}
+
+TEST_F(TitleGadget, AnAllDayEventTakesTheTimesOfATimedSuggestion)
+{
+    storeTheModel();
+    suggestingHost->wantsTimes = true;
+    const auto event = newEvent("", "2026-06-10 00:00", "2026-06-11 00:00");
+    event->setAllDay(true);
+    show(event);
+    chooseFirstSuggestionFor("Lunch");
+    EXPECT_FALSE(event->isAllDay());
+    EXPECT_EQ(*event->startDate(), dateAt("2026-06-10 12:30"));
+    EXPECT_EQ(*event->endDate(), dateAt("2026-06-10 13:30"));
+}
+
+TEST_F(TitleGadget, ASuggestionFoundInAMessageIsConfirmedAndRemembered)
+{
+    const auto found = storedCalendar("Found in Messages");
+    found->setPurpose(PnCalendarPurpose::NaturalLanguageSuggestedEvents);
+    stored(found);
+    const auto model = newEvent("Dentist", "2026-06-04 08:00");
+    model->setCalendar(found);
+    model->setSuggestionInfo(PnSuggestionInfo{.uniqueKey = "message-42"});
+    stored(model);
+
+    const auto event = newEvent("");
+    show(event);
+    chooseFirstSuggestionFor("Dent");
+    EXPECT_EQ(event->title(), "Dentist");
+    EXPECT_EQ(event->calendar(), calendar) << "a found event's calendar takes no new events";
+    EXPECT_EQ(event->suggestionInfo(), PnSuggestionInfo{.uniqueKey = "message-42"});
+    EXPECT_TRUE(ZebSuggestionsProvider::defaultProvider().isEventWithSuggestionIDConfirmed("message-42"));
+}
+
+TEST_F(TitleGadget, OnlyAnEventsTitleAsksForSuggestions)
+{
+    storeTheModel();
+    const auto reminder = storedReminder("");
+    const auto reminders = showInspector<PnReminderViewController>(reminder);
+    const auto title = findView<DlmSuggestionsField>(reminders->view());
+    ASSERT_NE(title, nullptr);
+    user.click(title);
+    user.type("Lun");
+    UxRunLoop::runUntilIdle();
+    EXPECT_EQ(reminder->title(), "Lun");
+    EXPECT_FALSE(title->isSuggestionWindowVisible());
 }
 
 }
