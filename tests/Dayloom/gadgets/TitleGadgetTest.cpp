@@ -7,6 +7,7 @@
 #include "basework/UxUserDefaults.h"
 #include "jvkit/JvkEventSuggestionGenerator.h"
 #include "pendra/PnAlarm.h"
+#include "pendra/PnAttachment.h"
 #include "pendra/PnRecurrenceRule.h"
 #include "pendra/PnStructuredLocation.h"
 #include "support/TestDates.h"
@@ -48,11 +49,17 @@ struct TitleGadget : testing::Test, InspectorFixture {
     Ref<PnUITitleGadget> gadget() const { return inspector->titleGadget()->titleGadget(); }
     Ref<DlmSuggestionsField> field() const { return gadget()->titleField(); }
 
-    /// "Lunch with Sam" at the Green Fig, free, with Sam and the user, a reminder ten minutes before and one at the
-    /// start, every week.
+    /// "Lunch with Sam" in "Home" at the Green Fig, free and private, with Sam and the user, the menu as its link and
+    /// attachment, a reminder ten minutes before and one at the start, every week.
     void storeTheModel()
     {
+        home = stored(storedCalendar("Home"));
         const auto model = newEvent("Lunch with Sam", "2026-06-03 12:30", "2026-06-03 13:30");
+        model->setCalendar(home);
+        model->setURL(UxURL::withString("https://greenfig.example/menu"));
+        model->setPrivacyLevel(PnPrivacyLevel::Private);
+        model->addAttachment(
+            PnAttachment::attachmentWithRemoteURL(*UxURL::withString("https://greenfig.example/menu.pdf"), "menu.pdf"));
         model->setStructuredLocation(PnStructuredLocation::locationWithTitle("The Green Fig"));
         model->setAvailability(PnEventAvailability::Free);
         model->setNotes("Ask about the garden");
@@ -76,6 +83,7 @@ struct TitleGadget : testing::Test, InspectorFixture {
 
     Ref<SuggestingHost> suggestingHost;
     Ref<PnEventViewController> inspector;
+    Ref<PnCalendar> home;
 };
 
 TEST_F(TitleGadget, ANewEventsPlaceholderTitleShowsAsThePlaceholderOnlyAtFirst)
@@ -137,13 +145,19 @@ TEST_F(TitleGadget, AChosenSuggestionFillsWhatTheEventLacksAndKeepsWhatItHas)
     storeTheModel();
     const auto event = newEvent("", "2026-06-10 18:00", "2026-06-10 19:00");
     event->setStructuredLocation(PnStructuredLocation::locationWithTitle("Office"));
+    event->setURL(UxURL::withString("https://example.org/agenda"));
     event->addAttendee(person("Sam"));
     account->setDefaultAlarmOffset(-600);
     show(event);
     chooseFirstSuggestionFor("Lun");
 
     EXPECT_EQ(event->title(), "Lunch with Sam");
+    EXPECT_EQ(event->calendar(), home);
     EXPECT_EQ(event->location(), "Office");
+    EXPECT_EQ(event->URL()->absoluteString(), "https://example.org/agenda");
+    EXPECT_TRUE(event->isPrivacySet());
+    ASSERT_EQ(event->attachments().size(), 1u);
+    EXPECT_EQ(event->attachments().front()->filename(), "menu.pdf");
     EXPECT_EQ(event->availability(), PnEventAvailability::Free);
     EXPECT_EQ(event->notes(), "Ask about the garden");
     EXPECT_EQ(event->attendees().size(), 1u) << "Sam once, and never the user";
