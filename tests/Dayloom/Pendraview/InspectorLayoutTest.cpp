@@ -124,6 +124,12 @@ TEST_F(InspectorLayout, ResizableInspectorGrowsUpToTheScreenAndThenScrolls)
     EXPECT_TRUE(inspector->scrollView()->isEnabled());
     EXPECT_TRUE(inspector->isTopLevelScrollEnabled());
     EXPECT_EQ(inspector->bottomConstraint()->firstItem(), inspector->footerContainer()->view());
+
+    // A taller screen lifts the cap.
+    inspector->screenOverride = UxScreen{.frame = {0, 0, 800, 600}, .visibleFrame = {0, 0, 800, 530}};
+    inspector->recalculateMaxHeight();
+    settle();
+    EXPECT_EQ(inspector->viewContainer()->frame().height, 400);
 }
 
 TEST_F(InspectorLayout, WithoutAScreenThereIsNoMaximumHeight)
