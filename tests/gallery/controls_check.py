@@ -17,9 +17,9 @@ def check(condition, what):
     return condition
 
 
-def wait_for(find, seconds=10):
+def wait_for(find, seconds=10, hopeless=lambda: False):
     deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
+    while time.monotonic() < deadline and not hopeless():
         try:
             found = find()
             if found:
@@ -149,7 +149,8 @@ environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALW
 demo = subprocess.Popen([sys.argv[1], "--scene", "controls", "--now", "2026-06-10T09:41", "--locale", "en_US"],
                         env=environment)
 try:
-    if check(wait_for(lambda: application() and application().childCount > 0, 30), "the controls scene appears"):
+    shown = wait_for(lambda: application() and application().childCount > 0, 30, lambda: demo.poll() is not None)
+    if check(shown, "the controls scene appears"):
         use(application())
 finally:
     demo.terminate()
