@@ -20,6 +20,10 @@ void PnUIDateTimeGadget::init(const Ref<PnViewController>& viewController)
     _datePicker = make<VqDatePickerWithMiniVoz>(viewController);
     _datePicker->setTextColor(PnViewController::contentTextColor());
     _datePicker->setDelegate(Ref<VqDatePickerWithMiniVozDelegate>(refTo(this)));
+    // The fields speak for the row; their values tell the date from the time.
+    for (const auto& field :
+        {_datePicker->textDatePicker(), _datePicker->textTimePicker(), _datePicker->textDatePickerForPanel()})
+        field->setAccessibilityLabel(labelString().value_or(""));
     setFirstKeyView(_datePicker->textDatePicker());
     setLastKeyView(_datePicker->textTimePicker());
 }
