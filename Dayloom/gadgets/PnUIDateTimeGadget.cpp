@@ -78,8 +78,14 @@ void PnUIDateTimeGadget::setExpanded(bool expanded)
         expanded && event && event->type != UxEventType::KeyDown && event->type != UxEventType::KeyUp;
 }
 
-bool PnUIDateTimeGadget::datePickerShouldDisplayMiniVoz(VqDatePickerWithMiniVoz&)
+bool PnUIDateTimeGadget::datePickerShouldDisplayMiniVoz(VqDatePickerWithMiniVoz& control)
 {
+    // The month is held back under the click that expanded the row, not under a later click on the date field.
+    const auto* event = UxApplication::currentEvent();
+    const auto& field = control.textDatePicker();
+    if (event && event->type == UxEventType::LeftMouseDown && event->window.lock() == field->window()
+        && field->bounds().contains(field->locationOf(*event)))
+        _shouldSuppressMiniVoz = false;
     // A row in a section that never expands, as a reminder's are, counts as expanded.
     const auto container = enclosingGadgetContainer();
     const bool canExpand = container && !container->ignoresMouseEvents;

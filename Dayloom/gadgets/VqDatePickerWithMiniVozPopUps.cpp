@@ -59,15 +59,7 @@ bool VqDatePickerWithMiniVoz::datePickerCellReceivedMouseDown(UxDatePickerCell& 
     if (!_calendarDatePickerShown)
         _displayCalendarPicker();
     _userDismissedCalendarPicker = false;
-    if (!_calendarDatePickerShown) {
-        // Where the row held the month back, the click still puts the keyboard in the field, which may open the
-        // month after all; else the field picks the element under the click itself.
-        if (const auto window = this->window())
-            window->makeFirstResponder(_textDatePicker);
-        if (!_calendarDatePickerShown)
-            return false;
-    }
-    if (_vozPanel && _vozPanel->isVisible())
+    if (_calendarDatePickerShown && _vozPanel && _vozPanel->isVisible())
         _textDatePickerForPanel->mouseDown(event.relativeToWindow(_vozPanel));
     return true;
 }
