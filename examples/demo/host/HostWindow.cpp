@@ -1,5 +1,7 @@
 #include "HostWindow.h"
 
+#include "../Scene.h"
+
 #include "Dayloom/Pendraview/inspectors/DlmCalendarInfoViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
@@ -29,9 +31,7 @@ constexpr UxTimeInterval hour = 3600;
 
 Ref<PnReminderViewControllerSettings> inspectorSettings()
 {
-    const auto settings = make<PnReminderViewControllerSettings>();
-    settings->topMargin = settings->bottomMargin = 14;
-    settings->leftMargin = settings->rightMargin = settings->leftDividerMargin = settings->rightDividerMargin = 14;
+    const auto settings = settingsWithMargins();
     settings->allowsCustomPickers = true;
     settings->showCalendarPopUp = true;
     settings->canResizeWindow = true;

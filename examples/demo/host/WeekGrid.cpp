@@ -268,8 +268,9 @@ void WeekGrid::drawRect(UxGraphicsContext& context, UxRect)
     const auto& days = _private->days;
     const double top = days.front()->column.y;
     context.fillRect({0, top - 6, size.width, 1}, line);
+    const double linesStart = UxApplication::isRightToLeft() ? 0 : gutter;
     for (int index = 0; index <= lastHour - firstHour + 1; ++index)
-        context.fillRect({gutter, top + index * hourPoints, size.width - gutter, 1}, line);
+        context.fillRect({linesStart, top + index * hourPoints, size.width - gutter, 1}, line);
     const auto calendar = UxCalendar::currentCalendar();
     for (const auto& day : days) {
         context.fillRect({day->column.x - 1, 0, 1, size.height}, line);

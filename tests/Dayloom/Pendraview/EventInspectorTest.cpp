@@ -1,4 +1,5 @@
 #include "Dayloom/DlmSuggestionsField.h"
+#include "Dayloom/Pendraview/PnUIFlexibleLayoutItem.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnUIThreeButtonGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
@@ -23,6 +24,41 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// A row that writes the event's location only once its editing ends, as some fields do.
+struct LateLocationRow : PnUISingleViewGadget, DlmResizingTextFieldDelegate {
+    void init(const Ref<PnViewController>& controller)
+    {
+        PnUISingleViewGadget::init(controller);
+        field = make<PnUIResizingTextField>(controller);
+        field->setUnownedZebDelegate(refTo(this));
+        setFirstKeyView(field);
+        setLastKeyView(field);
+    }
+
+    Ref<UxView> control() const override { return field; }
+    bool shouldDisplay() const override { return item() != nullptr; }
+    void updateWithChanges(const PnChangeSummary*) override { field->setStringValue(item()->location().value_or("")); }
+    void controlTextDidEndEditing(const UxTextNotification&) override
+    {
+        item()->setLocation(field->stringValue());
+        saveCompleteChange();
+    }
+
+    Ref<PnUIResizingTextField> field;
+};
+
+struct InspectorWithLateRow : PnEventViewController {
+    void init(Ref<PnViewControllerSettings> settings)
+    {
+        PnEventViewController::init(std::move(settings));
+        row = make<LateLocationRow>(refTo(this));
+        headerContainer()->addSubitem(row);
+        updateAllContainers();
+    }
+
+    Ref<LateLocationRow> row;
+};
 
 struct EventInspector : testing::Test, InspectorFixture {
     void show(const Ref<PnEvent>& event)
@@ -77,6 +113,22 @@ TEST_F(EventInspector, TextStillInAFieldAtQuitIsADraftThatANewConnectionFinds)
     const auto draft = draftElsewhere(event);
     ASSERT_TRUE(draft);
     EXPECT_EQ(draft->title(), "Lunch at noon");
+}
+
+TEST_F(EventInspector, AnEditThatIsWrittenOnlyWhenEditingEndsIsADraftAtQuitToo)
+{
+    const auto event = storedEvent("Lunch");
+    const auto withRow = showInspector<InspectorWithLateRow>(event);
+    window->layoutIfNeeded();
+    user.click(withRow->row->field);
+    user.type("Rosa's");
+    ASSERT_FALSE(event->isDifferentFromCommitted());
+
+    UxNotificationCenter::defaultCenter().post(UxApplicationWillTerminateNotification);
+    EXPECT_EQ(committed(event)->location(), std::nullopt) << "nothing is committed, let alone sent";
+    const auto draft = draftElsewhere(event);
+    ASSERT_TRUE(draft);
+    EXPECT_EQ(draft->location(), "Rosa's");
 }
 
 TEST_F(EventInspector, AQuitWithoutEditsCommitsAndLeavesNoDraft)
@@ -163,6 +215,19 @@ TEST_F(EventInspector, DropsGoToTheRowOfTheirKindAndAreRoutedOnlyOnce)
     EXPECT_FALSE(user.drop(target, card, margin));
     EXPECT_TRUE(user.drop(target, fileLoad("Minutes.txt"), margin));
     EXPECT_THAT(attachmentNames(inspector->event()), ElementsAre("Agenda.txt", "Minutes.txt"));
+}
+
+TEST_F(EventInspector, AFileThatTheAttachmentRowHandsBackGoesOnToTheLinkRow)
+{
+    account->setCapabilities(account->capabilities() & ~PnSourceCapability::Attachments);
+    stored(account);
+    show(storedEvent("Lunch"));
+    ASSERT_FALSE(inspector->attachmentGadget()->isEditable());
+    const auto load = fileLoad("Agenda.txt");
+    EXPECT_TRUE(user.drop(inspector->view(), load, UxPoint{4, 4}));
+    EXPECT_THAT(attachmentNames(inspector->event()), IsEmpty());
+    ASSERT_TRUE(inspector->event()->URL());
+    EXPECT_EQ(inspector->event()->URL()->absoluteString(), load->URLs().at(0).absoluteString());
 }
 
 TEST_F(EventInspector, FilesAreRefusedWhileAttachmentsAreOffAndEveryDropWhileReadOnly)
@@ -310,6 +375,49 @@ TEST_F(EventInspector, AMiniInspectorHasOnlyItsHeader)
     inspector->selectInspectorDateTime();
     inspector->selectInspectorInvitees();
     EXPECT_EQ(committed(inspector->event())->title(), "Call");
+}
+
+TEST_F(EventInspector, TheWindowModeDecidesTheFlexibleItemAndTheDividersOfTheLowerSections)
+{
+    const struct {
+        std::string name;
+        bool canResize, hideButtons, useWideSpacing;
+        bool hasFlexibleItem, groupedDividerCollapsed, groupedDividerExpanded, dateDivider;
+    } cases[] = {
+        {"resizable", true, false, true, false, false, false, true},
+        {"fixed", false, false, true, true, true, true, false},
+        {"fixed without buttons", false, true, false, true, false, true, false},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        settings->canResizeWindow = entry.canResize;
+        settings->hideButtons = entry.hideButtons;
+        settings->useWideSpacing = entry.useWideSpacing;
+        show(storedEvent("Lunch"));
+        const auto items = inspector->bodyContainer()->subItems();
+        const auto flexible =
+            std::ranges::find_if(items, [](const auto& item) { return as<PnUIFlexibleLayoutItem>(item) != nullptr; });
+        EXPECT_EQ(flexible != items.end(), entry.hasFlexibleItem);
+        EXPECT_EQ(
+            inspector->bodyContainer()->spacingOverrides().empty(), !(entry.hasFlexibleItem && entry.useWideSpacing))
+            << "the pair below the flexible item";
+        EXPECT_EQ(inspector->dateTimeContainer()->shouldDrawTopDivider(), entry.dateDivider);
+
+        const auto grouped = inspector->gadgetContainerForAccessibilityDescription("Notes, Attachment and URL section");
+        EXPECT_EQ(grouped->shouldDrawBottomDivider(), entry.groupedDividerCollapsed);
+        grouped->setExpanded(true);
+        user.wait(1);
+        EXPECT_EQ(grouped->shouldDrawBottomDivider(), entry.groupedDividerExpanded);
+    }
+}
+
+TEST_F(EventInspector, TabFromTheRootViewEntersTheTitle)
+{
+    show(storedEvent("Lunch"));
+    inspector->makeFirstResponder();
+    user.press(Key::Tab);
+    EXPECT_TRUE(titleField()->currentEditor());
+    EXPECT_EQ(titleField()->stringValue(), "Lunch");
 }
 
 TEST_F(EventInspector, HostsFindTheSectionsByTheirNames)

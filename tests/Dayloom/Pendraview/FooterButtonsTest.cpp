@@ -19,8 +19,10 @@ using testing::IsEmpty;
 struct ShowingHost : RecordingHost {
     std::optional<bool> displayShowButton() override { return showsEvent; }
     void showEvent(const Ref<PnEvent>&) override { calls.push_back("showEvent"); }
+    bool hideRevertButtonForNonSchedulingChanges() override { return hidesRevert; }
 
     std::optional<bool> showsEvent;
+    bool hidesRevert = false;
 };
 
 struct FooterButtons : testing::Test, InspectorFixture {
@@ -99,6 +101,8 @@ TEST_F(FooterButtons, TheSendAndRevertRowTitlesFollowTheOffersTheHostAndThePropo
         bool isProposed;
         std::optional<bool> showsEvent;
         std::vector<std::string> titles;
+        bool applies = false;
+        bool hidesRevert = false;
     } cases[] = {
         {"unchanged", false, false, false, {}, {}},
         {"edited", false, true, false, {}, {"-", "Revert", "-"}},
@@ -108,10 +112,15 @@ TEST_F(FooterButtons, TheSendAndRevertRowTitlesFollowTheOffersTheHostAndThePropo
         {"proposal", false, false, true, {}, {"-", "-", "Cancel"}},
         {"proposal, the host declines to show", false, false, true, false, {"Show Original", "-", "Cancel"}},
         {"proposal without a word on showing", false, true, true, std::nullopt, {"-", "Revert", "Cancel"}},
+        {"edited, the host applies", false, true, false, {}, {"-", "Revert", "Apply"}, true},
+        {"edited, revert only for scheduling", false, true, false, {}, {}, false, true},
+        {"edited meeting, revert only for scheduling", true, true, false, {}, {"-", "Revert", "Update"}, false, true},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
         showingHost->showsEvent = entry.showsEvent;
+        showingHost->showsApplyButton = entry.applies;
+        showingHost->hidesRevert = entry.hidesRevert;
         show(entry.isMeeting ? storedMeeting("Plan") : storedEvent("Plan"), entry.isProposed);
         if (entry.isEdited)
             retitle();
@@ -186,6 +195,23 @@ TEST_F(FooterButtons, APendingInvitationIsAnsweredByItsOwnRowUntilAProposalIsOff
     user.click(replyRow()->thirdButton());
     EXPECT_EQ(committed(invitation)->selfAttendee()->participantStatus(), PnParticipantStatus::Accepted);
     EXPECT_THAT(shownTitles(replyRow()), IsEmpty());
+}
+
+TEST_F(FooterButtons, AProposedTimeTakesThePlaceOfTheRepliesAndIsSentByPropose)
+{
+    const auto invitation = storedInvitation("Plan");
+    show(invitation);
+    invitation->setProposedStartDate(dateAt("2026-06-11 12:00"));
+    invitation->setProposedEndDate(dateAt("2026-06-11 13:00"));
+    inspector->saveCompleteChange();
+    inspector->updateAllContainers();
+    window->layoutIfNeeded();
+    EXPECT_THAT(shownTitles(replyRow()), IsEmpty());
+    ASSERT_THAT(sendRevertTitles(), ElementsAre("-", "Revert", "Propose"));
+    EXPECT_EQ(inspector->yupButtonTitle(), "Propose");
+
+    user.click(inspector->sendRevertGadget()->thirdButton());
+    EXPECT_EQ(committed(invitation)->proposedStartDate(), dateAt("2026-06-11 12:00"));
 }
 
 TEST_F(FooterButtons, ACancelledInvitationStillOffersItsRowAndHiddenButtonsHideBoth)

@@ -60,6 +60,18 @@ struct BareBox : PnUILabeledCheckboxGadget {
     bool shouldDisplay() const override { return true; }
 };
 
+/// A summary in two colours, with a plain form beside it.
+struct TwoColourLine : PnUISummaryGadget {
+    bool shouldDisplay() const override { return true; }
+    std::optional<std::string> summaryString() const override { return "plain"; }
+    std::optional<UxAttributedString> attributedSummaryString() const override
+    {
+        UxAttributedString text("Every day at 9");
+        text.addAttributes({.foregroundColor = UxColor::systemRedColor()}, {6, 3});
+        return text;
+    }
+};
+
 struct RowsInspector : PnViewController {
     void init(Ref<PnViewControllerSettings> settings)
     {
@@ -70,13 +82,15 @@ struct RowsInspector : PnViewController {
         notes->setGadgetScrollsOutsideMainScrollArea(true);
         allDay = make<AllDayBox>(refTo(this));
         bare = make<BareBox>(refTo(this));
-        headerContainer()->addSubitems({location, notes, allDay, bare});
+        summary = make<TwoColourLine>(refTo(this));
+        headerContainer()->addSubitems({location, notes, allDay, bare, summary});
     }
 
     Ref<LocationLine> location;
     Ref<NotesRow> notes;
     Ref<AllDayBox> allDay;
     Ref<BareBox> bare;
+    Ref<TwoColourLine> summary;
 };
 
 struct TextAndCheckboxRows : testing::Test, InspectorFixture {
@@ -204,6 +218,24 @@ TEST_F(TextAndCheckboxRows, AHoverGivesBackTheColourThatTheFieldHadBefore)
     inspector->location->setActiveKeyboardHover(true);
     inspector->location->setActiveKeyboardHover(false);
     EXPECT_EQ(field->textColor(), own);
+}
+
+TEST_F(TextAndCheckboxRows, ASummaryShowsItsColoursExceptWhileHoveredWhenItIsAllLinkColoured)
+{
+    show(storedEvent("Lunch"));
+    const auto field = inspector->summary->textField();
+    const auto colourOfDay = [&] { return field->attributedStringValue().attributesAtIndex(7).foregroundColor; };
+    EXPECT_EQ(field->stringValue(), "Every day at 9");
+    EXPECT_EQ(colourOfDay(), UxColor::systemRedColor());
+    EXPECT_EQ(field->accessibilityAttributeValue(UxAccessibilityAttribute::Description),
+        UxAccessibilityValue(std::string("Every day at 9")));
+
+    inspector->summary->setActiveKeyboardHover(true);
+    EXPECT_EQ(field->stringValue(), "Every day at 9");
+    EXPECT_NE(colourOfDay(), UxColor::systemRedColor());
+    EXPECT_EQ(field->textColor(), PnViewController::hyperlinkBlue());
+    inspector->summary->setActiveKeyboardHover(false);
+    EXPECT_EQ(colourOfDay(), UxColor::systemRedColor());
 }
 
 struct SummaryLines : testing::Test, InspectorFixture {

@@ -40,6 +40,8 @@ struct Grid : UxObject, DlmBoxOccurrenceContentDelegate {
     std::optional<UxFont> titleFont() override { return title; }
     std::optional<UxFont> timeZoneFont() override { return zone; }
     bool shouldShowNewDotForOccurrence(DlmBoxOccurrenceContentView&) override { return newDot; }
+    bool isProposal() override { return proposal; }
+    bool shouldDragCompletionProposeNewTime() override { return proposes; }
 
     UxDate topDate = dateAt("2026-06-10 12:00");
     double top = 48;
@@ -53,6 +55,8 @@ struct Grid : UxObject, DlmBoxOccurrenceContentDelegate {
     bool alwaysBar = false;
     bool newDot = false;
     bool insets = false;
+    bool proposal = false;
+    bool proposes = false;
     std::optional<UxFont> title;
     std::optional<UxFont> zone;
     std::optional<PnParticipantStatus> reply;
@@ -356,6 +360,23 @@ TEST_F(EventBox, EachTimeIsClarifiedWithItsOwnZonesAbbreviation)
     EXPECT_THAT(box->timeField()->stringValue(), HasSubstr("(12:30 AM " + startZone + ")"));
     EXPECT_THAT(box->endTimeField()->stringValue(), HasSubstr("(3 AM " + endZone + ")"));
     EXPECT_THAT(box->endTimeField()->stringValue(), HasSubstr("ends "));
+}
+
+TEST_F(EventBox, OnlyAProposalThatTheDragMakesSaysSo)
+{
+    const struct {
+        bool proposal;
+        bool proposes;
+        const char* time;
+    } cases[] = {
+        {false, false, "12 PM"}, {true, false, "12 PM"}, {false, true, "12 PM"}, {true, true, "PROPOSED: 12 PM"}};
+    for (const auto& [proposal, proposes, time] : cases) {
+        grid->proposal = proposal;
+        grid->proposes = proposes;
+        show(lunch());
+        EXPECT_EQ(box->timeField()->stringValue(), time);
+        EXPECT_EQ(box->endTimeField()->stringValue(), "ends 1 PM");
+    }
 }
 
 TEST_F(EventBox, OnlyTheClarifiersTakeTheZoneFont)

@@ -21,7 +21,8 @@ std::vector<std::string> titlesOf(const Ref<UxMenu>& menu)
 
 void chooseFromOpenMenu(std::string_view title)
 {
-    UxRunLoop::runPending();
+    // A menu whose items are gathered in the background opens once they are there.
+    UxRunLoop::runUntilIdle();
     auto* widget = dynamic_cast<MenuWidget*>(QApplication::activePopupWidget());
     ASSERT_TRUE(widget && widget->menu()) << "No menu is open";
     auto* action = widget->actionFor(widget->menu()->itemWithTitle(title).get());
