@@ -193,7 +193,7 @@ TEST_F(ChoiceRows, TheChooserIsASwatchInAResizableWindowAndGoesWithoutACalendarW
     EXPECT_EQ(row->calendarGadget()->view()->frame().width, PnUITitleCalendarCompositeGadget::collapsedCalendarWidth);
     EXPECT_LE(row->calendarGadgetMaxWidthConstraint()->constant(), row->view()->frame().width / 2);
 
-    const auto other = storedCalendar("Side projects");
+    storedCalendar("Side projects");
     choose(user, row->calendarGadget()->calendarPicker(), "Side projects");
     EXPECT_EQ(event->calendar()->title(), "Side projects");
     EXPECT_THAT(host->calls, testing::Contains("selectCalendar"));
@@ -202,8 +202,11 @@ TEST_F(ChoiceRows, TheChooserIsASwatchInAResizableWindowAndGoesWithoutACalendarW
     const auto floating = newEvent("Nowhere");
     floating->setCalendar(nullptr);
     const auto readOnly = showInspector<PnEventViewController>(floating);
-    EXPECT_TRUE(readOnly->titleGadget()->calendarGadget()->view()->isHidden());
-    (void)other;
+    window->layoutIfNeeded();
+    const auto& bare = readOnly->titleGadget();
+    EXPECT_TRUE(bare->calendarGadget()->view()->isHidden());
+    EXPECT_EQ(bare->titleGadget()->view()->frame().maxX(), bare->view()->frame().width - readOnly->rightMargin())
+        << "the title takes the whole row";
 }
 
 TEST_F(ChoiceRows, WithDynamicSpacingALongTitleCollapsesTheChooserAndAShortOneOpensIt)
