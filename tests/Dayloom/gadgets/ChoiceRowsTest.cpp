@@ -138,6 +138,22 @@ TEST_F(ChoiceRows, PrivacyShowsAnUnchangeableRowOnlyWhileTicked)
     EXPECT_EQ(mine->privacyLevel(), PnPrivacyLevel::Private);
     user.click(*checkbox);
     EXPECT_EQ(mine->privacyLevel(), PnPrivacyLevel::None);
+
+    // Read-only, the row shows only for an Exchange calendar, and cannot change.
+    settings->isReadOnly = true;
+    EXPECT_EQ(viewWithText(showExpanded(mine)->view(), "private:"), nullptr);
+    const auto office = newEvent("Review");
+    office->setCalendar(storedCalendar("Office", storedSource("Office", PnSourceType::Exchange)));
+    office->setPrivacyLevel(PnPrivacyLevel::Private);
+    stored(office);
+    const auto readOnly = showExpanded(office);
+    ASSERT_NE(viewWithText(readOnly->view(), "private:"), nullptr);
+    const auto boxes = findViews<UxButton>(readOnly->view());
+    const auto shown = std::find_if(
+        boxes.rbegin(), boxes.rend(), [](const auto& b) { return b->cell()->buttonType() == UxButtonType::Switch; });
+    ASSERT_NE(shown, boxes.rend());
+    EXPECT_TRUE((*shown)->isOn());
+    EXPECT_FALSE((*shown)->isEnabled());
 }
 
 TEST_F(ChoiceRows, TheConferenceRowNamesTheCallAndGivesWayToTheJunkNotice)
