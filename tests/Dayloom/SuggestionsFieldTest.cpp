@@ -170,6 +170,9 @@ TEST_F(SuggestionsField, TheListHangsBelowTheFieldFollowsItAndNeverTakesTheKeybo
 
     field->setFrameOrigin({60, 120});
     EXPECT_EQ(below(), (UxPoint{0, -3}));
+    window->setFrameOrigin(window->frame().origin() + UxPoint{30, -20});
+    user.wait(0);
+    EXPECT_EQ(below(), (UxPoint{0, -3})) << "it moves with its window";
     user.click(list->tableView(), UxPoint{20, 8});
     EXPECT_EQ(field->stringValue(), "Oslo");
     EXPECT_EQ(window->firstResponder(), field->currentEditor());
