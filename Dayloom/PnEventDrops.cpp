@@ -8,6 +8,7 @@
 #include "pendra/PnEvent.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace dayloom {
 namespace {
@@ -106,7 +107,9 @@ bool addAttachmentsWithURLs(PnEvent& event, const std::vector<UxURL>& URLs)
 {
     const auto countBefore = event.attachmentSet().size();
     for (const auto& URL : URLs) {
-        if (URL.isFileURL())
+        // A drag may name a file that has gone since, and the store could not copy it in: the whole commit would fail.
+        std::error_code error;
+        if (URL.isFileURL() && std::filesystem::is_regular_file(URL.path(), error))
             event.addAttachment(PnAttachment::attachmentWithFilepath(URL));
     }
     return event.attachmentSet().size() > countBefore;

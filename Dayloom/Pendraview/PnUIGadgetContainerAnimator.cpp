@@ -70,8 +70,8 @@ void PnUIGadgetContainerAnimator::runAnimationsWithCompletionBlock(std::function
         group.animateConstant(target->bottomConstraint(), animation.endConstant);
         heightChange += animation.endConstant - animation.startConstant;
     }
-    _run = group.start(weakly(this, [this, animations = _animations, completion] { _finish(animations, completion); }));
     controller->animatorCalculatedHeightChange(*this, heightChange);
+    _run = group.start(weakly(this, [this, animations = _animations, completion] { _finish(animations, completion); }));
 }
 
 void PnUIGadgetContainerAnimator::_finish(

@@ -6,6 +6,8 @@
 #include "paneforge/text/UxTextField.h"
 #include "paneforge/views/UxScrollView.h"
 
+#include <cmath>
+
 namespace dayloom {
 namespace {
 
@@ -56,7 +58,8 @@ void PnUILabeledGadget::addSubviewsIfNeeded()
 
 double PnUILabeledGadget::rightLabelAlignmentOffset() const
 {
-    return _labelColumnWidth(0);
+    const auto controller = viewController();
+    return controller ? std::max(_longestLabelWidth(), controller->defaultLabelWidth()) : 0;
 }
 
 Ref<UxView> PnUILabeledGadget::getAlignmentLabelAndAddToSubviewsIfNeeded()
@@ -94,7 +97,10 @@ void PnUILabeledGadget::updateConstraints()
 double PnUILabeledGadget::preferredWidth() const
 {
     constexpr double labelPadding = 8;
-    return _labelColumnWidth(labelPadding) + pixelsBetweenLabelAndControl() + preferredControlWidth();
+    const auto controller = viewController();
+    const double label = std::ceil(_longestLabelWidth()) + labelPadding;
+    return std::max(label, controller ? controller->defaultLabelWidth() : 0) + pixelsBetweenLabelAndControl()
+        + preferredControlWidth();
 }
 
 bool PnUILabeledGadget::shouldDisplay() const
@@ -102,13 +108,10 @@ bool PnUILabeledGadget::shouldDisplay() const
     return PnUIGadget::shouldDisplay() && (PnUIGadget::isEditable() || shouldDisplayWhenNotEditable());
 }
 
-double PnUILabeledGadget::_labelColumnWidth(double padding) const
+double PnUILabeledGadget::_longestLabelWidth() const
 {
     const auto controller = viewController();
-    if (!controller)
-        return 0;
-    const double longest = UxTextWidth(controller->longestLabel().value_or(""), controller->labelFont());
-    return std::max(longest + padding, controller->defaultLabelWidth());
+    return controller ? UxTextWidth(controller->longestLabel().value_or(""), controller->labelFont()) : 0;
 }
 
 }

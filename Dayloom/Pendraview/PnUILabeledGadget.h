@@ -39,7 +39,7 @@ protected:
     bool hasAddedControlViewConstraints() const { return _hasAddedControlViewConstraints; }
 
 private:
-    double _labelColumnWidth(double padding) const;
+    double _longestLabelWidth() const;
 
     Ref<UxTextField> _label;
     Ref<UxView> _controlView;

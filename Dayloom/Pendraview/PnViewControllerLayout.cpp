@@ -165,7 +165,8 @@ void PnViewController::recalculateMaxHeight()
 {
     if (!_canResizeWindow)
         return;
-    _viewContainer->removeConstraint(std::exchange(_maxHeightConstraint, nullptr));
+    if (const auto previous = std::exchange(_maxHeightConstraint, nullptr))
+        previous->setActive(false);
     const auto screen = this->screen();
     if (!screen)
         return;

@@ -25,7 +25,8 @@ void PnUILabeledNoteGadget::updateWithChanges(const PnChangeSummary*)
 void PnUILabeledNoteGadget::controlTextDidChange(const UxTextNotification&)
 {
     if (const auto reminder = this->reminder()) {
-        reminder->setNotes(textField()->stringValue());
+        const auto text = textField()->stringValue();
+        reminder->setNotes(text.empty() ? std::nullopt : std::optional(text));
         savePartialChange();
     }
 }

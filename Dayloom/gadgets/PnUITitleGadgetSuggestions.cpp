@@ -22,15 +22,15 @@ bool isInSharedToMeCalendarWithNoSharingScheduling(const PnEvent& event)
 
 void copyDates(const PnEvent& model, PnEvent& event)
 {
-    // The flag goes first, because switching it moves the dates.
-    event.setAllDay(model.isAllDay());
     event.setTimeZone(model.timeZone());
     event.setEndTimeZone(model.endTimeZone());
     event.setStartDate(model.startDate());
     event.setEndDate(model.endDate());
+    // The store keeps the times of day set while the event was all-day, and switching the flag brings them back.
+    event.setAllDay(model.isAllDay());
 }
 
-void copyMissingDetails(const PnEvent& model, PnEvent& event)
+void copyPlace(const PnEvent& model, PnEvent& event)
 {
     if (event.location().value_or("").empty())
         event.setStructuredLocation(model.structuredLocation());
@@ -38,12 +38,21 @@ void copyMissingDetails(const PnEvent& model, PnEvent& event)
         event.setEndLocation(model.endLocation());
     if (event.notes().value_or("").empty())
         event.setNotes(model.notes());
+}
+
+void copyUnsetDetails(const PnEvent& model, PnEvent& event)
+{
     if (!event.URL())
         event.setURL(model.URL());
     if (!event.isPrivacySet())
         event.setPrivacyLevel(model.privacyLevel());
+    event.setAvailability(model.availability());
     if (!event.hasAttachment())
         event.setAttachments(model.attachments());
+}
+
+void copyRecurrence(const PnEvent& model, PnEvent& event)
+{
     if (!event.hasRecurrenceRules()
         && UxUserDefaults::standardUserDefaults().boolForKey(CopyRecurrenceRuleForSuggestionsKey))
         event.setRecurrenceRules(model.recurrenceRules());
@@ -163,10 +172,11 @@ void PnUITitleGadget::_copySuggestion(const JvkEventSuggestion& suggestion, PnEv
         event.setCalendar(model.calendar());
     if (wantsTimeDetection())
         copyDates(model, event);
-    copyMissingDetails(model, event);
-    event.setAvailability(model.availability());
+    copyPlace(model, event);
     copyAttendees(model, event);
+    copyUnsetDetails(model, event);
     copyAlarms(model, event);
+    copyRecurrence(model, event);
     confirmSuggestedEvent(suggestion, event);
 }
 

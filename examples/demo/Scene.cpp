@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "Dayloom/Pendraview/PnViewControllerSettings.h"
 #include "SampleData.h"
 #include "paneforge/text/UxTextField.h"
 #include "pendra/PnEventStore.h"
@@ -64,6 +65,15 @@ const Ref<PnEventStore>& Stage::store()
     if (!_store)
         _store = openSampleStore(_storePath);
     return _store;
+}
+
+Ref<PnReminderViewControllerSettings> settingsWithMargins()
+{
+    constexpr double margin = 14;
+    auto settings = make<PnReminderViewControllerSettings>();
+    settings->topMargin = settings->bottomMargin = margin;
+    settings->leftMargin = settings->rightMargin = settings->leftDividerMargin = settings->rightDividerMargin = margin;
+    return settings;
 }
 
 Scene::Scene(std::string name, Builder builder)

@@ -5,6 +5,10 @@
 
 #include <map>
 
+namespace dayloom {
+struct PnReminderViewControllerSettings;
+}
+
 namespace dayloom::demo {
 
 /// What a scene is given to show itself on.
@@ -35,6 +39,9 @@ private:
     std::vector<Ref<UxObject>> _kept;
     Ref<UxWindow> _window;
 };
+
+/// Settings for an inspector with the margins that the scenes and the calendar window give them all.
+Ref<PnReminderViewControllerSettings> settingsWithMargins();
 
 /// One thing to look at, by name. Define scenes as constants; they register themselves.
 struct Scene {

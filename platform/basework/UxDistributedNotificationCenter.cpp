@@ -58,6 +58,10 @@ struct UxDistributedNotificationCenter::Link : std::enable_shared_from_this<Link
         };
         receiver->moveToThread(application->thread());
         bus.connect({}, signalPath, signalInterface, signalName, "ss", receiver, SLOT(receive(QDBusMessage)));
+        // The bus handles a connection's messages in order, so once it answers this call it also applies the match
+        // rule that the line above sent: from then on the centre hears whatever is posted.
+        bus.call(QDBusMessage::createMethodCall(
+            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetId"));
     }
 
     void send(const std::string& name, const std::map<std::string, std::string>& userInfo) const

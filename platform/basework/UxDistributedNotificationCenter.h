@@ -6,7 +6,7 @@ namespace dayloom {
 
 /// Delivers notifications to every process of the user's desktop, this one included, on a later turn of the main
 /// thread. They travel as D-Bus signals; without a bus they stay within the process. The connection is made in the
-/// background on first use, so no call waits for it.
+/// background on first use, so no call waits for it; once it is made, the centre hears what others post.
 class UxDistributedNotificationCenter {
 public:
     /// An empty address means no bus.

@@ -29,6 +29,9 @@ std::optional<UxURL> firstCallLinkIn(std::string_view text)
         auto word = text.substr(0, text.find_first_of(" \t\r\n<>\"()"));
         text.remove_prefix(std::min(word.size() + 1, text.size()));
         word = word.substr(0, word.find_last_not_of(".,;!?") + 1);
+        // Every call link names its scheme; parsing each other word of long notes would slow down every keystroke.
+        if (word.find(':') == std::string_view::npos)
+            continue;
         if (const auto url = UxURL::withString(word); url && isCallLink(*url))
             return url;
     }

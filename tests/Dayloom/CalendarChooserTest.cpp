@@ -118,6 +118,25 @@ TEST_F(CalendarChooser, ChangesDuringARoundCauseExactlyOneMore)
     EXPECT_EQ(selected(), "Home");
 }
 
+TEST_F(CalendarChooser, EditingTheItemWhileTheListIsMadeLeavesTheListToTheNextRound)
+{
+    event->addAttendee(person("Ben"));
+    chooser->setItem(event);
+    // The background works from what the item was when the round began, so these edits share nothing with it.
+    for (int edit = 0; edit < 50 && chooser->isPopulating(); ++edit) {
+        event->setCalendar(edit % 2 ? calendar : home);
+        event->setTitle("Lunch " + std::to_string(edit));
+        event->addAttendee(person("Guest " + std::to_string(edit)));
+    }
+    event->setCalendar(home);
+    settle();
+    EXPECT_THAT(menu(), ElementsAre("Home", "Work"));
+
+    chooser->reloadPopup();
+    settle();
+    EXPECT_EQ(selected(), "Home");
+}
+
 TEST_F(CalendarChooser, AReadOnlyChooserListsOnlyTheCurrentCalendarAndIgnoresClicks)
 {
     chooser->setIsReadOnly(true);

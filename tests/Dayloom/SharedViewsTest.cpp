@@ -8,6 +8,7 @@
 #include "Dayloom/UxViewAdditions.h"
 #include "basework/UxQueue.h"
 #include "basework/UxRunLoop.h"
+#include "paneforge/drawing/UxAppearance.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/drawing/UxImage.h"
 #include "paneforge/views/LxLayer.h"
@@ -46,6 +47,25 @@ TEST_F(SharedViews, ALayerBackedViewStretchesOnlyTheCentreOfItsImage)
     view->updateContentsAttributes();
     EXPECT_TRUE(looksLike(colorAt(view, {90, 20}), UxColor::windowBackgroundColor()));
     EXPECT_EQ(view->intrinsicContentSize(), (UxSize{5, 5}));
+}
+
+TEST_F(SharedViews, ALayerBackedViewIsOpaqueOnlyWhenWhollySoAndStillsItsLayerAsAsked)
+{
+    EXPECT_TRUE(DlmLayerBackedView::viewWithSRGB(0.2, 0.4, 0.6)->isOpaque());
+    EXPECT_FALSE(DlmLayerBackedView::viewWithSRGB(0.2, 0.4, 0.6, 0.999)->isOpaque());
+    const auto view = make<DlmLayerBackedView>();
+    EXPECT_EQ(view->intrinsicContentSize(), (UxSize{-1, -1}));
+    EXPECT_FALSE(view->acceptsFirstResponder());
+    EXPECT_TRUE(view->accessibilityIsIgnored());
+
+    const auto disabled = [&](bool excludingPosition, bool excludingBounds) {
+        DlmLayerBackedView::disableAnimatedActionsForLayer(*view->layer(), excludingPosition, excludingBounds);
+        return view->layer()->disabledActions.size();
+    };
+    EXPECT_EQ(disabled(false, false), 9u);
+    EXPECT_EQ(disabled(true, false), 8u);
+    EXPECT_EQ(disabled(true, true), 7u);
+    EXPECT_EQ(std::ranges::count(view->layer()->disabledActions, "position"), 0);
 }
 
 TEST_F(SharedViews, LayoutHelpersPlaceViewsInsideAndBesideEachOther)
@@ -120,6 +140,35 @@ TEST_F(SharedViews, TheWidestOfSeveralStringsIsMeasuredInWholePointsOnEveryThrea
             [&] { agreeing += zeb_maximumWidthForStrings(strings, attributes) == std::ceil(widest); });
     UxRunLoop::runUntilIdle();
     EXPECT_EQ(agreeing, 4);
+}
+
+TEST_F(SharedViews, PlatformAdditionsRoundFocusSwatchAndRunWithAnAppearance)
+{
+    const auto field = make<UxTextField>(UxRect{0, 0, 120, 22});
+    showLoose(field);
+    EXPECT_FALSE(hasFocus(*field));
+    user.click(field);
+    EXPECT_TRUE(hasFocus(*field)) << "its field editor has the keyboard";
+
+    ASSERT_EQ(window->backingScaleFactor(), 1);
+    for (const auto& [value, rounded] : {std::pair{7.0, 7.0}, {10.3, 10.0}, {10.5, 11.0}, {-10.5, -11.0}})
+        EXPECT_EQ(ZebRoundToScreenScale(value), rounded) << value;
+    EXPECT_EQ(ZebOffsetToCenterNumberWithFont("not a day"), 0);
+
+    EXPECT_EQ(colorSwatchForCalendarColor(red, true)->size(), (UxSize{10, 10}));
+    EXPECT_EQ(colorSwatchForCalendarColor(red, false)->size(), (UxSize{9, 9}));
+
+    const auto before = UxAppearance::currentAppearance();
+    int runs = 0;
+    performBlockWithAppearance([&] { ++runs; }, nullptr);
+    performBlockWithAppearance(
+        [&] {
+            ++runs;
+            EXPECT_EQ(UxAppearance::currentAppearance()->name(), UxAppearanceNameDark);
+        },
+        make<UxAppearance>(UxAppearanceNameDark));
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(UxAppearance::currentAppearance(), before);
 }
 
 std::vector<std::string> linksIn(const UxAttributedString& text)

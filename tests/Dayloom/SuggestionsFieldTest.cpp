@@ -6,6 +6,8 @@
 #include "basework/UxRunLoop.h"
 #include "basework/UxStringComparison.h"
 #include "contacts/KqAutocompleteResultWindow.h"
+#include "paneforge/views/UxViewController.h"
+#include "paneforge/windows/UxPopover.h"
 #include "support/ui/WindowFixture.h"
 
 #include <gmock/gmock.h>
@@ -168,9 +170,36 @@ TEST_F(SuggestionsField, TheListHangsBelowTheFieldFollowsItAndNeverTakesTheKeybo
 
     field->setFrameOrigin({60, 120});
     EXPECT_EQ(below(), (UxPoint{0, -3}));
+    window->setFrameOrigin(window->frame().origin() + UxPoint{30, -20});
+    user.wait(0);
+    EXPECT_EQ(below(), (UxPoint{0, -3})) << "it moves with its window";
     user.click(list->tableView(), UxPoint{20, 8});
     EXPECT_EQ(field->stringValue(), "Oslo");
     EXPECT_EQ(window->firstResponder(), field->currentEditor());
+}
+
+TEST_F(SuggestionsField, ClosingThePopoverThatHoldsTheFieldClosesTheList)
+{
+    const auto controller = make<UxViewController>();
+    const auto content = make<UxView>(UxRect{0, 0, 260, 60});
+    const auto inner = make<DlmSuggestionsField>();
+    inner->setSuggestionsDelegate(finder);
+    inner->setFrame({10, 20, 240, 22});
+    content->addSubview(inner);
+    controller->setView(content);
+    const auto popover = make<UxPopover>();
+    popover->setAnimates(false);
+    popover->setContentViewController(controller);
+    popover->showRelativeToRect({}, field, UxRectEdge::MinY);
+    ASSERT_TRUE(popover->isShown());
+
+    finder->entries = {"Oslo"};
+    user.click(inner);
+    user.type("o");
+    ASSERT_TRUE(inner->isSuggestionWindowVisible());
+    popover->close();
+    EXPECT_FALSE(inner->isSuggestionWindowVisible());
+    EXPECT_EQ(inner->suggestionWindow()->parentWindow(), nullptr);
 }
 
 /// Answers each query twice from a background thread: first a part, then everything.

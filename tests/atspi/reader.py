@@ -16,9 +16,9 @@ def check(condition, what):
     return condition
 
 
-def wait_for(find, seconds):
+def wait_for(find, seconds, hopeless=lambda: False):
     deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
+    while time.monotonic() < deadline and not hopeless():
         try:
             found = find()
             if found:
@@ -56,7 +56,8 @@ def run(scene, read):
     demo = subprocess.Popen([sys.argv[1], "--scene", scene, "--now", "2026-06-10T09:41", "--locale", "en_US",
                              "--time-zone", "Europe/Berlin"], env=environment)
     try:
-        if check(wait_for(lambda: application() and application().childCount > 0, 30), f"the {scene} scene appears"):
+        shown = wait_for(lambda: application() and application().childCount > 0, 30, lambda: demo.poll() is not None)
+        if check(shown, f"the {scene} scene appears"):
             read(application())
     finally:
         demo.terminate()

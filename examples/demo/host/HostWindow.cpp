@@ -1,5 +1,7 @@
 #include "HostWindow.h"
 
+#include "../Scene.h"
+
 #include "Dayloom/Pendraview/inspectors/DlmCalendarInfoViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
@@ -29,9 +31,7 @@ constexpr UxTimeInterval hour = 3600;
 
 Ref<PnReminderViewControllerSettings> inspectorSettings()
 {
-    const auto settings = make<PnReminderViewControllerSettings>();
-    settings->topMargin = settings->bottomMargin = 14;
-    settings->leftMargin = settings->rightMargin = settings->leftDividerMargin = settings->rightDividerMargin = 14;
+    const auto settings = settingsWithMargins();
     settings->allowsCustomPickers = true;
     settings->showCalendarPopUp = true;
     settings->canResizeWindow = true;
@@ -193,9 +193,12 @@ void HostWindow::init(Ref<PnEventStore> store)
     observe(this, PnEventStoreChangedNotification, store.get(), [this](const auto&) { _storeDidChange(); });
     selectDate(_day);
     // Edits that were not committed when the program last ended come back as they were.
-    if (const auto drafts = store->draftEvents(); !drafts.empty())
+    if (const auto drafts = store->draftEvents(); !drafts.empty()) {
+        // In the week where it stands, so that its box shows beside it.
+        if (const auto start = drafts.front()->startDate())
+            selectDate(*start);
         show(drafts.front());
-    else if (const auto next = _nextEvent())
+    } else if (const auto next = _nextEvent())
         show(next);
 }
 

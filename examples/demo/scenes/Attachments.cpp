@@ -51,9 +51,7 @@ Ref<PnEvent> eventWithAttachments(const Ref<PnEventStore>& store)
 }
 
 const Scene attachments("attachments", [](Stage& stage) {
-    const auto settings = make<PnReminderViewControllerSettings>();
-    settings->topMargin = settings->bottomMargin = 14;
-    settings->leftMargin = settings->rightMargin = settings->leftDividerMargin = settings->rightDividerMargin = 14;
+    const auto settings = settingsWithMargins();
     settings->canResizeWindow = true;
     settings->allowsCustomPickers = true;
     const auto host = stage.keep(make<Host>());

@@ -15,9 +15,7 @@ struct Host : UxObject, PnViewWindowControllerPrivate, PnViewApplicationDelegate
 template<class Row>
 Ref<Row> openDateSection(Stage& stage, const std::string& title)
 {
-    const auto settings = make<PnReminderViewControllerSettings>();
-    settings->topMargin = settings->bottomMargin = 14;
-    settings->leftMargin = settings->rightMargin = settings->leftDividerMargin = settings->rightDividerMargin = 14;
+    const auto settings = settingsWithMargins();
     settings->canResizeWindow = true;
     const auto host = stage.keep(make<Host>());
     const auto inspector = stage.keep(make<PnEventViewController>(settings));

@@ -18,9 +18,7 @@ struct Host : UxObject, PnViewWindowControllerPrivate, PnViewApplicationDelegate
 
 Ref<PnReminderViewControllerSettings> fixedSettings()
 {
-    const auto settings = make<PnReminderViewControllerSettings>();
-    settings->topMargin = settings->bottomMargin = 14;
-    settings->leftMargin = settings->rightMargin = settings->leftDividerMargin = settings->rightDividerMargin = 14;
+    const auto settings = settingsWithMargins();
     settings->showCalendarPopUp = true;
     settings->hideButtons = true;
     return settings;

@@ -26,9 +26,7 @@ struct Host : UxObject, PnViewWindowControllerPrivate, PnViewApplicationDelegate
 
 Ref<PnReminderViewControllerSettings> usualSettings()
 {
-    const auto settings = make<PnReminderViewControllerSettings>();
-    settings->topMargin = settings->bottomMargin = 14;
-    settings->leftMargin = settings->rightMargin = settings->leftDividerMargin = settings->rightDividerMargin = 14;
+    const auto settings = settingsWithMargins();
     settings->canResizeWindow = true;
     settings->allowsCustomPickers = true;
     settings->showCalendarPopUp = true;

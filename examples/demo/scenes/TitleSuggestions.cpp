@@ -17,9 +17,7 @@ struct Host : UxObject, PnViewWindowControllerPrivate, PnViewApplicationDelegate
 
 const Scene titleSuggestions("title-suggestions", [](Stage& stage) {
     constexpr UxTimeInterval hour = 3600;
-    const auto settings = make<PnReminderViewControllerSettings>();
-    settings->topMargin = settings->bottomMargin = 14;
-    settings->leftMargin = settings->rightMargin = settings->leftDividerMargin = settings->rightDividerMargin = 14;
+    const auto settings = settingsWithMargins();
     settings->canResizeWindow = true;
     const auto host = stage.keep(make<Host>());
     const auto inspector = stage.keep(make<PnEventViewController>(settings));

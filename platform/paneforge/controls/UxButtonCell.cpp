@@ -1,6 +1,7 @@
 #include "paneforge/controls/UxButtonCell.h"
 
 #include "paneforge/controls/ControlLookPrivate.h"
+#include "paneforge/drawing/UxAppearance.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/drawing/UxImage.h"
 
@@ -63,6 +64,11 @@ void UxButtonCell::setImageScaling(UxImageScaling scaling)
     setProperty(_imageScaling, scaling, Change::Looks);
 }
 
+void UxButtonCell::setImageHugsTitle(bool hugs)
+{
+    setProperty(_imageHugsTitle, hugs, Change::Looks);
+}
+
 void UxButtonCell::setContentTintColor(std::optional<UxColor> color)
 {
     setProperty(_contentTintColor, color, Change::Looks);
@@ -117,7 +123,12 @@ void UxButtonCell::drawBezelWithFrame(UxGraphicsContext& context, UxRect frame, 
 void UxButtonCell::drawImage(UxGraphicsContext& context, const UxImage& image, UxRect frame, UxView&)
 {
     const bool isDimmed = _isPressed() && !isBordered() && !_alternateImage;
-    const auto ownTint = interiorBackgroundStyle() == UxBackgroundStyle::Normal ? _contentTintColor : std::nullopt;
+    // An appearance may tint what has no colour of its own.
+    std::optional<UxColor> ownTint;
+    if (interiorBackgroundStyle() == UxBackgroundStyle::Normal) {
+        const auto appearance = UxAppearance::currentAppearance();
+        ownTint = _contentTintColor ? _contentTintColor : appearance ? appearance->tintColor() : std::nullopt;
+    }
     const auto tint = !image.isTemplate() ? std::nullopt : ownTint ? ownTint : baseAttributes().foregroundColor;
     const bool isFaded = !isEnabled() && (!tint || ownTint);
     context.drawImage(image, context.alignedToPixels(frame), tint, isFaded || isDimmed ? UxDisabledImageOpacity : 1);
@@ -258,6 +269,11 @@ UxRect UxButtonCell::_takeImageStrip(UxRect& content) const
     const auto position = imagePosition();
     if (position != UxImagePosition::ImageLeft && position != UxImagePosition::ImageRight)
         return {};
+    if (_imageHugsTitle) {
+        const double needed = _imageSize().width + imageTitleGap + std::ceil(textSizeForWidth(UxUnlimited).width);
+        if (needed < content.width)
+            content = content.insetBy((content.width - needed) / 2, 0);
+    }
     const auto take = position == UxImagePosition::ImageLeft ? takeLeading : takeTrailing;
     const auto strip = take(content, _imageSize().width);
     take(content, imageTitleGap);

@@ -39,6 +39,9 @@ public:
     UxImagePosition imagePosition() const;
     void setImagePosition(UxImagePosition position);
     void setImageScaling(UxImageScaling scaling);
+    /// Keeps an image beside the title when the cell is wider than the two need, instead of at its edge.
+    bool imageHugsTitle() const { return _imageHugsTitle; }
+    void setImageHugsTitle(bool hugs);
     /// The colour of a template image; without one, that of the title.
     void setContentTintColor(std::optional<UxColor> color);
 
@@ -98,6 +101,7 @@ private:
     std::optional<UxColor> _contentTintColor;
     std::string _keyEquivalent;
     bool _isOn = false;
+    bool _imageHugsTitle = false;
     bool _showsBorderOnlyWhileMouseInside = false;
     bool _showsHighlight = true;
     bool _isMouseInside = false;

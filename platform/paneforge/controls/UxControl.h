@@ -18,6 +18,7 @@ public:
 
     /// Make the action with `weakly`, so that it does not keep its target alive.
     void setAction(std::function<void()> action);
+    const std::function<void()>& action() const { return _action; }
     /// Answers whether there is an action.
     bool sendAction();
     int tag() const { return _tag; }

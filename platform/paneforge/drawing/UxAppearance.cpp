@@ -49,6 +49,13 @@ void UxAppearance::init(std::string_view name)
     _name = name;
 }
 
+Ref<UxAppearance> UxAppearance::appearanceByApplyingTintColor(const UxColor& color) const
+{
+    auto tinted = make<UxAppearance>(_name);
+    tinted->_tintColor = color;
+    return tinted;
+}
+
 Ref<UxAppearance> UxAppearance::currentAppearance()
 {
     return current;

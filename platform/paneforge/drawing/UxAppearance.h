@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basework/UxObject.h"
+#include "paneforge/drawing/UxColor.h"
 
 namespace dayloom {
 
@@ -21,11 +22,15 @@ public:
     static bool isCurrentDark();
 
     const std::string& name() const { return _name; }
+    /// The same appearance, in which the colour tints controls that have no tint of their own.
+    Ref<UxAppearance> appearanceByApplyingTintColor(const UxColor& color) const;
+    const std::optional<UxColor>& tintColor() const { return _tintColor; }
     /// Has no effect on this desktop.
     virtual bool allowsVibrancy() const { return false; }
 
 private:
     std::string _name;
+    std::optional<UxColor> _tintColor;
 };
 
 }

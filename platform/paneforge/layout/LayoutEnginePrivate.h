@@ -20,24 +20,24 @@ struct LayoutState {
     /// Whether nothing outside the view depends on what happens inside it.
     bool isOwnProblem() const { return isPlacedByFrame && outerConstraints.empty(); }
 
+    bool isPlacedByFrame = true;
+    /// The document of a clip view takes only its size from constraints.
+    bool isDocument = false;
+    bool isContentStale = false;
+    bool isInLayout = false;
+
     UxLayoutConstraints constraints;
     /// The constraints on ancestors that involve this view or one inside it.
     std::vector<UxLayoutConstraint*> outerConstraints;
-
     LayoutVariables variables;
     std::array<Solver::Id, 2> contentMarkers{Solver::none, Solver::none};
+
     std::array<Solver::Id, 2> windowMarkers{Solver::none, Solver::none};
     std::array<Solver::Penalty, 2> contentPriorities{{{750, 250}, {750, 250}}};
     /// The alignment insets as the solver last saw them.
     UxEdgeInsets insets;
     /// For the content view of a window: the size that the window would like to keep.
     std::optional<UxSize> windowSize;
-
-    bool isPlacedByFrame = true;
-    /// The document of a clip view takes only its size from constraints.
-    bool isDocument = false;
-    bool isContentStale = false;
-    bool isInLayout = false;
 };
 
 /// Keeps one solver in step with the constraints of all views, and runs the layout passes. The frame of a view that

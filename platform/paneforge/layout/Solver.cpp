@@ -93,7 +93,7 @@ void Solver::removeVariable(Id variable)
 
 void Solver::setConstraint(Id& id, const Relation& relation, void* tag)
 {
-    if (id != none && (_slots[id].definition != relation.terms || _slots[id].penalty != relation.penalty))
+    if (id != none && (_definitions[id].terms != relation.terms || _slots[id].penalty != relation.penalty))
         removeConstraint(id);
     if (id == none)
         id = _revive(relation);
@@ -108,7 +108,7 @@ void Solver::removeConstraint(Id& id)
     if (id == none)
         return;
     _slots[id].tag = nullptr;
-    _revivable.emplace(hashOf(_slots[id].definition), id);
+    _revivable.emplace(hashOf(_definitions[id].terms), id);
     id = none;
 }
 
@@ -165,6 +165,7 @@ Solver::Id Solver::_allocate(Penalty penalty, void* tag)
     if (_freeSlots.empty()) {
         _freeSlots.push_back(static_cast<Id>(_slots.size()));
         _slots.emplace_back();
+        _definitions.emplace_back();
     }
     const auto id = _freeSlots.back();
     _freeSlots.pop_back();
@@ -185,8 +186,9 @@ Solver::Id Solver::_addMarker(const Relation& relation)
     const auto id = _allocate(relation.penalty, nullptr);
     auto& marker = _slots[id];
     marker.isMarker = marker.isBasic = true;
-    marker.definition = relation.terms;
-    marker.constant = relation.constant;
+    auto& definition = _definitions[id];
+    definition.terms = relation.terms;
+    definition.constant = relation.constant;
 
     double value = relation.constant;
     for (const auto& term : relation.terms) {
@@ -220,7 +222,7 @@ Solver::Id Solver::_revive(const Relation& relation)
     const auto [first, last] = _revivable.equal_range(hashOf(relation.terms));
     for (auto entry = first; entry != last; ++entry) {
         const auto id = entry->second;
-        if (_slots[id].penalty == relation.penalty && _slots[id].definition == relation.terms) {
+        if (_slots[id].penalty == relation.penalty && _definitions[id].terms == relation.terms) {
             _revivable.erase(entry);
             return id;
         }
@@ -231,7 +233,7 @@ Solver::Id Solver::_revive(const Relation& relation)
 void Solver::_setConstant(Id id, double constant)
 {
     auto& marker = _slots[id];
-    const double change = constant - std::exchange(marker.constant, constant);
+    const double change = constant - std::exchange(_definitions[id].constant, constant);
     if (change == 0)
         return;
     if (marker.isBasic)
@@ -349,7 +351,7 @@ void Solver::_addToRow(Id id, std::span<const Term> terms, double factor, Id wit
 void Solver::_leaveColumn(Id variable, Id row)
 {
     auto& column = _slots[variable].column;
-    *std::find(column.data(), column.data() + column.size(), row) = column.back();
+    *std::find(column.begin(), column.end(), row) = column.back();
     column.pop_back();
 }
 
@@ -370,7 +372,7 @@ void Solver::_setSide(Id id, int side)
         _nominate(_slots[id].row);
 }
 
-void Solver::_nominate(const Terms& terms)
+void Solver::_nominate(std::span<const Term> terms)
 {
     for (const auto& term : terms) {
         if (!std::exchange(_slots[term.variable].isCandidate, true))

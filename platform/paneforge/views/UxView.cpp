@@ -160,6 +160,7 @@ void UxView::removeFromSuperview()
     auto* superview = _private->superview;
     if (!superview)
         return;
+    superview->willRemoveSubview(*this);
     LayoutEngine::detach(*this);
     superview->setNeedsDisplayInRect(_private->frame);
     std::erase(superview->_private->subviews, self);
@@ -181,6 +182,7 @@ void UxView::setHidden(bool hidden)
         superview->setNeedsDisplayInRect(_private->frame);
         if (!hidden && !_private->layout.isPlacedByFrame && _private->layout.outerConstraints.empty())
             superview->_private->request(ViewWork::Place);
+        superview->subviewDidChangeHidden(*this);
     }
     if (!hidden)
         _private->request(ViewWork::Tracking);

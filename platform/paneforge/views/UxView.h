@@ -286,6 +286,10 @@ protected:
     virtual void viewDidMoveToWindow() {}
     /// The palette or the layout direction has changed.
     virtual void viewDidChangeEffectiveAppearance() {}
+    /// The subview is about to leave this view.
+    virtual void willRemoveSubview(UxView& /*subview*/) {}
+    /// The subview has been hidden or shown.
+    virtual void subviewDidChangeHidden(UxView& /*subview*/) {}
     /// Applies the autoresizing mask.
     virtual void resizeWithOldSuperviewSize(UxSize oldSize);
 

@@ -1,3 +1,4 @@
+#include "Dayloom/Pendraview/PnView.h"
 #include "SectionedInspector.h"
 #include "basework/UxRunLoop.h"
 #include "pendra/PnRecurrenceRule.h"
@@ -199,6 +200,100 @@ TEST_F(InspectorFlow, HostCallsComeInTheirOrder)
     host->calls.clear();
     inspector->commitObject();
     EXPECT_THAT(host->calls, ElementsAre("trackObjectSelection", "didSaveItem", "didCommitItem"));
+}
+
+TEST_F(InspectorFlow, HiddenInspectorIgnoresReportsAndRefusesFinishedEdits)
+{
+    const auto event = storedEvent("Lunch");
+    show(event);
+    inspector->viewContainer()->setHidden(true);
+    EXPECT_FALSE(inspector->isActive());
+
+    const auto elsewhere = committed(event);
+    elsewhere->setTitle("Lunch, moved");
+    ASSERT_TRUE(elsewhere->eventStore()->saveObject(elsewhere));
+    UxRunLoop::runUntilIdle();
+    EXPECT_EQ(inspector->title->field->stringValue(), "Lunch");
+    EXPECT_FALSE(inspector->saveCompleteChange());
+    EXPECT_THAT(host->calls, testing::Not(testing::Contains("trackObjectSelection")));
+
+    // Shown again, the next report brings it up to date.
+    inspector->viewContainer()->setHidden(false);
+    elsewhere->setTitle("Lunch, moved again");
+    ASSERT_TRUE(elsewhere->eventStore()->saveObject(elsewhere));
+    UxRunLoop::runUntilIdle();
+    EXPECT_EQ(inspector->title->field->stringValue(), "Lunch, moved again");
+}
+
+TEST_F(InspectorFlow, ObjectRemovedElsewhereIsReportedOnceAndCommitsNothing)
+{
+    const auto event = storedEvent("Lunch");
+    show(event);
+    const auto elsewhere = committed(event);
+    ASSERT_TRUE(elsewhere->eventStore()->removeObject(elsewhere));
+    UxRunLoop::runUntilIdle();
+    EXPECT_EQ(inspector->object(), nullptr);
+    EXPECT_THAT(host->calls, ElementsAre("eventDidBecomeNil"));
+}
+
+TEST_F(InspectorFlow, SettingTheShownObjectAgainCommitsNothingAndARefetchIsUpdatedByItsDiff)
+{
+    const auto event = storedEvent("Lunch");
+    show(event);
+    inspector->setObject(event);
+    EXPECT_TRUE(host->calls.empty());
+
+    const auto context = inspector->editingContext();
+    const auto refetched = store->eventWithIdentifier(event->uniqueIdentifier());
+    refetched->setTitle("Lunch, refetched");
+    inspector->title->refreshes = inspector->place->displayQuestions = 0;
+    inspector->setObject(refetched);
+    EXPECT_THAT(host->calls, testing::Contains("didCommitItem"));
+    EXPECT_NE(inspector->editingContext(), context);
+    EXPECT_EQ(inspector->title->field->stringValue(), "Lunch, refetched");
+    EXPECT_EQ(inspector->place->refreshes, 0);
+}
+
+TEST_F(InspectorFlow, CommitsAreRefusedWhileTheHostHearsOfOne)
+{
+    show(storedEvent("Lunch"));
+    std::optional<bool> nested;
+    host->onCommit = [&] {
+        nested = inspector->commitButtonPressed();
+        EXPECT_FALSE(inspector->savePartialChange());
+        EXPECT_FALSE(inspector->saveCompleteChange());
+    };
+    EXPECT_TRUE(inspector->commitButtonPressed());
+    EXPECT_EQ(nested, false);
+}
+
+TEST_F(InspectorFlow, RevertSavesFirstAndThenGoesBackToTheCommittedState)
+{
+    const auto event = storedEvent("Lunch");
+    show(event);
+    typeIntoTitle(" at noon");
+    host->calls.clear();
+    inspector->revert();
+    EXPECT_THAT(host->calls, ElementsAre("trackObjectSelection", "didSaveItem"));
+    EXPECT_EQ(event->title(), "Lunch");
+    EXPECT_EQ(inspector->title->field->stringValue(), "Lunch");
+}
+
+TEST_F(InspectorFlow, WithoutAnEditingContextNothingIsSavedButCommitsAreReported)
+{
+    settings->disableEditingContext = true;
+    const auto event = storedEvent("Lunch");
+    show(event);
+    EXPECT_EQ(inspector->editingContext(), nullptr);
+    EXPECT_TRUE(inspector->commitButtonPressed());
+    EXPECT_THAT(host->calls, testing::Contains("didCommitItem"));
+
+    // An edit cannot be saved, so neither can it be committed.
+    typeIntoTitle("!");
+    EXPECT_FALSE(inspector->savePartialChange());
+    EXPECT_FALSE(inspector->saveCompleteChange());
+    EXPECT_FALSE(inspector->commitButtonPressed());
+    EXPECT_EQ(committed(event)->title(), "Lunch");
 }
 
 }

@@ -124,6 +124,12 @@ TEST_F(InspectorLayout, ResizableInspectorGrowsUpToTheScreenAndThenScrolls)
     EXPECT_TRUE(inspector->scrollView()->isEnabled());
     EXPECT_TRUE(inspector->isTopLevelScrollEnabled());
     EXPECT_EQ(inspector->bottomConstraint()->firstItem(), inspector->footerContainer()->view());
+
+    // A taller screen lifts the cap.
+    inspector->screenOverride = UxScreen{.frame = {0, 0, 800, 600}, .visibleFrame = {0, 0, 800, 530}};
+    inspector->recalculateMaxHeight();
+    settle();
+    EXPECT_EQ(inspector->viewContainer()->frame().height, 400);
 }
 
 TEST_F(InspectorLayout, WithoutAScreenThereIsNoMaximumHeight)
@@ -188,6 +194,28 @@ TEST_F(InspectorLayout, RowWithAMaximumHeightScrollsInsideItselfOnlyWhileTheBody
         settle();
         EXPECT_EQ(tall->view()->frame().height, 100) << resizable;
         EXPECT_TRUE(tall->isScrolling()) << resizable;
+    }
+}
+
+TEST_F(InspectorLayout, WheelScrollsTheRowOnlyWhileTheBodyDoesNot)
+{
+    for (const bool resizable : {false, true}) {
+        SCOPED_TRACE(resizable);
+        settings->canResizeWindow = resizable;
+        inspector = make<SectionedInspector>(settings);
+        const auto tall = make<TallRow>(inspector);
+        inspector->bodyContainer()->addSubitem(tall);
+        if (!resizable)
+            addRows(inspector->bodyContainer(), 30);
+        showInspector(inspector, storedEvent("Lunch"), {300, 400});
+        settle();
+        ASSERT_EQ(inspector->scrollView()->isEnabled(), !resizable);
+
+        const auto body = inspector->scrollView()->contentView()->bounds();
+        const auto row = tall->scrollView()->contentView()->bounds();
+        user.scroll(tall->view(), -3);
+        EXPECT_EQ(inspector->scrollView()->contentView()->bounds() != body, !resizable);
+        EXPECT_EQ(tall->scrollView()->contentView()->bounds() != row, resizable);
     }
 }
 

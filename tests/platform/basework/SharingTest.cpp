@@ -8,7 +8,11 @@
 #include "support/Surroundings.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace dayloom {
 namespace {
@@ -70,14 +74,36 @@ TEST(DistributedNotifications, ArriveLaterWithinTheProcessWhenThereIsNoBus)
     }
 }
 
-/// Runs a bus of the test's own until the handle ends.
+/// Runs a bus of the test's own, which takes connections once this returns, until the handle ends. Ending it waits
+/// for the bus to be gone, so that nothing of it is left to meet the next test.
 UxHandle startBus(const std::string& address)
 {
-    const auto pidFile = (scratchFolder() / "pid").string();
-    const auto command = "dbus-daemon --session --fork --print-pid --address=" + address + " >" + pidFile;
-    if (std::system(command.c_str()) != 0)
+    int pipe[2];
+    if (pipe2(pipe, O_CLOEXEC) != 0)
         return {};
-    return UxHandle([pid = std::stoi(contentsOfFile(pidFile).value())] { kill(pid, SIGTERM); });
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], 3);
+    const auto addressOption = "--address=" + address;
+    const char* arguments[] = {
+        "dbus-daemon", "--session", "--nofork", "--print-address=3", addressOption.c_str(), nullptr};
+    pid_t pid = 0;
+    const bool didSpawn =
+        posix_spawnp(&pid, arguments[0], &actions, nullptr, const_cast<char* const*>(arguments), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+
+    // The bus prints its address once it listens, and the pipe closes without one when it fails to start.
+    char first = 0;
+    const bool isListening = didSpawn && read(pipe[0], &first, 1) == 1;
+    close(pipe[0]);
+    if (!didSpawn)
+        return {};
+    UxHandle bus([pid] {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    });
+    return isListening ? std::move(bus) : UxHandle();
 }
 
 TEST(DistributedNotifications, CrossARealBusAndReachTheSenderOnce)
@@ -94,14 +120,8 @@ TEST(DistributedNotifications, CrossARealBusAndReachTheSenderOnce)
         if (note.userInfo["text"] == "frage")
             there.post("news", {{"text", "réponse"}});
     });
-    // The bus takes a connection's messages in order, so once this one has crossed, `there` is listening.
+    // Once both have connected in the background, both are listening.
     UxRunLoop::runUntilIdle();
-    bool isThereListening = false;
-    const auto greeting = here.addObserver("hello", [&](const auto&) { isThereListening = true; });
-    for (int attempt = 0; attempt < 100 && !isThereListening; ++attempt) {
-        there.post("hello");
-        UxRunLoop::runUntil([&] { return isThereListening; }, 0.1);
-    }
 
     here.post("news", {{"text", "frage"}});
     UxRunLoop::runUntil([&] { return heardHere.size() >= 2; }, 10);

@@ -21,8 +21,8 @@ std::vector<std::string> titlesOf(const Ref<UxMenu>& menu)
 
 void chooseFromOpenMenu(std::string_view title)
 {
-    // A control may open its menu only once it has finished filling it in the background.
-    UxRunLoop::runUntil([] { return QApplication::activePopupWidget() != nullptr; }, 10);
+    // A menu whose items are gathered in the background opens once they are there.
+    UxRunLoop::runUntilIdle();
     auto* widget = dynamic_cast<MenuWidget*>(QApplication::activePopupWidget());
     ASSERT_TRUE(widget && widget->menu()) << "No menu is open";
     auto* action = widget->actionFor(widget->menu()->itemWithTitle(title).get());

@@ -1,0 +1,527 @@
+#include "Dayloom/DlmSuggestionsField.h"
+#include "Dayloom/Pendraview/PnUIGadgetContainer.h"
+#include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
+#include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
+#include "Dayloom/gadgets/PnUITitleGadget.h"
+#include "basework/UxClassName.h"
+#include "basework/UxRunLoop.h"
+#include "basework/dates/UxTimeZone.h"
+#include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxOpenPanel.h"
+#include "paneforge/windows/UxPasteboard.h"
+#include "pendra/PnRecurrenceRule.h"
+#include "pendra/PnStructuredLocation.h"
+#include "support/Surroundings.h"
+#include "support/TestDates.h"
+#include "support/library/InspectorFixture.h"
+#include "support/ui/Menus.h"
+#include "zebcore/ZebChronometry.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <random>
+#include <thread>
+
+namespace dayloom {
+namespace {
+
+// The run takes its seed and length from the environment, so that a long run or a failing seed can be repeated:
+// DAYLOOM_RANDOM_SEED=7 DAYLOOM_RANDOM_ACTIONS=100000 Dayloom_Pendraview_tests --gtest_filter='RandomUse.*'
+unsigned long fromEnvironment(const char* name, unsigned long fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtoul(value, nullptr, 10) : fallback;
+}
+
+/// A host that can be told to let go of the inspector from inside the inspector's own calls.
+struct LettingGoHost : RecordingHost {
+    void didSaveItem() override
+    {
+        RecordingHost::didSaveItem();
+        if (onSave)
+            std::exchange(onSave, nullptr)();
+    }
+    void eventDidBecomeNil() override
+    {
+        RecordingHost::eventDidBecomeNil();
+        if (onSave)
+            std::exchange(onSave, nullptr)();
+    }
+
+    std::function<void()> onSave;
+};
+
+/// Ends the process with the seed and the last acts when the run stops making progress.
+class Watchdog {
+public:
+    explicit Watchdog(std::string& trail)
+        : _trail(trail)
+        , _thread([this] { _watch(); })
+    {
+    }
+    ~Watchdog()
+    {
+        _done = true;
+        _thread.join();
+    }
+    void tick() { ++_ticks; }
+
+private:
+    void _watch()
+    {
+        auto last = _ticks.load();
+        auto since = std::chrono::steady_clock::now();
+        while (!_done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (const auto now = _ticks.load(); now != last) {
+                last = now;
+                since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(120)) {
+                std::fprintf(stderr, "The random run hangs.\n%s\n", _trail.c_str());
+                std::abort();
+            }
+        }
+    }
+
+    std::string& _trail;
+    std::atomic<long> _ticks = 0;
+    std::atomic<bool> _done = false;
+    std::thread _thread;
+};
+
+struct RandomUse : testing::Test, InspectorFixture {
+    RandomUse()
+        : lettingGoHost(make<LettingGoHost>())
+    {
+        host = lettingGoHost;
+        host->supportsTimeZones = true;
+        UxOpenPanel::setPresenter([this](const UxOpenPanel&) -> std::optional<std::vector<UxURL>> {
+            if (chance(2))
+                return std::nullopt;
+            return std::vector{UxURL::fileURLWithPath(file)};
+        });
+        modalRuns = UxNotificationCenter::defaultCenter().addObserver(
+            UxApplicationDidBeginModalRunNotification, nullptr, [this](const UxNotification&) {
+                note("  a modal run began, and is ended");
+                UxApplication::abortModal();
+            });
+        file = (scratchFolder() / "Agenda.txt").string();
+        std::ofstream(file) << "the agenda";
+    }
+    ~RandomUse() override
+    {
+        UxOpenPanel::setPresenter({});
+        UxTimeZone::setDefaultTimeZone(zoneNamed("UTC"));
+        ZebChronometry::setActiveTimeZone(std::nullopt);
+    }
+
+    // Chance and choice
+
+    bool chance(unsigned outOf) { return std::uniform_int_distribution<unsigned>(1, outOf)(random) == 1; }
+    template<class T>
+    const T& pick(const std::vector<T>& among)
+    {
+        return among[std::uniform_int_distribution<std::size_t>(0, among.size() - 1)(random)];
+    }
+    double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); }
+
+    void note(const std::string& act)
+    {
+        if (std::getenv("DAYLOOM_RANDOM_TRACE"))
+            std::fprintf(stderr, "%s\n", act.c_str());
+        trail.push_back(act);
+        if (trail.size() > 30)
+            trail.pop_front();
+        trailText.clear();
+        for (const auto& line : trail)
+            trailText += line + "\n";
+    }
+
+    // The events on offer
+
+    void storeEvents()
+    {
+        events.push_back(storedEvent("Review"));
+        const auto planning = newEvent("Planning", "2026-06-11 14:00", "2026-06-11 15:30");
+        planning->setNotes("Bring the figures\nand the plan");
+        planning->setURL(UxURL::withString("https://example.org/plan"));
+        planning->setStructuredLocation(PnStructuredLocation::locationWithTitle("Room 4"));
+        planning->setTimeZone(zoneNamed("Europe/Berlin"));
+        events.push_back(stored(planning));
+        const auto holiday = newEvent("Holiday", "2026-06-12", "2026-06-13");
+        holiday->setAllDay(true);
+        events.push_back(stored(holiday));
+        const auto weekly = newEvent("Stand-up", "2026-06-08 09:30", "2026-06-08 09:45");
+        weekly->setSingleRecurrenceRule(make<PnRecurrenceRule>(PnRecurrenceFrequency::Weekly, 1));
+        events.push_back(stored(weekly));
+        events.push_back(storedInvitation("Offsite"));
+        events.push_back(storedMeeting("Budget"));
+    }
+
+    Ref<PnEvent> freshCopy(const Ref<PnEvent>& event) { return store->eventWithIdentifier(event->uniqueIdentifier()); }
+
+    Ref<PnEvent> someEvent()
+    {
+        for (int tries = 0; tries < 10; ++tries) {
+            if (auto event = freshCopy(pick(events)))
+                return event;
+        }
+        events.push_back(storedEvent("Replacement"));
+        return events.back();
+    }
+
+    void openInspector()
+    {
+        const auto event = someEvent();
+        note("open an inspector on " + event->title().value_or("(untitled)"));
+        inspector = showInspector<PnEventViewController>(event);
+        window->layoutIfNeeded();
+    }
+
+    void releaseInspector()
+    {
+        if (!inspector)
+            return;
+        window->setContentView(make<UxView>());
+        const Weak<PnEventViewController> released = std::exchange(inspector, nullptr);
+        UxRunLoop::runUntilIdle();
+        EXPECT_TRUE(released.expired()) << "the released inspector lives on";
+    }
+
+    // What is checked
+
+    struct Shown {
+        std::string identifier;
+        std::string title;
+        std::string fieldText;
+        std::optional<std::string> notes;
+        std::optional<std::string> location;
+        std::optional<UxURL> url;
+        std::optional<UxDate> start;
+        std::optional<UxDate> end;
+        bool isAllDay = false;
+    };
+
+    std::optional<Shown> shown() const
+    {
+        const auto event = inspector ? inspector->event() : nullptr;
+        if (!event || !event->calendar())
+            return std::nullopt;
+        Shown shown{event->uniqueIdentifier(), event->title().value_or(""), "", event->notes(), event->location(),
+            event->URL(), event->startDate(), event->endDate(), event->isAllDay()};
+        const auto field = inspector->titleGadget()->titleGadget()->textField();
+        shown.fieldText = field->isHiddenOrHasHiddenAncestor() ? shown.title : field->stringValue();
+        return shown;
+    }
+
+    void expectStoredAsShown(const Shown& shown)
+    {
+        ++checkedCommits;
+        const auto read = anotherConnection()->eventWithIdentifier(shown.identifier);
+        ASSERT_TRUE(read) << "the committed event is not in the file";
+        EXPECT_EQ(read->title().value_or(""), shown.title);
+        EXPECT_EQ(shown.fieldText, shown.title) << "the field shows another title than the one stored";
+        EXPECT_EQ(read->notes(), shown.notes);
+        EXPECT_EQ(read->location(), shown.location);
+        EXPECT_EQ(read->URL(), shown.url);
+        EXPECT_EQ(read->startDate(), shown.start);
+        EXPECT_EQ(read->endDate(), shown.end);
+        EXPECT_EQ(read->isAllDay(), shown.isAllDay);
+    }
+
+    // The acts
+
+    void clickSomewhere()
+    {
+        std::vector<Ref<UxWindow>> windows;
+        for (const auto& each : UxApplication::windows()) {
+            if (each->isVisible() && each->contentView())
+                windows.push_back(each);
+        }
+        if (windows.empty())
+            return;
+        const auto target = chance(3) ? pick(windows) : window;
+        if (!target->isVisible())
+            return;
+        const auto views = visibleViewsIn(target->contentView());
+        if (views.empty())
+            return;
+        const auto view = pick(views);
+        const auto bounds = view->bounds();
+        const UxPoint point{
+            bounds.x + between(0, std::max(1.0, bounds.width)), bounds.y + between(0, std::max(1.0, bounds.height))};
+        note("click " + std::string(UxClassName(*view)));
+        if (chance(8))
+            user.click(2, view, point);
+        else if (chance(12))
+            user.rightClick(view, point);
+        else
+            user.click(view, point);
+    }
+
+    void typeSomething()
+    {
+        static const std::vector<std::string> texts = {"Lunch", " with Sam", "caf\u00e9", "\u05e9\u05dc\u05d5\u05dd",
+            "\U0001F600", "<b>bold</b>", "&amp;", "12:30", "tomorrow at 3pm", "https://example.org/a b",
+            "ann@example.org", "+1 555 010 0199", "9999", "\u200f", "x"};
+        const auto& text = pick(texts);
+        note("type " + text);
+        if (chance(10))
+            user.compose(text.substr(0, 1), text);
+        else
+            user.type(text);
+    }
+
+    void pressSomething()
+    {
+        static const std::vector<Key> keys = {Key::Return, Key::Enter, Key::Tab, Key::Space, Key::Backspace,
+            Key::Delete, Key::Escape, Key::Left, Key::Right, Key::Up, Key::Down, Key::Home, Key::End, Key::PageUp,
+            Key::PageDown};
+        if (chance(6)) {
+            const char letter = pick(std::vector<char>{'a', 'c', 'v', 'x', 'z'});
+            note(std::string("press control ") + letter);
+            user.press(letter, Ctrl);
+            return;
+        }
+        const auto key = pick(keys);
+        note("press key " + std::to_string(static_cast<int>(key)));
+        user.press(key, chance(4) ? Shift : UxEventModifierFlags{});
+    }
+
+    void dropSomething()
+    {
+        const auto views = visibleViewsIn(window->contentView());
+        if (views.empty())
+            return;
+        const auto load = make<UxPasteboard>();
+        switch (std::uniform_int_distribution<int>(0, 4)(random)) {
+        case 0: load->setString("Dropped \u05e9\u05dc\u05d5\u05dd text"); break;
+        case 1: load->writeURLs({*UxURL::withString("https://example.org/dropped?q=1")}); break;
+        case 2: load->writeURLs({UxURL::fileURLWithPath(file)}); break;
+        case 3:
+            load->setData("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nEMAIL:ann@example.org\r\nEND:VCARD\r\n",
+                UxVCardPboardType);
+            break;
+        default: load->setData("BEGIN:VCARD\r\nEMAIL;;;:\r\nFN:\xff\xfe\r\n", UxVCardPboardType); break;
+        }
+        const auto view = pick(views);
+        note("drop " + load->types().front() + " on " + std::string(UxClassName(*view)));
+        user.drop(view, load);
+    }
+
+    void changeFromElsewhere()
+    {
+        const auto event = inspector ? inspector->event() : nullptr;
+        if (!event)
+            return;
+        const auto read = other->eventWithIdentifier(event->uniqueIdentifier());
+        if (!read)
+            return;
+        if (chance(8)) {
+            note("another connection deletes the event");
+            other->removeObject(read, PnSpan::FutureEvents);
+        } else {
+            note("another connection changes the event");
+            read->setTitle("Changed elsewhere " + std::to_string(++changes));
+            read->setNotes(chance(2) ? std::optional<std::string>("Notes from elsewhere") : std::nullopt);
+            if (!read->hasRecurrenceRules() && chance(2)) {
+                read->setStartDate(*read->startDate() + 3600);
+                read->setEndDate(*read->endDate() + 3600);
+            }
+            other->saveObject(read);
+        }
+        UxRunLoop::runPending();
+    }
+
+    void changeClockOrZone()
+    {
+        if (chance(2)) {
+            const double seconds = pick(std::vector<double>{0.2, 1, 60, 3600, 86400});
+            note("wait " + std::to_string(seconds));
+            user.wait(seconds);
+            return;
+        }
+        const auto zone = zoneNamed(pick(std::vector<std::string>{
+            "UTC", "Europe/Berlin", "Asia/Tokyo", "America/St_Johns", "Pacific/Kiritimati", "America/Los_Angeles"}));
+        note("move to " + zone.name());
+        UxTimeZone::setDefaultTimeZone(zone);
+        ZebChronometry::postTimeZoneChanged();
+        UxRunLoop::runPending();
+    }
+
+    void switchEvent()
+    {
+        const auto before = shown();
+        const auto alertsBefore = alerts.shown.size();
+        const auto next = someEvent();
+        note("show " + next->title().value_or("(untitled)"));
+        host->calls.clear();
+        inspector->setEvent(next);
+        UxRunLoop::runPending();
+        const bool wasRefused = std::ranges::count(host->calls, "couldNotSave") > 0;
+        if (before && alerts.shown.size() == alertsBefore && !wasRefused
+            && next->uniqueIdentifier() != before->identifier)
+            expectStoredAsShown(*before);
+    }
+
+    void expandSection()
+    {
+        const auto container = chance(2) ? inspector->dateTimeContainer() : inspector->titleLocationContainer();
+        if (!container)
+            return;
+        note("open or close a section");
+        inspector->toggleIsExpandedForGadgetContainer(*container);
+        if (chance(2))
+            user.wait(0.1);
+    }
+
+    void commit()
+    {
+        note("commit");
+        host->calls.clear();
+        const auto alertsBefore = alerts.shown.size();
+        const bool committed = inspector->commitButtonPressed();
+        UxRunLoop::runPending();
+        if (committed && inspector && alerts.shown.size() == alertsBefore
+            && !inspector->isObjectDifferentFromCommitted()) {
+            if (const auto now = shown())
+                expectStoredAsShown(*now);
+        }
+    }
+
+    void releaseFromInside()
+    {
+        note("let go from inside the next save");
+        lettingGoHost->onSave = [this] {
+            note("  let go from inside a call");
+            window->setContentView(make<UxView>());
+            inspector = nullptr;
+        };
+        host->onCommit = [this] {
+            host->onCommit = nullptr;
+            lettingGoHost->onSave = nullptr;
+            note("  let go from inside the commit");
+            window->setContentView(make<UxView>());
+            inspector = nullptr;
+        };
+    }
+
+    void answerOpenMenu()
+    {
+        const auto menu = UxMenu::openMenu();
+        if (!menu)
+            return;
+        std::vector<std::string> titles;
+        for (const auto& item : menu->items()) {
+            if (!item->isHidden() && !item->isSeparatorItem() && item->isEnabled() && !item->submenu())
+                titles.push_back(item->title());
+        }
+        if (titles.empty() || chance(4)) {
+            note("close the menu");
+            menu->cancelTracking();
+            UxRunLoop::runPending();
+            return;
+        }
+        const auto title = pick(titles);
+        note("choose " + title);
+        chooseFromOpenMenu(title);
+    }
+
+    void act()
+    {
+        if (!inspector) {
+            openInspector();
+            return;
+        }
+        if (UxMenu::openMenu() && chance(2)) {
+            answerOpenMenu();
+            return;
+        }
+        alerts.answer = std::uniform_int_distribution<std::size_t>(0, 2)(random);
+        const int roll = std::uniform_int_distribution<int>(0, 99)(random);
+        if (roll < 30)
+            clickSomewhere();
+        else if (roll < 45)
+            typeSomething();
+        else if (roll < 62)
+            pressSomething();
+        else if (roll < 66)
+            dropSomething();
+        else if (roll < 70)
+            changeFromElsewhere();
+        else if (roll < 74)
+            changeClockOrZone();
+        else if (roll < 79)
+            switchEvent();
+        else if (roll < 83)
+            expandSection();
+        else if (roll < 89)
+            commit();
+        else if (roll < 91) {
+            note("revert");
+            inspector->revert();
+        } else if (roll < 93) {
+            note("delete");
+            inspector->deleteObject();
+        } else if (roll < 96) {
+            note("let go of the inspector");
+            releaseInspector();
+        } else {
+            releaseFromInside();
+        }
+        UxRunLoop::runPending();
+    }
+
+    void run(unsigned long seed, unsigned long count)
+    {
+        random.seed(seed);
+        trail.clear();
+        note("seed " + std::to_string(seed));
+        storeEvents();
+        other = anotherConnection();
+        for (unsigned long i = 0; i < count && !HasFatalFailure(); ++i) {
+            watchdog.tick();
+            act();
+            if (HasFailure()) {
+                ADD_FAILURE() << "Seed " << seed << ", act " << i << ", after:\n" << trailText;
+                return;
+            }
+        }
+        releaseInspector();
+        if (const auto menu = UxMenu::openMenu())
+            menu->cancelTracking();
+        UxRunLoop::runUntilIdle();
+    }
+
+    Ref<LettingGoHost> lettingGoHost;
+    RecordedAlerts alerts;
+    UxHandle modalRuns;
+    std::string file;
+    std::mt19937_64 random;
+    std::deque<std::string> trail;
+    std::string trailText;
+    Watchdog watchdog{trailText};
+
+    std::vector<Ref<PnEvent>> events;
+    Ref<PnEventStore> other;
+    Ref<PnEventViewController> inspector;
+    int changes = 0;
+    int checkedCommits = 0;
+};
+
+TEST_F(RandomUse, NoSequenceOfActsCrashesLeaksOrLosesWhatWasShown)
+{
+    const auto seed = fromEnvironment("DAYLOOM_RANDOM_SEED", 20261229);
+    const auto count = fromEnvironment("DAYLOOM_RANDOM_ACTIONS", 300);
+    std::printf("Random run: seed %lu, %lu acts\n", seed, count);
+    run(seed, count);
+    std::printf("Another connection read %d commits as they were shown\n", checkedCommits);
+}
+
+}
+}
