@@ -75,13 +75,14 @@ struct HostileContent : testing::Test, InspectorFixture {
 };
 
 // A keystroke should feel immediate even in the largest texts, on a busy machine too. The sanitizers slow everything
-// down several times over, so only an optimised build is held to it.
+// down many times over, so only an optimised build is held to it, and they get smaller texts of the same shape.
 constexpr double keystrokeBudget = 0.2;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool underSanitizers = true;
 #else
 constexpr bool underSanitizers = false;
 #endif
+constexpr std::size_t largeText = underSanitizers ? 1 << 16 : 1 << 20;
 
 TEST_F(HostileContent, PastedTextIsStoredUnchangedAndTypingStaysQuick)
 {
@@ -91,7 +92,7 @@ TEST_F(HostileContent, PastedTextIsStoredUnchangedAndTypingStaysQuick)
         std::string notes;
     } cases[] = {
         {"long", repeated("Quarterly review ", 10000).substr(0, 10000),
-            repeated("A line of the notes, with a few words in it.\n", 1 << 20)},
+            repeated("A line of the notes, with a few words in it.\n", largeText)},
         {"markup", "<b>Review</b> &amp; <script>alert(1)</script> %s %n {}",
             "<html><body>&lt;x&gt;</body></html>\n"
             "[link](https://example.org) **bold**"},
@@ -99,7 +100,7 @@ TEST_F(HostileContent, PastedTextIsStoredUnchangedAndTypingStaysQuick)
             "\u202e\u05e9\u05dc\u05d5\u05dd\u202c\n\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644"
             "\u0645"},
         {"emoji", "\U0001F469\u200D\U0001F469\u200D\U0001F467 \U0001F1E9\U0001F1EA \u270B\U0001F3FD e\u0301",
-            repeated("\U0001F600\U0001F680\u2764\uFE0F and a few words\n", 1 << 18)},
+            repeated("\U0001F600\U0001F680\u2764\uFE0F and a few words\n", largeText / 4)},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);

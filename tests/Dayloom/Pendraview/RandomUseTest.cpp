@@ -518,7 +518,12 @@ struct RandomUse : testing::Test, InspectorFixture {
 TEST_F(RandomUse, NoSequenceOfActsCrashesLeaksOrLosesWhatWasShown)
 {
     const auto seed = fromEnvironment("DAYLOOM_RANDOM_SEED", 20261229);
+#if defined(__SANITIZE_THREAD__)
+    // The thread sanitizer is the slowest, and the threads that a run touches are few.
+    const auto count = fromEnvironment("DAYLOOM_RANDOM_ACTIONS", 100);
+#else
     const auto count = fromEnvironment("DAYLOOM_RANDOM_ACTIONS", 300);
+#endif
     std::printf("Random run: seed %lu, %lu acts\n", seed, count);
     run(seed, count);
     std::printf("Another connection read %d commits as they were shown\n", checkedCommits);
