@@ -6,6 +6,7 @@
 #include "basework/UxClassName.h"
 #include "basework/UxRunLoop.h"
 #include "basework/dates/UxTimeZone.h"
+#include "paneforge/controls/UxAlert.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/UxOpenPanel.h"
 #include "paneforge/windows/UxPasteboard.h"
@@ -44,17 +45,63 @@ struct LettingGoHost : RecordingHost {
     void didSaveItem() override
     {
         RecordingHost::didSaveItem();
-        if (onSave)
-            std::exchange(onSave, nullptr)();
+        letGo();
     }
     void eventDidBecomeNil() override
     {
         RecordingHost::eventDidBecomeNil();
-        if (onSave)
-            std::exchange(onSave, nullptr)();
+        letGo();
+    }
+    void eventSpanHasChanged(const Ref<PnEvent>& event) override
+    {
+        RecordingHost::eventSpanHasChanged(event);
+        letGo();
+    }
+    void startDateChangedTo(UxDate date) override
+    {
+        RecordingHost::startDateChangedTo(date);
+        letGo();
+    }
+    void controllerCouldNotSaveWithError(const UxError& error) override
+    {
+        RecordingHost::controllerCouldNotSaveWithError(error);
+        letGo();
+    }
+    void trackObjectSelection(const Ref<PnObject>& object) override
+    {
+        RecordingHost::trackObjectSelection(object);
+        letGo();
     }
 
-    std::function<void()> onSave;
+    std::optional<PnSpan> spanForEvent(const Ref<PnEvent>& event) override
+    {
+        letGo();
+        refusals += !span;
+        return RecordingHost::spanForEvent(event);
+    }
+    PnUnsentChangesDecision decisionForUnsentChanges(const Ref<PnEvent>&) override
+    {
+        letGo();
+        refusals += unsentChanges != PnUnsentChangesDecision::Send;
+        return unsentChanges;
+    }
+    bool shouldDeclineEvent(const Ref<PnEvent>&) override
+    {
+        letGo();
+        return declines;
+    }
+
+    void letGo()
+    {
+        if (onCall)
+            std::exchange(onCall, nullptr)();
+    }
+
+    std::function<void()> onCall;
+    PnUnsentChangesDecision unsentChanges = PnUnsentChangesDecision::Send;
+    bool declines = true;
+    /// How often the host answered that a commit should not go ahead as it stands.
+    int refusals = 0;
 };
 
 /// Ends the process with the seed and the last acts when the run stops making progress.
@@ -106,6 +153,17 @@ struct RandomUse : testing::Test, InspectorFixture {
                 return std::nullopt;
             return std::vector{UxURL::fileURLWithPath(file)};
         });
+        UxAlert::setPresenter([this](const UxAlert& alert) {
+            ++alertsShown;
+            note("  an alert: " + alert.messageText);
+            if (inspector && chance(10)) {
+                note("  let go while the alert is up");
+                window->setContentView(make<UxView>());
+                inspector = nullptr;
+            }
+            return std::uniform_int_distribution<std::size_t>(
+                0, std::max<std::size_t>(alert.buttonTitles.size(), 1) - 1)(random);
+        });
         modalRuns = UxNotificationCenter::defaultCenter().addObserver(
             UxApplicationDidBeginModalRunNotification, nullptr, [this](const UxNotification&) {
                 note("  a modal run began, and is ended");
@@ -117,6 +175,7 @@ struct RandomUse : testing::Test, InspectorFixture {
     ~RandomUse() override
     {
         UxOpenPanel::setPresenter({});
+        UxAlert::setPresenter({});
         UxTimeZone::setDefaultTimeZone(zoneNamed("UTC"));
         ZebChronometry::setActiveTimeZone(std::nullopt);
     }
@@ -358,15 +417,14 @@ struct RandomUse : testing::Test, InspectorFixture {
     void switchEvent()
     {
         const auto before = shown();
-        const auto alertsBefore = alerts.shown.size();
+        const auto alertsBefore = interruptions();
         const auto next = someEvent();
         note("show " + next->title().value_or("(untitled)"));
         host->calls.clear();
         inspector->setEvent(next);
         UxRunLoop::runPending();
         const bool wasRefused = std::ranges::count(host->calls, "couldNotSave") > 0;
-        if (before && alerts.shown.size() == alertsBefore && !wasRefused
-            && next->uniqueIdentifier() != before->identifier)
+        if (before && interruptions() == alertsBefore && !wasRefused && next->uniqueIdentifier() != before->identifier)
             expectStoredAsShown(*before);
     }
 
@@ -385,11 +443,10 @@ struct RandomUse : testing::Test, InspectorFixture {
     {
         note("commit");
         host->calls.clear();
-        const auto alertsBefore = alerts.shown.size();
+        const auto alertsBefore = interruptions();
         const bool committed = inspector->commitButtonPressed();
         UxRunLoop::runPending();
-        if (committed && inspector && alerts.shown.size() == alertsBefore
-            && !inspector->isObjectDifferentFromCommitted()) {
+        if (committed && inspector && interruptions() == alertsBefore && !inspector->isObjectDifferentFromCommitted()) {
             if (const auto now = shown())
                 expectStoredAsShown(*now);
         }
@@ -397,15 +454,15 @@ struct RandomUse : testing::Test, InspectorFixture {
 
     void releaseFromInside()
     {
-        note("let go from inside the next save");
-        lettingGoHost->onSave = [this] {
+        note("let go from inside the next call");
+        lettingGoHost->onCall = [this] {
             note("  let go from inside a call");
             window->setContentView(make<UxView>());
             inspector = nullptr;
         };
         host->onCommit = [this] {
             host->onCommit = nullptr;
-            lettingGoHost->onSave = nullptr;
+            lettingGoHost->onCall = nullptr;
             note("  let go from inside the commit");
             window->setContentView(make<UxView>());
             inspector = nullptr;
@@ -443,7 +500,11 @@ struct RandomUse : testing::Test, InspectorFixture {
             answerOpenMenu();
             return;
         }
-        alerts.answer = std::uniform_int_distribution<std::size_t>(0, 2)(random);
+        // Without a span from the host, the user is asked which occurrences a change is for.
+        host->span = pick(std::vector<std::optional<PnSpan>>{std::nullopt, PnSpan::ThisEvent, PnSpan::FutureEvents});
+        lettingGoHost->unsentChanges = pick(std::vector{PnUnsentChangesDecision::Send, PnUnsentChangesDecision::Defer,
+            PnUnsentChangesDecision::Cancel, PnUnsentChangesDecision::Revert});
+        lettingGoHost->declines = chance(2);
         const int roll = std::uniform_int_distribution<int>(0, 99)(random);
         if (roll < 30)
             clickSomewhere();
@@ -500,7 +561,9 @@ struct RandomUse : testing::Test, InspectorFixture {
     }
 
     Ref<LettingGoHost> lettingGoHost;
-    RecordedAlerts alerts;
+    std::size_t alertsShown = 0;
+    /// Alerts and refusals: after either, the edits need not have been stored.
+    std::size_t interruptions() const { return alertsShown + std::size_t(lettingGoHost->refusals); }
     UxHandle modalRuns;
     std::string file;
     std::mt19937_64 random;
