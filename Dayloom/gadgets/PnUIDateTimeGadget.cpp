@@ -20,6 +20,10 @@ void PnUIDateTimeGadget::init(const Ref<PnViewController>& viewController)
     _datePicker = make<VqDatePickerWithMiniVoz>(viewController);
     _datePicker->setTextColor(PnViewController::contentTextColor());
     _datePicker->setDelegate(Ref<VqDatePickerWithMiniVozDelegate>(refTo(this)));
+    // The fields speak for the row; their values tell the date from the time.
+    for (const auto& field :
+        {_datePicker->textDatePicker(), _datePicker->textTimePicker(), _datePicker->textDatePickerForPanel()})
+        field->setAccessibilityLabel(labelString().value_or(""));
     setFirstKeyView(_datePicker->textDatePicker());
     setLastKeyView(_datePicker->textTimePicker());
 }
@@ -74,8 +78,14 @@ void PnUIDateTimeGadget::setExpanded(bool expanded)
         expanded && event && event->type != UxEventType::KeyDown && event->type != UxEventType::KeyUp;
 }
 
-bool PnUIDateTimeGadget::datePickerShouldDisplayMiniVoz(VqDatePickerWithMiniVoz&)
+bool PnUIDateTimeGadget::datePickerShouldDisplayMiniVoz(VqDatePickerWithMiniVoz& control)
 {
+    // The month is held back under the click that expanded the row, not under a later click on the date field.
+    const auto* event = UxApplication::currentEvent();
+    const auto& field = control.textDatePicker();
+    if (event && event->type == UxEventType::LeftMouseDown && event->window.lock() == field->window()
+        && field->bounds().contains(field->locationOf(*event)))
+        _shouldSuppressMiniVoz = false;
     // A row in a section that never expands, as a reminder's are, counts as expanded.
     const auto container = enclosingGadgetContainer();
     const bool canExpand = container && !container->ignoresMouseEvents;

@@ -22,12 +22,12 @@ bool isInSharedToMeCalendarWithNoSharingScheduling(const PnEvent& event)
 
 void copyDates(const PnEvent& model, PnEvent& event)
 {
-    // The flag goes first, because switching it moves the dates.
-    event.setAllDay(model.isAllDay());
     event.setTimeZone(model.timeZone());
     event.setEndTimeZone(model.endTimeZone());
     event.setStartDate(model.startDate());
     event.setEndDate(model.endDate());
+    // The store keeps the times of day set while the event was all-day, and switching the flag brings them back.
+    event.setAllDay(model.isAllDay());
 }
 
 void copyPlace(const PnEvent& model, PnEvent& event)

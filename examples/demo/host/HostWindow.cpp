@@ -193,9 +193,12 @@ void HostWindow::init(Ref<PnEventStore> store)
     observe(this, PnEventStoreChangedNotification, store.get(), [this](const auto&) { _storeDidChange(); });
     selectDate(_day);
     // Edits that were not committed when the program last ended come back as they were.
-    if (const auto drafts = store->draftEvents(); !drafts.empty())
+    if (const auto drafts = store->draftEvents(); !drafts.empty()) {
+        // In the week where it stands, so that its box shows beside it.
+        if (const auto start = drafts.front()->startDate())
+            selectDate(*start);
         show(drafts.front());
-    else if (const auto next = _nextEvent())
+    } else if (const auto next = _nextEvent())
         show(next);
 }
 

@@ -45,6 +45,8 @@ public:
     void didCommitItem() override;
     void didSaveItem() override;
     void controllerCouldNotSaveWithError(const UxError& error) override;
+    /// The week follows an event that is moved to another one.
+    void startDateChangedTo(UxDate date) override { selectDate(date); }
     bool displayApplyButton() override { return true; }
     Ref<PnDecisionDelegate> decisionDelegate() override;
     bool timeZoneSupportEnabled() override { return true; }

@@ -122,6 +122,7 @@ void Sidebar::reload()
                 }
             });
             check->setFrame({-2, 3, 18, 18});
+            check->setAccessibilityLabel(reminder->title().value_or(""));
             const auto name =
                 UxTextField::labelWithString(reminder->title().value_or(""), UxFont::systemFontOfSize(12));
             name->setFrameOrigin({18, 4});

@@ -96,6 +96,8 @@ struct WeekGrid::Private {
     std::vector<Ref<UxTextField>> hourLabels;
     Ref<PnEvent> selected;
     Ref<PnEvent> pending;
+    /// Where the pending event's boxes stand.
+    std::tuple<std::optional<UxDate>, std::optional<UxDate>, bool> pendingPlace;
     std::optional<UxPoint> pressedAt;
     Ref<DlmBoxOccurrenceContentView> pressedBox;
     int allDayRows = 1;
@@ -182,6 +184,8 @@ void WeekGrid::reload()
             (event->isAllDay() ? day->allDayBoxes : day->boxes).push_back(std::move(box));
         }
     }
+    if (const auto& pending = _private->pending)
+        _private->pendingPlace = {pending->startDate(), pending->endDate(), pending->isAllDay()};
     _private->allDayRows = 1;
     for (const auto& day : _private->days)
         _private->allDayRows = std::max(_private->allDayRows, int(day->allDayBoxes.size()));
@@ -213,6 +217,9 @@ void WeekGrid::pendingEventDidChange()
     const auto& pending = _private->pending;
     if (!pending || !pending->isNew())
         return;
+    // A box that has to move to another time or day is made anew.
+    if (std::tuple(pending->startDate(), pending->endDate(), pending->isAllDay()) != _private->pendingPlace)
+        return reload();
     for (const auto& day : _private->days) {
         for (const auto& box : day->boxes) {
             if (box->event() == pending)

@@ -158,9 +158,11 @@ public:
             auto name = textOf(*element, Attribute::Title);
             if (name.isEmpty())
                 name = textOf(*element, Attribute::Description);
-            // A label is called what it shows.
+            // A label is called what it shows, and an empty-looking field what it asks for.
             if (name.isEmpty() && element->accessibilityRole() == Role::StaticText)
                 name = textOf(*element, Attribute::Value);
+            if (name.isEmpty() && isText(element->accessibilityRole()))
+                name = textOf(*element, Attribute::Placeholder);
             return name;
         }
         case QAccessible::Description: return textOf(*element, Attribute::Help);

@@ -1,5 +1,6 @@
 #include "paneforge/controls/UxDatePicker.h"
 
+#include "paneforge/controls/UxDatePickerDay.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/UxWindow.h"
@@ -101,6 +102,25 @@ void UxDatePicker::keyDown(const UxEvent& event)
 void UxDatePicker::drawRect(UxGraphicsContext& context, UxRect)
 {
     cell()->drawWithFrame(context, bounds(), *this);
+}
+
+UxAccessibilityValue UxDatePicker::accessibilityAttributeValue(UxAccessibilityAttribute attribute)
+{
+    if (attribute != UxAccessibilityAttribute::Children || !cell()->isGraphical())
+        return UxControl::accessibilityAttributeValue(attribute);
+    const auto calendar = cell()->calendar();
+    const auto month = cell()->displayedMonth();
+    const int leading = (calendar.component(UxCalendarUnit::Weekday, month) - calendar.firstWeekday() + 7) % 7;
+    const auto first = calendar.dateByAddingUnit(UxCalendarUnit::Day, -leading, month);
+    // The days stay the same elements while their month shows, so that assistive technology can follow them.
+    if (_days.empty() || _days.front()->day() != first) {
+        _days.clear();
+        for (int index = 0; index < 42; ++index) {
+            _days.push_back(make<UxDatePickerDay>(
+                refTo(this), calendar.dateByAddingUnit(UxCalendarUnit::Day, index, first), index / 7, index % 7));
+        }
+    }
+    return UxAccessibilityElements(_days.begin(), _days.end());
 }
 
 }

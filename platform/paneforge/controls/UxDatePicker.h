@@ -5,6 +5,8 @@
 
 namespace dayloom {
 
+class UxDatePickerDay;
+
 /// Shows and edits one instant: as a row of elements that the keys step and type into, or as a month to click in.
 /// Its action is sent for the user's edits only.
 class UxDatePicker : public UxControl {
@@ -43,9 +45,14 @@ public:
     void mouseDown(const UxEvent& event) override;
     void keyDown(const UxEvent& event) override;
     void drawRect(UxGraphicsContext& context, UxRect dirtyRect) override;
+    /// A month shows its days as cells.
+    UxAccessibilityValue accessibilityAttributeValue(UxAccessibilityAttribute attribute) override;
 
 protected:
     Ref<UxCell> makeCell() const override;
+
+private:
+    std::vector<Ref<UxDatePickerDay>> _days;
 };
 
 }

@@ -11,6 +11,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QScreen>
 
 namespace dayloom {
@@ -178,7 +181,17 @@ Ref<UxWindow> UxApplication::modalWindow()
 
 bool UxApplication::isAccessibilityActive()
 {
-    return QAccessible::isActive();
+    // Any client of the accessibility bus turns the bridge on, a test's or a magnifier's too; controls change their
+    // ways only for a screen reader, which the bus announces.
+    if (!QAccessible::isActive())
+        return false;
+    auto question =
+        QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Get");
+    question << QString("org.a11y.Status") << QString("ScreenReaderEnabled");
+    constexpr int patience = 250;
+    const auto answer = QDBusConnection::sessionBus().call(question, QDBus::Block, patience);
+    return answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty()
+        && answer.arguments().front().value<QDBusVariant>().variant().toBool();
 }
 
 void UxApplication::terminate()

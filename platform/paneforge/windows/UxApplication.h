@@ -52,7 +52,7 @@ public:
     static void abortModal() { stopModal(UxModalResponse::Abort); }
     static Ref<UxWindow> modalWindow();
 
-    /// Whether assistive technology is listening.
+    /// Whether a screen reader is listening.
     static bool isAccessibilityActive();
 
     /// Ends the program once control is back in its event loop, after `UxApplicationWillTerminateNotification`.

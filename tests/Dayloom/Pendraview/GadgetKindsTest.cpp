@@ -350,6 +350,37 @@ TEST_F(GadgetKinds, SingleViewControlFillsItsRowInsetByAPointRightToLeft)
     EXPECT_EQ(fields[0].width - fields[1].width, 2);
 }
 
+/// A row that notes the pointer coming and going.
+struct HoverRow : TextRow {
+    void mouseEnteredGadgetView() override { ++entered; }
+    void mouseExitedGadgetView() override { ++exited; }
+    int entered = 0;
+    int exited = 0;
+};
+
+TEST_F(GadgetKinds, PointerInTheGapBetweenRowsHoversOverNeither)
+{
+    const auto inspector = make<SectionedInspector>(settings);
+    const auto upper = make<HoverRow>(inspector, PnChangedTitle, &PnCalendarItem::title, &PnCalendarItem::setTitle);
+    const auto lower = make<HoverRow>(inspector, PnChangedTitle, &PnCalendarItem::title, &PnCalendarItem::setTitle);
+    upper->alwaysShown = lower->alwaysShown = true;
+    const auto section = make<PnUIGadgetContainer>(inspector);
+    section->addSubitems({upper, lower});
+    section->setSpacing(0, 0, 10);
+    inspector->bodyContainer()->addSubitem(section);
+    showInspector(inspector, storedEvent("Lunch"));
+    window->layoutIfNeeded();
+
+    const auto row = upper->gadgetView();
+    user.moveMouse(row, UxPoint{20, row->isFlipped() ? row->bounds().height - 2 : 2});
+    EXPECT_EQ(upper->entered + lower->entered, 0);
+    user.moveMouse(row);
+    EXPECT_EQ(upper->entered, 1);
+    user.moveMouse(lower->gadgetView());
+    EXPECT_EQ(upper->exited, 1);
+    EXPECT_EQ(lower->entered, 1);
+}
+
 TEST_F(GadgetKinds, DatesShowInTheEventsZoneOnlyWithTimeZoneSupport)
 {
     const auto event = storedEvent("Lunch");

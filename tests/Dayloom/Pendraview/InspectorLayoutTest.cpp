@@ -197,6 +197,28 @@ TEST_F(InspectorLayout, RowWithAMaximumHeightScrollsInsideItselfOnlyWhileTheBody
     }
 }
 
+TEST_F(InspectorLayout, WheelScrollsTheRowOnlyWhileTheBodyDoesNot)
+{
+    for (const bool resizable : {false, true}) {
+        SCOPED_TRACE(resizable);
+        settings->canResizeWindow = resizable;
+        inspector = make<SectionedInspector>(settings);
+        const auto tall = make<TallRow>(inspector);
+        inspector->bodyContainer()->addSubitem(tall);
+        if (!resizable)
+            addRows(inspector->bodyContainer(), 30);
+        showInspector(inspector, storedEvent("Lunch"), {300, 400});
+        settle();
+        ASSERT_EQ(inspector->scrollView()->isEnabled(), !resizable);
+
+        const auto body = inspector->scrollView()->contentView()->bounds();
+        const auto row = tall->scrollView()->contentView()->bounds();
+        user.scroll(tall->view(), -3);
+        EXPECT_EQ(inspector->scrollView()->contentView()->bounds() != body, !resizable);
+        EXPECT_EQ(tall->scrollView()->contentView()->bounds() != row, resizable);
+    }
+}
+
 struct ContainerSpacing : InspectorLayout {
     void SetUp() override
     {

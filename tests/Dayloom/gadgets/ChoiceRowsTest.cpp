@@ -138,6 +138,22 @@ TEST_F(ChoiceRows, PrivacyShowsAnUnchangeableRowOnlyWhileTicked)
     EXPECT_EQ(mine->privacyLevel(), PnPrivacyLevel::Private);
     user.click(*checkbox);
     EXPECT_EQ(mine->privacyLevel(), PnPrivacyLevel::None);
+
+    // Read-only, the row shows only for an Exchange calendar, and cannot change.
+    settings->isReadOnly = true;
+    EXPECT_EQ(viewWithText(showExpanded(mine)->view(), "private:"), nullptr);
+    const auto office = newEvent("Review");
+    office->setCalendar(storedCalendar("Office", storedSource("Office", PnSourceType::Exchange)));
+    office->setPrivacyLevel(PnPrivacyLevel::Private);
+    stored(office);
+    const auto readOnly = showExpanded(office);
+    ASSERT_NE(viewWithText(readOnly->view(), "private:"), nullptr);
+    const auto boxes = findViews<UxButton>(readOnly->view());
+    const auto shown = std::find_if(
+        boxes.rbegin(), boxes.rend(), [](const auto& b) { return b->cell()->buttonType() == UxButtonType::Switch; });
+    ASSERT_NE(shown, boxes.rend());
+    EXPECT_TRUE((*shown)->isOn());
+    EXPECT_FALSE((*shown)->isEnabled());
 }
 
 TEST_F(ChoiceRows, TheConferenceRowNamesTheCallAndGivesWayToTheJunkNotice)
@@ -193,7 +209,7 @@ TEST_F(ChoiceRows, TheChooserIsASwatchInAResizableWindowAndGoesWithoutACalendarW
     EXPECT_EQ(row->calendarGadget()->view()->frame().width, PnUITitleCalendarCompositeGadget::collapsedCalendarWidth);
     EXPECT_LE(row->calendarGadgetMaxWidthConstraint()->constant(), row->view()->frame().width / 2);
 
-    const auto other = storedCalendar("Side projects");
+    storedCalendar("Side projects");
     choose(user, row->calendarGadget()->calendarPicker(), "Side projects");
     EXPECT_EQ(event->calendar()->title(), "Side projects");
     EXPECT_THAT(host->calls, testing::Contains("selectCalendar"));
@@ -202,8 +218,11 @@ TEST_F(ChoiceRows, TheChooserIsASwatchInAResizableWindowAndGoesWithoutACalendarW
     const auto floating = newEvent("Nowhere");
     floating->setCalendar(nullptr);
     const auto readOnly = showInspector<PnEventViewController>(floating);
-    EXPECT_TRUE(readOnly->titleGadget()->calendarGadget()->view()->isHidden());
-    (void)other;
+    window->layoutIfNeeded();
+    const auto& bare = readOnly->titleGadget();
+    EXPECT_TRUE(bare->calendarGadget()->view()->isHidden());
+    EXPECT_EQ(bare->titleGadget()->view()->frame().maxX(), bare->view()->frame().width - readOnly->rightMargin())
+        << "the title takes the whole row";
 }
 
 TEST_F(ChoiceRows, WithDynamicSpacingALongTitleCollapsesTheChooserAndAShortOneOpensIt)

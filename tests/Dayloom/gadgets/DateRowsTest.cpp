@@ -319,10 +319,14 @@ TEST_F(DateRows, TheMonthDoesNotOpenUnderTheClickThatExpandsTheSection)
     EXPECT_FALSE(start->datePicker()->calendarDatePickerShown());
     EXPECT_TRUE(start->shouldSuppressMiniVoz());
 
-    user.click(start->datePicker()->textDatePicker(), UxPoint{4, 8});
-    EXPECT_FALSE(start->datePicker()->calendarDatePickerShown());
-    user.click(start->datePicker()->textDatePicker(), UxPoint{4, 8});
-    EXPECT_TRUE(start->datePicker()->calendarDatePickerShown());
+    // The next click is on the field itself: the month opens under it with the clicked element chosen.
+    const auto& field = start->datePicker()->textDatePicker();
+    const auto year = field->cell()->elementFrames(field->bounds()).back();
+    user.click(field, UxPoint{year.midX(), 8});
+    ASSERT_TRUE(start->datePicker()->calendarDatePickerShown());
+    const auto& panelField = start->datePicker()->textDatePickerForPanel();
+    EXPECT_TRUE(panelField->isFirstResponder());
+    EXPECT_EQ(panelField->cell()->selectedElement(), field->cell()->textElements().size() - 1);
 }
 
 TEST_F(DateRows, AReadOnlyInspectorShowsTheDatesDisabled)

@@ -148,6 +148,14 @@ TEST_F(NotesAndURL, TheSummaryOffersWhatIsMissingUntilTwoPartsHaveBeenThere)
         show(eventWith(std::nullopt, notes));
         EXPECT_TRUE(viewWithText(inspector->view(), offer));
     }
+    // Where neither a URL nor attachments can be shown, the notes have a section of their own from the start.
+    account->setCapabilities(account->capabilities() & ~PnSourceCapability::URLs);
+    settings->disableAttachments = true;
+    show(eventWith(std::nullopt));
+    for (const auto* offer : {"Add Notes or URL", "Add Notes, URL, or Attachments", "Add Notes or Attachments"})
+        EXPECT_FALSE(viewWithText(inspector->view(), offer)) << offer;
+    EXPECT_TRUE(notesField()->window());
+    EXPECT_FALSE(notesField()->isHiddenOrHasHiddenAncestor());
 }
 
 TEST_F(NotesAndURL, AReadOnlyEventsNotesCanBeSelectedButNotEditedAndNothingIsOffered)

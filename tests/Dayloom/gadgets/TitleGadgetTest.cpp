@@ -188,7 +188,8 @@ TEST_F(TitleGadget, AnAllDayEventTakesTheTimesOfATimedSuggestion)
 {
     storeTheModel();
     suggestingHost->wantsTimes = true;
-    const auto event = newEvent("", "2026-06-10 00:00", "2026-06-11 00:00");
+    // Ticked all-day after it was set for the evening, which the event remembers.
+    const auto event = newEvent("", "2026-06-10 18:00", "2026-06-10 19:00");
     event->setAllDay(true);
     show(event);
     chooseFirstSuggestionFor("Lunch");

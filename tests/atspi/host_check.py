@@ -1,0 +1,282 @@
+"""Uses the calendar window as a person would, with the mouse and the keys under a window manager, and follows each
+step as a screen reader does: an event is made, kept over a restart, and its draft outlives a killed program."""
+
+import datetime
+import json
+import os
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+import zoneinfo
+
+import pyatspi
+
+from reader import check, descendants, extents, results
+
+NOW = "2026-06-10T09:41"
+TITLE = "Harbour walk"
+NOTES = "Bring the good camera."
+BERLIN = zoneinfo.ZoneInfo("Europe/Berlin")
+
+
+def until(find, seconds=10):
+    """The first true answer of find, asked again and again; None once the time is up."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            found = find()
+            if found:
+                return found
+        except Exception:  # The tree may change while it is walked.
+            pass
+        if time.monotonic() > deadline:
+            return None
+        time.sleep(0.05)
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def click(node):
+    box = extents(node)
+    xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING) and extents(node).width > 0
+
+
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+class Host:
+    """The program on one store, and what a screen reader finds in it."""
+
+    def __init__(self, store):
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([sys.argv[1], "--store", store, "--now", NOW, "--locale", "en_US",
+                                         "--time-zone", "Europe/Berlin"], env=environment)
+        self.application = until(self._find_application, 30)
+
+    def _find_application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for application in desktop:
+            if application is not None and application.get_process_id() == self.process.pid:
+                if any(frame.name == "Dayloom" for frame in application):
+                    return application
+        return None
+
+    def window(self):
+        return next(frame for frame in self.application if frame.name == "Dayloom")
+
+    def is_active(self):
+        # Under a window manager the window is handed the keyboard; without one it has it anyway.
+        if not shutil.which("openbox"):
+            return True
+        answer = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True)
+        return answer.stdout.strip() == "Dayloom"
+
+    def windows(self):
+        """How many windows of the program show."""
+        answer = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                                capture_output=True, text=True)
+        return len(answer.stdout.split())
+
+    def section(self, name):
+        return next(node for node in self.window() if node.getRole() == pyatspi.ROLE_PANEL and node.name == name)
+
+    def find(self, role, name, within=None, exactly=True):
+        for node in descendants(within or self.window(), role):
+            if (node.name == name if exactly else node.name.startswith(name)) and showing(node):
+                return node
+        return None
+
+    def field(self, name, section, index=0):
+        fields = [node for node in descendants(self.section(section), pyatspi.ROLE_TEXT) if node.name == name]
+        return sorted(fields, key=lambda node: extents(node).x)[index]
+
+    def popup(self):
+        """The other window that shows now, such as the pop-up calendar or the zone picker."""
+        return next((frame for frame in self.application if frame.name != "Dayloom" and showing(frame)), None)
+
+    def week(self):
+        return next(node.name for node in self.window() if node.getRole() == pyatspi.ROLE_LABEL
+                    and node.name.startswith("Jun "))
+
+    def quit(self):
+        xdotool("key", "ctrl+q")
+        try:
+            return self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.kill()
+            return None
+
+    def kill(self):
+        self.process.send_signal(signal.SIGKILL)
+        self.process.wait(10)
+
+
+def stored(store, title):
+    """The record of the event of that title, committed or a draft, from the file."""
+    with sqlite3.connect(f"file:{store}?mode=ro", uri=True) as database:
+        for (record,) in database.execute("SELECT record FROM objects UNION ALL SELECT live FROM drafts"):
+            fields = json.loads(record)
+            if fields.get("title", "").startswith(title):
+                return fields
+    return None
+
+
+def create_the_event(host):
+    if not check(host.application is not None and until(host.is_active), "the calendar window opens and is active"):
+        return False
+    reminders = [node.name for node in descendants(host.window(), pyatspi.ROLE_CHECK_BOX)][:2]
+    check(reminders == ["Renew passport", "Return library books"], "the reminders' boxes are named by their titles")
+    click(host.find(pyatspi.ROLE_PUSH_BUTTON, "New Event"))
+    title = until(lambda: (node := host.field("New Event", "Title and location section")) and focused(node)
+                  and text_of(node) == "" and node)
+    if not check(title is not None, "New Event gives an empty title field, named by its placeholder, to type in"):
+        return False
+    xdotool("type", TITLE)
+    check(until(lambda: text_of(title) == TITLE), "the title shows what was typed")
+    xdotool("key", "Return")
+
+    click(until(lambda: host.find(pyatspi.ROLE_PUSH_BUTTON, "Jun 10, 2026, 10 AM to 11 AM",
+                                  host.section("Date and time section"))))
+    start = until(lambda: (node := host.field("starts", "Date and time section")) and showing(node) and node)
+    if not check(start is not None and text_of(start) == "06/10/2026",
+                 "the date summary opens the section, whose fields are named by their rows"):
+        return False
+    click(start)
+    panel = until(host.popup)
+    day = panel and until(lambda: host.find(pyatspi.ROLE_TABLE_CELL, "Wednesday, June 17, 2026", panel))
+    if not check(day is not None and not day.getState().contains(pyatspi.STATE_SELECTED),
+                 "a click on the start date pops up a month whose days are named"):
+        return False
+    check(focused(host.find(pyatspi.ROLE_TEXT, "starts", panel)), "the pop-up's date field has the keyboard")
+    click(day)
+    check(until(lambda: day.getState().contains(pyatspi.STATE_SELECTED)), "the clicked day is chosen")
+    xdotool("key", "Return")
+    check(until(lambda: host.popup() is None), "Return closes the month")
+    check(until(lambda: [text_of(host.field(row, "Date and time section")) for row in ("starts", "ends")]
+                == ["06/17/2026"] * 2), "the event starts and ends on the chosen day")
+    check(until(lambda: host.week() == "Jun 14 – 20, 2026"), "the week follows the event")
+
+    windows = host.windows()
+    click(host.find(pyatspi.ROLE_PUSH_BUTTON, "time zone", host.section("Date and time section")))
+    # The menu is a pop-up that the accessibility bus does not list, so it is waited for as a window; its last item
+    # is Other.
+    check(until(lambda: host.windows() > windows), "the zone's menu pops up")
+    xdotool("key", "Up", "Return")
+    picker = until(host.popup)
+    city = picker and until(lambda: (node := host.find(pyatspi.ROLE_TEXT, "City", picker)) and focused(node) and node)
+    if not check(city is not None, "Other… opens the zone picker with its city field ready"):
+        return False
+    xdotool("key", "ctrl+a")
+    xdotool("type", "Tokyo")
+    tokyo = until(lambda: host.find(pyatspi.ROLE_LABEL, "Tokyo, Japan", picker))
+    if not check(tokyo is not None, "typing a city lists it"):
+        return False
+    click(tokyo)
+    click(host.find(pyatspi.ROLE_PUSH_BUTTON, "OK", picker))
+    check(until(lambda: host.popup() is None), "OK closes the picker")
+    check(until(lambda: text_of(host.field("starts", "Date and time section", 1)) == "5:00 PM"),
+          "the start is shown in Tokyo's time")
+
+    click(host.find(pyatspi.ROLE_PUSH_BUTTON, "Add Notes, URL, or Attachments"))
+    notes = until(lambda: (node := host.find(pyatspi.ROLE_TEXT, "Add Notes")) and focused(node) and node)
+    if not check(notes is not None, "the notes summary opens a notes field named by its placeholder"):
+        return False
+    xdotool("type", NOTES)
+    return check(until(lambda: text_of(notes) == NOTES), "the notes show what was typed")
+
+
+def find_the_event_again(host):
+    check(host.application is not None and until(host.is_active), "the window opens again")
+    title = until(lambda: host.field("New Event", "Title and location section"))
+    check(title is not None and text_of(title) == TITLE, "the inspector shows the event's title")
+    check(host.find(pyatspi.ROLE_PUSH_BUTTON, "Jun 17, 2026, 5 PM to 6 PM (GMT+9)") is not None,
+          "its date and time are shown in its zone")
+    notes = host.find(pyatspi.ROLE_TEXT, "Add Notes", host.section("Notes section"))
+    check(notes is not None and text_of(notes) == NOTES, "its notes are shown")
+    check(host.week() == "Jun 14 – 20, 2026", "the week is the event's")
+
+
+def main():
+    scratch = tempfile.mkdtemp()
+    manager = None
+    try:
+        if shutil.which("openbox"):
+            manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+        subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
+                        "org.a11y.Bus.GetAddress"], check=True, stdout=subprocess.DEVNULL)
+
+        store = os.path.join(scratch, "calendar.sqlite")
+        began = time.monotonic()
+        host = Host(store)
+        try:
+            made = create_the_event(host)
+        finally:
+            check(host.quit() == 0, "Ctrl+Q ends the program")
+        if made:
+            record = stored(store, TITLE)
+            start = datetime.datetime(2026, 6, 17, 10, tzinfo=BERLIN).timestamp()
+            check(record is not None and (record.get("start"), record.get("end"), record.get("timeZone"),
+                                          record.get("notes")) == (start, start + 3600, "Asia/Tokyo", NOTES),
+                  "the file holds the event's day, time, zone and notes")
+            host = Host(store)
+            try:
+                find_the_event_again(host)
+            finally:
+                host.quit()
+        print(f"the edit and the restart took {time.monotonic() - began:.1f} s", flush=True)
+
+        began = time.monotonic()
+        store = os.path.join(scratch, "killed.sqlite")
+        host = Host(store)
+        typist = None
+        try:
+            check(host.application is not None and until(host.is_active), "the window opens on a new store")
+            click(host.find(pyatspi.ROLE_PUSH_BUTTON, "New Event"))
+            title = until(lambda: (node := host.field("New Event", "Title and location section")) and focused(node)
+                          and node)
+            typist = subprocess.Popen(["xdotool", "type", "--delay", "60", "Ferry to the island"])
+            seen = until(lambda: len(shown := text_of(title)) >= 7 and shown)
+        finally:
+            host.kill()
+            if typist:
+                typist.kill()
+                typist.wait()
+        check(seen and "Ferry to the island".startswith(seen), "the program is killed in the middle of the title")
+        record = stored(store, "Ferry")
+        draft = record.get("title", "") if record else ""
+        check(seen and draft.startswith(seen) and "Ferry to the island".startswith(draft),
+              "the file holds the title as far as it was typed")
+        host = Host(store)
+        try:
+            title = until(lambda: host.field("New Event", "Title and location section"))
+            check(title is not None and text_of(title) == draft, "the draft is shown again after the restart")
+        finally:
+            host.quit()
+        print(f"the killed run took {time.monotonic() - began:.1f} s", flush=True)
+    finally:
+        if manager:
+            manager.terminate()
+            manager.wait(10)
+        shutil.rmtree(scratch, ignore_errors=True)
+    print(f"{results['passed']} passed, {results['failed']} failed")
+    sys.exit(1 if results["failed"] else 0)
+
+
+main()
