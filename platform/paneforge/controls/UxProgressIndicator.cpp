@@ -87,4 +87,11 @@ void UxProgressIndicator::drawRect(UxGraphicsContext& context, UxRect)
     }
 }
 
+UxAccessibilityValue UxProgressIndicator::accessibilityAttributeValue(UxAccessibilityAttribute attribute)
+{
+    if (attribute == UxAccessibilityAttribute::Role)
+        return UxAccessibilityRole::BusyIndicator;
+    return UxView::accessibilityAttributeValue(attribute);
+}
+
 }

@@ -27,6 +27,9 @@ public:
     bool isFlipped() const override { return true; }
     void drawRect(UxGraphicsContext& context, UxRect dirtyRect) override;
 
+    bool accessibilityIsIgnored() const override { return false; }
+    UxAccessibilityValue accessibilityAttributeValue(UxAccessibilityAttribute attribute) override;
+
 private:
     UxHandle _turning;
     UxControlSize _controlSize = UxControlSize::Regular;

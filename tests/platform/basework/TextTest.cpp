@@ -1,8 +1,10 @@
 #include "basework/UxFormat.h"
 #include "basework/UxString.h"
 #include "basework/UxURL.h"
+#include "basework/UxUUID.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <set>
 
 namespace dayloom {
 namespace {
@@ -41,6 +43,17 @@ TEST(URLs, ParseOrRefuse)
     EXPECT_EQ(UxURL::withString("example.org/a:b")->scheme(), "");
     EXPECT_EQ(UxURL::fileURLWithPath("/a #1/50%").path(), "/a #1/50%");
     EXPECT_EQ(addingPercentEscapes("?n=a%2Fb c%"), "?n=a%2Fb%20c%25");
+}
+
+TEST(UUIDs, AreRandomVersionFourInUpperCase)
+{
+    std::set<std::string> seen;
+    for (int count = 0; count < 100; ++count) {
+        const auto uuid = UxUUIDString();
+        EXPECT_THAT(uuid, testing::MatchesRegex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}"));
+        seen.insert(uuid);
+    }
+    EXPECT_EQ(seen.size(), 100u);
 }
 
 }

@@ -25,6 +25,7 @@ struct ProgressIndicator : testing::Test, WindowFixture {
 TEST_F(ProgressIndicator, TurnsOnTheClockOnlyWhileAnimating)
 {
     EXPECT_EQ(spinner->intrinsicContentSize(), (UxSize{16, 16}));
+    EXPECT_EQ(spinner->accessibilityRole(), UxAccessibilityRole::BusyIndicator);
     spinner->startAnimation();
     EXPECT_TRUE(spinner->isAnimating());
     user.wait(0.5);

@@ -1,0 +1,82 @@
+#include "basework/UxQueue.h"
+#include "basework/UxTimer.h"
+#include "paneforge/views/UxAnimationGroup.h"
+#include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxPasteboard.h"
+#include "support/ui/WindowFixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
+#include <gmock/gmock.h>
+
+namespace dayloom {
+namespace {
+
+struct ModalRuns : testing::Test, WindowFixture {};
+
+TEST_F(ModalRuns, NestTwoDeepWhileQueuesTimersAndAnimationsGoOn)
+{
+    EXPECT_EQ(static_cast<long>(UxModalResponse::Stop), -1000);
+    EXPECT_EQ(static_cast<long>(UxModalResponse::Abort), -1001);
+    const auto outer = make<UxWindow>(UxRect{0, 0, 200, 100});
+    const auto inner = make<UxWindow>(UxRect{0, 0, 100, 50});
+    const auto fading = make<UxView>(UxRect{0, 0, 10, 10});
+    outer->contentView()->addSubview(fading);
+
+    std::vector<std::string> seen;
+    std::optional<UxModalResponse> innerResponse;
+    UxHandle timer;
+    UxHandle animation;
+    user.duringModalRun([&](const Ref<UxWindow>& window) {
+        EXPECT_EQ(window, outer);
+        timer = UxTimer::after(1, [&] { seen.push_back("timer"); });
+        UxQueue::main().async([&] { seen.push_back("queue"); });
+        UxAnimationGroup fade(0.5);
+        fade.animateAlphaValue(fading, 0);
+        animation = fade.start([&] { seen.push_back("animation"); });
+
+        user.duringModalRun([&](const Ref<UxWindow>& window) {
+            EXPECT_EQ(window, inner);
+            EXPECT_EQ(UxApplication::modalWindow(), inner);
+            user.wait(1);
+            UxApplication::stopModal();
+        });
+        innerResponse = UxApplication::runModalForWindow(inner);
+        EXPECT_EQ(UxApplication::modalWindow(), outer);
+        UxApplication::abortModal();
+    });
+    EXPECT_EQ(UxApplication::runModalForWindow(outer), UxModalResponse::Abort);
+    EXPECT_EQ(innerResponse, UxModalResponse::Stop);
+    EXPECT_EQ(UxApplication::modalWindow(), nullptr);
+    EXPECT_THAT(seen, testing::ElementsAre("queue", "animation", "timer"));
+    EXPECT_EQ(fading->alphaValue(), 0);
+}
+
+TEST(Clipboard, SpeaksTheUsualMimeTypesBothWays)
+{
+    const auto clipboard = UxPasteboard::generalPasteboard();
+    clipboard->clearContents();
+    clipboard->setString("Lunch, Café 日本");
+    clipboard->writeURLs({*UxURL::withString("https://example.org/menu")});
+    clipboard->setData("{}", "com.example.event");
+    const auto* shared = QGuiApplication::clipboard()->mimeData();
+    EXPECT_EQ(shared->text().toStdString(), "Lunch, Café 日本");
+    EXPECT_EQ(shared->urls(), QList<QUrl>{QUrl("https://example.org/menu")});
+    EXPECT_THAT(clipboard->types(), testing::ElementsAre("com.example.event", UxURLPboardType, UxStringPboardType));
+
+    // What another application puts there.
+    auto* foreign = new QMimeData;
+    foreign->setText("from elsewhere");
+    foreign->setUrls({QUrl::fromLocalFile("/tmp/a b.ics"), QUrl("mailto:ana@example.org")});
+    QGuiApplication::clipboard()->setMimeData(foreign);
+    EXPECT_EQ(clipboard->string(), "from elsewhere");
+    EXPECT_THAT(clipboard->fileNames(), testing::ElementsAre("/tmp/a b.ics"));
+    EXPECT_EQ(clipboard->URLs().size(), 2u);
+    EXPECT_TRUE(clipboard->hasType(UxFilenamesPboardType));
+    EXPECT_FALSE(clipboard->hasType("com.example.event"));
+}
+
+}
+}
