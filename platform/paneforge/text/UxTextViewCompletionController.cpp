@@ -6,6 +6,7 @@
 #include "paneforge/controls/UxCell.h"
 #include "paneforge/views/LxLayer.h"
 #include "paneforge/views/UxScrollView.h"
+#include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/UxWindow.h"
 
 #include <QString>
@@ -226,10 +227,12 @@ void UxTextViewCompletionController::_place()
     _window->setContentSize({std::ceil(width), rows * rowHeight + 2 * padding});
     _tableView->scrollPoint({});
 
-    // Below the word, with the candidates' text where the word's begins.
-    const auto word = textView->rectsForRange({_partialRange.location, 0}).front();
-    const auto onScreen = textView->convertRectToScreen(word);
-    _window->setFrameTopLeftPoint({onScreen.x - padding - 3, onScreen.y - 1});
+    // Below the word, with the candidates' text lined up with the word's, on the side that the list aligns to.
+    const auto word = textView->convertRectToScreen(textView->rectsForRange(_partialRange).back());
+    constexpr double textInset = padding + 3;
+    const double left =
+        UxApplication::isRightToLeft() ? word.maxX() + textInset - _window->frame().width : word.x - textInset;
+    _window->setFrameTopLeftPoint({left, word.y - 1});
     if (!_window->isVisible())
         parent->addChildWindow(_window);
 }
