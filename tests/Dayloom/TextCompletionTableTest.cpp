@@ -31,7 +31,7 @@ TEST_F(TextCompletionTable, IsTheListThatTheCandidatesStandIn)
     // The list is made once and offers each completion anew.
     user.press(Key::Return);
     user.type(" al");
-    user.press(Key::Escape);
+    user.press(Key::Escape, Alt);
     EXPECT_EQ(tableView(*completion), table);
     EXPECT_EQ(table->selectedRow(), 0);
 }

@@ -90,14 +90,14 @@ bool UxTextView::performCommand(UxCommand command)
     case Paste: return isEditable() && readSelectionFromPasteboard(*UxPasteboard::generalPasteboard());
     case Undo:
     case Redo: return _replay(command == Undo);
-    case CancelOperation:
     case Complete:
-        // What no one else wants Escape for, completes the word at the caret.
+        // Escape itself cancels; the desktop's completion key completes the word at the caret.
         if (!isEditable())
             return false;
         if (!_state->completion)
             _state->completion = make<UxTextViewCompletionController>(refTo(this));
         return _state->completion->begin();
+    case CancelOperation:
     case ScrollPageUp:
     case ScrollPageDown: return false;
     default: break;

@@ -53,7 +53,7 @@ TEST_F(TextCompletion, TheWordsOfTheTextCompleteTheWordBeforeTheCaret)
 {
     textView->setString("Meeting on the menu, mention it. Meeting again; ");
     typeAtEnd("me");
-    user.press(Key::Escape);
+    user.press(Key::Escape, Alt);
 
     ASSERT_TRUE(isListVisible());
     EXPECT_THAT(completion()->completions(), ElementsAre("Meeting", "menu", "mention"));
@@ -102,13 +102,13 @@ TEST_F(TextCompletion, EscapeAndTypingPutBackWhatWasTyped)
     EXPECT_EQ(textView->string(), "Zürich zone zü");
     EXPECT_EQ(textView->selectedRange(), (UxRange{14, 0}));
 
-    user.press(Key::Escape);
+    user.press(Key::Escape, Alt);
     user.type("x");
     EXPECT_FALSE(isListVisible());
     EXPECT_EQ(textView->string(), "Zürich zone züx");
 
     user.press(Key::Backspace);
-    user.press(Key::Escape);
+    user.press(Key::Escape, Alt);
     user.press(Key::Backspace);
     EXPECT_FALSE(isListVisible());
     EXPECT_EQ(textView->string(), "Zürich zone zü");
@@ -119,7 +119,7 @@ TEST_F(TextCompletion, AClickEntersTheCandidateAndOtherKeysEnterTheHighlightedOn
 {
     writer->answer = {"breakfast", "brunch", "bread"};
     typeAtEnd("Lunch or br");
-    user.press(Key::Escape);
+    user.press(Key::Escape, Alt);
     const auto list = completion()->window();
     ASSERT_TRUE(isListVisible());
 
@@ -130,7 +130,7 @@ TEST_F(TextCompletion, AClickEntersTheCandidateAndOtherKeysEnterTheHighlightedOn
     EXPECT_EQ(window->firstResponder(), textView);
 
     user.type(" or br");
-    user.press(Key::Escape);
+    user.press(Key::Escape, Alt);
     user.press(Key::Left);
     EXPECT_FALSE(isListVisible());
     EXPECT_EQ(textView->string(), "Lunch or brunch or breakfast");
@@ -141,7 +141,7 @@ TEST_F(TextCompletion, WithoutAWordOrCandidatesEscapeGoesOn)
 {
     writer->answer = std::vector<std::string>{};
     typeAtEnd("same same");
-    user.press(Key::Escape);
+    user.press(Key::Escape, Alt);
     EXPECT_FALSE(isListVisible());
     EXPECT_EQ(textView->string(), "same same");
 
