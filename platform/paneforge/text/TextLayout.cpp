@@ -166,10 +166,11 @@ void TextLayout::_drawLine(Canvas& canvas, UxPoint topLeft, const Place& place, 
             continue;
         }
 
-        if (index == line.glyphs.size())
-            line.glyphs.push_back(line.shaped.glyphRuns(from, to - from));
+        auto& runs = *line.glyphs;
+        if (index == runs.size())
+            runs.push_back(line.shaped.glyphRuns(from, to - from));
         canvas.painter.setPen(color);
-        for (const auto& glyphs : line.glyphs[index++])
+        for (const auto& glyphs : runs[index++])
             canvas.painter.drawGlyphRun({left, baseline - line.shaped.ascent()}, glyphs);
 
         const auto rule = [&](double y) {

@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <algorithm>
 
 namespace dayloom {
@@ -13,7 +14,39 @@ constexpr double widestLine = 1e7;
 /// Holds the place of an attachment, widened to fit it, and is not drawn.
 constexpr QChar attachmentStandIn = u'.';
 constexpr QChar singleStoreyA = u'\u0251';
+/// Long paragraphs are seldom the same twice, and what they would hold is large.
+constexpr qsizetype longestSharedText = 160;
+/// Enough for the texts of a few weeks of events; past it the cache starts afresh.
+constexpr qsizetype sharedUnitsLimit = 1 << 18;
 
+template<typename Value>
+void appendBytes(QByteArray& key, const Value& value)
+{
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+}
+
+QByteArray TextLayout::Paragraph::_sharingKey(const UxParagraphStyle& style) const
+{
+    QByteArray key;
+    if (text.size() > longestSharedText || std::ranges::any_of(spans, [](const auto& span) {
+            return span.attributes.attachment || span.attributes.textAttachment;
+        }))
+        return key;
+    key.reserve(text.size() * 2 + qsizetype(spans.size()) * 48 + 8);
+    key.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    appendBytes(key, style.maximumLineHeight);
+    for (const auto& [from, to, attributes] : spans) {
+        const auto& font = *attributes.font;
+        appendBytes(key, from);
+        appendBytes(key, to);
+        appendBytes(key, font.pointSize);
+        appendBytes(key, static_cast<int>(font.weight) << 2 | font.isItalic << 1 | font.hasSingleStoreyA);
+        appendBytes(key, attributes.kern);
+        appendBytes(key, attributes.baselineOffset);
+    }
+    return key;
 }
 
 void TextLayout::Paragraph::_shape()
@@ -49,7 +82,7 @@ void TextLayout::Paragraph::_shape()
         format.setFont(font);
         formats.append({from, to - from, format});
     }
-    shaped = std::make_unique<QTextLayout>(shown, toQt(baseFont));
+    shaped = std::make_shared<QTextLayout>(shown, toQt(baseFont));
     shaped->setCacheEnabled(true);
     if (!formats.isEmpty())
         shaped->setFormats(formats);
@@ -133,6 +166,35 @@ void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& sty
     if (width == brokenAt || fitsAsBroken || (!hasCells && lines.size() == 1 && lines[0].width <= width))
         return;
     const auto plan = hasCells ? _planLinesAroundAttachments(width, start) : std::vector<int>();
+
+    // Many views show the same short texts, such as times and places, or lay the same text out at the same width
+    // again: they share the shaping. A text that fits on one line is the same at any width that holds it.
+    struct Shared {
+        std::shared_ptr<QTextLayout> shaped;
+        std::vector<Line> lines;
+    };
+    thread_local QHash<QByteArray, Shared> sharedShaping;
+    thread_local qsizetype sharedUnits = 0;
+    const auto key = hasCells ? QByteArray() : _sharingKey(style);
+    auto keyAtWidth = key;
+    if (!key.isEmpty()) {
+        appendBytes(keyAtWidth, width);
+        appendBytes(keyAtWidth, style.lineBreakMode);
+    }
+    const auto adopt = [&](const QByteArray& sought, bool isNatural) {
+        const auto found = sought.isEmpty() ? sharedShaping.cend() : sharedShaping.constFind(sought);
+        if (found == sharedShaping.cend() || (isNatural && found->lines.front().width > width))
+            return false;
+        shaped = found->shaped;
+        lines = found->lines;
+        brokenAt = width;
+        isShapingShared = true;
+        return true;
+    };
+    if (adopt(key, true) || adopt(keyAtWidth, false))
+        return;
+    if (std::exchange(isShapingShared, false))
+        shaped.reset();
     if (!shaped)
         _shape();
     brokenAt = width;
@@ -163,6 +225,16 @@ void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& sty
         }
     }
     shaped->endLayout();
+    if (!key.isEmpty()) {
+        sharedUnits += text.size() + 1;
+        if (sharedUnits > sharedUnitsLimit) {
+            sharedShaping.clear();
+            sharedUnits = text.size() + 1;
+        }
+        const bool isNatural = lines.size() == 1 && lines.front().end == text.size();
+        sharedShaping.insert(isNatural ? key : keyAtWidth, {shaped, lines});
+        isShapingShared = true;
+    }
 }
 
 TextLayout::Line TextLayout::Paragraph::_measure(const QTextLine& shapedLine, const UxParagraphStyle& style) const

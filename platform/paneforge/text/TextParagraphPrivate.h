@@ -17,8 +17,9 @@ struct TextLayout::Line {
     double top;
     double ascent;
     double descent;
-    /// For each span that reaches into the line; filled by the first drawing.
-    mutable std::vector<QList<QGlyphRun>> glyphs;
+    /// For each span that reaches into the line; filled by the first drawing, and shared with the paragraphs that
+    /// share the shaping.
+    std::shared_ptr<std::vector<QList<QGlyphRun>>> glyphs = std::make_shared<std::vector<QList<QGlyphRun>>>();
 };
 
 struct TextLayout::Paragraph {
@@ -49,14 +50,18 @@ struct TextLayout::Paragraph {
     std::size_t start = 0;
     double top = 0;
 
-    std::unique_ptr<QTextLayout> shaped;
+    /// Shared with every paragraph of the same text and fonts on one line, which is never broken again.
+    std::shared_ptr<QTextLayout> shaped;
     std::vector<Line> lines;
     double brokenAt = -1;
+    bool isShapingShared = false;
     /// The room that each character of a text attachment takes, as the cells last answered; 0 elsewhere.
     std::vector<double> attachmentWidths;
 
 private:
     void _shape();
+    /// What decides the shaping of a paragraph without cells; empty for one whose shaping is its own.
+    QByteArray _sharingKey(const UxParagraphStyle& style) const;
     /// How many units each line holds, after asking each cell where it goes.
     std::vector<int> _planLinesAroundAttachments(double width, std::size_t paragraphStart);
     Line _measure(const QTextLine& line, const UxParagraphStyle& style) const;

@@ -32,6 +32,7 @@ namespace {
 
 // The run takes its seed and length from the environment, so that a long run or a failing seed can be repeated:
 // DAYLOOM_RANDOM_SEED=7 DAYLOOM_RANDOM_ACTIONS=100000 Dayloom_Pendraview_tests --gtest_filter='RandomUse.*'
+// With DAYLOOM_RANDOM_TRACE set, it prints each act as it goes.
 unsigned long fromEnvironment(const char* name, unsigned long fallback)
 {
     const char* value = std::getenv(name);

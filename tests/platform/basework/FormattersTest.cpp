@@ -6,6 +6,7 @@
 #include "support/TestDates.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace dayloom {
 namespace {
@@ -84,6 +85,22 @@ TEST(DayChange, IsPostedOnceAtEachMidnightAndAfterAChangeOfZone)
     second.cancel();
     UxClock::advance(48 * 3600);
     EXPECT_EQ(times, (std::vector<std::string>{"2026-06-11 00:00", "2026-06-12 00:00", "2026-06-11 18:15"}));
+}
+
+TEST(Formatters, WriteTheSameTextsOnSeveralThreadsAtOnce)
+{
+    useLocale("de_DE");
+    const auto date = dateAt("2026-06-10 14:05");
+    const auto expected = UxDateFormatter::localizedStringFromDate(date, Full, Short);
+    const auto formatMany = [&] {
+        for (int count = 0; count < 200; ++count) {
+            EXPECT_EQ(UxDateFormatter::localizedStringFromDate(date, Full, Short), expected);
+            EXPECT_EQ(UxNumberFormatter::localizedStringFromNumber(1234.5), "1.234,5");
+        }
+    };
+    const std::jthread first(formatMany);
+    const std::jthread second(formatMany);
+    formatMany();
 }
 
 }

@@ -1,0 +1,75 @@
+#include "Dayloom/DlmPasteboardTypes.h"
+#include "Dayloom/PnEventDrops.h"
+#include "paneforge/windows/UxPasteboard.h"
+#include "pendra/PnEvent.h"
+#include "pendra/PnEventStore.h"
+#include "pendra/PnParticipant.h"
+
+#include <QApplication>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace dayloom;
+
+Ref<PnEventStore> store;
+Ref<PnCalendar> calendar;
+
+// The library is not instrumented for coverage here, so the outcomes steer the engine instead: an input that leads
+// to an outcome not seen before joins the corpus.
+constexpr std::size_t outcomesPerType = 64;
+__attribute__((section("__libfuzzer_extra_counters"), used)) std::uint8_t outcomes[7 * outcomesPerType] = {};
+
+void mark(std::size_t type, std::size_t outcome)
+{
+    ++outcomes[type * outcomesPerType + outcome % outcomesPerType];
+}
+
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // Away from the user's own address book and calendars.
+    auto folder = (std::filesystem::temp_directory_path() / "dayloom-fuzz-XXXXXX").string();
+    if (!mkdtemp(folder.data()))
+        std::abort();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        setenv(name, folder.c_str(), true);
+    setenv("QT_QPA_PLATFORM", "offscreen", true);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
+    static QApplication application(*argc, *argv);
+
+    PnEventStore::setDefaultPath(folder + "/Calendar.sqlite");
+    store = make<PnEventStore>();
+    calendar = store->acquireDefaultCalendarForNewEvents();
+    return 0;
+}
+
+// The first byte chooses the type of the load, the rest is its data: what another application may put there.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const std::string_view types[] = {UxVCardPboardType, ZEBGroupPboardType, ZEBLocationPboardType,
+        ZEBResourcePboardType, UxURLPboardType, UxFilenamesPboardType, DlmPasteboardTypeEvent};
+    if (size == 0)
+        return 0;
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::size_t type = data[0] % std::size(types);
+    const auto load = make<UxPasteboard>();
+    load->setData(bytes, types[type]);
+
+    const auto event = PnEvent::eventWithEventStore(store);
+    event->setCalendar(calendar);
+    mark(type, std::min<std::size_t>(load->URLs().size(), 7));
+    mark(type, 8 + std::min<std::size_t>(load->fileNames().size(), 7));
+    mark(type, 16 + draggedWqPeople(*event, *load));
+    mark(type, 18 + draggedWqGroup(*event, *load));
+    mark(type, 20 + addAttachmentsFromDraggingPasteboard(*event, *load));
+    mark(type, 24 + std::min<std::size_t>(event->attendees().size(), 31));
+    for (const auto& attendee : event->attendees())
+        mark(type, 56 + std::min<std::size_t>(attendee->emailAddress().value_or("").size() / 8, 7));
+    return 0;
+}
