@@ -110,9 +110,10 @@ UxRect YwPopupWindowController::frameForDeltaHeight(double deltaHeight)
 
     const auto anchor = _parentView->convertRectToView(_parentView->bounds(), nullptr);
     const auto area = areaOf(_containerView ? _containerView : _parentView);
-    // Where the popup does not fit, the top and left limits win.
+    // Where the popup does not fit, the top and leading limits win.
     frame.y = std::min(std::max(anchor.y - frame.height, area.y), area.maxY() - frame.height);
-    frame.x = std::max(area.midX() - frame.width / 2, area.x);
+    const double centred = area.midX() - frame.width / 2;
+    frame.x = UxApplication::isRightToLeft() ? std::min(centred, area.maxX() - frame.width) : std::max(centred, area.x);
     frame = parent->convertRectToScreen(frame);
     return {std::floor(frame.x), std::floor(frame.y) + anchorOffset, std::floor(frame.width), std::floor(frame.height)};
 }

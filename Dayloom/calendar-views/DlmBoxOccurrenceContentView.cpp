@@ -180,7 +180,7 @@ bool DlmBoxOccurrenceContentView::updateWithEvent(const Ref<PnEvent>& event, boo
     _color = ZebDrawOccurrenceColor::adjustedUIOccurrenceColorForUnadjustedCalendarColor(
         calendar ? calendar->color() : UxColor::grayColor().rwColor());
     updateTravelTimeView();
-    // Choosing the title's wrapping as the first layout will spares shaping every text twice.
+    // Deciding now how the title wraps, as the first layout will, spares shaping it twice.
     if (_titleLayoutState == 0 && !frame().isEmpty())
         _titleIsMultiLine = _predictsWrappingTitle();
     const auto textColor = _rebuildText();

@@ -116,6 +116,15 @@ void DlmBoxOccurrenceContentView::Layout::addStatusConstraintsInvolvingTitle(con
     append(titleFieldConstraints, constraints);
 }
 
+void DlmBoxOccurrenceContentView::Layout::tieShownIconsToTitle()
+{
+    if (box._showsAccountIcon)
+        addAccountConstraintsInvolvingTitle(constraintsWithVisualFormat("H:[account]-spacing-[title]"));
+    if (box._showsStatusIcons)
+        addStatusConstraintsInvolvingTitle(
+            constraintsWithVisualFormat("H:[title]-statusSpacing@pTitleStatus-[status]"));
+}
+
 void DlmBoxOccurrenceContentView::Layout::removeAccountConstraintsInvolvingTitle()
 {
     removeMembers(titleFieldConstraints, accountViewConstraintsInvolvingTitleField);
@@ -346,11 +355,7 @@ DlmBoxOccurrenceContentView::Layout::Hiding DlmBoxOccurrenceContentView::Layout:
         append(title, constraintsWithVisualFormat("V:[top]-(<=vinset)-[title]"));
         append(title, constraintsWithVisualFormat("V:[top]-vinset@pTitleVInset-[title]"));
         append(title, constraintsWithVisualFormat("H:[title]-hinset@pTitleEdge-|"));
-        if (box._showsAccountIcon)
-            addAccountConstraintsInvolvingTitle(constraintsWithVisualFormat("H:[account]-spacing-[title]"));
-        if (box._showsStatusIcons)
-            addStatusConstraintsInvolvingTitle(
-                constraintsWithVisualFormat("H:[title]-statusSpacing@pTitleStatus-[status]"));
+        tieShownIconsToTitle();
         addTitleConstraints(title);
         box._titleLayoutState = 1;
         box._locationLayoutState = 0;
@@ -450,11 +455,7 @@ DlmBoxOccurrenceContentView::Layout::Hiding DlmBoxOccurrenceContentView::Layout:
             append(title, constraintsWithVisualFormat("V:[top]-vinset@pTitleVInset-[title]"));
             append(title, constraintsWithVisualFormat("H:[title]-hinset@pTitleEdge-|"));
             title.push_back(titleInset);
-            if (box._showsAccountIcon)
-                addAccountConstraintsInvolvingTitle(constraintsWithVisualFormat("H:[account]-spacing-[title]"));
-            if (box._showsStatusIcons)
-                addStatusConstraintsInvolvingTitle(
-                    constraintsWithVisualFormat("H:[title]-statusSpacing@pTitleStatus-[status]"));
+            tieShownIconsToTitle();
             addTitleConstraints(title);
             box._locationLayoutState = 0;
         }

@@ -21,6 +21,8 @@ struct DlmBoxOccurrenceContentView::Layout {
     /// These join the title's list but wait for the next `addTitleConstraints` to be installed.
     void addAccountConstraintsInvolvingTitle(const UxLayoutConstraints& constraints);
     void addStatusConstraintsInvolvingTitle(const UxLayoutConstraints& constraints);
+    /// The account dot before the title and the icon row after it, for those that are shown.
+    void tieShownIconsToTitle();
     /// They leave the title's list; their views take them out of the box.
     void removeAccountConstraintsInvolvingTitle();
     void removeStatusConstraintsInvolvingTitle();

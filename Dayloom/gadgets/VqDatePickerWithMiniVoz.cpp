@@ -67,7 +67,9 @@ void VqDatePickerWithMiniVoz::_setUp()
     _vozPanelContentView->setTextDatePicker(_textDatePickerForPanel);
 
     if (const auto controller = viewController()) {
-        setFont(UxFont::systemFontOfSize(controller->expandedGadgetFont().pointSize, UxFontWeight::Regular));
+        setFont(UxFont{.pointSize = controller->expandedGadgetFont().pointSize,
+            .weight = UxFontWeight::Regular,
+            .hasMonospacedDigits = true});
     }
     _makeTimeSuggestionTable();
 

@@ -11,7 +11,7 @@
 #include "support/TestDates.h"
 #include "support/library/InspectorFixture.h"
 
-#include <chrono>
+#include <ctime>
 #include <gmock/gmock.h>
 
 namespace dayloom {
@@ -62,20 +62,30 @@ struct HostileContent : testing::Test, InspectorFixture {
     {
         user.click(field);
         user.press(Key::End, Ctrl);
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = processorSeconds();
         constexpr int strokes = 5;
         for (int i = 0; i < strokes; ++i) {
             user.type("x");
             window->displayIfNeeded();
         }
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / strokes;
+        return (processorSeconds() - start) / strokes;
+    }
+
+    /// The processor time that this process has used, in all its threads. Unlike the time on the wall, it does not
+    /// grow while other programs have the processor.
+    static double processorSeconds()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
     }
 
     Ref<PnEventViewController> inspector;
 };
 
-// A keystroke should feel immediate even in the largest texts, on a busy machine too. The sanitizers slow everything
-// down many times over, so only an optimised build is held to it, and they get smaller texts of the same shape.
+// A keystroke should feel immediate even in the largest texts. What it costs is counted, not how long a busy machine
+// took to get round to it. The sanitizers slow everything down many times over, so only an optimised build is held to
+// it, and they get smaller texts of the same shape.
 constexpr double keystrokeBudget = 0.2;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool underSanitizers = true;

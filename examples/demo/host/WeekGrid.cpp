@@ -240,7 +240,9 @@ void WeekGrid::layout()
         day.scale = backingScaleFactor();
         day.column = {x + 1, hoursTop, width - 3, (lastHour - firstHour + 1) * hourPoints};
         day.title->sizeToFit();
-        day.title->setFrameOrigin({x + 6, (headerHeight - day.title->frame().height) / 2});
+        const auto titleSize = day.title->frame().size();
+        day.title->setFrameOrigin(
+            {leftToRight ? x + 6 : x + width - 6 - titleSize.width, (headerHeight - titleSize.height) / 2});
         double y = headerHeight;
         for (const auto& box : day.allDayBoxes) {
             box->setFrame({day.column.x, y + 1, day.column.width, allDayRowHeight - 2});
@@ -276,7 +278,7 @@ void WeekGrid::drawRect(UxGraphicsContext& context, UxRect)
         context.fillRect({day->column.x - 1, 0, 1, size.height}, line);
         if (calendar.isDateInWeekend(day->start))
             context.fillRect({day->column.x, top, day->column.width + 2, day->column.height},
-                UxColor::labelColor().colorWithAlphaComponent(0.03));
+                UxColor::labelColor().colorWithAlphaComponent(0.05));
         if (calendar.isDateInToday(day->start)) {
             const double y = day->pointForDate(UxDate::now()).y;
             if (y >= top && y <= day->column.maxY())

@@ -3,6 +3,7 @@
 #include "Scene.h"
 #include "basework/dates/UxCalendar.h"
 #include "paneforge/text/UxTextField.h"
+#include "paneforge/windows/UxApplication.h"
 #include "pendra/PnAttachment.h"
 #include "pendra/PnCalendar.h"
 #include "pendra/PnEvent.h"
@@ -119,12 +120,19 @@ const Scene eventBoxes("event-boxes", [](Stage& stage) {
 
     constexpr double heights[] = {18, 30, 46, 72};
     constexpr double width = 150;
-    constexpr double captionWidth = 90;
+    constexpr double captionWidth = 98;
     constexpr double gap = 8;
     constexpr double rowHeight = 72 + gap;
     const std::size_t rowsInColumn = (samples.size() + 1) / 2;
     const double columnWidth = captionWidth + std::size(heights) * (width + gap) + 2 * gap;
     const double totalHeight = double(rowsInColumn) * rowHeight + gap;
+    const double totalWidth = 2 * columnWidth + gap;
+    // The sheet is laid out left to right; a right-to-left language reads it mirrored.
+    const auto placed = [totalWidth](UxRect frame) {
+        if (UxApplication::isRightToLeft())
+            frame.x = totalWidth - frame.maxX();
+        return frame;
+    };
 
     const auto content = make<UxView>();
     for (std::size_t index = 0; index < samples.size(); ++index) {
@@ -132,7 +140,7 @@ const Scene eventBoxes("event-boxes", [](Stage& stage) {
         const double x = double(index / rowsInColumn) * columnWidth + gap;
         const double y = totalHeight - double(index % rowsInColumn + 1) * rowHeight;
         const auto caption = UxTextField::labelWithString(sample.caption);
-        caption->setFrame({x, y + rowHeight - gap - 18, captionWidth, 16});
+        caption->setFrame(placed({x, y + rowHeight - gap - 18, captionWidth - gap, 16}));
         content->addSubview(caption);
         for (std::size_t column = 0; column < std::size(heights); ++column) {
             const UxRect frame{x + captionWidth + double(column) * (width + gap), y + rowHeight - gap - heights[column],
@@ -147,12 +155,12 @@ const Scene eventBoxes("event-boxes", [](Stage& stage) {
             grid->showsTime = !event->isAllDay();
             if (event->travelTime() > 0)
                 box->setTravelTimeHeight(std::min(18.0, heights[column] / 3));
-            box->setFrame(frame);
+            box->setFrame(placed(frame));
             box->updateWithEvent(event);
             content->addSubview(box);
         }
     }
-    stage.show(content, {2 * columnWidth + gap, totalHeight});
+    stage.show(content, {totalWidth, totalHeight});
 });
 
 }

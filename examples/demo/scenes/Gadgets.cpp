@@ -60,8 +60,8 @@ const Scene conferenceAndJunk("conference-and-junk", [](Stage& stage) {
     invitation->setJunkStatus(PnJunkStatus::CouldBeJunk);
     const auto meeting = sampleEvent(*stage.store(), "Design review");
     meeting->setConferenceURL(UxURL::withString("https://meet.example.org/a-very-long-room-name/design-review-weekly"));
-    stage.showRows({{"Telephone", inspect(stage, call, 160)->view()}, {"Web", inspect(stage, meeting, 150)->view()},
-                       {"Junk", inspect(stage, invitation, 150)->view()}},
+    stage.showRows({{"Telephone", inspect(stage, call, 195)->view()}, {"Web", inspect(stage, meeting, 235)->view()},
+                       {"Junk", inspect(stage, invitation, 190)->view()}},
         inspectorWidth);
 });
 

@@ -7,21 +7,31 @@
 namespace dayloom::demo {
 namespace {
 
+constexpr double editorWidth = 260;
+
+/// Frames below are laid out left to right; this mirrors one for a right-to-left language.
+UxRect leading(UxRect frame)
+{
+    if (UxApplication::isRightToLeft())
+        frame.x = editorWidth - frame.maxX();
+    return frame;
+}
+
 /// A small editor of the kind that a row drops down for custom settings.
 Ref<UxView> editor()
 {
-    const auto view = make<UxView>(UxRect{0, 0, 260, 92});
+    const auto view = make<UxView>(UxRect{0, 0, editorWidth, 92});
     const auto label = UxTextField::labelWithString("Repeat every");
     label->setTranslatesAutoresizingMaskIntoConstraints(true);
-    label->setFrame({16, 57, 90, 17});
-    const auto count = make<UxTextField>(UxRect{110, 54, 134, 22});
+    label->setFrame(leading({16, 57, 90, 17}));
+    const auto count = make<UxTextField>(leading({110, 54, 134, 22}));
     count->setStringValue("2 weeks");
     const auto cancel = UxButton::buttonWithTitle("Cancel", [] { UxApplication::abortModal(); });
     const auto done = UxButton::buttonWithTitle("OK", [] { UxApplication::stopModal(); });
     cancel->setTranslatesAutoresizingMaskIntoConstraints(true);
     done->setTranslatesAutoresizingMaskIntoConstraints(true);
-    cancel->setFrame({104, 14, 72, 24});
-    done->setFrame({184, 14, 60, 24});
+    cancel->setFrame(leading({104, 14, 72, 24}));
+    done->setFrame(leading({184, 14, 60, 24}));
     for (const auto& subview : std::vector<Ref<UxView>>{label, count, cancel, done})
         view->addSubview(subview);
     return view;

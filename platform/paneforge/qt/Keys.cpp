@@ -82,7 +82,7 @@ std::optional<UxCommand> commandFor(const QKeyEvent& key, const UxEvent& event)
         return key.key() == Qt::Key_Backtab || has(event.modifierFlags, Shift) ? UxCommand::InsertBacktab
                                                                                : UxCommand::InsertTab;
     case UxKeyCode::Backspace: return UxCommand::DeleteBackward;
-    case UxKeyCode::Escape: return UxCommand::CancelOperation;
+    case UxKeyCode::Escape: return has(event.modifierFlags, Option) ? UxCommand::Complete : UxCommand::CancelOperation;
     default: return std::nullopt;
     }
 }

@@ -42,6 +42,8 @@ struct UxTextView::State {
     bool hasBegunEditing = false;
     UxTextMovement movement = UxTextMovement::Other;
 
+    Ref<UxTextViewCompletionController> completion;
+
     bool isCaretOn = false;
     UxHandle blinking;
 };

@@ -226,6 +226,7 @@ bool UxTextView::resignFirstResponder()
 {
     _state->blinking.cancel();
     setMarkedText({});
+    _endCompletion(true);
     if (!isFieldEditor())
         _select(_state->caret, _state->caret);
     const auto movement = std::exchange(_state->movement, UxTextMovement::Other);

@@ -7,6 +7,7 @@ namespace dayloom {
 
 class TextLayout;
 class UxTextView;
+class UxTextViewCompletionController;
 
 /// The key that ended editing.
 enum class UxTextMovement { Other, Return, Tab, Backtab };
@@ -34,6 +35,13 @@ public:
     virtual bool textViewClickedOnLink(UxTextView&, const std::string& /*link*/, std::size_t /*index*/)
     {
         return false;
+    }
+    /// The candidates offered for the partial word in the range, best first. `words` are the view's own: the longer
+    /// words of its text that begin with it.
+    virtual std::vector<std::string> textViewCompletions(
+        UxTextView&, std::vector<std::string> words, UxRange /*partialWordRange*/)
+    {
+        return words;
     }
 };
 
@@ -97,6 +105,8 @@ public:
     bool doCommand(UxCommand command);
     /// Performs the command without asking the delegate.
     bool performCommand(UxCommand command);
+    /// Null until the user first asks for the word at the caret to be completed.
+    Ref<UxTextViewCompletionController> completionController() const;
     virtual std::vector<std::string> readablePasteboardTypes() const;
     virtual bool readSelectionFromPasteboard(UxPasteboard& pasteboard);
     virtual bool writeSelectionToPasteboard(UxPasteboard& pasteboard) const;
@@ -121,6 +131,7 @@ protected:
 private:
     friend class UxTextField;
     friend class UxTextFieldCell;
+    friend class UxTextViewCompletionController;
     struct State;
 
     TextLayout& _layout() const;
@@ -136,6 +147,10 @@ private:
     bool _replay(bool isUndo);
     void _move(UxCommand movement, bool extendsSelection);
     void _endEditing(UxTextMovement movement);
+    /// Shows a completion in place of the range, without reporting it or making it undoable.
+    void _showCompletion(UxRange range, std::string text, UxRange selection);
+    /// Closes the list of candidates, entering the highlighted one or putting back what was typed.
+    void _endCompletion(bool keepsCandidate);
 
     std::unique_ptr<State> _state;
 };

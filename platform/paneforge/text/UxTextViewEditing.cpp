@@ -1,5 +1,6 @@
 #include "paneforge/text/TextViewPrivate.h"
 #include "paneforge/text/UxTextAttachment.h"
+#include "paneforge/text/UxTextViewCompletionController.h"
 #include "paneforge/windows/UxPasteboard.h"
 #include "paneforge/windows/UxWindow.h"
 #include "paneforge/windows/UxWorkspace.h"
@@ -48,6 +49,8 @@ void UxTextView::setMarkedText(std::string text)
 bool UxTextView::doCommand(UxCommand command)
 {
     const auto self = refTo(this);
+    if (const auto completion = _state->completion; completion && completion->doCommand(command))
+        return true;
     const auto delegate = this->delegate();
     return (delegate && delegate->textViewDoCommand(*this, command)) || performCommand(command);
 }
@@ -87,6 +90,13 @@ bool UxTextView::performCommand(UxCommand command)
     case Paste: return isEditable() && readSelectionFromPasteboard(*UxPasteboard::generalPasteboard());
     case Undo:
     case Redo: return _replay(command == Undo);
+    case Complete:
+        // Escape itself cancels; the desktop's completion key completes the word at the caret.
+        if (!isEditable())
+            return false;
+        if (!_state->completion)
+            _state->completion = make<UxTextViewCompletionController>(refTo(this));
+        return _state->completion->begin();
     case CancelOperation:
     case ScrollPageUp:
     case ScrollPageDown: return false;
@@ -96,6 +106,27 @@ bool UxTextView::performCommand(UxCommand command)
     const bool extends = command >= MoveLeftAndModifySelection;
     _move(extends ? UxCommand(int(command) - movementCount) : command, extends);
     return true;
+}
+
+Ref<UxTextViewCompletionController> UxTextView::completionController() const
+{
+    return _state->completion;
+}
+
+void UxTextView::_showCompletion(UxRange range, std::string text, UxRange selection)
+{
+    _state->text.replaceCharactersInRange(
+        range, UxAttributedString(std::move(text), typingAttributes(_state->text, range)));
+    _select(selection.location, selection.end());
+    _state->isTyping = false;
+    _textDidChange();
+    _revealCaret();
+}
+
+void UxTextView::_endCompletion(bool keepsCandidate)
+{
+    if (const auto completion = _state->completion; completion && completion->isShowingCompletions())
+        keepsCandidate ? completion->accept() : completion->cancel();
 }
 
 std::vector<std::string> UxTextView::readablePasteboardTypes() const
@@ -127,9 +158,10 @@ void UxTextView::keyDown(const UxEvent& event)
 {
     if (event.command && doCommand(*event.command))
         return;
-    if (event.isText() && isEditable())
+    if (event.isText() && isEditable()) {
+        _endCompletion(false);
         insertText(event.characters);
-    else
+    } else
         UxView::keyDown(event);
 }
 
@@ -138,6 +170,7 @@ void UxTextView::mouseDown(const UxEvent& event)
     if (!isSelectable())
         return UxView::mouseDown(event);
     setMarkedText({});
+    _endCompletion(true);
     const auto point = _textPoint(event);
     const auto character = _layout().characterIndexAt(point);
     const auto index = _layout().insertionIndexAt(point);

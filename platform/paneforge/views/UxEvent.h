@@ -72,6 +72,7 @@ enum class UxCommand {
     Redo,
     ScrollPageUp,
     ScrollPageDown,
+    Complete,
     // The movements, and then the same in the same order with the selection following.
     MoveLeft,
     MoveRight,

@@ -58,6 +58,22 @@ TEST_F(PopupWindow, HangsBelowTheAnchorWithinTheContainer)
     EXPECT_EQ(window->convertRectFromScreen(controller->frameForDeltaHeight(30)), (UxRect{20, 75, 200, 130}));
 }
 
+TEST_F(PopupWindow, TooWideAPopupKeepsToTheLeadingEdge)
+{
+    anchor->setFrame(container->convertRectFromView({20, 200, 80, 20}, nullptr));
+    controller->prepareToPopupOnView(anchor, anchor);
+    EXPECT_EQ(window->convertRectFromScreen(controller->frameForDeltaHeight(0)).x, 20);
+
+    UxApplication::setRightToLeft(true);
+    const auto rightToLeft = window->convertRectFromScreen(controller->frameForDeltaHeight(0));
+    controller->prepareToPopupOnView(anchor, container);
+    controller->setView(make<UxView>(UxRect::withSize({500, 100})));
+    const auto wide = window->convertRectFromScreen(controller->frameForDeltaHeight(0));
+    UxApplication::setRightToLeft(false);
+    EXPECT_EQ(rightToLeft.maxX(), 100);
+    EXPECT_EQ(wide.maxX(), 400);
+}
+
 TEST_F(PopupWindow, GrowsEmptyThenRunsAsAChildUntilItIsStopped)
 {
     std::vector<std::string> committed;

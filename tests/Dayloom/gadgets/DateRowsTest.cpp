@@ -180,6 +180,13 @@ TEST_F(DateRows, AnAllDayEndShowsItsLastDayAndIsStoredAsTheMidnightAfterIt)
     user.press(Key::Up);
     EXPECT_EQ(event->endDate(), dateAt("2026-06-13"));
     EXPECT_EQ(end->textDatePicker()->cell()->displayedString(), "06/12/2026");
+
+    // A last day before the first is refused, not read as a later hour that adds a day.
+    for (int step = 0; step < 3; ++step)
+        user.press(Key::Down);
+    EXPECT_EQ(workspace->beeps, 1);
+    EXPECT_EQ(event->endDate(), dateAt("2026-06-11"));
+    EXPECT_EQ(end->textDatePicker()->cell()->displayedString(), "06/10/2026");
 }
 
 TEST_F(DateRows, AMovedAllDayEventKeepsItsDaysAcrossAChangeOfClocks)
@@ -273,6 +280,20 @@ TEST_F(DateRows, AHostCanHoldTheMonthBackUntilItIsReady)
     EXPECT_EQ(waiting->calls, std::vector<std::string>{"didShowDatePicker"});
     waiting->readyBlocks.front()();
     EXPECT_TRUE(start->vozPanel()->isKeyWindow());
+}
+
+TEST_F(DateRows, TheSettingsCanHoldTheMonthsKeyboardBackUntilItsFirstUpdate)
+{
+    settings->delayDatePickerBecomingKey = true;
+    showEvent(storedEvent("Review"));
+    const auto start = startControl();
+    window->makeFirstResponder(start->textDatePicker());
+    ASSERT_TRUE(start->vozPanel()->isVisible());
+    EXPECT_FALSE(start->vozPanel()->isKeyWindow());
+    EXPECT_TRUE(start->makeCalendarPickerKeyOnNextWindowUpdate());
+    UxRunLoop::runUntilIdle();
+    EXPECT_TRUE(start->vozPanel()->isKeyWindow());
+    EXPECT_FALSE(start->makeCalendarPickerKeyOnNextWindowUpdate());
 }
 
 TEST_F(DateRows, TheOpenMonthFollowsTheInspectorAsItScrolls)

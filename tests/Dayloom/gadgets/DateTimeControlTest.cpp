@@ -177,6 +177,20 @@ TEST_F(DateTimeControl, TheMonthKeepsTheTimeAndADoubleClickOnItsDaysClosesIt)
     EXPECT_FALSE(control->textDatePicker()->isHidden());
 }
 
+TEST_F(DateTimeControl, AChosenDayIsTheDayOfTheControlsOwnZone)
+{
+    const auto tokyo = zoneNamed("Asia/Tokyo");
+    control->setTimeZone(tokyo);
+    control->setDateValue(dateAt("2026-06-10 20:00"));
+    ASSERT_EQ(clockText(*control->dateValue(), tokyo), "2026-06-11 05:00");
+    openMonth();
+    const auto& month = control->vozDatePicker();
+    const auto geometry = month->cell()->monthGeometry();
+    user.click(
+        month, UxPoint{geometry.days.x + 4.5 * geometry.cell.width, geometry.days.maxY() - 2.5 * geometry.cell.height});
+    EXPECT_EQ(clockText(*control->dateValue(), tokyo), "2026-06-18 05:00");
+}
+
 TEST_F(DateTimeControl, AltWithAnArrowOnTheMinutesStepsByQuarterHours)
 {
     struct Case {
