@@ -416,6 +416,10 @@ struct RandomUse : testing::Test, InspectorFixture {
 
     void switchEvent()
     {
+        // What the fields still hold is part of what is shown, and goes into the commit.
+        inspector->savePendingChanges();
+        if (!inspector)
+            return;
         const auto before = shown();
         const auto alertsBefore = interruptions();
         const auto next = someEvent();
