@@ -28,7 +28,8 @@ TEST_F(ProgressIndicator, TurnsOnTheClockOnlyWhileAnimating)
     EXPECT_EQ(spinner->accessibilityRole(), UxAccessibilityRole::BusyIndicator);
     spinner->startAnimation();
     EXPECT_TRUE(spinner->isAnimating());
-    user.wait(0.5);
+    // Half a turn, and a little: six twelfths of a second add up to half a second only within rounding.
+    user.wait(0.5 + 1.0 / 24);
     EXPECT_EQ(spinner->phase(), 6);
 
     spinner->stopAnimation();
