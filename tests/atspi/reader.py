@@ -16,7 +16,7 @@ def check(condition, what):
     return condition
 
 
-def wait_for(find, seconds, hopeless=lambda: False):
+def wait_for(find, seconds=10, hopeless=lambda: False):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline and not hopeless():
         try:

@@ -8,45 +8,16 @@ import time
 
 import pyatspi
 
-results = {"passed": 0, "failed": 0}
-
-
-def check(condition, what):
-    print(("ok      " if condition else "FAILED  ") + what, flush=True)
-    results["passed" if condition else "failed"] += 1
-    return condition
-
-
-def wait_for(find, seconds=10, hopeless=lambda: False):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline and not hopeless():
-        try:
-            found = find()
-            if found:
-                return found
-        except Exception:  # The tree may change while it is walked.
-            pass
-        time.sleep(0.2)
-    return None
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
+from reader import check, descendants, extents, run, wait_for  # noqa: E402
 
 
 def nodes(root, role, name=None):
-    found = []
-    for child in root or []:
-        if child is None:
-            continue
-        if child.getRole() == role and (name is None or child.name == name):
-            found.append(child)
-        found += nodes(child, role, name)
-    return found
+    return [node for node in descendants(root, role) if name is None or node.name == name]
 
 
 def has(node, state):
     return node.getState().contains(state)
-
-
-def box(node):
-    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 
 
 def click(x, y):
@@ -54,8 +25,8 @@ def click(x, y):
 
 
 def click_node(node, fraction=0.5):
-    extents = box(node)
-    click(extents.x + extents.width * fraction, extents.y + extents.height / 2)
+    area = extents(node)
+    click(area.x + area.width * fraction, area.y + area.height / 2)
 
 
 def keys(*names):
@@ -98,12 +69,12 @@ def use(application):
         time.sleep(0.5)
         check(not has(private[0], pyatspi.STATE_CHECKED), "a disabled check box ignores the click")
 
-    segments = [node for node in nodes(frame, pyatspi.ROLE_PANEL) if 100 < box(node).width < 250]
+    segments = [node for node in nodes(frame, pyatspi.ROLE_PANEL) if 100 < extents(node).width < 250]
     if check(len(segments) == 1, "the segmented control is there"):
-        extents = box(segments[0])
-        third = extents.width // 3
-        middle = (extents.x + third, extents.y + 2, third, extents.height - 4)
-        last = (extents.x + 2 * third, extents.y + 2, third, extents.height - 4)
+        area = extents(segments[0])
+        third = area.width // 3
+        middle = (area.x + third, area.y + 2, third, area.height - 4)
+        last = (area.x + 2 * third, area.y + 2, third, area.height - 4)
         check(accent_pixels(*middle) > accent_pixels(*last), "the middle segment starts selected")
         click_node(segments[0], 0.85)
         check(wait_for(lambda: accent_pixels(*last) > accent_pixels(*middle)), "a click selects the last segment")
@@ -128,32 +99,13 @@ def use(application):
         check(wait_for(lambda: field.queryText().getText(0, -1) == "Lunch at noon today"), "what is typed is added")
 
     # The pop-up button shows its choice, and is as wide as the choice needs.
-    pop_up = [node for node in nodes(frame, pyatspi.ROLE_PUSH_BUTTON) if box(node).height > 22]
+    pop_up = [node for node in nodes(frame, pyatspi.ROLE_PUSH_BUTTON) if extents(node).height > 22]
     if check(len(pop_up) == 1, "the pop-up button is there"):
-        width = box(pop_up[0]).width
+        width = extents(pop_up[0]).width
         click_node(pop_up[0])
         time.sleep(0.5)
         keys("Down", "Return")
-        check(wait_for(lambda: box(pop_up[0]).width > width), "a click opens its menu, and the keys choose a longer item")
+        check(wait_for(lambda: extents(pop_up[0]).width > width), "a click opens its menu, and the keys choose a longer item")
 
 
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    return next((app for app in desktop if app is not None and app.name == "dayloom-demo"), None)
-
-
-# The bus must be there before the application starts, or the application never joins it.
-subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
-                "org.a11y.Bus.GetAddress"], check=True, stdout=subprocess.DEVNULL)
-environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-demo = subprocess.Popen([sys.argv[1], "--scene", "controls", "--now", "2026-06-10T09:41", "--locale", "en_US"],
-                        env=environment)
-try:
-    shown = wait_for(lambda: application() and application().childCount > 0, 30, lambda: demo.poll() is not None)
-    if check(shown, "the controls scene appears"):
-        use(application())
-finally:
-    demo.terminate()
-    demo.wait(10)
-print(f"{results['passed']} passed, {results['failed']} failed")
-sys.exit(1 if results["failed"] else 0)
+run("controls", use)

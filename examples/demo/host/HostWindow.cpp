@@ -314,11 +314,6 @@ void HostWindow::windowWillClose(UxWindow&)
     UxApplication::terminate();
 }
 
-void HostWindow::didCommitItem()
-{
-    _storeDidChange();
-}
-
 void HostWindow::didSaveItem()
 {
     _private->grid->pendingEventDidChange();
@@ -348,8 +343,11 @@ void HostWindow::saveChangesToEvent(const Ref<PnEvent>& event)
     if (event->hasRecurrenceRules())
         span = _private->questions->spanForEvent(event);
     std::optional<UxError> error;
-    if (span && !_private->store->saveObject(event, *span, &error) && error)
+    if (span && _private->store->saveObject(event, *span, &error))
+        return;
+    if (error)
         controllerCouldNotSaveWithError(*error);
+    // A save posts the store's notice, which shows it; what was not saved goes back to the stored state.
     _storeDidChange();
 }
 

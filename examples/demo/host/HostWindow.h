@@ -42,7 +42,6 @@ public:
     void windowWillClose(UxWindow&) override;
 
     // The inspector's host
-    void didCommitItem() override;
     void didSaveItem() override;
     void controllerCouldNotSaveWithError(const UxError& error) override;
     /// The week follows an event that is moved to another one.

@@ -165,6 +165,12 @@ void WeekGrid::_rebuildHeader()
 void WeekGrid::reload()
 {
     const auto calendar = UxCalendar::currentCalendar();
+    auto& store = *_private->store;
+    const auto weekEnd = calendar.dateByAddingUnit(UxCalendarUnit::Day, UxCalendar::daysInWeek(), _private->weekStart);
+    auto week = store.eventsMatchingPredicate(store.predicateForEvents(_private->weekStart, weekEnd));
+    if (const auto& pending = _private->pending;
+        pending && pending->isNew() && pending->startDate() && pending->endDate())
+        week.push_back(pending);
     for (const auto& day : _private->days) {
         for (const auto& box : day->boxes)
             box->removeFromSuperview();
@@ -173,11 +179,9 @@ void WeekGrid::reload()
         day->boxes.clear();
         day->allDayBoxes.clear();
         const auto end = calendar.dateByAddingUnit(UxCalendarUnit::Day, 1, day->start);
-        auto events = _private->store->eventsMatchingPredicate(_private->store->predicateForEvents(day->start, end));
-        if (const auto& pending = _private->pending; pending && pending->isNew() && pending->startDate()
-            && pending->endDate() && *pending->startDate() < end && *pending->endDate() > day->start)
-            events.push_back(pending);
-        for (const auto& event : events) {
+        for (const auto& event : week) {
+            if (!(*event->startDate() < end && *event->endDate() > day->start))
+                continue;
             auto box = make<DlmBoxOccurrenceContentView>(Weak<DlmBoxOccurrenceContentDelegate>(day));
             box->updateWithEvent(event);
             addSubview(box);
