@@ -7,6 +7,7 @@
 #include "basework/UxStringComparison.h"
 #include "contacts/KqAutocompleteResultWindow.h"
 #include "paneforge/views/UxViewController.h"
+#include "paneforge/windows/UxPasteboard.h"
 #include "paneforge/windows/UxPopover.h"
 #include "support/ui/WindowFixture.h"
 
@@ -44,12 +45,19 @@ struct Finder : UxObject, DlmSuggestionsFieldDelegate, DlmAutocompleteFieldDeleg
     }
     bool moveUp() override { return ++movesUp > 0; }
     bool deleteInEmptyField() override { return ++deletionsInEmptyField > 0; }
+    bool readPasteboard(UxPasteboard&) override
+    {
+        ++pastes;
+        return takesPastes;
+    }
 
     DlmSuggestions entries;
     std::vector<std::string> queries;
     std::vector<std::string> chosen;
     int movesUp = 0;
     int deletionsInEmptyField = 0;
+    int pastes = 0;
+    bool takesPastes = false;
 };
 
 template<class Field>
@@ -323,6 +331,11 @@ TEST_F(AutoCompleteField, TheHighlightedPersonIsCompletedAfterTheTypedLetters)
     user.type("JO");
     EXPECT_EQ(text(), "JOhn Smith");
     EXPECT_EQ(selectedText(), "hn Smith");
+    // The people list hangs further out, where its rows' text lines up with the field's.
+    const auto list = field->suggestionWindow()->frame();
+    const auto fieldOnScreen = field->convertRectToScreen(field->bounds());
+    EXPECT_EQ((UxPoint{list.x - fieldOnScreen.x, list.maxY() - fieldOnScreen.y}), (UxPoint{-18, -4}));
+    EXPECT_GE(list.width, fieldOnScreen.width);
 
     field->setStringValue("");
     user.type("jul");
@@ -373,6 +386,21 @@ TEST_F(AutoCompleteField, ReturnTurnsTypedTextIntoAResultAndUpLeavesTheClosedLis
     user.press(Key::End);
     user.press(Key::Tab);
     EXPECT_THAT(finder->chosen, ElementsAre("none", "ann@example.org", "bo@example.org"));
+}
+
+TEST_F(AutoCompleteField, APasteIsTheDelegatesToTakeOrToLeave)
+{
+    UxPasteboard::generalPasteboard()->clearContents();
+    UxPasteboard::generalPasteboard()->setString("Ann Lee <ann@example.org>");
+    finder->takesPastes = true;
+    user.press('v', Ctrl);
+    EXPECT_EQ(finder->pastes, 1);
+    EXPECT_EQ(text(), "");
+
+    finder->takesPastes = false;
+    user.press('v', Ctrl);
+    EXPECT_EQ(finder->pastes, 2);
+    EXPECT_EQ(text(), "Ann Lee <ann@example.org>");
 }
 
 }
