@@ -7,6 +7,7 @@
 #include "basework/UxStringComparison.h"
 #include "contacts/KqAutocompleteResultWindow.h"
 #include "paneforge/views/UxViewController.h"
+#include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/UxPasteboard.h"
 #include "paneforge/windows/UxPopover.h"
 #include "support/ui/WindowFixture.h"
@@ -331,11 +332,17 @@ TEST_F(AutoCompleteField, TheHighlightedPersonIsCompletedAfterTheTypedLetters)
     user.type("JO");
     EXPECT_EQ(text(), "JOhn Smith");
     EXPECT_EQ(selectedText(), "hn Smith");
-    // The people list hangs further out, where its rows' text lines up with the field's.
-    const auto list = field->suggestionWindow()->frame();
-    const auto fieldOnScreen = field->convertRectToScreen(field->bounds());
-    EXPECT_EQ((UxPoint{list.x - fieldOnScreen.x, list.maxY() - fieldOnScreen.y}), (UxPoint{-18, -4}));
-    EXPECT_GE(list.width, fieldOnScreen.width);
+    // The people list hangs further out, where its rows' text lines up with the field's, on either side.
+    const auto list = field->suggestionWindow();
+    const auto hang = [&] {
+        const auto fieldOnScreen = field->convertRectToScreen(field->bounds());
+        return UxRect{list->frame().x - fieldOnScreen.x, list->frame().maxY() - fieldOnScreen.y,
+            list->frame().width - fieldOnScreen.width, 0};
+    };
+    EXPECT_EQ(hang(), (UxRect{-18, -4, 0, 0}));
+    UxApplication::setRightToLeft(true);
+    field->setFrameOrigin(field->frame().origin() + UxPoint{10, 0});
+    EXPECT_EQ(hang(), (UxRect{18, -4, 0, 0}));
 
     field->setStringValue("");
     user.type("jul");
