@@ -34,6 +34,8 @@ bool VqDatePicker::becomeFirstResponder()
 bool VqDatePicker::resignFirstResponder()
 {
     const auto self = refTo(this);
+    // What was typed is the last edit, and it comes before the report that the editing is over.
+    cell()->endTyping();
     if (const auto delegate = _delegate())
         delegate->datePickerCellDidResignFirstResponder(*cell());
     return UxDatePicker::resignFirstResponder();
