@@ -125,15 +125,22 @@ struct Finder : UxObject, DlmSuggestionsFieldDelegate {
     DlmSuggestions entries;
 };
 
-const Scene suggestions("suggestions", [](Stage& stage) {
-    const auto places = stage.keep(make<Finder>());
-    places->entries = {"New York", "Newark", "New Orleans", "Newcastle upon Tyne", "Nice"};
+Ref<Finder> peopleFinder(Stage& stage)
+{
     const auto people = stage.keep(make<Finder>());
     const auto person = [](std::string name, std::string address) {
         return make<KqAutocompleteResult>(
             std::move(name), KqAutocompleteResultValue{std::move(address), KqAddressType::Email});
     };
-    people->entries = {person("Ann Lee", "ann@example.org"), person("Anna Schmidt", "anna@example.org")};
+    people->entries = {person("Ann Lee", "ann@example.org"), person("Anna Schmidt", "anna@example.org"),
+        person("Antoine Dubois", "antoine@example.org")};
+    return people;
+}
+
+const Scene suggestions("suggestions", [](Stage& stage) {
+    const auto places = stage.keep(make<Finder>());
+    places->entries = {"New York", "Newark", "New Orleans", "Newcastle upon Tyne", "Nice"};
+    const auto people = peopleFinder(stage);
 
     const auto place = make<DlmSuggestionsField>();
     place->updateTextWithSelectedSuggestion = true;
@@ -145,6 +152,19 @@ const Scene suggestions("suggestions", [](Stage& stage) {
     stage.showRows({{"People", address}, {"Place", place}});
     stage.window()->makeFirstResponder(place);
     place->currentEditor()->insertText("New");
+});
+
+/// The people list, with the highlighted person completed after the typed letters.
+const Scene peopleSuggestions("people-suggestions", [](Stage& stage) {
+    const auto address = make<DlmAutoCompleteField>();
+    address->setSuggestionsDelegate(peopleFinder(stage));
+    address->setPlaceholderString("Add Invitees");
+    const auto editing = make<PnUIEditingField>(nullptr);
+    editing->setSuggestionsDelegate(peopleFinder(stage));
+    editing->setPlaceholderString("Add People");
+    stage.showRows({{"Invitees", address}, {"Shared with", editing}});
+    stage.window()->makeFirstResponder(address);
+    address->currentEditor()->insertText("an");
 });
 
 }
