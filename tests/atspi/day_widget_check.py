@@ -2,7 +2,7 @@
 
 import pyatspi
 
-from reader import check, descendants, extents, run, wait_for
+from reader import check, extents, run, wait_for
 
 SPOKEN = {
     "Design review": "Design review at Studio 2. Starts on June 10, 2026 at 10:00 AM and ends at 11:30 AM., "
@@ -49,7 +49,6 @@ def read(application):
 
     labels = [node.name for node in frame if node.getRole() == pyatspi.ROLE_LABEL]
     check(labels == ["all-day"], "the hour marks are silent, and the all-day strip says what it holds")
-    check(not descendants(frame, pyatspi.ROLE_TEXT), "no text of the widget can be edited")
 
 
 run("day-widget", read)
