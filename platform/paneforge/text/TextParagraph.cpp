@@ -52,6 +52,14 @@ void appendBytes(QByteArray& key, const Value& value)
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
+QTextOption::WrapMode wrapModeFor(const UxParagraphStyle& style)
+{
+    if (style.lineBreakMode == UxLineBreakMode::CharWrapping)
+        return QTextOption::WrapAnywhere;
+    // A word that is wider than the line overflows it, and drawing cuts it short.
+    return style.truncatesLongWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
 }
 
 QByteArray TextLayout::Paragraph::_sharingKey(const UxParagraphStyle& style) const
@@ -207,6 +215,7 @@ void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& sty
     if (!key.isEmpty()) {
         appendBytes(keyAtWidth, width);
         appendBytes(keyAtWidth, style.lineBreakMode);
+        appendBytes(keyAtWidth, style.truncatesLongWords);
     }
     const auto adopt = [&](const QByteArray& sought, bool isNatural) {
         const auto found = sought.isEmpty() ? sharedShaping.cend() : sharedShaping.constFind(sought);
@@ -233,9 +242,7 @@ void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& sty
     option.setTextDirection(isNeutral ? QGuiApplication::layoutDirection() : Qt::LayoutDirectionAuto);
     option.setUseDesignMetrics(true);
     option.setTabStopDistance(28);
-    option.setWrapMode(style.lineBreakMode == UxLineBreakMode::CharWrapping
-            ? QTextOption::WrapAnywhere
-            : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(wrapModeFor(style));
     shaped->setTextOption(option);
     lines.clear();
     shaped->beginLayout();
