@@ -213,6 +213,7 @@ TEST_F(TokenCells, TheTextIsBuiltAgainForAnotherColourAndWhenMarkedForUpdate)
         PnUIParticipantDisplayState::declinedParticipationIcon());
     EXPECT_EQ(cell(0)->accessibilityText(UxAccessibilityAttribute::Description),
         PnUIParticipantDisplayState::declinedParticipationIcon()->accessibilityDescription());
+    EXPECT_EQ(cell(0)->accessibilityText(UxAccessibilityAttribute::Title), "Ann");
 }
 
 TEST_F(TokenCells, ADoubleClickGoesToTheDelegateWhenItTakesIt)

@@ -47,15 +47,13 @@ Ref<PnAttendee> invitee(std::string name, std::optional<std::string> address, Pn
     return attendee;
 }
 
-Ref<PnUITokenField> tokenField(Stage& stage, const UxTokenObjects& objects, bool isCollapsed = false)
+Ref<PnUITokenField> tokenField(Stage& stage, const UxTokenObjects& objects)
 {
     const auto delegate = stage.keep(make<PeopleRow>());
     const auto field = make<PnUITokenField>();
     field->setBezeled(false);
     field->setDrawsBackground(false);
     field->setDelegate(delegate);
-    field->setIsInsideExpandableContainer(isCollapsed);
-    field->setIsExpanded(!isCollapsed);
     field->setObjectValue(objects);
     field->setIntrinsicContentSize(
         {UxViewNoIntrinsicMetric, field->cell()->cellSizeForBounds({0, 0, 280, 1000}).height});
