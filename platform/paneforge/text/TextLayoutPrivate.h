@@ -46,6 +46,8 @@ public:
     double lastDescent();
 
     void draw(UxGraphicsContext& context, UxRect rect, const DrawingOptions& options);
+    /// What drawing into a rectangle of this size shows, a line at a time, as truncation leaves it.
+    std::string shownText(UxSize size, const DrawingOptions& options);
 
     /// Without width.
     UxRect caretRect(std::size_t index) const;
@@ -79,6 +81,8 @@ private:
     TextLayout* _truncatedToFit(UxSize size, const DrawingOptions& options);
     /// Places the paragraphs one below the other, and measures them.
     void _restack() const;
+    /// The most that a line takes of the width.
+    double _widestShown() const;
     /// Lays out the paragraph until it holds the offset and reaches the height, and moves those below.
     Paragraph& _reach(Paragraph& paragraph, int offset, double y = 0) const;
     /// Makes the paragraphs of the text from `from` to `to`, a paragraph's start and the end of another.

@@ -24,10 +24,45 @@ constexpr int stretchLength = 1024;
 /// Longer paragraphs are shaped in stretches.
 constexpr qsizetype longestShapedWhole = 4 * stretchLength;
 
+/// Whether no letter sets the text's direction, leaving out those inside isolates, which count as neutral.
+bool hasNoStrongDirectionOutsideIsolates(const QString& text)
+{
+    int depth = 0;
+    for (const char32_t character : text.toUcs4()) {
+        switch (QChar::direction(character)) {
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI: ++depth; break;
+        case QChar::DirPDI: depth = std::max(depth - 1, 0); break;
+        case QChar::DirL:
+        case QChar::DirR:
+        case QChar::DirAL:
+            if (depth == 0)
+                return false;
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+bool isIsolateInitiator(QChar unit)
+{
+    return unit.direction() == QChar::DirLRI || unit.direction() == QChar::DirRLI || unit.direction() == QChar::DirFSI;
+}
+
 template<typename Value>
 void appendBytes(QByteArray& key, const Value& value)
 {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+QTextOption::WrapMode wrapModeFor(const UxParagraphStyle& style)
+{
+    if (style.lineBreakMode == UxLineBreakMode::CharWrapping)
+        return QTextOption::WrapAnywhere;
+    // A word that is wider than the line overflows it, and drawing cuts it short.
+    return style.truncatesLongWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
 }
@@ -101,19 +136,17 @@ std::shared_ptr<QTextLayout> TextLayout::Paragraph::_shaped(int first, int last)
 QTextOption TextLayout::Paragraph::_option(const UxParagraphStyle& style, bool hasCells) const
 {
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    // Cells are neutral, so a line of them runs the way the user interface does.
-    const bool isNeutral = hasCells && !text.isRightToLeft()
-        && std::ranges::none_of(text, [](QChar unit) { return unit.direction() == QChar::DirL; });
-    // A stretch must run the way its whole paragraph does, not the way its own first letter would have it.
+    // Cells and isolated names are neutral, so a line of them runs the way the user interface does. A stretch must
+    // run the way its whole paragraph does, not the way its own first letter would have it.
+    const bool isNeutral = !isStretched && (hasCells || std::ranges::any_of(text, isIsolateInitiator))
+        && hasNoStrongDirectionOutsideIsolates(text);
     const auto direction = isStretched ? (isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight)
         : isNeutral                    ? QGuiApplication::layoutDirection()
                                        : Qt::LayoutDirectionAuto;
     option.setTextDirection(direction);
     option.setUseDesignMetrics(true);
     option.setTabStopDistance(28);
-    option.setWrapMode(style.lineBreakMode == UxLineBreakMode::CharWrapping
-            ? QTextOption::WrapAnywhere
-            : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(wrapModeFor(style));
     return option;
 }
 
@@ -248,6 +281,7 @@ void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& sty
     if (!key.isEmpty()) {
         appendBytes(keyAtWidth, width);
         appendBytes(keyAtWidth, style.lineBreakMode);
+        appendBytes(keyAtWidth, style.truncatesLongWords);
     }
     const auto adopt = [&](const QByteArray& sought, bool isNatural) {
         const auto found = sought.isEmpty() ? sharedShaping.cend() : sharedShaping.constFind(sought);
