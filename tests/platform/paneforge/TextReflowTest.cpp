@@ -104,7 +104,11 @@ TEST(TextReflow, AnEditedLongParagraphWrapsAsAFreshOne)
             auto location = std::size_t(edit.at * double(text.length()));
             auto removed = edit.removed;
             if (edit.cutsFirstWord) {
-                const auto word = layout.wordRangeAt(layout.lineRangeAt(location).location);
+                // A line that leaves room after it, for the letter that will be left.
+                auto start = layout.lineRangeAt(location).location;
+                while (layout.caretRect(layout.lineRangeAt(start - 1).end()).x > width - 30)
+                    start = layout.lineRangeAt(layout.lineRangeAt(start).end() + 1).location;
+                const auto word = layout.wordRangeAt(start);
                 location = word.location + 1;
                 removed = word.end() - location;
             }
