@@ -79,12 +79,16 @@ void TextLayout::setWidth(double width)
         return;
     _size = {};
     bool isNatural = true;
+    // A word that is cut short takes no more than the width.
+    const double widest = _wraps && _style.truncatesLongWords ? width : UxUnlimited;
     for (const auto& paragraph : _paragraphs) {
         paragraph->breakLines(_wraps ? width : UxUnlimited, _style);
         paragraph->top = _size.height;
         _size.height += paragraph->height();
-        for (const auto& line : paragraph->lines)
-            _size.width = std::max(_size.width, std::ceil(line.width));
+        for (const auto& line : paragraph->lines) {
+            _size.width = std::max(_size.width, std::ceil(std::min(line.width, widest)));
+            isNatural = isNatural && line.width <= widest;
+        }
         isNatural = isNatural && paragraph->lines.size() == 1;
     }
     if (isNatural)
@@ -134,6 +138,19 @@ void TextLayout::draw(UxGraphicsContext& context, UxRect rect, const DrawingOpti
                 _drawLine(canvas, topLeft, {**paragraph, line}, options);
         }
     }
+}
+
+std::string TextLayout::shownText(UxSize size, const DrawingOptions& options)
+{
+    setWidth(size.width);
+    if (auto* truncated = options.mayTruncate ? _truncatedToFit(size, options) : nullptr)
+        return truncated->shownText(size, {.mayTruncate = false});
+    QStringList lines;
+    for (const auto& paragraph : _paragraphs) {
+        for (const auto& line : paragraph->lines)
+            lines << paragraph->text.mid(line.start, line.end - line.start).trimmed();
+    }
+    return lines.join(u'\n').toStdString();
 }
 
 void TextLayout::_drawLine(Canvas& canvas, UxPoint topLeft, const Place& place, const DrawingOptions& options) const
@@ -204,7 +221,12 @@ TextLayout* TextLayout::_truncatedToFit(UxSize size, const DrawingOptions& optio
 {
     constexpr double slack = 0.5;
     const bool truncates = _style.lineBreakMode >= UxLineBreakMode::TruncatingHead;
-    const bool isTooWide = truncates && _size.width > size.width + slack;
+    const bool cutsWords = _wraps && _style.truncatesLongWords;
+    const bool isTooWide = (truncates && _size.width > size.width + slack)
+        || (cutsWords && std::ranges::any_of(_paragraphs, [&](const auto& paragraph) {
+               return std::ranges::any_of(
+                   paragraph->lines, [&](const Line& line) { return line.width > size.width + slack; });
+           }));
     const bool isTooTall = (truncates || options.truncatesLastVisibleLine) && _size.height > size.height + slack
         && (_paragraphs.size() > 1 || _paragraphs.front()->lines.size() > 1);
     if (!isTooWide && !isTooTall)
@@ -243,9 +265,10 @@ TextLayout* TextLayout::_truncatedToFit(UxSize size, const DrawingOptions& optio
             }
             const auto& font = dayloom::toQt(*paragraph.spans.back().attributes.font);
             const double room = size.width - QFontMetricsF(font).horizontalAdvance(QChar(u'\u2026'));
-            const double tailRoom = isFull || _style.lineBreakMode == UxLineBreakMode::TruncatingTail ? 0
-                : _style.lineBreakMode == UxLineBreakMode::TruncatingHead                             ? room
-                                                                                                      : room / 2;
+            // Wrapped text only ever loses the end of a line.
+            double tailRoom = 0;
+            if (!isFull && !_wraps && _style.lineBreakMode != UxLineBreakMode::TruncatingTail)
+                tailRoom = _style.lineBreakMode == UxLineBreakMode::TruncatingHead ? room : room / 2;
             append(paragraph, line.start, line.start + paragraph.lengthThatFits(line.start, room - tailRoom));
             appendMark(paragraph, "\u2026");
             if (tailRoom > 0)

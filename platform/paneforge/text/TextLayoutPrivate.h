@@ -46,6 +46,8 @@ public:
     double lastDescent();
 
     void draw(UxGraphicsContext& context, UxRect rect, const DrawingOptions& options);
+    /// What drawing into a rectangle of this size shows, a line at a time, as truncation leaves it.
+    std::string shownText(UxSize size, const DrawingOptions& options);
 
     /// Without width.
     UxRect caretRect(std::size_t index) const;

@@ -19,10 +19,45 @@ constexpr qsizetype longestSharedText = 160;
 /// Enough for the texts of a few weeks of events; past it the cache starts afresh.
 constexpr qsizetype sharedUnitsLimit = 1 << 18;
 
+/// Whether no letter sets the text's direction, leaving out those inside isolates, which count as neutral.
+bool hasNoStrongDirectionOutsideIsolates(const QString& text)
+{
+    int depth = 0;
+    for (const char32_t character : text.toUcs4()) {
+        switch (QChar::direction(character)) {
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI: ++depth; break;
+        case QChar::DirPDI: depth = std::max(depth - 1, 0); break;
+        case QChar::DirL:
+        case QChar::DirR:
+        case QChar::DirAL:
+            if (depth == 0)
+                return false;
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+bool isIsolateInitiator(QChar unit)
+{
+    return unit.direction() == QChar::DirLRI || unit.direction() == QChar::DirRLI || unit.direction() == QChar::DirFSI;
+}
+
 template<typename Value>
 void appendBytes(QByteArray& key, const Value& value)
 {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+QTextOption::WrapMode wrapModeFor(const UxParagraphStyle& style)
+{
+    if (style.lineBreakMode == UxLineBreakMode::CharWrapping)
+        return QTextOption::WrapAnywhere;
+    // A word that is wider than the line overflows it, and drawing cuts it short.
+    return style.truncatesLongWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
 }
@@ -180,6 +215,7 @@ void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& sty
     if (!key.isEmpty()) {
         appendBytes(keyAtWidth, width);
         appendBytes(keyAtWidth, style.lineBreakMode);
+        appendBytes(keyAtWidth, style.truncatesLongWords);
     }
     const auto adopt = [&](const QByteArray& sought, bool isNatural) {
         const auto found = sought.isEmpty() ? sharedShaping.cend() : sharedShaping.constFind(sought);
@@ -200,15 +236,13 @@ void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& sty
     brokenAt = width;
 
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    // Cells are neutral, so a line of them runs the way the user interface does.
-    const bool isNeutral = hasCells && !text.isRightToLeft()
-        && std::ranges::none_of(text, [](QChar unit) { return unit.direction() == QChar::DirL; });
+    // Cells and isolated names are neutral, so a line of them runs the way the user interface does.
+    const bool isNeutral =
+        (hasCells || std::ranges::any_of(text, isIsolateInitiator)) && hasNoStrongDirectionOutsideIsolates(text);
     option.setTextDirection(isNeutral ? QGuiApplication::layoutDirection() : Qt::LayoutDirectionAuto);
     option.setUseDesignMetrics(true);
     option.setTabStopDistance(28);
-    option.setWrapMode(style.lineBreakMode == UxLineBreakMode::CharWrapping
-            ? QTextOption::WrapAnywhere
-            : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(wrapModeFor(style));
     shaped->setTextOption(option);
     lines.clear();
     shaped->beginLayout();

@@ -183,6 +183,22 @@ TEST_F(DateRows, ATypedTimeIsTakenWholeAndOnlyThenMovedPastTheStart)
     EXPECT_EQ(workspace->beeps, 0);
 }
 
+TEST_F(DateRows, AClickOnTheEndsDateEndsTheEditOfTheStartsTime)
+{
+    const auto event = storedEvent("Review", "2026-06-10 10:00", "2026-06-10 11:00");
+    showEvent(event);
+    const auto& startTime = startControl()->textTimePicker();
+    user.click(startTime, UxPoint{4, 8});
+    user.type("1");
+    ASSERT_TRUE(startControl()->isValueHalfTyped());
+    user.click(endControl()->textDatePicker(), UxPoint{4, 8});
+    EXPECT_TRUE(endControl()->calendarDatePickerShown());
+    EXPECT_FALSE(startTime->isFirstResponder());
+    EXPECT_FALSE(startControl()->isValueHalfTyped());
+    EXPECT_EQ(clockText(*event->startDate()), "2026-06-10 01:00");
+    EXPECT_EQ(clockText(*event->endDate()), "2026-06-10 02:00");
+}
+
 TEST_F(DateRows, WithATwelveHourClockAnEarlyEndMovesToTheAfternoon)
 {
     const auto event = storedEvent("Long lunch", "2026-06-10 14:00", "2026-06-11 13:00");

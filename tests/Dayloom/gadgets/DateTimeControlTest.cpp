@@ -157,13 +157,15 @@ TEST_F(DateTimeControl, AClickOnTheDateFieldOpensTheMonthAndLandsInItsField)
     EXPECT_TRUE(control->userDismissedCalendarPicker());
 }
 
-TEST_F(DateTimeControl, ARefusedMonthStillTakesTheClick)
+TEST_F(DateTimeControl, ARefusedMonthStillTakesTheClickAndTheFieldTheKeyboard)
 {
     owner->showsMonth = false;
     user.click(before);
     user.click(control->textDatePicker());
     EXPECT_FALSE(control->calendarDatePickerShown());
-    EXPECT_EQ(focused(window), before);
+    EXPECT_EQ(focused(window), control->textDatePicker());
+    user.press(Key::Up);
+    EXPECT_EQ(owner->changes, std::vector<std::string>{"2026-07-10 10:07"});
 }
 
 TEST_F(DateTimeControl, TheMonthKeepsTheTimeAndADoubleClickOnItsDaysClosesIt)
