@@ -206,10 +206,13 @@ void WeekGrid::setSelectedEvent(const Ref<PnEvent>& event)
     _private->selected = event;
     for (const auto& day : _private->days) {
         day->selected = event;
-        for (const auto& box : day->boxes)
-            box->rebuildString();
-        for (const auto& box : day->allDayBoxes)
-            box->rebuildString();
+        // A box's text follows the selection, and so does the tile beneath it.
+        for (const auto* boxes : {&day->boxes, &day->allDayBoxes}) {
+            for (const auto& box : *boxes) {
+                box->rebuildString();
+                box->setNeedsDisplay();
+            }
+        }
     }
     setNeedsDisplay();
 }
