@@ -203,18 +203,17 @@ void WeekGrid::reload()
 
 void WeekGrid::setSelectedEvent(const Ref<PnEvent>& event)
 {
-    _private->selected = event;
+    const auto previous = std::exchange(_private->selected, event);
     for (const auto& day : _private->days) {
         day->selected = event;
-        // A box's text follows the selection, and so does the tile beneath it.
+        // A box asks whether it is selected only when it is rebuilt, and only a rebuild redraws its tile.
         for (const auto* boxes : {&day->boxes, &day->allDayBoxes}) {
             for (const auto& box : *boxes) {
-                box->rebuildString();
-                box->setNeedsDisplay();
+                if (isSameOccurrence(box->event(), previous) || isSameOccurrence(box->event(), event))
+                    box->updateWithEvent(box->event());
             }
         }
     }
-    setNeedsDisplay();
 }
 
 void WeekGrid::setPendingEvent(const Ref<PnEvent>& event)
