@@ -4,6 +4,7 @@
 #include "basework/UxStringComparison.h"
 #include "contacts/KqAutocompleteResultWindow.h"
 #include "contacts/KqAutocompleteStore.h"
+#include "paneforge/windows/UxApplication.h"
 
 namespace dayloom {
 
@@ -56,8 +57,15 @@ void DlmAutoCompleteField::updateSuggestionWindowWithSuggestions(const DlmSugges
 
 void DlmAutoCompleteField::updateWindowFrameOrigin()
 {
-    placeSuggestionWindow({-18, -4});
-    suggestionWindow()->layoutIfNeeded();
+    constexpr UxPoint hang{-18, -4};
+    placeSuggestionWindow(hang);
+    const auto window = suggestionWindow();
+    window->layoutIfNeeded();
+    // Mirrored, the list reaches as far past the field's right edge, where the text then lines up.
+    if (UxApplication::isRightToLeft()) {
+        const auto field = convertRectToScreen(bounds());
+        window->setFrameTopLeftPoint({field.maxX() - hang.x - window->frame().width, field.y + hang.y});
+    }
 }
 
 std::string DlmAutoCompleteField::completionOfPrefix(const std::string& suggestion, const std::string& prefix)

@@ -11,7 +11,8 @@ namespace dayloom {
 namespace {
 
 constexpr double buttonSide = 22;
-constexpr double buttonPitch = 26;
+constexpr double buttonGap = 4;
+constexpr double buttonPitch = buttonSide + buttonGap;
 constexpr double sideMargin = 18;
 
 }
@@ -23,7 +24,7 @@ void DlmColorPicker::init(
     _delegate = std::move(delegate);
     const auto& colors = defaultSymbolicColors();
     const double count = static_cast<double>(colors.size());
-    setFrame({22, 4, buttonPitch * count + 32, 29});
+    setFrame({22, 4, 2 * sideMargin + buttonPitch * count - buttonGap, 29});
     for (std::size_t index = 0; index < colors.size(); ++index) {
         const auto& name = colors[index];
         const auto button = make<DlmColorPickerButton>(

@@ -106,11 +106,19 @@ void DlmColorPickerButton::isHovered(bool hovered)
     setNeedsDisplay();
 }
 
+void DlmColorPickerButton::performClick()
+{
+    const auto self = refTo(this);
+    const bool wasOn = isOn();
+    UxButton::performClick();
+    setOn(wasOn);
+}
+
 void DlmColorPickerButton::mouseDown(const UxEvent& event)
 {
     setImage(_mouseDownImage);
     setAlternateImage(_mouseDownImage);
-    _highlightAndStateBeforePress = {isHighlighted(), isOn()};
+    _highlightBeforePress = isHighlighted();
     UxButton::mouseDown(event);
 }
 
@@ -118,10 +126,8 @@ void DlmColorPickerButton::mouseUp(const UxEvent& event)
 {
     const auto self = refTo(this);
     UxButton::mouseUp(event);
-    if (const auto before = std::exchange(_highlightAndStateBeforePress, std::nullopt)) {
-        setHighlighted(before->first);
-        setOn(before->second);
-    }
+    if (const auto before = std::exchange(_highlightBeforePress, std::nullopt))
+        setHighlighted(*before);
     resetButton();
 }
 

@@ -26,8 +26,11 @@ public:
 
     /// Shows the dot, and the ring as the alternate image.
     void resetButton();
+    /// Shows the shade while the pointer is over the button, and the usual look once it has gone.
     void isHovered(bool hovered);
 
+    /// Tells the target without marking the colour as chosen: what is chosen is for the picker's maker to say.
+    void performClick() override;
     void mouseDown(const UxEvent& event) override;
     void mouseUp(const UxEvent& event) override;
 
@@ -45,8 +48,8 @@ private:
     Ref<UxImage> _selectedImage;
     Ref<UxImage> _hoverImage;
     Ref<UxImage> _mouseDownImage;
-    /// The look from before a press, which the press does not change.
-    std::optional<std::pair<bool, bool>> _highlightAndStateBeforePress;
+    /// Whether the button was highlighted before the press, which the press does not change.
+    std::optional<bool> _highlightBeforePress;
 };
 
 }

@@ -52,9 +52,7 @@ UxPoint DlmDelayedHoverButtonTableCellView::currentMouseLocation() const
 
 bool DlmDelayedHoverButtonTableCellView::mouseInView() const
 {
-    // The frame stands for the bounds as long as the cell sits at its row's origin, as cells do.
-    const auto point = currentMouseLocation();
-    return frame().contains(point);
+    return bounds().contains(currentMouseLocation());
 }
 
 void DlmDelayedHoverButtonTableCellView::hideTransientButton()
@@ -92,7 +90,8 @@ void DlmDelayedHoverButtonTableCellView::updateTrackingAreas()
     if (_button) {
         if (_trackingArea)
             removeTrackingArea(*_trackingArea);
-        _trackingArea = UxTrackingArea{.rect = frame(), .options = UxTrackingAreaOptions::MouseEnteredAndExited};
+        // In the view's own coordinates: a cell of a later column does not stand at its row's origin.
+        _trackingArea = UxTrackingArea{.rect = bounds(), .options = UxTrackingAreaOptions::MouseEnteredAndExited};
         addTrackingArea(*_trackingArea);
     }
     UxTableCellView::updateTrackingAreas();

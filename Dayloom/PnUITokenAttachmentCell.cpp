@@ -232,13 +232,12 @@ bool PnUITokenAttachmentCell::accessibilityPerformAction(UxAccessibilityAction a
     if (action != UxAccessibilityAction::ShowMenu)
         return UxTokenAttachmentCell::accessibilityPerformAction(action);
     const auto field = tokenField();
-    const auto menu = this->menu();
+    const auto menu = field ? this->menu() : nullptr;
     if (!menu)
         return false;
-    const auto window = field ? field->window() : nullptr;
-    UxEvent press{.type = UxEventType::RightMouseDown,
-        .window = window,
-        .locationInWindow = field ? field->convertPointToView(field->bounds().origin(), nullptr) : UxPoint(),
+    const UxEvent press{.type = UxEventType::RightMouseDown,
+        .window = field->window(),
+        .locationInWindow = field->convertPointToView(field->bounds().origin(), nullptr),
         .modifierFlags = UxEventModifierFlags(8),
         .clickCount = 1};
     menu->popUpContextMenu(press, *field);

@@ -17,6 +17,7 @@ public:
     virtual void setObjectValue(const UxTokenObjects& objects) = 0;
 };
 
+/// The delegate of a field of people, which may open a person on a double click.
 class PnUITokenFieldDelegate : public UxTokenFieldDelegate {
 public:
     /// Answers whether it took the double click; otherwise the field handles it as any other.

@@ -190,6 +190,10 @@ void PnUIEndTimeGadget::datePickerChangedToDate(UxDate date)
     const auto start = event ? event->startDate() : std::nullopt;
     if (!start || !_allowsEditing())
         return;
+    // The "1" of "16" would read as one o'clock and be moved past the start, and the "6" then typed over that: an
+    // early end waits until its digits are all in.
+    if (date < *start && datePicker()->isValueHalfTyped())
+        return;
     const auto refuse = [&] {
         UxWorkspace::sharedWorkspace()->beep();
         updateWithChanges(nullptr);

@@ -34,6 +34,8 @@ bool VqDatePicker::becomeFirstResponder()
 bool VqDatePicker::resignFirstResponder()
 {
     const auto self = refTo(this);
+    // What was typed is the last edit, and it comes before the report that the editing is over.
+    cell()->endTyping();
     if (const auto delegate = _delegate())
         delegate->datePickerCellDidResignFirstResponder(*cell());
     return UxDatePicker::resignFirstResponder();
@@ -42,14 +44,15 @@ bool VqDatePicker::resignFirstResponder()
 void VqDatePicker::mouseDown(const UxEvent& event)
 {
     const auto self = refTo(this);
+    // The click takes the keyboard before anything else, so that the field that had it ends its edit first.
+    const auto window = this->window();
+    if (window && acceptsFirstResponder())
+        window->makeFirstResponder(self);
     if (const auto delegate = _delegate(); delegate && isEnabled()) {
         if (delegate->datePickerCellReceivedMouseDown(*cell(), event))
             return;
     }
     // A click that another window forwards arrives in that window's terms.
-    const auto window = this->window();
-    if (window && acceptsFirstResponder())
-        window->makeFirstResponder(self);
     UxDatePicker::mouseDown(window && event.window.lock() != window ? event.relativeToWindow(window) : event);
 }
 
@@ -63,7 +66,7 @@ void VqDatePicker::keyDown(const UxEvent& event)
 
 bool VqDatePicker::takesFocusOnClick() const
 {
-    // The click decides first, in `mouseDown`, whether the field is to take the keyboard.
+    // The field takes the keyboard in `mouseDown`, where a click that another window forwards arrives too.
     return false;
 }
 

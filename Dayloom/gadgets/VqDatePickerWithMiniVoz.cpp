@@ -6,6 +6,9 @@
 #include "Dayloom/gadgets/VqDatePickerPanelContentView.h"
 #include "paneforge/windows/UxApplication.h"
 
+#include <algorithm>
+#include <array>
+
 namespace dayloom {
 
 VqDatePickerWithMiniVoz::VqDatePickerWithMiniVoz() = default;
@@ -139,6 +142,12 @@ void VqDatePickerWithMiniVoz::setDateValue(std::optional<UxDate> date)
 std::optional<UxDate> VqDatePickerWithMiniVoz::dateValue() const
 {
     return _textTimePicker->dateValue();
+}
+
+bool VqDatePickerWithMiniVoz::isValueHalfTyped() const
+{
+    return std::ranges::any_of(std::array{_textDatePicker, _textDatePickerForPanel, _textTimePicker},
+        [](const Ref<VqDatePicker>& field) { return field->cell()->isValueHalfTyped(); });
 }
 
 UxDatePickerCell* VqDatePickerWithMiniVoz::cell() const

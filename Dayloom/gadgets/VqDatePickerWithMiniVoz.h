@@ -62,6 +62,9 @@ public:
     /// From the model; never reported back as an edit.
     void setDateValue(std::optional<UxDate> date);
     std::optional<UxDate> dateValue() const;
+    /// The value just reported came from digits that do not fill their element yet; more may follow, and the value
+    /// is reported again when the typing ends.
+    bool isValueHalfTyped() const;
 
     void showElements(VqDatePickerElements elements);
     double pixelsBetweenDateAndTime() const { return _pixelsBetweenDateAndTime; }

@@ -10,7 +10,8 @@ namespace {
 struct DelayedHover : testing::Test, WindowFixture {
     DelayedHover()
     {
-        cell->setFrame({0, 0, 300, 40});
+        // As in a later column of a table, away from its row's origin.
+        cell->setFrame({120, 30, 300, 40});
         cell->addButton(make<DlmDelayedHoverButton>(UxRect{260, 8, 24, 24}, cell));
         const auto content = make<UxView>();
         content->addSubview(cell);

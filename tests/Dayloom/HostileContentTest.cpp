@@ -103,6 +103,7 @@ TEST_F(HostileContent, PastedTextIsStoredUnchangedAndTypingStaysQuick)
     } cases[] = {
         {"long", repeated("Quarterly review ", 10000).substr(0, 10000),
             repeated("A line of the notes, with a few words in it.\n", largeText)},
+        {"one paragraph", "Review", repeated("One paragraph of the notes that never ends, right ", largeText)},
         {"markup", "<b>Review</b> &amp; <script>alert(1)</script> %s %n {}",
             "<html><body>&lt;x&gt;</body></html>\n"
             "[link](https://example.org) **bold**"},

@@ -58,9 +58,36 @@ TEST_F(Hyperlink, AnEmptyRangeMakesNoLinkAndLongerTextGrowsTheSize)
     EXPECT_FALSE(view->isEditable());
 }
 
-TEST_F(Hyperlink, TheButtonsTitleTakesTheWholeCell)
+TEST_F(Hyperlink, TheTextTakesTheFontAndAlignmentAndShowsTheHandOverTheLinkAlone)
 {
-    const auto button = make<DlmHyperlinkButton>();
+    const auto font = UxFont::boldSystemFontOfSize(15);
+    auto view = make<DlmHyperlinkTextView>(font, UxTextAlignment::Center);
+    view->setFrame({0, 0, 300, 60});
+    view->configureWithText("Unknown sender. Report it", {16, 9});
+    showLoose(view);
+    for (const std::size_t index : {0, 20}) {
+        const auto attributes = view->attributedString().attributesAtIndex(index);
+        EXPECT_EQ(attributes.font, font);
+        ASSERT_TRUE(attributes.paragraphStyle);
+        EXPECT_EQ(attributes.paragraphStyle->alignment, UxTextAlignment::Center);
+    }
+    EXPECT_GT(view->rectsForRange({0, 1}).front().x, 20) << "the line is centred";
+
+    user.moveMouse(view, middleOf(view, {18, 3}));
+    EXPECT_EQ(user.cursor(), UxCursor::PointingHand);
+    user.moveMouse(view, middleOf(view, {2, 3}));
+    EXPECT_EQ(user.cursor(), UxCursor::IBeam);
+}
+
+TEST_F(Hyperlink, TheButtonShowsTheHandAnywhereOverItAndItsTitleTakesTheWholeCell)
+{
+    const auto button = make<DlmHyperlinkButton>(UxRect{0, 0, 120, 22});
+    button->setTitle("Show availability");
+    showLoose(button);
+    for (const UxPoint point : {UxPoint{0.5, 0.5}, UxPoint{60, 11}, UxPoint{119.5, 21.5}}) {
+        user.moveMouse(button, point);
+        EXPECT_EQ(user.cursor(), UxCursor::PointingHand) << point.x << ", " << point.y;
+    }
     const UxRect bounds{0, 0, 120, 22};
     EXPECT_EQ(button->cell()->titleRectForBounds(bounds), bounds);
 }

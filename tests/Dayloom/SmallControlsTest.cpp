@@ -3,6 +3,7 @@
 #include "Dayloom/DlmControlView.h"
 #include "Dayloom/DlmEqualWidthsSegmentedControl.h"
 #include "Dayloom/DlmResettingScrollViewController.h"
+#include "basework/UxRunLoop.h"
 #include "paneforge/controls/UxMenu.h"
 #include "paneforge/controls/UxMenuItem.h"
 #include "paneforge/text/UxAttributedString.h"
@@ -73,6 +74,11 @@ TEST_F(SmallControls, PickingAColourClosesTheMenuAndTellsTheDelegateWhereverTheP
     user.click(loose->buttons()[1]);
     EXPECT_THAT(delegate->picked, ElementsAre(kICSSymbolicColorOrange));
     EXPECT_FALSE(loose->buttons()[1]->isOn() || loose->buttons()[1]->isHighlighted()) << "the picker stays as it was";
+    window->makeFirstResponder(loose->buttons()[2].get());
+    user.press(Key::Space);
+    EXPECT_THAT(delegate->picked, ElementsAre(kICSSymbolicColorOrange, kICSSymbolicColorYellow));
+    EXPECT_FALSE(loose->buttons()[2]->isOn()) << "nor does a press from the keyboard mark the colour";
+    delegate->picked.clear();
 
     struct Host : UxView {
         Ref<UxMenu> menuForEvent(const UxEvent&) override { return menu; }
@@ -85,9 +91,11 @@ TEST_F(SmallControls, PickingAColourClosesTheMenuAndTellsTheDelegateWhereverTheP
     showLoose(host);
     user.rightClick(host);
     ASSERT_TRUE(host->menu->isOpen());
+    user.moveMouse(inMenu->buttons()[2]);
+    EXPECT_EQ(inMenu->buttons()[2]->image(), inMenu->buttons()[2]->hoverImage()) << "the shade shows in the menu too";
     user.click(inMenu->buttons()[3]);
     EXPECT_FALSE(host->menu->isOpen());
-    EXPECT_THAT(delegate->picked, ElementsAre(kICSSymbolicColorOrange, kICSSymbolicColorGreen));
+    EXPECT_THAT(delegate->picked, ElementsAre(kICSSymbolicColorGreen));
     EXPECT_TRUE(inMenu->buttons()[3]->isHighlighted());
 }
 
@@ -162,10 +170,17 @@ TEST_F(SmallControls, AResettingScrollViewShowsTheLeadingEndEachTimeItAppears)
         const auto document = make<UxView>(UxRect{0, 0, 400, 40});
         scrollView->setDocumentView(document);
         const auto controller = make<DlmResettingScrollViewController>(scrollView);
+        const auto leadingEnd = isRightToLeft ? 300 : 0;
         showLoose(scrollView);
+        EXPECT_EQ(scrollView->contentView()->bounds().x, leadingEnd);
+
         document->scrollPoint({150, 0});
-        controller->viewDidAppear();
-        EXPECT_EQ(scrollView->contentView()->bounds().x, isRightToLeft ? 300 : 0);
+        ASSERT_EQ(scrollView->contentView()->bounds().x, 150);
+        const auto host = scrollView->superview();
+        scrollView->removeFromSuperview();
+        host->addSubview(scrollView);
+        UxRunLoop::runPending();
+        EXPECT_EQ(scrollView->contentView()->bounds().x, leadingEnd) << "shown again";
     }
     UxApplication::setRightToLeft(false);
 }

@@ -7,6 +7,8 @@
 #include "basework/UxStringComparison.h"
 #include "contacts/KqAutocompleteResultWindow.h"
 #include "paneforge/views/UxViewController.h"
+#include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxPasteboard.h"
 #include "paneforge/windows/UxPopover.h"
 #include "support/ui/WindowFixture.h"
 
@@ -44,12 +46,19 @@ struct Finder : UxObject, DlmSuggestionsFieldDelegate, DlmAutocompleteFieldDeleg
     }
     bool moveUp() override { return ++movesUp > 0; }
     bool deleteInEmptyField() override { return ++deletionsInEmptyField > 0; }
+    bool readPasteboard(UxPasteboard&) override
+    {
+        ++pastes;
+        return takesPastes;
+    }
 
     DlmSuggestions entries;
     std::vector<std::string> queries;
     std::vector<std::string> chosen;
     int movesUp = 0;
     int deletionsInEmptyField = 0;
+    int pastes = 0;
+    bool takesPastes = false;
 };
 
 template<class Field>
@@ -323,6 +332,17 @@ TEST_F(AutoCompleteField, TheHighlightedPersonIsCompletedAfterTheTypedLetters)
     user.type("JO");
     EXPECT_EQ(text(), "JOhn Smith");
     EXPECT_EQ(selectedText(), "hn Smith");
+    // The people list hangs further out, where its rows' text lines up with the field's, on either side.
+    const auto list = field->suggestionWindow();
+    const auto hang = [&] {
+        const auto fieldOnScreen = field->convertRectToScreen(field->bounds());
+        return UxRect{list->frame().x - fieldOnScreen.x, list->frame().maxY() - fieldOnScreen.y,
+            list->frame().width - fieldOnScreen.width, 0};
+    };
+    EXPECT_EQ(hang(), (UxRect{-18, -4, 0, 0}));
+    UxApplication::setRightToLeft(true);
+    field->setFrameOrigin(field->frame().origin() + UxPoint{10, 0});
+    EXPECT_EQ(hang(), (UxRect{18, -4, 0, 0}));
 
     field->setStringValue("");
     user.type("jul");
@@ -373,6 +393,21 @@ TEST_F(AutoCompleteField, ReturnTurnsTypedTextIntoAResultAndUpLeavesTheClosedLis
     user.press(Key::End);
     user.press(Key::Tab);
     EXPECT_THAT(finder->chosen, ElementsAre("none", "ann@example.org", "bo@example.org"));
+}
+
+TEST_F(AutoCompleteField, APasteIsTheDelegatesToTakeOrToLeave)
+{
+    UxPasteboard::generalPasteboard()->clearContents();
+    UxPasteboard::generalPasteboard()->setString("Ann Lee <ann@example.org>");
+    finder->takesPastes = true;
+    user.press('v', Ctrl);
+    EXPECT_EQ(finder->pastes, 1);
+    EXPECT_EQ(text(), "");
+
+    finder->takesPastes = false;
+    user.press('v', Ctrl);
+    EXPECT_EQ(finder->pastes, 2);
+    EXPECT_EQ(text(), "Ann Lee <ann@example.org>");
 }
 
 }

@@ -35,11 +35,31 @@ struct Invitees : UxObject, PnUIAttendeesTokenFieldDelegate {
         return cell;
     }
     bool tokenFieldHasMenuForRepresentedObject(UxTokenField&, const Ref<UxObject>&) override { return true; }
-    Ref<UxMenu> tokenFieldMenuForRepresentedObject(UxTokenField&, const Ref<UxObject>&) override
+    Ref<UxMenu> tokenFieldMenuForRepresentedObject(UxTokenField& field, const Ref<UxObject>& object) override
     {
         const auto menu = make<UxMenu>();
-        menu->addItemWithTitle("Remove Invitee");
+        menu->addItemWithTitle("Remove Invitee", [owner = Weak<UxTokenField>(refTo(&field)), object](UxMenuItem&) {
+            if (const auto field = owner.lock())
+                remove(*field, {object});
+        });
         return menu;
+    }
+    /// Backspace removes the selected invitees, as the people rows do.
+    bool controlTextViewDoCommand(UxControl& control, UxTextView&, UxCommand command) override
+    {
+        auto& field = static_cast<UxTokenField&>(control);
+        const auto range = field.selectedTokenRange();
+        if (command != UxCommand::DeleteBackward || range.length == 0)
+            return false;
+        const auto all = field.objectValue();
+        remove(field, {all.begin() + range.location, all.begin() + range.end()});
+        return true;
+    }
+    static void remove(UxTokenField& field, const UxTokenObjects& removed)
+    {
+        auto objects = field.objectValue();
+        std::erase_if(objects, [&](const auto& object) { return std::ranges::find(removed, object) != removed.end(); });
+        field.setObjectValue(objects);
     }
     bool doubleClickOnTokenCell(const Ref<PnUITokenAttachmentCell>& cell) override
     {
@@ -97,6 +117,66 @@ TEST_F(TokenCells, EachTokenHasALineOfItsOwnAndKeepsItsWidth)
     EXPECT_GT(frame(1).y, frame(0).y);
 }
 
+TEST_F(TokenCells, TheUserHoversSelectsOpensTheMenuOfAndDeletesTokens)
+{
+    const auto ann = invitee("Ann", "ann@example.org");
+    const auto bo = invitee("Bo", "bo@example.org");
+    const auto cy = invitee("Cy", "cy@example.org");
+    show({ann, bo, cy});
+    const auto bezelAt = [&](std::size_t index) { return colorAt(field, {frame(index).x + 3, frame(index).midY()}); };
+    const auto resting = bezelAt(0);
+    user.moveMouse(field, frame(0).center());
+    EXPECT_TRUE(cell(0)->isHovered());
+    EXPECT_NE(bezelAt(0), resting);
+
+    // The selected token gets the white icon and the selected text colour.
+    user.click(field, frame(1).center());
+    EXPECT_EQ(field->selectedTokenRange(), (UxRange{1, 1}));
+    EXPECT_TRUE(looksLike(bezelAt(1), UxColor::accentColor()));
+    EXPECT_TRUE(cell(1)->isSelectedToken());
+    EXPECT_FALSE(cell(0)->isSelectedToken());
+    const auto selected = cell(1)->attributedStringValue();
+    EXPECT_EQ(selected.attributesAtIndex(0).attachment,
+        PnUIParticipantDisplayState::displayImageForParticipant(*bo, nullptr, ZebFreeBusyType::NoAnswerYet, true));
+    EXPECT_EQ(selected.attributesAtIndex(2).foregroundColor, UxColor::selectedControlTextColor());
+
+    const auto arrow = cell(1)->pullDownRectForBounds(frame(1));
+    user.click(field, UxPoint{arrow.midX(), frame(1).midY()});
+    EXPECT_THAT(titlesOf(UxMenu::openMenu()), ElementsAre("Remove Invitee"));
+    chooseFromOpenMenu("Remove Invitee");
+    EXPECT_THAT(field->objectValue(), ElementsAre(ann, cy));
+
+    user.click(field, frame(0).center());
+    user.press(Key::Backspace);
+    EXPECT_THAT(field->objectValue(), ElementsAre(cy));
+
+    // The field editor keeps to the field's size.
+    ASSERT_TRUE(field->currentEditor());
+    const double width = field->currentEditor()->frame().width;
+    field->setFrameSize({field->frame().width + 60, field->frame().height});
+    EXPECT_EQ(field->currentEditor()->frame().width, width + 60);
+}
+
+TEST_F(TokenCells, TheIconLeadsTheNameInEitherDirection)
+{
+    show({invitee("Ann Lee", "ann@example.org")});
+    const auto firstGreenColumn = [&] {
+        const auto token = frame(0);
+        for (double x = token.x; x < token.maxX(); x += 1) {
+            const auto color = colorAt(field, {x, token.midY()});
+            if (color.green > color.red + 0.2 && color.green > color.blue + 0.2)
+                return x;
+        }
+        return -1.0;
+    };
+    EXPECT_GT(firstGreenColumn(), frame(0).x);
+    EXPECT_LT(firstGreenColumn(), frame(0).midX());
+
+    UxApplication::setRightToLeft(true);
+    field->updateCellInside(nullptr);
+    EXPECT_GT(firstGreenColumn(), frame(0).midX());
+}
+
 TEST_F(TokenCells, AnInviteeWithoutAnAddressIsAGreyTokenWithoutAnArrow)
 {
     show({invitee("Typed name"), invitee("Ann", "ann@example.org")});
@@ -133,6 +213,7 @@ TEST_F(TokenCells, TheTextIsBuiltAgainForAnotherColourAndWhenMarkedForUpdate)
         PnUIParticipantDisplayState::declinedParticipationIcon());
     EXPECT_EQ(cell(0)->accessibilityText(UxAccessibilityAttribute::Description),
         PnUIParticipantDisplayState::declinedParticipationIcon()->accessibilityDescription());
+    EXPECT_EQ(cell(0)->accessibilityText(UxAccessibilityAttribute::Title), "Ann");
 }
 
 TEST_F(TokenCells, ADoubleClickGoesToTheDelegateWhenItTakesIt)
@@ -173,6 +254,15 @@ TEST_F(TokenCells, ShareesShowTheirStatusAndWhetherTheyMayOnlyLook)
         {3, std::nullopt}, {4, "Status_Malformed"}, {5, "Status_Unknown"}, {0, std::nullopt}};
     for (const auto& [status, name] : names)
         EXPECT_EQ(PnUIShareeTokenAttachmentCell::imageNameForStatus(status), name) << status;
+
+    // The host's icons: the selected form wins over the dark one, and a status without an icon has none.
+    using Cell = PnUIShareeTokenAttachmentCell;
+    EXPECT_EQ(Cell::statusIconForSharee(*viewer, false, false), UxImage::imageNamed("Status_Accepted"));
+    EXPECT_EQ(Cell::statusIconForSharee(*viewer, true, false), UxImage::imageNamed("Status_Accepted_Dark"));
+    EXPECT_EQ(Cell::statusIconForSharee(*viewer, true, true), UxImage::imageNamed("Status_Accepted_Selected"));
+    EXPECT_TRUE(Cell::statusIconForSharee(*viewer, false, false));
+    viewer->setShareeStatus(PnShareeStatus::Pending);
+    EXPECT_FALSE(Cell::statusIconForSharee(*viewer, false, true));
 }
 TEST(AutocompleteRow, ItsLabelTurnsWhiteOnTheSelectionAndBack)
 {

@@ -3,6 +3,7 @@
 #include "Dayloom/calendar-views/DlmDayViewGadgetDefaultAppearance.h"
 #include "SampleData.h"
 #include "Scene.h"
+#include "basework/UxBundle.h"
 #include "basework/dates/UxCalendar.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnEventStore.h"
@@ -43,6 +44,8 @@ Ref<PnEvent> event(const Ref<PnEventStore>& store, const std::string& title, dou
 }
 
 const Scene dayWidget("day-widget", [](Stage& stage) {
+    // The demo stands in for the widget's own process, where the boxes speak for themselves.
+    UxBundle::setMainBundleIdentifier("com.vorlent.Tempix.Todaypane");
     const auto store = sharedSampleStore(stage);
     PnEventStore::setDefaultPath(store->path());
     const auto appearance = stage.keep(make<WidgetAppearance>());

@@ -43,6 +43,8 @@ struct Sample {
     std::string caption;
     std::function<void(PnEvent&)> prepare;
     std::function<void(Grid&)> answer = [](Grid&) {};
+    /// Of each box, where the sample is not about narrow columns.
+    double width = 150;
 };
 
 Ref<PnEvent> eventFor(PnEventStore& store, const Ref<PnCalendar>& calendar, UxDate start, const Sample& sample)
@@ -116,6 +118,12 @@ const Scene eventBoxes("event-boxes", [](Stage& stage) {
                 event.setTitle("Conference");
                 event.setAllDay(true);
             }},
+        {"Narrow",
+            [](PnEvent& event) {
+                event.setTitle("Quarterly planning");
+                event.setLocation("Boardroom");
+            },
+            [](Grid&) {}, 60},
     };
 
     constexpr double heights[] = {18, 30, 46, 72};
@@ -144,7 +152,7 @@ const Scene eventBoxes("event-boxes", [](Stage& stage) {
         content->addSubview(caption);
         for (std::size_t column = 0; column < std::size(heights); ++column) {
             const UxRect frame{x + captionWidth + double(column) * (width + gap), y + rowHeight - gap - heights[column],
-                width, heights[column]};
+                sample.width, heights[column]};
             const auto grid = stage.keep(make<Grid>());
             grid->dayStart = start;
             grid->top = frame.maxY();

@@ -47,15 +47,13 @@ Ref<PnAttendee> invitee(std::string name, std::optional<std::string> address, Pn
     return attendee;
 }
 
-Ref<PnUITokenField> tokenField(Stage& stage, const UxTokenObjects& objects, bool isCollapsed = false)
+Ref<PnUITokenField> tokenField(Stage& stage, const UxTokenObjects& objects)
 {
     const auto delegate = stage.keep(make<PeopleRow>());
     const auto field = make<PnUITokenField>();
     field->setBezeled(false);
     field->setDrawsBackground(false);
     field->setDelegate(delegate);
-    field->setIsInsideExpandableContainer(isCollapsed);
-    field->setIsExpanded(!isCollapsed);
     field->setObjectValue(objects);
     field->setIntrinsicContentSize(
         {UxViewNoIntrinsicMetric, field->cell()->cellSizeForBounds({0, 0, 280, 1000}).height});
@@ -125,15 +123,22 @@ struct Finder : UxObject, DlmSuggestionsFieldDelegate {
     DlmSuggestions entries;
 };
 
-const Scene suggestions("suggestions", [](Stage& stage) {
-    const auto places = stage.keep(make<Finder>());
-    places->entries = {"New York", "Newark", "New Orleans", "Newcastle upon Tyne", "Nice"};
+Ref<Finder> peopleFinder(Stage& stage)
+{
     const auto people = stage.keep(make<Finder>());
     const auto person = [](std::string name, std::string address) {
         return make<KqAutocompleteResult>(
             std::move(name), KqAutocompleteResultValue{std::move(address), KqAddressType::Email});
     };
-    people->entries = {person("Ann Lee", "ann@example.org"), person("Anna Schmidt", "anna@example.org")};
+    people->entries = {person("Ann Lee", "ann@example.org"), person("Anna Schmidt", "anna@example.org"),
+        person("Antoine Dubois", "antoine@example.org")};
+    return people;
+}
+
+const Scene suggestions("suggestions", [](Stage& stage) {
+    const auto places = stage.keep(make<Finder>());
+    places->entries = {"New York", "Newark", "New Orleans", "Newcastle upon Tyne", "Nice"};
+    const auto people = peopleFinder(stage);
 
     const auto place = make<DlmSuggestionsField>();
     place->updateTextWithSelectedSuggestion = true;
@@ -142,9 +147,26 @@ const Scene suggestions("suggestions", [](Stage& stage) {
     const auto address = make<DlmAutoCompleteField>();
     address->setSuggestionsDelegate(people);
     address->setPlaceholderString("Add Invitees");
-    stage.showRows({{"People", address}, {"Place", place}});
+    // Room below the fields, so that the list of suggestions drops into the window.
+    const auto room = make<UxView>();
+    room->setContentHuggingPriority(1, UxLayoutOrientation::Horizontal);
+    room->addConstraint(room->heightAnchor().constraintEqualToConstant(100));
+    stage.showRows({{"People", address}, {"Place", place}, {"", room}});
     stage.window()->makeFirstResponder(place);
     place->currentEditor()->insertText("New");
+});
+
+/// The people list, with the highlighted person completed after the typed letters.
+const Scene peopleSuggestions("people-suggestions", [](Stage& stage) {
+    const auto address = make<DlmAutoCompleteField>();
+    address->setSuggestionsDelegate(peopleFinder(stage));
+    address->setPlaceholderString("Add Invitees");
+    const auto editing = make<PnUIEditingField>(nullptr);
+    editing->setSuggestionsDelegate(peopleFinder(stage));
+    editing->setPlaceholderString("Add People");
+    stage.showRows({{"Invitees", address}, {"Shared with", editing}});
+    stage.window()->makeFirstResponder(address);
+    address->currentEditor()->insertText("an");
 });
 
 }

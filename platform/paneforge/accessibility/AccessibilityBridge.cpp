@@ -109,6 +109,12 @@ bool isText(Role role)
     return role == Role::StaticText || role == Role::TextField || role == Role::TextArea || role == Role::DateField;
 }
 
+/// Whether the element's value is text that it shows, and that a reader can read as such.
+bool showsValueAsText(Role role)
+{
+    return isText(role) || role == Role::PopUpButton;
+}
+
 /// An element of ours: a view, a cell or a part that is only drawn.
 class ElementInterface : public QAccessibleInterface,
                          public QAccessibleActionInterface,
@@ -158,10 +164,12 @@ public:
             auto name = textOf(*element, Attribute::Title);
             if (name.isEmpty())
                 name = textOf(*element, Attribute::Description);
-            // A label is called what it shows, and an empty-looking field what it asks for.
-            if (name.isEmpty() && element->accessibilityRole() == Role::StaticText)
+            // A label and an unlabelled pop-up are called what they show, and an empty-looking field what it
+            // asks for.
+            const auto role = element->accessibilityRole();
+            if (name.isEmpty() && (role == Role::StaticText || role == Role::PopUpButton))
                 name = textOf(*element, Attribute::Value);
-            if (name.isEmpty() && isText(element->accessibilityRole()))
+            if (name.isEmpty() && isText(role))
                 name = textOf(*element, Attribute::Placeholder);
             return name;
         }
@@ -227,7 +235,8 @@ public:
                 ? static_cast<QAccessibleTableInterface*>(this)
                 : nullptr;
         case QAccessible::TextInterface:
-            return isText(element->accessibilityRole()) ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+            return showsValueAsText(element->accessibilityRole()) ? static_cast<QAccessibleTextInterface*>(this)
+                                                                  : nullptr;
         case QAccessible::TableCellInterface:
             return hasNumber(*element, Attribute::RowIndex) && hasNumber(*element, Attribute::ColumnIndex)
                 ? static_cast<QAccessibleTableCellInterface*>(this)

@@ -153,6 +153,7 @@ void UxDatePickerCell::setDateValue(std::optional<UxDate> value)
         return;
     // Digits half typed belong to the value that they were typed over; another value makes them meaningless.
     _pending.clear();
+    _isValueHalfTyped = false;
     _value = value;
     if (value)
         setDisplayedMonth(*value);
@@ -348,6 +349,11 @@ bool UxDatePickerCell::handleKey(const UxEvent& event)
 void UxDatePickerCell::endTyping()
 {
     const auto pending = std::exchange(_pending, {});
+    if (std::exchange(_isValueHalfTyped, false)) {
+        // The owner may have held back on a value that more digits could still have changed.
+        _sendAction();
+        return;
+    }
     if (pending.empty() || !_selected || textElements()[*_selected].kind != Kind::Year)
         return;
     const int year = std::stoi(pending);
@@ -400,14 +406,13 @@ void UxDatePickerCell::_typeDigit(int digit)
     if (std::stoi(candidate) > range.most && candidate.size() > 1)
         candidate = std::string(1, char('0' + digit));
     const int number = std::stoi(candidate);
-    _pending = candidate;
+    const bool isFull = (int(candidate.size()) >= range.digits || number * 10 > range.most) && number >= range.least;
+    // The digit that fills the element makes a final value, and the action for it must say so.
+    _pending = isFull ? std::string{} : candidate;
     if (number >= range.least && number <= range.most)
         _applyComponent(element.kind, element.letter, number);
-    const bool isFull = int(_pending.size()) >= range.digits || number * 10 > range.most;
-    if (isFull && number >= range.least) {
-        _pending.clear();
+    if (isFull)
         _moveSelection(1);
-    }
     propertiesDidChange(Change::Looks);
 }
 
@@ -487,6 +492,12 @@ void UxDatePickerCell::takeUserValue(UxDate proposed)
     const auto pending = _pending;
     setDateValue(proposed);
     _pending = pending;
+    _isValueHalfTyped = !_pending.empty();
+    _sendAction();
+}
+
+void UxDatePickerCell::_sendAction()
+{
     if (const auto control = as<UxControl>(controlView()); control && control->cell() == this)
         control->sendAction();
 }

@@ -91,9 +91,13 @@ public:
     void selectElement(std::optional<std::size_t> index);
     /// The digits typed into the selected element that have not yet filled it.
     const std::string& pendingDigits() const { return _pending; }
+    /// The action last sent was for digits that do not yet fill their element, so the value may still change as the
+    /// typing goes on. The action is sent once more, with the value they leave, when the typing ends.
+    bool isValueHalfTyped() const { return _isValueHalfTyped; }
     /// Takes the key as the text style does; answers whether it did. Edits go through the delegate and the action.
     bool handleKey(const UxEvent& event);
-    /// Finishes a half-typed year and forgets what was typed.
+    /// Finishes what was typed into the selected element: a half-typed year is taken, and a value sent as half typed
+    /// is sent again as final.
     void endTyping();
     /// The text of each element, as drawn.
     std::string displayedText(const Element& element) const;
@@ -138,6 +142,7 @@ private:
     void _typeLetter(const std::string& letter);
     void _moveSelection(int direction);
     void _applyComponent(Element::Kind kind, char letter, int number);
+    void _sendAction();
     void _drawText(UxGraphicsContext& context, UxRect frame, UxView& view) const;
     void _drawMonth(UxGraphicsContext& context, UxRect frame, UxView& view) const;
 
@@ -158,6 +163,7 @@ private:
 
     std::optional<std::size_t> _selected;
     std::string _pending;
+    bool _isValueHalfTyped = false;
     UxDate _displayedMonth;
     mutable std::vector<Element> _textElements;
     mutable bool _areElementsStale = true;

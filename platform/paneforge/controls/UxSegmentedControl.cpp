@@ -1,6 +1,7 @@
 #include "paneforge/controls/UxSegmentedControl.h"
 
 #include "paneforge/controls/ControlLookPrivate.h"
+#include "paneforge/controls/SegmentElementPrivate.h"
 #include "paneforge/drawing/UxBezierPath.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/text/UxAttributedString.h"
@@ -176,6 +177,12 @@ UxAccessibilityValue UxSegmentedControl::accessibilityAttributeValue(UxAccessibi
     switch (attribute) {
     case UxAccessibilityAttribute::Role: return UxAccessibilityRole::RadioGroup;
     case UxAccessibilityAttribute::Value: return labelForSegment(_selectedSegment);
+    case UxAccessibilityAttribute::Children: {
+        _segmentElements.resize(std::min(_segmentElements.size(), _segments.size()));
+        for (int segment = static_cast<int>(_segmentElements.size()); segment < segmentCount(); ++segment)
+            _segmentElements.push_back(make<SegmentElement>(refTo(this), segment));
+        return _segmentElements;
+    }
     default: return UxControl::accessibilityAttributeValue(attribute);
     }
 }

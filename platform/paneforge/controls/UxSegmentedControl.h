@@ -48,6 +48,8 @@ private:
     std::vector<Segment> _segments;
     int _selectedSegment = noSegment;
     int _pressedSegment = noSegment;
+    /// Made on first need, so that each segment keeps one identity for assistive technology.
+    std::vector<Ref<UxAccessibilityElement>> _segmentElements;
 };
 
 }

@@ -6,27 +6,28 @@ namespace dayloom {
 
 TextLayout::Place TextLayout::_placeAt(std::size_t index) const
 {
-    const auto& paragraph =
+    auto& paragraph =
         **std::prev(std::ranges::upper_bound(_paragraphs, index, {}, [](const auto& entry) { return entry->start; }));
     const int offset = static_cast<int>(index - paragraph.start);
-    return {paragraph, *std::prev(std::ranges::upper_bound(paragraph.lines, offset, {}, &Line::start))};
+    return {paragraph, _reach(paragraph, offset).lineAt(offset)};
 }
 
 TextLayout::Place TextLayout::_placeAt(UxPoint point) const
 {
     const double y = std::max(point.y, 0.0);
-    const auto& paragraph =
+    auto& paragraph =
         **std::prev(std::ranges::upper_bound(_paragraphs, y, {}, [](const auto& entry) { return entry->top; }));
-    return {paragraph, *std::prev(std::ranges::upper_bound(paragraph.lines, y - paragraph.top, {}, &Line::top))};
+    const auto& lines = _reach(paragraph, 0, y - paragraph.top).lines;
+    return {paragraph, *std::prev(std::ranges::upper_bound(lines, y - paragraph.top, {}, &Line::top))};
 }
 
 std::vector<UxRect> TextLayout::_rectsIn(const Place& place, int from, int to) const
 {
     const auto& [paragraph, line] = place;
     const auto between = [&](int first, int last) {
-        const double start = line.shaped.cursorToX(first);
-        const int before = paragraph.shaped->previousCursorPosition(last);
-        const double end = line.shaped.cursorToX(std::max(before, first), QTextLine::Trailing);
+        const double start = line.shaped.cursorToX(line.local(first));
+        const int before = line.layout->previousCursorPosition(line.local(last));
+        const double end = line.shaped.cursorToX(std::max(before, line.local(first)), QTextLine::Trailing);
         return UxRect{_indent(line) + std::min(start, end), paragraph.top + line.top, std::abs(end - start),
             line.ascent + line.descent};
     };
@@ -38,7 +39,7 @@ std::vector<UxRect> TextLayout::_rectsIn(const Place& place, int from, int to) c
 
     // Where directions mix, neighbours in the text need not be neighbours on the line.
     std::vector<UxRect> rects;
-    for (const auto& glyphs : line.shaped.glyphRuns(from, to - from)) {
+    for (const auto& glyphs : line.shaped.glyphRuns(line.local(from), to - from)) {
         const auto bounds = glyphs.boundingRect();
         rects.push_back(
             {_indent(line) + bounds.x(), paragraph.top + line.top, bounds.width(), line.ascent + line.descent});
@@ -49,7 +50,7 @@ std::vector<UxRect> TextLayout::_rectsIn(const Place& place, int from, int to) c
 UxRect TextLayout::caretRect(std::size_t index) const
 {
     const auto [paragraph, line] = _placeAt(index);
-    const double x = _indent(line) + line.shaped.cursorToX(static_cast<int>(index - paragraph.start));
+    const double x = _indent(line) + line.shaped.cursorToX(line.local(static_cast<int>(index - paragraph.start)));
     return {x, paragraph.top + line.top, 0, line.ascent + line.descent};
 }
 
@@ -70,7 +71,7 @@ std::vector<UxRect> TextLayout::rectsForRange(UxRange range) const
 std::size_t TextLayout::insertionIndexAt(UxPoint point) const
 {
     const auto [paragraph, line] = _placeAt(point);
-    return paragraph.start + line.shaped.xToCursor(point.x - _indent(line));
+    return paragraph.start + line.layoutStart + line.shaped.xToCursor(point.x - _indent(line));
 }
 
 std::optional<std::size_t> TextLayout::characterIndexAt(UxPoint point) const
@@ -79,19 +80,18 @@ std::optional<std::size_t> TextLayout::characterIndexAt(UxPoint point) const
     const UxRect area{_indent(line), paragraph.top + line.top, line.width, line.ascent + line.descent};
     if (!area.contains(point))
         return std::nullopt;
-    return paragraph.start + line.shaped.xToCursor(point.x - area.x, QTextLine::CursorOnCharacter);
+    return paragraph.start + line.layoutStart + line.shaped.xToCursor(point.x - area.x, QTextLine::CursorOnCharacter);
 }
 
 std::size_t TextLayout::indexAfter(Step step, std::size_t index) const
 {
     const auto& paragraph = _placeAt(index).paragraph;
-    const auto& shaped = *paragraph.shaped;
     const int offset = static_cast<int>(index - paragraph.start);
     const bool isVisual = step == Step::Left || step == Step::Right;
     const bool isForward =
         isVisual ? (step == Step::Right) != isRightToLeftAt(index) : step == Step::Forward || step == Step::WordForward;
     const auto mode = step >= Step::WordBackward ? QTextLayout::SkipWords : QTextLayout::SkipCharacters;
-    const int next = isForward ? shaped.nextCursorPosition(offset, mode) : shaped.previousCursorPosition(offset, mode);
+    const int next = paragraph.cursorAfter(offset, isForward, mode);
     if (next != offset)
         return paragraph.start + next;
     if (isForward)
@@ -103,7 +103,7 @@ UxRange TextLayout::lineRangeAt(std::size_t index) const
 {
     const auto [paragraph, line] = _placeAt(index);
     // The end of a wrapped line is the start of the next; the caret stays before the space that broke it.
-    const int end = &line == &paragraph.lines.back() ? line.end : paragraph.shaped->previousCursorPosition(line.end);
+    const int end = &line == &paragraph.lines.back() ? line.end : paragraph.cursorAfter(line.end, false);
     return {paragraph.start + line.start, std::size_t(std::max(end - line.start, 0))};
 }
 
@@ -112,16 +112,21 @@ UxRange TextLayout::wordRangeAt(std::size_t index) const
     const auto& paragraph = _placeAt(index).paragraph;
     if (paragraph.text.isEmpty())
         return {index, 0};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, paragraph.text);
-    finder.setPosition(std::min<qsizetype>(index - paragraph.start, paragraph.text.size() - 1));
+    // Words are looked for near the index, so that a long paragraph is not searched whole.
+    constexpr qsizetype reach = 1024;
+    const qsizetype offset = std::min<qsizetype>(index - paragraph.start, paragraph.text.size() - 1);
+    const qsizetype from = std::max<qsizetype>(offset - reach, 0);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word,
+        QStringView(paragraph.text).sliced(from, std::min(offset + reach, paragraph.text.size()) - from));
+    finder.setPosition(offset - from);
     const auto end = finder.toNextBoundary();
     const auto start = finder.toPreviousBoundary();
-    return {paragraph.start + start, std::size_t(end - start)};
+    return {paragraph.start + from + start, std::size_t(end - start)};
 }
 
 bool TextLayout::isRightToLeftAt(std::size_t index) const
 {
-    return _placeAt(index).paragraph.text.isRightToLeft();
+    return _placeAt(index).paragraph.isRightToLeft();
 }
 
 }

@@ -46,6 +46,8 @@ public:
     double lastDescent();
 
     void draw(UxGraphicsContext& context, UxRect rect, const DrawingOptions& options);
+    /// What drawing into a rectangle of this size shows, a line at a time, as truncation leaves it.
+    std::string shownText(UxSize size, const DrawingOptions& options);
 
     /// Without width.
     UxRect caretRect(std::size_t index) const;
@@ -63,6 +65,7 @@ public:
 private:
     struct Line;
     struct Paragraph;
+    struct Source;
     struct Place {
         const Paragraph& paragraph;
         const Line& line;
@@ -76,14 +79,27 @@ private:
     void _drawCell(Canvas& canvas, UxPoint topLeft, const Place& place, int unit, double baseline,
         const DrawingOptions& options) const;
     TextLayout* _truncatedToFit(UxSize size, const DrawingOptions& options);
+    /// Places the paragraphs one below the other, and measures them.
+    void _restack() const;
+    /// The most that a line takes of the width.
+    double _widestShown() const;
+    /// Lays out the paragraph until it holds the offset and reaches the height, and moves those below.
+    Paragraph& _reach(Paragraph& paragraph, int offset, double y = 0) const;
+    /// Makes the paragraphs of the text from `from` to `to`, a paragraph's start and the end of another.
+    std::vector<std::unique_ptr<Paragraph>> _paragraphsOf(
+        const UxAttributedString& text, std::size_t from, std::size_t to) const;
+    /// Replaces only the paragraphs that the text changes, and passes on their lines; false when it cannot.
+    bool _replaceChangedParagraphs(const UxAttributedString& text);
 
     std::vector<std::unique_ptr<Paragraph>> _paragraphs;
+    /// What the paragraphs were made of.
+    std::unique_ptr<Source> _source;
     UxTextAttributes _defaults;
     UxParagraphStyle _style;
     bool _wraps = true;
     /// Negative until the lines have been broken.
     double _width = -1;
-    UxSize _size;
+    mutable UxSize _size;
     std::optional<UxSize> _naturalSize;
     std::unique_ptr<TextLayout> _truncated;
     UxSize _truncatedTo;

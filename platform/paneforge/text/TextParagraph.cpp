@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace dayloom {
@@ -18,11 +19,50 @@ constexpr QChar singleStoreyA = u'\u0251';
 constexpr qsizetype longestSharedText = 160;
 /// Enough for the texts of a few weeks of events; past it the cache starts afresh.
 constexpr qsizetype sharedUnitsLimit = 1 << 18;
+/// About what a stretch of a long paragraph holds, shaped at once; a few dozen lines.
+constexpr int stretchLength = 1024;
+/// Longer paragraphs are shaped in stretches.
+constexpr qsizetype longestShapedWhole = 4 * stretchLength;
+
+/// Whether no letter sets the text's direction, leaving out those inside isolates, which count as neutral.
+bool hasNoStrongDirectionOutsideIsolates(const QString& text)
+{
+    int depth = 0;
+    for (const char32_t character : text.toUcs4()) {
+        switch (QChar::direction(character)) {
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI: ++depth; break;
+        case QChar::DirPDI: depth = std::max(depth - 1, 0); break;
+        case QChar::DirL:
+        case QChar::DirR:
+        case QChar::DirAL:
+            if (depth == 0)
+                return false;
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+bool isIsolateInitiator(QChar unit)
+{
+    return unit.direction() == QChar::DirLRI || unit.direction() == QChar::DirRLI || unit.direction() == QChar::DirFSI;
+}
 
 template<typename Value>
 void appendBytes(QByteArray& key, const Value& value)
 {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+QTextOption::WrapMode wrapModeFor(const UxParagraphStyle& style)
+{
+    if (style.lineBreakMode == UxLineBreakMode::CharWrapping)
+        return QTextOption::WrapAnywhere;
+    // A word that is wider than the line overflows it, and drawing cuts it short.
+    return style.truncatesLongWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
 }
@@ -49,13 +89,17 @@ QByteArray TextLayout::Paragraph::_sharingKey(const UxParagraphStyle& style) con
     return key;
 }
 
-void TextLayout::Paragraph::_shape()
+std::shared_ptr<QTextLayout> TextLayout::Paragraph::_shaped(int first, int last) const
 {
-    auto shown = text;
+    auto shown = text.mid(first, last - first);
     shown.replace(u'\r', u'\u200B');
     QList<QTextLayout::FormatRange> formats;
     const auto& baseFont = *spans.front().attributes.font;
-    for (const auto& [from, to, attributes] : spans) {
+    for (const auto& [start, end, attributes] : spans) {
+        const int from = std::max(start, first) - first;
+        const int to = std::min(end, last) - first;
+        if (from >= to)
+            continue;
         if (attributes.font->hasSingleStoreyA && QFontMetricsF(toQt(*attributes.font)).inFont(singleStoreyA))
             std::replace(shown.begin() + from, shown.begin() + to, QChar(u'a'), singleStoreyA);
         if (*attributes.font == baseFont && attributes.kern == 0 && !attributes.attachment
@@ -72,7 +116,7 @@ void TextLayout::Paragraph::_shape()
         if (attributes.textAttachment) {
             // Each cell may take another width, so each character gets a format of its own.
             for (int unit = from; unit < to; ++unit) {
-                font.setLetterSpacing(QFont::AbsoluteSpacing, spacing + attachmentWidthAt(unit) - standIn);
+                font.setLetterSpacing(QFont::AbsoluteSpacing, spacing + attachmentWidthAt(unit + first) - standIn);
                 format.setFont(font);
                 formats.append({unit, 1, format});
             }
@@ -82,10 +126,57 @@ void TextLayout::Paragraph::_shape()
         format.setFont(font);
         formats.append({from, to - from, format});
     }
-    shaped = std::make_shared<QTextLayout>(shown, toQt(baseFont));
-    shaped->setCacheEnabled(true);
+    auto layout = std::make_shared<QTextLayout>(shown, toQt(baseFont));
+    layout->setCacheEnabled(true);
     if (!formats.isEmpty())
-        shaped->setFormats(formats);
+        layout->setFormats(formats);
+    return layout;
+}
+
+QTextOption TextLayout::Paragraph::_option(const UxParagraphStyle& style, bool hasCells) const
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    // Cells and isolated names are neutral, so a line of them runs the way the user interface does. A stretch must
+    // run the way its whole paragraph does, not the way its own first letter would have it.
+    const bool isNeutral = !isStretched && (hasCells || std::ranges::any_of(text, isIsolateInitiator))
+        && hasNoStrongDirectionOutsideIsolates(text);
+    const auto direction = isStretched ? (isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight)
+        : isNeutral                    ? QGuiApplication::layoutDirection()
+                                       : Qt::LayoutDirectionAuto;
+    option.setTextDirection(direction);
+    option.setUseDesignMetrics(true);
+    option.setTabStopDistance(28);
+    option.setWrapMode(wrapModeFor(style));
+    return option;
+}
+
+const TextLayout::Line& TextLayout::Paragraph::lineAt(int offset) const
+{
+    const auto after = std::ranges::upper_bound(lines, offset, {}, &Line::start);
+    return after == lines.begin() ? lines.front() : *std::prev(after);
+}
+
+int TextLayout::Paragraph::cursorAfter(int offset, bool isForward, QTextLayout::CursorMode mode) const
+{
+    // Going back from the start of a stretch is a matter for the stretch before, which reaches past it.
+    const auto& line = lineAt(isForward ? offset : std::max(offset - 1, 0));
+    const int local = line.local(offset);
+    const auto& layout = *line.layout;
+    return line.layoutStart
+        + (isForward ? layout.nextCursorPosition(local, mode) : layout.previousCursorPosition(local, mode));
+}
+
+bool TextLayout::Paragraph::isCursorPosition(int offset) const
+{
+    const auto& line = lineAt(offset);
+    return line.layout->isValidCursorPosition(line.local(offset));
+}
+
+bool TextLayout::Paragraph::isRightToLeft() const
+{
+    if (!_isRightToLeft)
+        _isRightToLeft = text.isRightToLeft();
+    return *_isRightToLeft;
 }
 
 bool TextLayout::Paragraph::hasTextAttachments() const
@@ -156,15 +247,25 @@ std::vector<int> TextLayout::Paragraph::_planLinesAroundAttachments(double width
     return lengths;
 }
 
-void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& style)
+void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& style, bool mayWrap)
 {
     width = std::clamp(width, 1.0, widestLine);
     const bool hasCells = hasTextAttachments();
     // Lines that were broken for more room, and fit into this, would break where they are.
     const bool fitsAsBroken = !hasCells && width < brokenAt
         && std::ranges::all_of(lines, [&](const Line& line) { return line.width <= width; });
-    if (width == brokenAt || fitsAsBroken || (!hasCells && lines.size() == 1 && lines[0].width <= width))
+    if (width == brokenAt
+        || (!isRough && (fitsAsBroken || (!hasCells && lines.size() == 1 && lines[0].width <= width))))
         return;
+    if (!hasCells && text.size() > longestShapedWhole && width < widestLine)
+        return _breakInStretches(width, style);
+    if (!hasCells && text.size() > longestShapedWhole && mayWrap)
+        return _measureRoughly(style);
+    earlier.reset();
+    isRough = false;
+    estimatedRest = 0;
+    if (std::exchange(isStretched, false))
+        shaped.reset();
     const auto plan = hasCells ? _planLinesAroundAttachments(width, start) : std::vector<int>();
 
     // Many views show the same short texts, such as times and places, or lay the same text out at the same width
@@ -180,6 +281,7 @@ void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& sty
     if (!key.isEmpty()) {
         appendBytes(keyAtWidth, width);
         appendBytes(keyAtWidth, style.lineBreakMode);
+        appendBytes(keyAtWidth, style.truncatesLongWords);
     }
     const auto adopt = [&](const QByteArray& sought, bool isNatural) {
         const auto found = sought.isEmpty() ? sharedShaping.cend() : sharedShaping.constFind(sought);
@@ -187,6 +289,7 @@ void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& sty
             return false;
         shaped = found->shaped;
         lines = found->lines;
+        widest = std::ranges::max(lines, {}, &Line::width).width;
         brokenAt = width;
         isShapingShared = true;
         return true;
@@ -196,35 +299,29 @@ void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& sty
     if (std::exchange(isShapingShared, false))
         shaped.reset();
     if (!shaped)
-        _shape();
+        shaped = _shaped(0, static_cast<int>(text.size()));
     brokenAt = width;
 
-    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    // Cells are neutral, so a line of them runs the way the user interface does.
-    const bool isNeutral = hasCells && !text.isRightToLeft()
-        && std::ranges::none_of(text, [](QChar unit) { return unit.direction() == QChar::DirL; });
-    option.setTextDirection(isNeutral ? QGuiApplication::layoutDirection() : Qt::LayoutDirectionAuto);
-    option.setUseDesignMetrics(true);
-    option.setTabStopDistance(28);
-    option.setWrapMode(style.lineBreakMode == UxLineBreakMode::CharWrapping
-            ? QTextOption::WrapAnywhere
-            : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    shaped->setTextOption(option);
+    shaped->setTextOption(_option(style, hasCells));
     lines.clear();
     shaped->beginLayout();
+    const auto add = [&](const QTextLine& line) {
+        lines.push_back(_measure(line, shaped, 0, lines.empty() ? 0 : height(), style));
+    };
     if (hasCells) {
         for (const int length : plan) {
             auto line = shaped->createLine();
             line.setNumColumns(length);
-            lines.push_back(_measure(line, style));
+            add(line);
         }
     } else {
         for (auto line = shaped->createLine(); line.isValid(); line = shaped->createLine()) {
             line.setLineWidth(width);
-            lines.push_back(_measure(line, style));
+            add(line);
         }
     }
     shaped->endLayout();
+    widest = std::ranges::max(lines, {}, &Line::width).width;
     if (!key.isEmpty()) {
         sharedUnits += text.size() + 1;
         if (sharedUnits > sharedUnitsLimit) {
@@ -237,14 +334,198 @@ void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& sty
     }
 }
 
-TextLayout::Line TextLayout::Paragraph::_measure(const QTextLine& shapedLine, const UxParagraphStyle& style) const
+void TextLayout::Paragraph::_breakInStretches(double width, const UxParagraphStyle& style)
 {
-    Line line{shapedLine, shapedLine.textStart(), shapedLine.textStart() + shapedLine.textLength(),
-        shapedLine.horizontalAdvance(), lines.empty() ? 0 : height(), 0, 0};
-    // Heights come from the fonts that were asked for, so that a fallback font does not make a line jump.
-    for (const auto& [from, to, attributes] : spans) {
-        if (spans.size() > 1 && (to <= line.start || from >= line.end) && line.end > line.start)
+    // Shaping a long paragraph whole takes as long as the text is long, so it is shaped in stretches that end where
+    // a line may break. Every line but the last of a stretch comes out as it would in one shaping of the whole, and
+    // the last is broken again at the start of the next stretch. Lines are laid out as far as they are asked for.
+    // After an edit, the lines before the one before the edit are kept, and those that begin where an earlier
+    // version's did are that version's, moved.
+    shaped.reset();
+    isShapingShared = false;
+    isStretched = true;
+    isRough = false;
+    brokenAt = width;
+    brokenStyle = style;
+    auto pending = std::exchange(earlier, nullptr);
+    if (pending && (pending->brokenAt != width || pending->isRightToLeft != isRightToLeft()))
+        pending.reset();
+    lines.clear();
+    widest = 0;
+    if (pending && !pending->versions.empty()) {
+        const auto& old = pending->versions.front().lines;
+        // The line before the first that the edit touches may take in what the edit has made room for.
+        const auto touched = std::ranges::find_if(old, [&](const Line& line) { return line.end >= pending->head; });
+        lines.assign(old.begin(), old.begin() + std::max<std::ptrdiff_t>(touched - old.begin() - 1, 0));
+        for (const auto& line : lines)
+            widest = std::max(widest, line.width);
+    }
+    earlier = std::move(pending);
+    // A first layout takes a few stretches, to guess the height of the rest well.
+    extend(lines.empty() ? 4 * stretchLength : lines.back().end + 1);
+}
+
+void TextLayout::Paragraph::_measureRoughly(const UxParagraphStyle& style)
+{
+    shaped.reset();
+    isShapingShared = false;
+    isStretched = true;
+    isRough = true;
+    brokenAt = widestLine;
+    brokenStyle = style;
+    earlier.reset();
+    estimatedRest = 0;
+    const int to = _stretchEnd(stretchLength);
+    auto layout = _shaped(0, to);
+    layout->setTextOption(_option(style, false));
+    layout->beginLayout();
+    auto line = layout->createLine();
+    line.setLineWidth(widestLine);
+    lines = {_measure(line, layout, 0, 0, style)};
+    layout->endLayout();
+    widest = std::min(lines.front().width * double(text.size()) / to, widestLine);
+}
+
+void TextLayout::Paragraph::extend(int offset, double y)
+{
+    if (isRough && !isFarEnough(offset, y)) {
+        // Only the shaping of the whole tells what lies further along the one line.
+        lines.clear();
+        brokenAt = -1;
+        isStretched = false;
+        isRough = false;
+        return breakLines(widestLine, brokenStyle);
+    }
+    const int length = static_cast<int>(text.size());
+    const auto isFarEnough = [&] { return this->isFarEnough(offset, y); };
+    if (!isStretched || (!lines.empty() && lines.back().end == length) || isFarEnough())
+        return;
+    const auto option = _option(brokenStyle, false);
+    int from = lines.empty() ? 0 : lines.back().end;
+    for (int reach = stretchLength; from < length && !isFarEnough();) {
+        const int to = _stretchEnd(from + reach);
+        auto layout = _shaped(from, to);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        int next = from;
+        // Once shaped, a stretch is laid out to its end, which costs little beside the shaping.
+        for (auto line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(brokenAt);
+            const int end = from + line.textStart() + line.textLength();
+            if (end >= to && to < length)
+                break;
+            const auto& added = lines.emplace_back(
+                _measure(line, layout, from, lines.empty() ? 0 : lines.back().bottom(), brokenStyle));
+            widest = std::max(widest, added.width);
+            next = end;
+            if (_joinEarlierAt(next)) {
+                while (lines.back().end < length && _joinEarlierAt(lines.back().end)) {}
+                next = lines.back().end;
+                break;
+            }
+        }
+        layout->endLayout();
+        // A stretch that holds less than one whole line is too short for the room.
+        reach = next == from ? reach * 2 : stretchLength;
+        from = next;
+    }
+
+    if (from >= length) {
+        earlier.reset();
+        estimatedRest = 0;
+        return;
+    }
+    // The rest is guessed from the lines so far, which are many and alike in a paragraph this long, or from the
+    // version before, so that the height does not jump with each edit.
+    const double laidOut = lines.back().end;
+    const double lineHeight = lines.back().bottom() / double(lines.size());
+    double count = (length - laidOut) * double(lines.size()) / laidOut;
+    if (earlier && earlier->length > 0)
+        count = (earlier->height * length / earlier->length - lines.back().bottom()) / lineHeight;
+    estimatedRest = std::max(std::round(count), 1.0) * lineHeight;
+}
+
+bool TextLayout::Paragraph::isFarEnough(int offset, double y) const
+{
+    return !lines.empty() && (lines.back().end > offset || lines.back().end == text.size())
+        && lines.back().bottom() > y;
+}
+
+bool TextLayout::Paragraph::_joinEarlierAt(int offset)
+{
+    if (!earlier)
+        return false;
+    auto& versions = earlier->versions;
+    for (auto version = versions.begin(); version != versions.end(); ++version) {
+        if (offset < version->tail)
             continue;
+        const auto& old = version->lines;
+        auto line = std::ranges::lower_bound(old, offset - version->shift, {}, &Line::start);
+        if (line == old.end() || line->start != offset - version->shift)
+            continue;
+        const double moved = lines.back().bottom() - line->top;
+        for (; line != old.end(); ++line) {
+            auto& copy = lines.emplace_back(*line);
+            copy.start += version->shift;
+            copy.end += version->shift;
+            copy.layoutStart += version->shift;
+            copy.top += moved;
+            widest = std::max(widest, copy.width);
+        }
+        // A version that was not laid out to its end has given all it has.
+        if (!version->isComplete)
+            versions.erase(version);
+        return true;
+    }
+    return false;
+}
+
+int TextLayout::Paragraph::_stretchEnd(int offset) const
+{
+    const int length = static_cast<int>(text.size());
+    if (offset >= length - stretchLength / 4)
+        return length;
+    // The finder looks at a little of what comes before, since some rules forbid a break after a run of spaces.
+    constexpr int context = 32;
+    const int from = std::max(offset - context, 0);
+    const int to = std::min(offset + stretchLength, length);
+    const auto piece = QStringView(text).sliced(from, to - from);
+    const auto findAfter = [&](QTextBoundaryFinder::BoundaryType type) {
+        QTextBoundaryFinder finder(type, piece);
+        finder.setPosition(offset - from);
+        for (auto found = finder.isAtBoundary() ? finder.position() : finder.toNextBoundary();
+             found > 0 && (from + found < to - context || to == length); found = finder.toNextBoundary()) {
+            if (from + found > offset - 1)
+                return from + int(found);
+        }
+        return -1;
+    };
+    // A word longer than a stretch is cut between two characters, which only its last line sees.
+    for (const auto type : {QTextBoundaryFinder::Line, QTextBoundaryFinder::Grapheme}) {
+        if (const int end = findAfter(type); end > 0)
+            return end;
+    }
+    return to;
+}
+
+TextLayout::Line TextLayout::Paragraph::_measure(const QTextLine& shapedLine,
+    const std::shared_ptr<QTextLayout>& layout, int layoutStart, double top, const UxParagraphStyle& style) const
+{
+    Line line{.shaped = shapedLine,
+        .layout = layout,
+        .layoutStart = layoutStart,
+        .start = layoutStart + shapedLine.textStart(),
+        .end = layoutStart + shapedLine.textStart() + shapedLine.textLength(),
+        .width = shapedLine.horizontalAdvance(),
+        .top = top};
+    // Heights come from the fonts that were asked for, so that a fallback font does not make a line jump.
+    const bool isEmpty = line.end == line.start;
+    auto span =
+        spans.size() > 1 && !isEmpty ? std::ranges::upper_bound(spans, line.start, {}, &Span::end) : spans.begin();
+    for (; span != spans.end(); ++span) {
+        const auto& [from, to, attributes] = *span;
+        if (spans.size() > 1 && !isEmpty && from >= line.end)
+            break;
         const double picture = attributes.attachment ? attributes.attachment->size().height : 0;
         line.ascent =
             std::max({line.ascent, attributes.font->ascender(), std::ceil(picture + attributes.baselineOffset)});
@@ -289,14 +570,14 @@ int TextLayout::Paragraph::lengthThatFits(int from, double width) const
     const auto line = std::ranges::find(lines, from, &Line::start);
     int end = from;
     if (line != lines.end() && !text.isRightToLeft() && line->width > width) {
-        end = line->shaped.xToCursor(width, QTextLine::CursorOnCharacter);
+        end = line->layoutStart + line->shaped.xToCursor(width, QTextLine::CursorOnCharacter);
     } else {
         for (int step = 1 << 9; step > 0; step /= 2) {
             if (end + step <= text.size() && _advance(from, end + step) <= width)
                 end += step;
         }
     }
-    while (end > from && (!shaped->isValidCursorPosition(end) || text[end - 1].isSpace()))
+    while (end > from && (!isCursorPosition(end) || text[end - 1].isSpace()))
         --end;
     return end - from;
 }
@@ -309,7 +590,7 @@ int TextLayout::Paragraph::startOfTailThatFits(double width) const
         if (from - step >= 0 && _advance(from - step, length) <= width)
             from -= step;
     }
-    while (from < length && !shaped->isValidCursorPosition(from))
+    while (from < length && !isCursorPosition(from))
         ++from;
     return from;
 }

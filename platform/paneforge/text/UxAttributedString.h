@@ -29,6 +29,9 @@ struct UxParagraphStyle {
     UxLineBreakMode lineBreakMode = UxLineBreakMode::WordWrapping;
     /// 0 for no limit.
     double maximumLineHeight = 0;
+    /// Whether wrapped text keeps each word whole and ends one that is wider than a line in an ellipsis, where it
+    /// would otherwise break the word across lines.
+    bool truncatesLongWords = false;
 
     bool operator==(const UxParagraphStyle&) const = default;
 };

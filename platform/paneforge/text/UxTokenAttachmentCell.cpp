@@ -1,6 +1,7 @@
 #include "paneforge/text/UxTokenAttachmentCell.h"
 
 #include "basework/UxFormat.h"
+#include "basework/UxString.h"
 #include "paneforge/controls/UxMenu.h"
 #include "paneforge/drawing/UxBezierPath.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
@@ -13,6 +14,18 @@ namespace {
 
 constexpr double arrowGap = 3;
 constexpr double cornerRadius = 4;
+
+/// What the token says, without the pictures in it or the marks that only order its text.
+std::string spokenTitle(const UxAttributedString& text)
+{
+    constexpr char16_t objectReplacement = 0xfffc;
+    constexpr char16_t firstIsolateMark = 0x2066;
+    constexpr char16_t popIsolate = 0x2069;
+    auto units = toUTF16(text.string());
+    std::erase_if(units,
+        [](char16_t unit) { return unit == objectReplacement || (unit >= firstIsolateMark && unit <= popIsolate); });
+    return trimWhiteSpace(toUTF8(units));
+}
 
 }
 
@@ -205,7 +218,7 @@ UxAccessibilityValue UxTokenAttachmentCell::accessibilityAttributeValue(UxAccess
     switch (attribute) {
     case UxAccessibilityAttribute::Role: return UxAccessibilityRole::Button;
     case UxAccessibilityAttribute::RoleDescription: return localizedString("token");
-    case UxAccessibilityAttribute::Title: return attributedStringValue().string();
+    case UxAccessibilityAttribute::Title: return spokenTitle(attributedStringValue());
     case UxAccessibilityAttribute::Value: return std::monostate();
     case UxAccessibilityAttribute::Selected: return index && field->selectedTokenRange().contains(*index);
     case UxAccessibilityAttribute::Position:

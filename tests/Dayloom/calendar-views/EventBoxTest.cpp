@@ -190,6 +190,19 @@ TEST_F(EventBox, TheTitleWrapsOnlyWithRoomForTwoLinesBeneathTheTime)
     EXPECT_LE(box->titleField()->frame().y, box->bounds().height);
 }
 
+TEST_F(EventBox, ANarrowColumnKeepsTheWordsOfTheTitleWhole)
+{
+    // The box's own font, when the host gives none.
+    const auto font = UxFont::systemFontOfSize(UxFont::systemFontSizeForControlSize(UxControlSize::Small));
+    const double width = std::ceil(UxTextWidth("planning", font)) + 2 * 8 + 2;
+    ASSERT_LT(width - 16, UxTextWidth("Quarterly", font));
+    show(lunch("Quarterly planning", ""), {width, 100});
+    ASSERT_TRUE(box->titleIsMultiLine());
+    EXPECT_EQ(box->titleField()->frame().height, 2 * box->singleLineTitleSize().height);
+    const auto field = box->titleField();
+    EXPECT_LE(field->intrinsicContentSize().width, field->preferredMaxLayoutWidth());
+}
+
 TEST_F(EventBox, StartAndEndShareTheTitlesLineAndGiveTheDotBackItsPlace)
 {
     grid->startAndEnd = true;

@@ -130,16 +130,73 @@ TEST_F(DateRows, TheAllDayBoxTurnsTheRowsIntoDaysAndTellsTheHost)
     EXPECT_EQ(endControl()->textDatePicker()->cell()->displayedString(), "06/10/2026");
 }
 
-TEST_F(DateRows, AnEarlyEndIsReadAsTheSameTimeOnTheNextTurnOfTheClock)
+TEST_F(DateRows, ATypedTimeIsTakenWholeAndOnlyThenMovedPastTheStart)
 {
-    // With a 24-hour clock, one in the morning follows the afternoon's start on the next day.
-    UxLocale::setCurrentLocale(UxLocale::withIdentifier("en_US@hours=h23"));
-    const auto event = storedEvent("Late shift", "2026-06-10 14:00", "2026-06-10 17:00");
-    showEvent(event);
-    user.click(endControl()->textTimePicker(), UxPoint{4, 8});
-    user.type("1");
-    EXPECT_EQ(clockText(*event->endDate()), "2026-06-11 01:00");
+    enum class Row { Start, End };
+    struct Case {
+        bool is24Hour;
+        Row row;
+        bool inDateField;
+        int rights;
+        std::string_view keys;
+        bool thenTab;
+        std::string_view start;
+        std::string_view end;
+        std::string_view expectedStart;
+        std::string_view expectedEnd;
+    };
+    // Elements: the time reads "HH:mm" or "h:mm a", the date "MM/dd/yyyy"; a right arrow moves one element on.
+    const Case cases[] = {
+        {true, Row::End, false, 0, "16", false, "06-10 14:00", "06-10 15:00", "06-10 14:00", "06-10 16:00"},
+        {true, Row::End, false, 0, "09", false, "06-10 14:00", "06-10 15:00", "06-10 14:00", "06-11 09:00"},
+        {true, Row::End, false, 0, "3", false, "06-10 14:00", "06-10 15:00", "06-10 14:00", "06-11 03:00"},
+        {true, Row::End, false, 0, "1", true, "06-10 14:00", "06-10 15:00", "06-10 14:00", "06-11 01:00"},
+        {true, Row::End, false, 1, "50", false, "06-10 14:30", "06-10 14:45", "06-10 14:30", "06-10 14:50"},
+        {true, Row::End, false, 1, "15", false, "06-10 14:30", "06-10 14:45", "06-10 14:30", "06-11 14:15"},
+        {false, Row::End, false, 0, "3", false, "06-10 14:00", "06-10 15:00", "06-10 14:00", "06-10 15:00"},
+        {false, Row::End, false, 0, "11", false, "06-10 14:00", "06-10 15:00", "06-10 14:00", "06-10 23:00"},
+        {false, Row::End, false, 0, "12", false, "06-10 14:00", "06-10 15:00", "06-10 14:00", "06-11 00:00"},
+        {false, Row::End, false, 0, "1", true, "06-10 14:00", "06-10 15:00", "06-10 14:00", "06-11 01:00"},
+        {false, Row::End, true, 1, "15", false, "06-14 10:00", "06-14 11:00", "06-14 10:00", "06-15 11:00"},
+        {true, Row::Start, false, 0, "16", false, "06-10 14:00", "06-10 15:00", "06-10 16:00", "06-10 17:00"},
+    };
+    const auto at = [](std::string_view monthDayTime) { return "2026-" + std::string(monthDayTime); };
+    for (const auto& c : cases) {
+        UxLocale::setCurrentLocale(UxLocale::withIdentifier(c.is24Hour ? "en_US@hours=h23" : "en_US"));
+        const auto event = storedEvent("Late shift", at(c.start), at(c.end));
+        showEvent(event);
+        const auto control = c.row == Row::Start ? startControl() : endControl();
+        user.click(c.inDateField ? control->textDatePicker() : control->textTimePicker(), UxPoint{4, 8});
+        for (int step = 0; step < c.rights; ++step)
+            user.press(Key::Right);
+        user.type(c.keys);
+        const std::string label = std::string(c.keys) + (c.thenTab ? " and Tab" : "") + " over " + std::string(c.end)
+            + (c.is24Hour ? " (24-hour)" : " (12-hour)");
+        if (c.thenTab) {
+            EXPECT_EQ(event->endDate(), dateAt(at(c.end))) << label << ": stored half typed";
+            user.press(Key::Tab);
+        }
+        EXPECT_EQ(clockText(*event->startDate()), at(c.expectedStart)) << label;
+        EXPECT_EQ(clockText(*event->endDate()), at(c.expectedEnd)) << label;
+        EXPECT_EQ(control->dateValue(), c.row == Row::Start ? event->startDate() : event->endDate()) << label;
+    }
     EXPECT_EQ(workspace->beeps, 0);
+}
+
+TEST_F(DateRows, AClickOnTheEndsDateEndsTheEditOfTheStartsTime)
+{
+    const auto event = storedEvent("Review", "2026-06-10 10:00", "2026-06-10 11:00");
+    showEvent(event);
+    const auto& startTime = startControl()->textTimePicker();
+    user.click(startTime, UxPoint{4, 8});
+    user.type("1");
+    ASSERT_TRUE(startControl()->isValueHalfTyped());
+    user.click(endControl()->textDatePicker(), UxPoint{4, 8});
+    EXPECT_TRUE(endControl()->calendarDatePickerShown());
+    EXPECT_FALSE(startTime->isFirstResponder());
+    EXPECT_FALSE(startControl()->isValueHalfTyped());
+    EXPECT_EQ(clockText(*event->startDate()), "2026-06-10 01:00");
+    EXPECT_EQ(clockText(*event->endDate()), "2026-06-10 02:00");
 }
 
 TEST_F(DateRows, WithATwelveHourClockAnEarlyEndMovesToTheAfternoon)

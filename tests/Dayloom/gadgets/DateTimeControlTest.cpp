@@ -18,8 +18,13 @@ struct Owner : UxObject, VqDatePickerWithMiniVozDelegate {
     void datePickerWithMiniVozChanged(VqDatePickerWithMiniVoz& control) override
     {
         changes.push_back(clockText(*control.dateValue()));
+        reports.push_back(changes.back() + (control.isValueHalfTyped() ? " half typed" : ""));
     }
-    void datePickerDidResignFirstResponder(VqDatePickerWithMiniVoz&) override { ++editsEnded; }
+    void datePickerDidResignFirstResponder(VqDatePickerWithMiniVoz&) override
+    {
+        ++editsEnded;
+        reports.push_back("edit ended");
+    }
     double additionalVerticalOffsetForPickerPopover() override { return offset; }
     std::optional<UxDate> startDate() override { return std::nullopt; }
 
@@ -27,6 +32,8 @@ struct Owner : UxObject, VqDatePickerWithMiniVozDelegate {
     double offset = 0;
     std::vector<std::string> changes;
     int editsEnded = 0;
+    /// The changes and the ends of editing, in the order they came.
+    std::vector<std::string> reports;
 };
 
 /// A field, then the control, then another field, in one key loop.
@@ -150,13 +157,15 @@ TEST_F(DateTimeControl, AClickOnTheDateFieldOpensTheMonthAndLandsInItsField)
     EXPECT_TRUE(control->userDismissedCalendarPicker());
 }
 
-TEST_F(DateTimeControl, ARefusedMonthStillTakesTheClick)
+TEST_F(DateTimeControl, ARefusedMonthStillTakesTheClickAndTheFieldTheKeyboard)
 {
     owner->showsMonth = false;
     user.click(before);
     user.click(control->textDatePicker());
     EXPECT_FALSE(control->calendarDatePickerShown());
-    EXPECT_EQ(focused(window), before);
+    EXPECT_EQ(focused(window), control->textDatePicker());
+    user.press(Key::Up);
+    EXPECT_EQ(owner->changes, std::vector<std::string>{"2026-07-10 10:07"});
 }
 
 TEST_F(DateTimeControl, TheMonthKeepsTheTimeAndADoubleClickOnItsDaysClosesIt)
@@ -219,6 +228,16 @@ TEST_F(DateTimeControl, AltWithAnArrowOnTheMinutesStepsByQuarterHours)
     time->cell()->selectElement(0);
     user.press(Key::Up, Alt);
     EXPECT_EQ(clockText(*control->dateValue()), "2026-06-10 11:07");
+}
+
+TEST_F(DateTimeControl, AHalfTypedHourIsReportedAsSuchAndAgainAsFinalBeforeTheEditEnds)
+{
+    user.click(control->textTimePicker(), UxPoint{4, 8});
+    user.type("1");
+    user.press(Key::Tab);
+    EXPECT_EQ(
+        owner->reports, (std::vector<std::string>{"2026-06-10 01:07 half typed", "2026-06-10 01:07", "edit ended"}));
+    EXPECT_FALSE(control->isValueHalfTyped());
 }
 
 TEST_F(DateTimeControl, CopyingAndPastingAFocusedDateFieldDoNothing)

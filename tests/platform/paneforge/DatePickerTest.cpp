@@ -121,6 +121,30 @@ TEST_F(DatePicker, HalfTypedDigitsSurviveTheEchoOfTheirOwnValue)
     EXPECT_EQ(shown(picker), "2026-06-10 02:00");
 }
 
+TEST_F(DatePicker, AnActionForHalfTypedDigitsSaysSoAndTheEndOfTypingSendsTheValueAgain)
+{
+    const auto picker = showPicker(Elements::HourMinute, "2026-06-10 15:05");
+    std::vector<std::pair<std::string, bool>> sent;
+    picker->setAction([&] { sent.emplace_back(shown(picker), picker->cell()->isValueHalfTyped()); });
+    user.click(picker, UxPoint{3, 5});
+    user.type("1");
+    user.type("2");
+    user.type("4");
+    user.press(Key::Right);
+    user.press(Key::Left);
+    user.type("3");
+    window->makeFirstResponder(nullptr);
+    const std::vector<std::pair<std::string, bool>> expected{
+        {"2026-06-10 13:05", true},
+        {"2026-06-10 12:05", false},
+        {"2026-06-10 12:04", true},
+        {"2026-06-10 12:04", false},
+        {"2026-06-10 12:03", true},
+        {"2026-06-10 12:03", false},
+    };
+    EXPECT_EQ(sent, expected);
+}
+
 TEST_F(DatePicker, OnlyTheUsersEditsSendTheAction)
 {
     const auto picker = showPicker(Elements::YearMonthDay, "2026-06-10 08:00");

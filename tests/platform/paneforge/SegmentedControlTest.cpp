@@ -1,3 +1,4 @@
+#include "paneforge/accessibility/UxAccessibilityElement.h"
 #include "paneforge/controls/UxSegmentedControl.h"
 #include "paneforge/windows/UxApplication.h"
 #include "support/ui/WindowFixture.h"
@@ -54,6 +55,40 @@ TEST_F(SegmentedControl, SegmentsRunInTheReadingDirection)
     window->makeFirstResponder(control.get());
     user.press(Key::Left);
     EXPECT_EQ(control->selectedSegment(), 1);
+}
+
+TEST_F(SegmentedControl, EachSegmentSpeaksAsARadioButtonThatAPressChooses)
+{
+    using enum UxAccessibilityAttribute;
+    UxApplication::setRightToLeft(true);
+    control->setAction([&] { actions.push_back(control->selectedSegment()); });
+    control->setSelectedSegment(1);
+    showLoose(control);
+
+    const auto segments = control->accessibilityChildren();
+    ASSERT_EQ(segments.size(), 3u);
+    std::vector<std::string> titles;
+    for (const auto& segment : segments) {
+        EXPECT_EQ(segment->accessibilityRole(), UxAccessibilityRole::RadioButton);
+        EXPECT_EQ(segment->accessibilityParent(), control);
+        titles.push_back(segment->accessibilityText(Title));
+    }
+    EXPECT_THAT(titles, ElementsAre("Day", "Week", "Month"));
+    const auto whole = control->accessibilityFrame();
+    EXPECT_EQ(segments[0]->accessibilityFrame(), UxRect::at({whole.x + 120, whole.y}, {60, 22}));
+    EXPECT_EQ(segments[1]->accessibilityAttributeValue(Selected), UxAccessibilityValue(true));
+    EXPECT_EQ(control->accessibilityHitTest({whole.x + 10, whole.y + 10}), segments[2]);
+
+    EXPECT_TRUE(segments[2]->accessibilityPerformAction(UxAccessibilityAction::Press));
+    EXPECT_THAT(actions, ElementsAre(2));
+    EXPECT_EQ(segments[1]->accessibilityAttributeValue(Selected), UxAccessibilityValue(false));
+    control->setEnabled(false);
+    EXPECT_FALSE(segments[0]->accessibilityPerformAction(UxAccessibilityAction::Press));
+
+    // A segment keeps its element while it lasts, so that a reader keeps its place.
+    control->setSegmentCount(2);
+    EXPECT_EQ(control->accessibilityChildren(), UxAccessibilityElements(segments.begin(), segments.begin() + 2));
+    EXPECT_EQ(segments[2]->accessibilityText(Title), "");
 }
 
 }

@@ -108,6 +108,18 @@ void User::moveMouseAway()
         send(&window->privateData().widget(), QEvent(QEvent::Leave));
 }
 
+UxCursor User::cursor() const
+{
+    const auto window = _window.lock();
+    if (!window)
+        return UxCursor::Arrow;
+    switch (window->privateData().widget().cursor().shape()) {
+    case Qt::IBeamCursor: return UxCursor::IBeam;
+    case Qt::PointingHandCursor: return UxCursor::PointingHand;
+    default: return UxCursor::Arrow;
+    }
+}
+
 void User::scroll(const Ref<UxView>& view, int notches)
 {
     moveMouse(view);

@@ -42,6 +42,8 @@ public:
     void moveMouse(const Ref<UxView>& view, Place point = {});
     void mouseUp();
     void moveMouseAway();
+    /// The pointer's shape where it is now.
+    UxCursor cursor() const;
     /// Positive notches scroll towards the top.
     void scroll(const Ref<UxView>& view, int notches);
 
