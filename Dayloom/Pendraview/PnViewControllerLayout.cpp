@@ -116,6 +116,7 @@ void PnViewController::_calculatePreferredWidth()
 
 void PnViewController::_settleLastVisibleGadget(Rebuilds& rebuilds)
 {
+    const auto previous = lastVisibleGadget();
     auto last = _footerContainer->lastVisibleGadget();
     rebuilds.footer |= last && last != lastVisibleGadget();
     if (!last) {
@@ -127,6 +128,13 @@ void PnViewController::_settleLastVisibleGadget(Rebuilds& rebuilds)
         rebuilds.header = true;
     }
     _lastVisibleGadget = last;
+
+    // The container that ended the inspector before still gives its last row the spacing of the inspector's end.
+    if (previous && previous != last) {
+        rebuilds.footer |= previous == _footerContainer->lastVisibleGadget();
+        rebuilds.body |= previous == _bodyContainer->lastVisibleGadget();
+        rebuilds.header |= previous == _headerContainer->lastVisibleGadget();
+    }
 }
 
 bool PnViewController::updateBottomConstraint()

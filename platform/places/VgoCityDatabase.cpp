@@ -2,12 +2,14 @@
 
 #include "basework/UxQueue.h"
 #include "basework/UxStringComparison.h"
+#include "basework/dates/UxLocale.h"
 
 #include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 
 namespace dayloom {
@@ -37,10 +39,10 @@ struct Entry {
     {
         return foldedName == name || foldedPlainName == name || std::ranges::count(foldedAlternateNames, name) > 0;
     }
-    bool liesIn(std::string_view prefix) const
+    bool liesIn(std::string_view prefix, const std::set<std::string>& localCountries) const
     {
         return prefix.empty() || foldedRegion.starts_with(prefix) || foldedCountry.starts_with(prefix)
-            || foldedCountryCode.starts_with(prefix);
+            || foldedCountryCode.starts_with(prefix) || localCountries.contains(city.countryCode);
     }
 };
 
@@ -220,6 +222,22 @@ std::shared_ptr<const Table> table()
     return loadedTable;
 }
 
+/// The codes of the countries whose name in the current language, as cities show it, begins with the folded prefix.
+std::set<std::string> countriesLocallyNamed(const Table& table, const std::string& prefix)
+{
+    std::set<std::string> codes;
+    const auto locale = UxLocale::currentLocale();
+    if (prefix.empty() || locale.languageCode() == "en")
+        return codes;
+    std::set<std::string> seen;
+    for (const auto& entry : table.entries) {
+        const auto& code = entry.city.countryCode;
+        if (!code.empty() && seen.insert(code).second && folded(locale.displayNameForRegion(code)).starts_with(prefix))
+            codes.insert(code);
+    }
+    return codes;
+}
+
 std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')
@@ -240,12 +258,13 @@ std::vector<VgoCity> VgoCityDatabase::citiesMatching(std::string_view text, std:
         return {};
 
     const auto cities = table();
+    const auto localCountries = countriesLocallyNamed(*cities, place);
     // The city of that very name, then those whose own name begins so, then those that are called so elsewhere.
     std::vector<const Entry*> exact;
     std::vector<const Entry*> others;
     std::vector<const Entry*> alsoNamed;
     for (const auto& entry : cities->entries) {
-        if (!entry.liesIn(place))
+        if (!entry.liesIn(place, localCountries))
             continue;
         if (entry.isCalled(name))
             exact.push_back(&entry);

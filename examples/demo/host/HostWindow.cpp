@@ -241,8 +241,14 @@ void HostWindow::_buildToolbar()
         });
     };
     data.toolbar->add(UxButton::buttonWithTitle("Today", weakly(this, [this] { selectDate(UxDate::now()); })), true);
-    data.toolbar->add(UxButton::buttonWithTitle("\u2039", step(-1)), true);
-    data.toolbar->add(UxButton::buttonWithTitle("\u203A", step(1)), true);
+    // The arrows point where they go: right to left, the week before lies to the right.
+    const bool leftToRight = !UxApplication::isRightToLeft();
+    const auto back = UxButton::buttonWithTitle(leftToRight ? "\u2039" : "\u203A", step(-1));
+    const auto forward = UxButton::buttonWithTitle(leftToRight ? "\u203A" : "\u2039", step(1));
+    back->setAccessibilityLabel("Previous Week");
+    forward->setAccessibilityLabel("Next Week");
+    data.toolbar->add(back, true);
+    data.toolbar->add(forward, true);
     data.weekTitle = UxTextField::labelWithString("", UxFont::boldSystemFontOfSize(15));
     data.toolbar->add(data.weekTitle, true);
     data.toolbar->add(UxButton::buttonWithTitle("Delete", weakly(this, [this] { deleteSelection(); })), false);

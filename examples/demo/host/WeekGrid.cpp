@@ -14,6 +14,7 @@
 #include "pendra/PnEvent.h"
 #include "pendra/PnEventStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dayloom::demo {
@@ -24,7 +25,9 @@ constexpr double headerHeight = 30;
 constexpr double allDayRowHeight = 22;
 constexpr double hourPoints = 40;
 constexpr int firstHour = 7;
-constexpr int lastHour = 21;
+/// The evening shows at least until this hour ends, and later hours as far as the grid is tall.
+constexpr int shortestLastHour = 21;
+constexpr int latestLastHour = 23;
 constexpr UxTimeInterval hour = 3600;
 
 bool isSameOccurrence(const Ref<PnEvent>& a, const Ref<PnEvent>& b)
@@ -101,6 +104,7 @@ struct WeekGrid::Private {
     std::optional<UxPoint> pressedAt;
     Ref<DlmBoxOccurrenceContentView> pressedBox;
     int allDayRows = 1;
+    int lastHour = shortestLastHour;
 };
 
 WeekGrid::WeekGrid()
@@ -117,7 +121,7 @@ void WeekGrid::init(Ref<PnEventStore> store, Actions actions)
     UxDateFormatter formatter;
     formatter.setLocalizedDateFormatFromTemplate("j");
     const auto midnight = UxCalendar::currentCalendar().startOfDayForDate(UxDate::now());
-    for (int hourOfDay = firstHour; hourOfDay <= lastHour; ++hourOfDay) {
+    for (int hourOfDay = firstHour; hourOfDay <= latestLastHour; ++hourOfDay) {
         auto label = UxTextField::labelWithString(formatter.stringFromDate(midnight + hourOfDay * hour),
             UxFont::systemFontOfSize(10), UxColor::secondaryLabelColor());
         addSubview(label);
@@ -199,15 +203,17 @@ void WeekGrid::reload()
 
 void WeekGrid::setSelectedEvent(const Ref<PnEvent>& event)
 {
-    _private->selected = event;
+    const auto previous = std::exchange(_private->selected, event);
     for (const auto& day : _private->days) {
         day->selected = event;
-        for (const auto& box : day->boxes)
-            box->rebuildString();
-        for (const auto& box : day->allDayBoxes)
-            box->rebuildString();
+        // A box asks whether it is selected only when it is rebuilt, and only a rebuild redraws its tile.
+        for (const auto* boxes : {&day->boxes, &day->allDayBoxes}) {
+            for (const auto& box : *boxes) {
+                if (isSameOccurrence(box->event(), previous) || isSameOccurrence(box->event(), event))
+                    box->updateWithEvent(box->event());
+            }
+        }
     }
-    setNeedsDisplay();
 }
 
 void WeekGrid::setPendingEvent(const Ref<PnEvent>& event)
@@ -238,6 +244,10 @@ void WeekGrid::layout()
     const bool leftToRight = !UxApplication::isRightToLeft();
     const double width = (size.width - gutter) / UxCalendar::daysInWeek();
     const double hoursTop = headerHeight + _private->allDayRows * allDayRowHeight + 6;
+    // The last hour may be cut by the bottom edge, so that the hours reach it.
+    const int lastHour = std::clamp(
+        firstHour + int(std::ceil((size.height - hoursTop) / hourPoints)) - 1, shortestLastHour, latestLastHour);
+    _private->lastHour = lastHour;
     for (int index = 0; index < UxCalendar::daysInWeek(); ++index) {
         auto& day = *_private->days[index];
         const double x = leftToRight ? gutter + index * width : size.width - gutter - (index + 1) * width;
@@ -259,6 +269,7 @@ void WeekGrid::layout()
     }
     for (std::size_t index = 0; index < _private->hourLabels.size(); ++index) {
         const auto& label = _private->hourLabels[index];
+        label->setHidden(firstHour + int(index) > lastHour);
         label->sizeToFit();
         const auto labelSize = label->frame().size();
         const double y = hoursTop + index * hourPoints - labelSize.height / 2;
@@ -275,7 +286,7 @@ void WeekGrid::drawRect(UxGraphicsContext& context, UxRect)
     const double top = days.front()->column.y;
     context.fillRect({0, top - 6, size.width, 1}, line);
     const double linesStart = UxApplication::isRightToLeft() ? 0 : gutter;
-    for (int index = 0; index <= lastHour - firstHour + 1; ++index)
+    for (int index = 0; index <= _private->lastHour - firstHour + 1; ++index)
         context.fillRect({linesStart, top + index * hourPoints, size.width - gutter, 1}, line);
     const auto calendar = UxCalendar::currentCalendar();
     for (const auto& day : days) {

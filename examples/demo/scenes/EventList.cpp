@@ -12,19 +12,18 @@ const Scene eventList("event-list", [](Stage& stage) {
     const auto rows = make<UxView>();
     const UxLayoutViews none;
     Ref<UxView> previous;
-    int index = 0;
-    for (const auto* title : {"Noor's birthday", "Stand-up", "Design review", "Call with the printer", "Lunch with Sam",
-             "Roadmap workshop", "Vendor demo"}) {
+    // In the order of their start, as a list of days shows them.
+    for (const std::string title : {"Stand-up", "Design review", "Call with the printer", "Lunch with Sam",
+             "Vendor demo", "Roadmap workshop", "Noor's birthday"}) {
         const auto row = DlmDayViewListView::viewWithEvent(sampleEvent(store, title));
-        row->setSelected(index == 2);
-        row->setDimmed(index == 6);
+        row->setSelected(title == "Design review");
+        row->setDimmed(title == "Vendor demo");
         rows->addSubview(row);
         rows->addConstraints({row->leadingAnchor().constraintEqualTo(rows->leadingAnchor(), 8),
             row->trailingAnchor().constraintEqualTo(rows->trailingAnchor(), -8),
             previous ? row->topAnchor().constraintEqualTo(previous->bottomAnchor())
                      : row->topAnchor().constraintEqualTo(rows->topAnchor(), 8)});
         previous = row;
-        ++index;
     }
     rows->addConstraint(rows->bottomAnchor().constraintGreaterThanOrEqualTo(previous->bottomAnchor(), 8));
     stage.show(rows, {260, 0});

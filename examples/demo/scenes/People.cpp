@@ -147,7 +147,11 @@ const Scene suggestions("suggestions", [](Stage& stage) {
     const auto address = make<DlmAutoCompleteField>();
     address->setSuggestionsDelegate(people);
     address->setPlaceholderString("Add Invitees");
-    stage.showRows({{"People", address}, {"Place", place}});
+    // Room below the fields, so that the list of suggestions drops into the window.
+    const auto room = make<UxView>();
+    room->setContentHuggingPriority(1, UxLayoutOrientation::Horizontal);
+    room->addConstraint(room->heightAnchor().constraintEqualToConstant(100));
+    stage.showRows({{"People", address}, {"Place", place}, {"", room}});
     stage.window()->makeFirstResponder(place);
     place->currentEditor()->insertText("New");
 });

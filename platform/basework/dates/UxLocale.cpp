@@ -2,6 +2,7 @@
 
 #include "basework/dates/DatesPrivate.h"
 
+#include <unicode/locdspnm.h>
 #include <unicode/ulocdata.h>
 
 namespace dayloom {
@@ -84,6 +85,19 @@ bool UxLocale::usesMetricSystem() const
 {
     UErrorCode status = U_ZERO_ERROR;
     return ulocdata_getMeasurementSystem(_private->locale.getName(), &status) != UMS_US;
+}
+
+std::string UxLocale::displayNameForRegion(std::string_view code) const
+{
+    if (code.empty())
+        return {};
+    UDisplayContext contexts[] = {UDISPCTX_LENGTH_SHORT, UDISPCTX_NO_SUBSTITUTE};
+    const std::unique_ptr<icu::LocaleDisplayNames> names{
+        icu::LocaleDisplayNames::createInstance(_private->locale, contexts, 2)};
+    icu::UnicodeString name;
+    if (!names || names->regionDisplayName(std::string(code).c_str(), name).isBogus())
+        return {};
+    return fromICU(name);
 }
 
 const std::string& UxLocale::calendarIdentifier() const

@@ -23,6 +23,9 @@ public:
     std::string countryCode() const;
     bool isRightToLeft() const;
     bool usesMetricSystem() const;
+    /// The short name of the country or region with this ISO 3166 code in this locale's language, such as
+    /// "Brasilien" for "BR" in German; empty where the code names none.
+    std::string displayNameForRegion(std::string_view code) const;
 
     /// The calendar in common use, such as "gregorian".
     const std::string& calendarIdentifier() const;

@@ -104,6 +104,29 @@ UxRect solvedFrame(const UxView& view)
     return frame;
 }
 
+void prefetchLines(const void* start, std::size_t length)
+{
+    const auto* bytes = static_cast<const char*>(start);
+    for (std::size_t offset = 0; offset < length; offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
+/// Starts to fetch what laying out a problem of its own reads, so that the memory of the next arrives while the
+/// current one is solved.
+void prefetchProblem(const UxView::Private& root)
+{
+    prefetchLines(&root, sizeof(root));
+    for (const auto& subview : root.subviews) {
+        prefetchLines(subview.get(), sizeof(UxView));
+        prefetchLines(&subview->privateData(), sizeof(UxView::Private));
+        const auto& outer = subview->privateData().layout.outerConstraints;
+        prefetchLines(outer.data(), outer.size() * sizeof(outer[0]));
+    }
+    const auto& constraints = root.layout.constraints;
+    for (const auto& constraint : constraints)
+        prefetchLines(constraint.get(), sizeof(UxLayoutConstraint));
+}
+
 bool isBaseline(UxLayoutAttribute attribute)
 {
     return attribute == UxLayoutAttribute::FirstBaseline || attribute == UxLayoutAttribute::LastBaseline;
@@ -508,12 +531,18 @@ void LayoutEngine::_runLayoutPass(UxView& view)
         view.layout();
     }
     // Each problem of its own is seen through before the next, while all that belongs to it is in the cache.
-    data.forSubviewsWith(kinds | ViewWork::InnerProblem, [](auto& subview) {
-        if (subview.layout.isOwnProblem())
-            _settle(subview.view, quickRounds);
-        else
-            _runLayoutPass(subview.view);
-    });
+    data.forSubviewsWith(
+        kinds | ViewWork::InnerProblem,
+        [](auto& subview) {
+            if (subview.layout.isOwnProblem())
+                _settle(subview.view, quickRounds);
+            else
+                _runLayoutPass(subview.view);
+        },
+        [](const auto& next) {
+            if (next.layout.isOwnProblem())
+                prefetchProblem(next);
+        });
 }
 
 bool LayoutEngine::_settle(UxView& root, int rounds)

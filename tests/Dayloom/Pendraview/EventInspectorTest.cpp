@@ -420,6 +420,28 @@ TEST_F(EventInspector, TabFromTheRootViewEntersTheTitle)
     EXPECT_EQ(titleField()->stringValue(), "Lunch");
 }
 
+TEST_F(EventInspector, TheTitleSectionKeepsItsHeightFromTheFirstShowThroughTheFirstSave)
+{
+    for (const bool applyButton : {false, true}) {
+        SCOPED_TRACE(applyButton ? "with an apply button" : "without one");
+        host->showsApplyButton = applyButton;
+        show(storedEvent("Lunch"));
+        const auto section = inspector->titleLocationContainer();
+        const auto bottomGap = [&] {
+            window->layoutIfNeeded();
+            return section->view()->frame().height - section->currentlyDisplayedItems().back()->view()->frame().maxY();
+        };
+        const double firstHeight = inspector->headerContainer()->view()->frame().height;
+        EXPECT_EQ(bottomGap(), section->metric(PnUIGadgetContainerBottomSpacing))
+            << "the title is not the inspector's last row, so it keeps its own bottom spacing";
+
+        typeAtTheEndOfTheTitle(" at noon");
+        user.press(Key::Return);
+        EXPECT_EQ(bottomGap(), section->metric(PnUIGadgetContainerBottomSpacing));
+        EXPECT_EQ(inspector->headerContainer()->view()->frame().height, firstHeight);
+    }
+}
+
 TEST_F(EventInspector, HostsFindTheSectionsByTheirNames)
 {
     show(storedEvent("Lunch"));

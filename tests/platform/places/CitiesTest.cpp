@@ -1,3 +1,4 @@
+#include "basework/dates/UxLocale.h"
 #include "places/VgoCityDatabase.h"
 #include "places/VgoCityPickerView.h"
 #include "support/ui/WindowFixture.h"
@@ -33,6 +34,27 @@ TEST(Cities, SearchIgnoresCaseAndAccentsAndPutsTheLargestFirst)
     EXPECT_EQ(VgoCityDatabase::citiesMatching("portland, or").front().timeZoneName, "America/Los_Angeles");
     EXPECT_THAT(VgoCityDatabase::citiesMatching("   "), testing::IsEmpty());
     EXPECT_EQ(VgoCityDatabase::citiesMatching("a", 5).size(), 5u);
+}
+
+TEST(Cities, CountriesAreNamedInTheLanguageOfTheLocale)
+{
+    ASSERT_TRUE(VgoCityDatabase::hasCityTable());
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_GB", "São Paulo, Brazil"},
+        {"de_DE", "São Paulo, Brasilien"},
+        {"ja_JP", "São Paulo, ブラジル"},
+    };
+    for (const auto& [locale, name] : cases) {
+        UxLocale::setCurrentLocale(UxLocale::withIdentifier(locale));
+        EXPECT_EQ(VgoCityDatabase::citiesMatching("sao paulo").front().displayName(), name) << locale;
+        // What the field shows after a choice still finds the city.
+        EXPECT_EQ(VgoCityDatabase::citiesMatching(name).front().displayName(), name) << locale;
+    }
+    // Where the code names no country, the table's name stands.
+    EXPECT_EQ(UxLocale::currentLocale().displayNameForRegion("QQ"), "");
+    EXPECT_EQ(UxLocale::currentLocale().displayNameForRegion(""), "");
+    VgoCity unknown{.name = "Atlantis", .country = "Oceania", .countryCode = "QQ"};
+    EXPECT_EQ(unknown.displayName(), "Atlantis, Oceania");
 }
 
 TEST(Cities, WithoutTheTableEachZoneStandsForItsCity)
