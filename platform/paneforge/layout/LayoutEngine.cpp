@@ -104,27 +104,44 @@ UxRect solvedFrame(const UxView& view)
     return frame;
 }
 
-void prefetchLines(const void* start, std::size_t length)
+[[gnu::always_inline]] inline void prefetchLines(const void* start, std::size_t length)
 {
     const auto* bytes = static_cast<const char*>(start);
     for (std::size_t offset = 0; offset < length; offset += 64)
         __builtin_prefetch(bytes + offset);
 }
 
-/// Starts to fetch what laying out a problem of its own reads, so that the memory of the next arrives while the
-/// current one is solved.
-void prefetchProblem(const UxView::Private& root)
+template<class T>
+void prefetchItems(const std::vector<T>& items)
 {
-    prefetchLines(&root, sizeof(root));
-    for (const auto& subview : root.subviews) {
-        prefetchLines(subview.get(), sizeof(UxView));
-        prefetchLines(&subview->privateData(), sizeof(UxView::Private));
-        const auto& outer = subview->privateData().layout.outerConstraints;
-        prefetchLines(outer.data(), outer.size() * sizeof(outer[0]));
-    }
+    prefetchLines(items.data(), items.size() * sizeof(T));
+}
+
+/// Starts to fetch what laying out a view and its subviews reads, so that its memory arrives while the views before
+/// it are laid out. Each step reads only what the step before fetched, a view earlier, so that none has to wait.
+constexpr std::size_t prefetchSteps = 4;
+[[gnu::always_inline]] inline void prefetchSubtree(const UxView::Private& root, std::size_t distance)
+{
+    const auto& subviews = root.subviews;
     const auto& constraints = root.layout.constraints;
-    for (const auto& constraint : constraints)
-        prefetchLines(constraint.get(), sizeof(UxLayoutConstraint));
+    switch (distance) {
+    case 4: prefetchLines(&root, sizeof(root)); break;
+    case 3:
+        prefetchItems(subviews);
+        prefetchItems(constraints);
+        break;
+    case 2:
+        for (const auto& subview : subviews)
+            prefetchLines(subview.get(), sizeof(UxView));
+        for (const auto& constraint : constraints)
+            prefetchLines(constraint.get(), sizeof(UxLayoutConstraint));
+        break;
+    case 1:
+        for (const auto& subview : subviews)
+            prefetchLines(&subview->privateData(), sizeof(UxView::Private));
+        break;
+    default: break;
+    }
 }
 
 bool isBaseline(UxLayoutAttribute attribute)
@@ -539,10 +556,7 @@ void LayoutEngine::_runLayoutPass(UxView& view)
             else
                 _runLayoutPass(subview.view);
         },
-        [](const auto& next) {
-            if (next.layout.isOwnProblem())
-                prefetchProblem(next);
-        });
+        prefetchSteps, [](const auto& later, std::size_t distance) { prefetchSubtree(later, distance); });
 }
 
 bool LayoutEngine::_settle(UxView& root, int rounds)

@@ -61,9 +61,10 @@ struct UxView::Private {
     /// Calls `visit` for the subviews that have some of the work in them. The tree may change meanwhile.
     template<class Visit>
     void forSubviewsWith(ViewWork kinds, Visit visit);
-    /// The same, and before each visit `lookAhead` is shown the subview that comes next.
+    /// The same, and before each visit `lookAhead` is shown each of the subviews that come next, up to the distance,
+    /// with its distance.
     template<class Visit, class LookAhead>
-    void forSubviewsWith(ViewWork kinds, Visit visit, LookAhead lookAhead);
+    void forSubviewsWith(ViewWork kinds, Visit visit, std::size_t lookAheadDistance, LookAhead lookAhead);
 
     void setWindow(UxWindow* newWindow);
     void surroundingsDidChange();
@@ -109,11 +110,11 @@ private:
 template<class Visit>
 void UxView::Private::forSubviewsWith(ViewWork kinds, Visit visit)
 {
-    forSubviewsWith(kinds, visit, [](const Private&) {});
+    forSubviewsWith(kinds, visit, 0, [](const Private&, std::size_t) {});
 }
 
 template<class Visit, class LookAhead>
-void UxView::Private::forSubviewsWith(ViewWork kinds, Visit visit, LookAhead lookAhead)
+void UxView::Private::forSubviewsWith(ViewWork kinds, Visit visit, std::size_t lookAheadDistance, LookAhead lookAhead)
 {
     if (!has(workBelow, kinds))
         return;
@@ -124,8 +125,10 @@ void UxView::Private::forSubviewsWith(ViewWork kinds, Visit visit, LookAhead loo
             busy.push_back(subview);
     }
     for (std::size_t index = 0; index < busy.size(); ++index) {
-        if (index + 1 < busy.size())
-            lookAhead(std::as_const(*busy[index + 1]->_private));
+        for (auto distance = lookAheadDistance; distance > 0; --distance) {
+            if (index + distance < busy.size())
+                lookAhead(std::as_const(*busy[index + distance]->_private), distance);
+        }
         if (auto& subview = *busy[index]->_private; subview.superview == &view && !subview.isDormant())
             visit(subview);
     }
