@@ -73,6 +73,7 @@ void DlmResizingTextField::setStringValue(std::string text)
 void DlmResizingTextField::setAttributedStringValue(UxAttributedString text)
 {
     _textBehindTitle.reset();
+    _detectedLinks.reset();
     UxTextField::setAttributedStringValue(std::move(text));
 }
 
@@ -196,11 +197,17 @@ ZebLinkStyle DlmResizingTextField::_linkStyle() const
 
 void DlmResizingTextField::_showDetectedLinks(std::string text, bool isEditing)
 {
-    // Where the characters and the links come out as they are, the field and its caret are left alone.
-    const UxAttributedString plain(text, textAttributes());
+    // Where the characters and the links come out as they are, the field and its caret are left alone. The store
+    // hands back each text just typed, which is not searched for links a second time.
+    const auto attributes = textAttributes();
+    if (_detectedLinks && !_textBehindTitle && _detectedLinks->text == text && stringValue() == text
+        && _detectedLinks->attributes == attributes)
+        return;
+    const UxAttributedString plain(text, attributes);
     const auto title = stringWithOneURLFormattedAsAppSpecificHyperlink(plain, _linkStyle());
     if (!title) {
         setAttributedStringValue(stringWithURLsFormattedAsHyperlinks(plain, _linkStyle()));
+        _detectedLinks = {std::move(text), attributes};
     } else if (isEditing && isEditable()) {
         setAttributedStringValueWithString(std::move(text), title->attributesAtIndex(0).link.value_or(""));
     } else {

@@ -82,6 +82,12 @@ private:
     bool _resizingEnabled = true;
     /// The address that the shown title stands for.
     std::optional<std::string> _textBehindTitle;
+    /// The text that links were last looked for in, while the field still shows what that found.
+    struct DetectedLinks {
+        std::string text;
+        UxTextAttributes attributes;
+    };
+    std::optional<DetectedLinks> _detectedLinks;
 };
 
 }

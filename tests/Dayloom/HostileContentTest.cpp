@@ -57,11 +57,18 @@ struct HostileContent : testing::Test, InspectorFixture {
         user.press('v', Ctrl);
     }
 
-    /// How long one character typed at the end of the field takes, with its save, report, draft and repaint.
-    double secondsPerKeystroke(const Ref<UxView>& field)
+    /// How long one character typed at the end of the field, or in its middle, takes, with its save, report, draft
+    /// and repaint.
+    double secondsPerKeystroke(const Ref<UxTextField>& field, bool inTheMiddle = false)
     {
         user.click(field);
         user.press(Key::End, Ctrl);
+        // Laid out to its end, the text has its true height, and the field follows it at once.
+        window->layoutIfNeeded();
+        EXPECT_NEAR(
+            field->frame().height, field->currentEditor()->usedSize().height, field->font().defaultLineHeight());
+        if (inTheMiddle)
+            field->currentEditor()->setSelectedRange({field->currentEditor()->attributedString().length() / 2, 0});
         const auto start = processorSeconds();
         constexpr int strokes = 5;
         for (int i = 0; i < strokes; ++i) {
@@ -119,16 +126,16 @@ TEST_F(HostileContent, PastedTextIsStoredUnchangedAndTypingStaysQuick)
         show(event);
         paste(titleField(), test.title);
         paste(notesField(), test.notes);
-        const double keystroke = secondsPerKeystroke(notesField());
-        std::printf("A keystroke in the notes (%s) takes %.1f ms\n", test.name, keystroke * 1000);
-        if (!underSanitizers) {
-            EXPECT_LT(keystroke, keystrokeBudget) << "a keystroke in the notes takes " << keystroke * 1000 << " ms";
+        for (const bool inTheMiddle : {true, false}) {
+            const double keystroke = secondsPerKeystroke(notesField(), inTheMiddle);
+            std::printf("A keystroke in the notes (%s, %s) takes %.1f ms\n", test.name, inTheMiddle ? "middle" : "end",
+                keystroke * 1000);
+            if (!underSanitizers) {
+                EXPECT_LT(keystroke, keystrokeBudget) << "a keystroke in the notes takes " << keystroke * 1000 << " ms";
+            }
+            for (int stroke = 0; stroke < 5; ++stroke)
+                user.press(Key::Backspace);
         }
-        user.press(Key::Backspace);
-        user.press(Key::Backspace);
-        user.press(Key::Backspace);
-        user.press(Key::Backspace);
-        user.press(Key::Backspace);
 
         inspector->commitObject();
         const auto read = committed(event);

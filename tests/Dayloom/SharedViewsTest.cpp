@@ -242,6 +242,21 @@ TEST_F(ResizingField, LinksAreMadeWhileTypingAndTheCaretStays)
     EXPECT_EQ(field->stringValue(), "see  or +1 650 253 0000");
 }
 
+TEST_F(ResizingField, TextGivenBackKeepsItsLinksAndPlainTextGetsThemAgain)
+{
+    field->enableAutomaticLinkDetection();
+    field->setStringValue("see example.org");
+    const auto found = ElementsAre("example.org > http://example.org");
+    EXPECT_THAT(links(), found);
+    field->setStringValue("see example.org");
+    EXPECT_THAT(links(), found);
+
+    field->setAttributedStringValue(UxAttributedString("see example.org"));
+    EXPECT_TRUE(links().empty());
+    field->setStringValue("see example.org");
+    EXPECT_THAT(links(), found);
+}
+
 TEST_F(ResizingField, AnApplicationLinksTitleIsOnlyForShow)
 {
     field->enableAutomaticLinkDetection();

@@ -15,7 +15,7 @@ import zoneinfo
 
 import pyatspi
 
-from reader import check, descendants, extents, results
+from reader import check, descendants, extents, results, screen
 
 NOW = "2026-06-10T09:41"
 TITLE = "Harbour walk"
@@ -137,9 +137,48 @@ def stored(store, title):
     return None
 
 
+def filled(pixel, x, y):
+    """Whether the point lies in a wide patch of the blue calendar's colour, as a selected box is and its colour bar
+    is not."""
+    def blue(colour):
+        return colour[2] > 0.7 and colour[0] < 0.4 and colour[1] < 0.6
+    return blue(pixel(x, y)) and blue(pixel(x + 8, y))
+
+
+def selected_tiles(window):
+    """Where the week shows a box of the blue calendar drawn selected: its bounding rectangle and its pixel count."""
+    area = extents(window)
+    pixel = screen()
+    found = [(x, y) for x in range(area.x + 240, area.x + area.width - 320, 2)
+             for y in range(area.y + 80, area.y + area.height, 2) if filled(pixel, x, y)]
+    if not found:
+        return None, 0
+    xs, ys = [x for x, _ in found], [y for _, y in found]
+    return (min(xs), min(ys), max(xs), max(ys)), len(found)
+
+
+def selection_moves(host):
+    """A click on another box draws it selected, and the box selected before plain again."""
+    before, count = selected_tiles(host.window())
+    if not check(before is not None, "the window opens with the next event selected"):
+        return
+    area = extents(host.window())
+    column = (area.width - 240 - 320 - 52) / 7
+    # The next day holds another event of the same calendar at the same hour.
+    xdotool("mousemove", "--sync", str(int(before[0] + column + 10)), str(before[1] + 8), "click", "1")
+
+    def left_behind():
+        pixel = screen()
+        return sum(1 for x in range(before[0], before[2] + 1, 2) for y in range(before[1], before[3] + 1, 2)
+                   if filled(pixel, x, y))
+
+    check(until(lambda: left_behind() < count / 10), "the box selected before is no longer drawn selected")
+
+
 def create_the_event(host):
     if not check(host.application is not None and until(host.is_active), "the calendar window opens and is active"):
         return False
+    selection_moves(host)
     reminders = [node.name for node in descendants(host.window(), pyatspi.ROLE_CHECK_BOX)][:2]
     check(reminders == ["Renew passport", "Return library books"], "the reminders' boxes are named by their titles")
     click(host.find(pyatspi.ROLE_PUSH_BUTTON, "New Event"))

@@ -1,6 +1,7 @@
 """What the checks share: the demo under test, seen as a screen reader sees it."""
 
 import os
+import struct
 import subprocess
 import sys
 import time
@@ -45,6 +46,24 @@ def application():
 
 def extents(node):
     return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def screen():
+    """The colour of a pixel of the whole screen as it is now, as red, green and blue from 0 to 1."""
+    dump = subprocess.run(["xwd", "-root", "-silent"], check=True, capture_output=True).stdout
+    header = struct.unpack(">25I", dump[:100])
+    header_size, bits_per_pixel, bytes_per_line, colours = header[0], header[11], header[12], header[19]
+    masks = header[14:17]
+    start = header_size + colours * 12
+    step = bits_per_pixel // 8
+    order = "little" if header[7] == 0 else "big"
+
+    def pixel(x, y):
+        offset = start + y * bytes_per_line + x * step
+        value = int.from_bytes(dump[offset:offset + step], order)
+        return tuple((value & mask) / mask for mask in masks)
+
+    return pixel
 
 
 def run(scene, read):

@@ -23,7 +23,11 @@ void PnReminderViewController::init(Ref<PnReminderViewControllerSettings> settin
     if (!settings->hideTitle)
         _buildHeader();
     headerContainer()->setSpacing(0, 10, 0);
-    bodyContainer()->addSubitems({_makeRemindSection(), _makePriorityAndNotesSection(*settings)});
+    const auto remind = _makeRemindSection();
+    const auto priorityAndNotes = _makePriorityAndNotesSection(*settings);
+    // Without a remind-me row between them, the title's divider is the one line above the priority.
+    priorityAndNotes->shouldDisplayDividerAboveBlock = weakly(remind.get(), &PnUIGadgetContainer::shouldDisplay);
+    bodyContainer()->addSubitems({remind, priorityAndNotes});
     bodyContainer()->setSpacing(0, 4, 0);
     if (!settings->hideButtons)
         footerContainer()->addSubitemsByClasses<PnUIDoneButtonGadget>();
@@ -57,7 +61,6 @@ Ref<PnUIGadgetContainer> PnReminderViewController::_makePriorityAndNotesSection(
     const PnReminderViewControllerSettings& settings)
 {
     const auto section = PnUIGadgetContainer::fixedContainer(refTo(this));
-    section->shouldDisplayDividerAboveBlock = PnUIGadgetContainer::always;
     section->setSpacing(9, 0, 0);
     section->addSubitemsByClasses<PnUIPriorityGadget>();
     if (!settings.hideNotes) {

@@ -104,6 +104,46 @@ UxRect solvedFrame(const UxView& view)
     return frame;
 }
 
+[[gnu::always_inline]] inline void prefetchLines(const void* start, std::size_t length)
+{
+    const auto* bytes = static_cast<const char*>(start);
+    for (std::size_t offset = 0; offset < length; offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
+template<class T>
+void prefetchItems(const std::vector<T>& items)
+{
+    prefetchLines(items.data(), items.size() * sizeof(T));
+}
+
+/// Starts to fetch what laying out a view and its subviews reads, so that its memory arrives while the views before
+/// it are laid out. Each step reads only what the step before fetched, a view earlier, so that none has to wait.
+constexpr std::size_t prefetchSteps = 4;
+[[gnu::always_inline]] inline void prefetchSubtree(const UxView::Private& root, std::size_t distance)
+{
+    const auto& subviews = root.subviews;
+    const auto& constraints = root.layout.constraints;
+    switch (distance) {
+    case 4: prefetchLines(&root, sizeof(root)); break;
+    case 3:
+        prefetchItems(subviews);
+        prefetchItems(constraints);
+        break;
+    case 2:
+        for (const auto& subview : subviews)
+            prefetchLines(subview.get(), sizeof(UxView));
+        for (const auto& constraint : constraints)
+            prefetchLines(constraint.get(), sizeof(UxLayoutConstraint));
+        break;
+    case 1:
+        for (const auto& subview : subviews)
+            prefetchLines(&subview->privateData(), sizeof(UxView::Private));
+        break;
+    default: break;
+    }
+}
+
 bool isBaseline(UxLayoutAttribute attribute)
 {
     return attribute == UxLayoutAttribute::FirstBaseline || attribute == UxLayoutAttribute::LastBaseline;
@@ -508,12 +548,15 @@ void LayoutEngine::_runLayoutPass(UxView& view)
         view.layout();
     }
     // Each problem of its own is seen through before the next, while all that belongs to it is in the cache.
-    data.forSubviewsWith(kinds | ViewWork::InnerProblem, [](auto& subview) {
-        if (subview.layout.isOwnProblem())
-            _settle(subview.view, quickRounds);
-        else
-            _runLayoutPass(subview.view);
-    });
+    data.forSubviewsWith(
+        kinds | ViewWork::InnerProblem,
+        [](auto& subview) {
+            if (subview.layout.isOwnProblem())
+                _settle(subview.view, quickRounds);
+            else
+                _runLayoutPass(subview.view);
+        },
+        prefetchSteps, [](const auto& later, std::size_t distance) { prefetchSubtree(later, distance); });
 }
 
 bool LayoutEngine::_settle(UxView& root, int rounds)

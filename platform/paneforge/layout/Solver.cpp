@@ -169,6 +169,18 @@ Solver::Id Solver::_allocate(Penalty penalty, void* tag)
     }
     const auto id = _freeSlots.back();
     _freeSlots.pop_back();
+    // Slots that were used before lie cold in memory; fetching the later ones early lets the waits overlap.
+    // The lists of a slot are fetched once the slot itself is there.
+    constexpr std::size_t lookAhead = 24;
+    if (_freeSlots.size() >= lookAhead) {
+        const auto later = _freeSlots[_freeSlots.size() - lookAhead];
+        __builtin_prefetch(&_slots[later], 1);
+        __builtin_prefetch(&_definitions[later], 1);
+        const auto sooner = _freeSlots[_freeSlots.size() - lookAhead / 2];
+        __builtin_prefetch(_slots[sooner].row.data(), 1);
+        __builtin_prefetch(_slots[sooner].column.data(), 1);
+        __builtin_prefetch(_definitions[sooner].terms.data(), 1);
+    }
 
     // A slot that is used again keeps the capacity of its lists.
     auto& slot = _slots[id];

@@ -2,6 +2,7 @@
 
 #include "basework/UxClassName.h"
 #include "basework/UxFormat.h"
+#include "paneforge/layout/BlockPool.h"
 #include "paneforge/layout/LayoutEnginePrivate.h"
 #include "paneforge/views/UxView.h"
 
@@ -22,6 +23,16 @@ Ref<UxLayoutConstraint> relate(
         first.view, first.attribute, relation, second.view, second.attribute, 1, constant, priority);
 }
 
+}
+
+void* UxLayoutConstraint::operator new(std::size_t size)
+{
+    return BlockPool::allocate(size);
+}
+
+void UxLayoutConstraint::operator delete(void* constraint, std::size_t size)
+{
+    BlockPool::deallocate(constraint, size);
 }
 
 void UxLayoutConstraint::init(Borrowed<UxView> firstItem, UxLayoutAttribute firstAttribute, UxLayoutRelation relation,

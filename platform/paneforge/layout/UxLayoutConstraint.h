@@ -66,6 +66,10 @@ using UxLayoutViews = std::map<std::string, Borrowed<UxView>, std::less<>>;
 /// It is uninstalled when an item leaves, and may be installed again.
 class UxLayoutConstraint : public UxObject {
 public:
+    /// Constraints come from a pool that keeps those made together side by side.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* constraint, std::size_t size);
+
     /// Without a second item the first is related to the constant alone.
     void init(Borrowed<UxView> firstItem, UxLayoutAttribute firstAttribute, UxLayoutRelation relation,
         Borrowed<UxView> secondItem, UxLayoutAttribute secondAttribute, double multiplier = 1, double constant = 0,

@@ -229,14 +229,17 @@ TextLayout::Paragraph& TextLayout::_reach(Paragraph& paragraph, int offset, doub
     if (!paragraph.isComplete()) {
         const UxSize size{paragraph.widest, paragraph.height()};
         paragraph.extend(offset, y);
-        if (UxSize{paragraph.widest, paragraph.height()} != size)
+        if (UxSize{paragraph.widest, paragraph.height()} != size) {
             _restack();
+            _hasSizeChanged = true;
+        }
     }
     return paragraph;
 }
 
 UxSize TextLayout::sizeForWidth(double width)
 {
+    _hasSizeChanged = false;
     if (_naturalSize && (_naturalSize->width <= width || !_wraps))
         return *_naturalSize;
     setWidth(width);

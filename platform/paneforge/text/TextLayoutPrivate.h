@@ -46,6 +46,9 @@ public:
     double lastDescent();
 
     void draw(UxGraphicsContext& context, UxRect rect, const DrawingOptions& options);
+    /// Whether laying out more of a long paragraph, to draw it or to find a place in it, has changed the size since
+    /// it was last asked for, or told; whoever sized a view to it should ask again.
+    bool takeSizeChange() { return std::exchange(_hasSizeChanged, false); }
     /// What drawing into a rectangle of this size shows, a line at a time, as truncation leaves it.
     std::string shownText(UxSize size, const DrawingOptions& options);
 
@@ -100,6 +103,7 @@ private:
     /// Negative until the lines have been broken.
     double _width = -1;
     mutable UxSize _size;
+    mutable bool _hasSizeChanged = false;
     std::optional<UxSize> _naturalSize;
     std::unique_ptr<TextLayout> _truncated;
     UxSize _truncatedTo;

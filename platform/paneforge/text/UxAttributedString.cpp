@@ -106,11 +106,22 @@ void UxAttributedString::replaceCharactersInRange(UxRange range, const UxAttribu
     _appendRuns(runs, {0, range.location});
     replacement._appendRuns(runs, replacement.wholeRange());
     _appendRuns(runs, {range.end(), length() - range.end()});
-    _text = replacingRange(_text, range, replacement._text);
-    _runs = std::move(runs);
+    const auto start = byteOffset(_text, range.location);
+    const auto end = range.length == 0 ? start : byteOffset(_text, range.end());
 
-    // A cut through a character, or stray bytes that now form one, leaves another length than the sum.
-    if (utf16Length(_text) != length())
+    // A cut through a character, or stray bytes that now form one, leaves another length than the sum. Only the
+    // bytes that go, and those beside the seams, can tell; a long text is not counted again for one keystroke.
+    constexpr std::size_t longestCharacter = 4;
+    const std::string_view text = _text;
+    const auto before =
+        text.substr(start - std::min(start, longestCharacter - 1), std::min(start, longestCharacter - 1));
+    const auto after = text.substr(end, longestCharacter - 1);
+    const bool isWhole = utf16Length(text.substr(start, end - start)) == range.length
+        && utf16Length(std::string(before) + replacement._text + std::string(after))
+            == utf16Length(before) + replacement.length() + utf16Length(after);
+    _text.replace(start, end - start, replacement._text);
+    _runs = std::move(runs);
+    if (!isWhole)
         *this = UxAttributedString(_text, attributesAtIndex(0));
 }
 

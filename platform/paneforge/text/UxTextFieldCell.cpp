@@ -1,5 +1,6 @@
 #include "paneforge/text/UxTextFieldCell.h"
 
+#include "basework/UxQueue.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/text/TextViewPrivate.h"
 
@@ -82,6 +83,9 @@ void UxTextFieldCell::drawInteriorWithFrame(UxGraphicsContext& context, UxRect f
         _shownPlaceholder().drawInRect(context, titleRectForBounds(frame).insetBy(textPadding, 0));
     else if (!_currentEditor)
         UxCell::drawInteriorWithFrame(context, frame, view);
+    // The lines of a long text are laid out as they come into view, and its height was partly a guess.
+    if (!_currentEditor && textLayout().takeSizeChange())
+        UxQueue::main().async(weakly(&view, [&view] { view.invalidateIntrinsicContentSize(); }));
 }
 
 UxAccessibilityValue UxTextFieldCell::accessibilityAttributeValue(UxAccessibilityAttribute attribute)

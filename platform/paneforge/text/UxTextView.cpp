@@ -1,6 +1,7 @@
 #include "paneforge/text/UxTextView.h"
 
 #include "basework/UxClock.h"
+#include "basework/UxQueue.h"
 #include "basework/UxTimer.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/text/TextViewPrivate.h"
@@ -206,6 +207,9 @@ void UxTextView::drawRect(UxGraphicsContext& context, UxRect)
             .isSelectionActive = isActive});
     if (isActive && isEditable() && _state->isCaretOn && selection.length == 0)
         context.fillRect(context.alignedToPixels(caretRect()), UxColor::labelColor());
+    // The lines of a long text are laid out as they come into view, and its height was partly a guess.
+    if (_layout().takeSizeChange())
+        UxQueue::main().async(weakly(this, [this] { _sizeDidChange(); }));
 }
 
 bool UxTextView::acceptsFirstResponder() const
@@ -298,6 +302,13 @@ void UxTextView::_textDidChange()
     setNeedsDisplay();
 }
 
+void UxTextView::_sizeDidChange()
+{
+    _fitToClipView();
+    if (const auto field = superview() ? superview()->superview() : nullptr; field && isFieldEditor())
+        field->invalidateIntrinsicContentSize();
+}
+
 void UxTextView::_fitToClipView()
 {
     const auto clipView = as<UxClipView>(superview());
@@ -339,6 +350,10 @@ void UxTextView::_restartBlinking()
 
 void UxTextView::_revealCaret()
 {
+    // Finding the caret may lay out more of a long text, which may change its height.
+    caretRect();
+    if (_layout().takeSizeChange())
+        _sizeDidChange();
     if (const auto window = this->window())
         window->layoutIfNeeded();
     scrollRectToVisible(caretRect().insetBy(-_padding(), 0));

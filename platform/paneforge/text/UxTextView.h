@@ -139,6 +139,8 @@ private:
     UxPoint _textPoint(const UxEvent& event) const;
     void _textDidChange();
     void _fitToClipView();
+    /// Gives the view, and the field that it edits for, the size of the text again.
+    void _sizeDidChange();
     void _select(std::size_t anchor, std::size_t caret);
     void _restartBlinking();
     void _revealCaret();

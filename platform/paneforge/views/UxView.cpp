@@ -78,6 +78,16 @@ UxView::~UxView()
         subview->_private->superview = nullptr;
 }
 
+void* UxView::operator new(std::size_t size)
+{
+    return BlockPool::allocate(size);
+}
+
+void UxView::operator delete(void* view, std::size_t size)
+{
+    BlockPool::deallocate(view, size);
+}
+
 void UxView::init(UxRect frame)
 {
     _private->frame = frame;

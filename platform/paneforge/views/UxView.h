@@ -65,6 +65,9 @@ class UxView : public UxResponder {
 public:
     UxView();
     ~UxView() override;
+    /// Views come from a pool that keeps those made together side by side.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* view, std::size_t size);
 
     void init(UxRect frame = {});
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "paneforge/layout/BlockPool.h"
 #include "paneforge/layout/LayoutEnginePrivate.h"
 #include "paneforge/views/LxLayer.h"
 #include "paneforge/views/UxView.h"
@@ -46,6 +47,9 @@ struct UxView::Private {
 
     explicit Private(UxView& view);
 
+    static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+    static void operator delete(void* block, std::size_t size) { BlockPool::deallocate(block, size); }
+
     Extras& extras();
     const Extras& extrasOrDefaults() const;
 
@@ -57,6 +61,10 @@ struct UxView::Private {
     /// Calls `visit` for the subviews that have some of the work in them. The tree may change meanwhile.
     template<class Visit>
     void forSubviewsWith(ViewWork kinds, Visit visit);
+    /// The same, and before each visit `lookAhead` is shown each of the subviews that come next, up to the distance,
+    /// with its distance.
+    template<class Visit, class LookAhead>
+    void forSubviewsWith(ViewWork kinds, Visit visit, std::size_t lookAheadDistance, LookAhead lookAhead);
 
     void setWindow(UxWindow* newWindow);
     void surroundingsDidChange();
@@ -102,6 +110,12 @@ private:
 template<class Visit>
 void UxView::Private::forSubviewsWith(ViewWork kinds, Visit visit)
 {
+    forSubviewsWith(kinds, visit, 0, [](const Private&, std::size_t) {});
+}
+
+template<class Visit, class LookAhead>
+void UxView::Private::forSubviewsWith(ViewWork kinds, Visit visit, std::size_t lookAheadDistance, LookAhead lookAhead)
+{
     if (!has(workBelow, kinds))
         return;
     workBelow = workBelow & ~kinds;
@@ -110,9 +124,13 @@ void UxView::Private::forSubviewsWith(ViewWork kinds, Visit visit)
         if (subview->_private->hasWorkInSubtree(kinds))
             busy.push_back(subview);
     }
-    for (const auto& subview : busy) {
-        if (subview->_private->superview == &view && !subview->_private->isDormant())
-            visit(*subview->_private);
+    for (std::size_t index = 0; index < busy.size(); ++index) {
+        for (auto distance = lookAheadDistance; distance > 0; --distance) {
+            if (index + distance < busy.size())
+                lookAhead(std::as_const(*busy[index + distance]->_private), distance);
+        }
+        if (auto& subview = *busy[index]->_private; subview.superview == &view && !subview.isDormant())
+            visit(subview);
     }
 }
 

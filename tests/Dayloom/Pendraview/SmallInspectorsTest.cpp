@@ -77,6 +77,22 @@ TEST_F(ReminderInspector, TheSettingsLeaveOutTheTitleTheNotesOrTheDoneButton)
     }
 }
 
+TEST_F(ReminderInspector, OneDividerLiesBetweenTheTitleAndThePriorityWhereNoDueDateStandsBetween)
+{
+    const auto reminder = storedReminder("Renew passport");
+    const auto inspector = show(reminder);
+    const auto body = inspector->bodyContainer()->subItems();
+    ASSERT_EQ(body.size(), 2u);
+    const auto& priorityAndNotes = static_cast<PnUIGadgetContainer&>(*body.back());
+    EXPECT_TRUE(inspector->headerContainer()->shouldDrawBottomDivider());
+    EXPECT_FALSE(priorityAndNotes.shouldDrawTopDivider());
+
+    reminder->setDueDate(UxDate::now() + 24 * 3600);
+    inspector->saveCompleteChange();
+    EXPECT_TRUE(body.front()->shouldDisplay());
+    EXPECT_TRUE(priorityAndNotes.shouldDrawTopDivider());
+}
+
 TEST_F(ReminderInspector, DoneCommitsAndTheStripTogglesCompletionAtOnce)
 {
     const auto reminder = storedReminder("Renew passport");

@@ -104,7 +104,11 @@ TEST(TextReflow, AnEditedLongParagraphWrapsAsAFreshOne)
             auto location = std::size_t(edit.at * double(text.length()));
             auto removed = edit.removed;
             if (edit.cutsFirstWord) {
-                const auto word = layout.wordRangeAt(layout.lineRangeAt(location).location);
+                // A line that leaves room after it, for the letter that will be left.
+                auto start = layout.lineRangeAt(location).location;
+                while (layout.caretRect(layout.lineRangeAt(start - 1).end()).x > width - 30)
+                    start = layout.lineRangeAt(layout.lineRangeAt(start).end() + 1).location;
+                const auto word = layout.wordRangeAt(start);
                 location = word.location + 1;
                 removed = word.end() - location;
             }
@@ -163,6 +167,36 @@ TEST(TextReflow, ALongParagraphIsMeasuredWithoutBeingLaidOutWhole)
     EXPECT_DOUBLE_EQ(end.maxY(), whole.height);
     EXPECT_EQ(layout.insertionIndexAt({0, whole.height - 1}), layout.lineRangeAt(text.length()).location);
     EXPECT_TRUE(Lines(layout, text.length()) == freshLines(text));
+}
+
+TEST(TextReflow, ReplacingKeepsTheCountOfUnitsTrueAtTheSeams)
+{
+    const UxTextAttributes bold{.font = UxFont::boldSystemFontOfSize(13)};
+    const struct {
+        const char* name;
+        std::string text;
+        UxRange range;
+        std::string replacement;
+        /// Whether the attributes of the text survive, which they cannot where the count was wrong.
+        bool keepsAttributes;
+    } cases[] = {
+        {"typing at the end", "Notes \U0001F600.", {9, 0}, "x", true},
+        {"typing between two emoji", "\U0001F600\U0001F680", {2, 0}, "x", true},
+        {"deleting an emoji", "a\U0001F600b", {1, 2}, "", true},
+        {"cut through an emoji", "a\U0001F600b", {2, 1}, "", false},
+        {"a stray lead byte meets its continuation", "Caf\xc3", {4, 0}, "\xa9", false},
+        {"a stray continuation after the insertion", "\xa9 and", {0, 0}, "\xc3", false},
+        {"stray bytes stay stray", "\xff\xfe end", {2, 0}, "x", true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        UxAttributedString text(test.text);
+        text.addAttributes(bold, {text.length() - 1, 1});
+        text.replaceCharactersInRange(test.range, UxAttributedString(test.replacement));
+        EXPECT_EQ(text.length(), utf16Length(text.string()));
+        EXPECT_EQ(std::ranges::any_of(text.runs(), [&](const auto& run) { return run.attributes == bold; }),
+            test.keepsAttributes);
+    }
 }
 
 }
