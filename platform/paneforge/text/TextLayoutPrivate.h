@@ -8,7 +8,9 @@ struct Canvas;
 class UxView;
 
 /// Breaks, measures and draws attributed text, for labels and editors alike, so that text stays where it is when
-/// editing begins. Qt shapes each paragraph; one that an edit leaves alone is not shaped again.
+/// editing begins. Qt shapes each paragraph; one that an edit leaves alone is not shaped again. A long paragraph is
+/// shaped in stretches and laid out only as far as it is drawn or asked about, the height of the rest guessed, and
+/// an edit in it lays out again only the lines that it changes.
 /// Positions are measured from the top left, with y down, at the width last given.
 class TextLayout {
 public:
