@@ -64,6 +64,8 @@ public:
     std::optional<std::size_t> characterIndexAt(UxPoint point) const;
     std::size_t indexAfter(Step step, std::size_t index) const;
     UxRange lineRangeAt(std::size_t index) const;
+    /// The characters of the lines that the rectangle reaches into, and the breaks after them, clipped to the range.
+    UxRange rangeOfLinesIn(UxRect rect, UxRange range) const;
     UxRange wordRangeAt(std::size_t index) const;
     bool isRightToLeftAt(std::size_t index) const;
 
