@@ -119,26 +119,30 @@ void prefetchItems(const std::vector<T>& items)
 
 /// Starts to fetch what laying out a view and its subviews reads, so that its memory arrives while the views before
 /// it are laid out. Each step reads only what the step before fetched, a view earlier, so that none has to wait.
-constexpr std::size_t prefetchSteps = 4;
+constexpr std::size_t prefetchSteps = 5;
 [[gnu::always_inline]] inline void prefetchSubtree(const UxView::Private& root, std::size_t distance)
 {
     const auto& subviews = root.subviews;
     const auto& constraints = root.layout.constraints;
     switch (distance) {
-    case 4: prefetchLines(&root, sizeof(root)); break;
-    case 3:
+    case 5: prefetchLines(&root, sizeof(root)); break;
+    case 4:
         prefetchItems(subviews);
         prefetchItems(constraints);
         break;
-    case 2:
+    case 3:
         for (const auto& subview : subviews)
             prefetchLines(subview.get(), sizeof(UxView));
         for (const auto& constraint : constraints)
             prefetchLines(constraint.get(), sizeof(UxLayoutConstraint));
         break;
-    case 1:
+    case 2:
         for (const auto& subview : subviews)
             prefetchLines(&subview->privateData(), sizeof(UxView::Private));
+        break;
+    case 1:
+        for (const auto& subview : subviews)
+            prefetchItems(subview->privateData().layout.outerConstraints);
         break;
     default: break;
     }
