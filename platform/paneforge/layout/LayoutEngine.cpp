@@ -104,6 +104,7 @@ UxRect solvedFrame(const UxView& view)
     return frame;
 }
 
+// Inlined, because a call whose only effect is to prefetch may be dropped as one without effect.
 [[gnu::always_inline]] inline void prefetchLines(const void* start, std::size_t length)
 {
     const auto* bytes = static_cast<const char*>(start);
