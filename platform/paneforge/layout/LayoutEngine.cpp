@@ -107,9 +107,10 @@ UxRect solvedFrame(const UxView& view)
 // Inlined, because a call whose only effect is to prefetch may be dropped as one without effect.
 [[gnu::always_inline]] inline void prefetchLines(const void* start, std::size_t length)
 {
-    const auto* bytes = static_cast<const char*>(start);
-    for (std::size_t offset = 0; offset < length; offset += 64)
-        __builtin_prefetch(bytes + offset);
+    constexpr std::uintptr_t lineSize = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(start);
+    for (auto line = first & ~(lineSize - 1); line < first + length; line += lineSize)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 template<class T>
