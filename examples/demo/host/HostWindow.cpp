@@ -170,7 +170,9 @@ void HostWindow::init(Ref<PnEventStore> store)
             .openCalendar = weakly(this,
                 [this](const Ref<PnCalendar>& calendar, const Ref<UxView>& row) {
                     _private->calendarInfo->setCalendar(calendar);
-                    _private->calendarInfo->showPopoverRelativeToRect(row->bounds(), row, UxRectEdge::MaxX);
+                    // Beside the row, on the side of the week.
+                    const auto edge = UxApplication::isRightToLeft() ? UxRectEdge::MinX : UxRectEdge::MaxX;
+                    _private->calendarInfo->showPopoverRelativeToRect(row->bounds(), row, edge);
                 }),
             .selectReminder = weakly(this, [this](const Ref<PnReminder>& reminder) { show(reminder); }),
         });

@@ -6,6 +6,7 @@
 #include "paneforge/controls/UxButton.h"
 #include "paneforge/text/UxTextField.h"
 #include "paneforge/views/LxLayer.h"
+#include "paneforge/windows/UxApplication.h"
 #include "pendra/PnCalendar.h"
 #include "pendra/PnEventStore.h"
 #include "pendra/PnReminder.h"
@@ -21,7 +22,23 @@ constexpr UxSize monthSize{212, 190};
 class Row : public UxView {
 public:
     void setAction(std::function<void()> action) { _action = std::move(action); }
+    /// Adds a part where it stands from the left; from right to left it stands as far from the right.
+    void addPart(const Ref<UxView>& part, UxRect frameFromLeft)
+    {
+        addSubview(part);
+        _parts.emplace_back(part, frameFromLeft);
+    }
     bool isFlipped() const override { return true; }
+    void layout() override
+    {
+        const bool leftToRight = !UxApplication::isRightToLeft();
+        for (auto [part, frame] : _parts) {
+            if (!leftToRight)
+                frame.x = bounds().width - frame.maxX();
+            part->setFrame(frame);
+        }
+        UxView::layout();
+    }
     Ref<UxView> hitTest(UxPoint point) override
     {
         const auto view = UxView::hitTest(point);
@@ -35,6 +52,7 @@ public:
 
 private:
     std::function<void()> _action;
+    std::vector<std::pair<Ref<UxView>, UxRect>> _parts;
 };
 
 Ref<UxTextField> heading(const std::string& text)
@@ -95,13 +113,11 @@ void Sidebar::reload()
                 _private->actions.openCalendar(shown, row.lock());
         });
         const auto dot = make<DlmLayerBackedView>(UxColor(calendar->color()), false);
-        dot->setFrame({0, 7, 10, 10});
         dot->layer()->setCornerRadius(5);
         const auto name = UxTextField::labelWithString(calendar->title().value_or(""), UxFont::systemFontOfSize(12));
-        name->setFrameOrigin({18, 4});
         name->sizeToFit();
-        row->addSubview(dot);
-        row->addSubview(name);
+        row->addPart(dot, {0, 7, 10, 10});
+        row->addPart(name, UxRect::at({18, 4}, name->frame().size()));
         addSubview(row);
         _private->calendarRows.push_back(row);
     }
@@ -121,14 +137,12 @@ void Sidebar::reload()
                     done->eventStore()->saveObject(done);
                 }
             });
-            check->setFrame({-2, 3, 18, 18});
             check->setAccessibilityLabel(reminder->title().value_or(""));
             const auto name =
                 UxTextField::labelWithString(reminder->title().value_or(""), UxFont::systemFontOfSize(12));
-            name->setFrameOrigin({18, 4});
             name->sizeToFit();
-            row->addSubview(check);
-            row->addSubview(name);
+            row->addPart(check, {-2, 3, 18, 18});
+            row->addPart(name, UxRect::at({18, 4}, name->frame().size()));
             addSubview(row);
             _private->reminderRows.push_back(row);
         }
@@ -143,7 +157,8 @@ void Sidebar::layout()
     double y = _private->month->frame().maxY() + margin;
     const auto place = [&](const Ref<UxTextField>& title, const std::vector<Ref<UxView>>& rows) {
         title->sizeToFit();
-        title->setFrameOrigin({margin, y});
+        const double leading = UxApplication::isRightToLeft() ? bounds().width - margin - title->frame().width : margin;
+        title->setFrameOrigin({leading, y});
         y += title->frame().height + 6;
         for (const auto& row : rows) {
             row->setFrame({margin, y, width, rowHeight});

@@ -13,6 +13,7 @@
 #include "paneforge/windows/UxPasteboard.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnEventStore.h"
+#include "zebcore/ZebDateLocalization.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,12 +119,12 @@ void WeekGrid::init(Ref<PnEventStore> store, Actions actions)
 {
     _private->store = std::move(store);
     _private->actions = std::move(actions);
-    UxDateFormatter formatter;
-    formatter.setLocalizedDateFormatFromTemplate("j");
     const auto midnight = UxCalendar::currentCalendar().startOfDayForDate(UxDate::now());
     for (int hourOfDay = firstHour; hourOfDay <= latestLastHour; ++hourOfDay) {
-        auto label = UxTextField::labelWithString(formatter.stringFromDate(midnight + hourOfDay * hour),
-            UxFont::systemFontOfSize(10), UxColor::secondaryLabelColor());
+        // Hours read as the library's day view gives them.
+        const auto text = localizedStringWithFormat(
+            midnight + hourOfDay * hour, ZebDateLocalization::formatKeyForHourString(), UxTimeZone::defaultTimeZone());
+        auto label = UxTextField::labelWithString(text, UxFont::systemFontOfSize(10), UxColor::secondaryLabelColor());
         addSubview(label);
         _private->hourLabels.push_back(std::move(label));
     }

@@ -5,10 +5,12 @@
 #include "paneforge/drawing/DrawingPrivate.h"
 #include "paneforge/qt/QtPrivate.h"
 #include "paneforge/qt/WindowWidgetPrivate.h"
+#include "paneforge/windows/DesktopBlendingPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/WindowPrivate.h"
 
 #include <QApplication>
+#include <QPainterPath>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QWidgetAction>
@@ -24,6 +26,7 @@ constexpr double indentWidth = 10;
 constexpr double imageGap = 6;
 constexpr double widestTitle = 480;
 constexpr int separatorHeight = 9;
+constexpr double menuCornerRadius = UxControlCornerRadius + 2;
 
 MenuWidget* outermostWidget = nullptr;
 
@@ -172,7 +175,7 @@ public:
         if (element != PE_PanelMenu)
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
         _draw(*painter, widget->rect(), [](UxGraphicsContext& context, UxRect rect) {
-            drawBezel(context, rect, UxControlCornerRadius + 2, UxColor::controlBackgroundColor(), outlineColor(true));
+            drawBezel(context, rect, menuCornerRadius, UxColor::controlBackgroundColor(), outlineColor(true));
         });
     }
 
@@ -214,7 +217,9 @@ MenuWidget::MenuWidget(UxMenu& menu, QWidget* parent)
     , _menu(refTo(&menu))
 {
     menu._widget = this;
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Where the desktop cannot blend windows, the menu is opaque and cut to its outline instead.
+    _isCutToShape = !desktopBlendsWindows();
+    setAttribute(Qt::WA_TranslucentBackground, !_isCutToShape);
     // The click that closes the menu must not reach its button and open it again.
     setAttribute(Qt::WA_NoMouseReplay);
     setStyle(MenuStyle::shared());
@@ -224,6 +229,16 @@ MenuWidget::MenuWidget(UxMenu& menu, QWidget* parent)
 MenuWidget::~MenuWidget()
 {
     _detach();
+}
+
+void MenuWidget::resizeEvent(QResizeEvent* event)
+{
+    QMenu::resizeEvent(event);
+    if (!_isCutToShape)
+        return;
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(rect()), menuCornerRadius, menuCornerRadius);
+    setMask(QRegion(outline.toFillPolygon().toPolygon()));
 }
 
 void MenuWidget::open(UxMenu& menu, UxRect anchor, UxWindow& window, const UxMenuItem* highlighted)

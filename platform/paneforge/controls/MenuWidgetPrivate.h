@@ -25,6 +25,7 @@ public:
 
 protected:
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     MenuWidget(UxMenu& menu, QWidget* parent);
@@ -35,6 +36,7 @@ private:
 
     Ref<UxMenu> _menu;
     bool _isRefreshScheduled = false;
+    bool _isCutToShape = false;
 };
 
 }

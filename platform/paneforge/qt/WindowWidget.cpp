@@ -5,6 +5,7 @@
 #include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/text/UxTextView.h"
 #include "paneforge/views/ViewPrivate.h"
+#include "paneforge/windows/DesktopBlendingPrivate.h"
 #include "paneforge/windows/DraggingPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/WindowPrivate.h"
@@ -56,8 +57,15 @@ WindowWidget::WindowWidget(UxWindow& window)
 
 void WindowWidget::present()
 {
+    const auto window = _window.lock();
+    // The desktop may have started or stopped blending since the window was last shown.
+    _isCutToShape = isWindow() && isBorderless(*window) && !desktopBlendsWindows();
+    if (!_isCutToShape)
+        clearMask();
     followFrame();
-    if (const auto parent = _window.lock()->parentWindow(); parent && isWindow()) {
+    if (_isCutToShape)
+        _updateShape(*window);
+    if (const auto parent = window->parentWindow(); parent && isWindow()) {
         auto* above = parent->privateData().widget().window();
         winId();
         above->winId();
@@ -92,6 +100,8 @@ void WindowWidget::followFrame()
 
 void WindowWidget::updateContent(UxRect rect)
 {
+    if (const auto window = _window.lock(); window && _isCutToShape)
+        _updateShape(*window);
     update(fromWindow(rect).toAlignedRect());
 }
 
@@ -220,8 +230,39 @@ void WindowWidget::_paint(const QPaintEvent& event, UxWindow& window)
         data.contentView->privateData().surroundingsDidChange();
     // The desktop may ask before the window's own turn has come, after a resize for one.
     data.contentView->layoutSubtreeIfNeeded();
+    if (!_isCutToShape) {
+        QPainter painter(this);
+        return data.draw(painter, event.rect());
+    }
+    // Without blending a pixel shows its stored colour, which transparency has darkened.
+    const auto exposed = event.rect();
+    QImage picture(exposed.size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    picture.fill(Qt::transparent);
+    {
+        QPainter offscreen(&picture);
+        offscreen.translate(-exposed.topLeft());
+        data.draw(offscreen, exposed);
+    }
+    makeOpaque(picture);
     QPainter painter(this);
-    data.draw(painter, event.rect());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(exposed.topLeft(), picture);
+}
+
+void WindowWidget::_updateShape(UxWindow& window)
+{
+    const auto frame = window.frame();
+    const auto size = QSizeF(frame.width, frame.height).toSize().expandedTo({1, 1});
+    QImage picture(size * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        window.privateData().draw(painter, {{}, size});
+    }
+    if (const auto shape = coveredRegionOf(picture); shape != mask())
+        setMask(shape);
 }
 
 void WindowWidget::_sendMouse(const QMouseEvent& mouse)

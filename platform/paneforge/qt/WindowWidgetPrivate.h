@@ -47,6 +47,8 @@ protected:
 private:
     bool _handle(QEvent& event, UxWindow& window);
     void _paint(const QPaintEvent& event, UxWindow& window);
+    /// Cuts the window to what it paints, for a desktop that cannot show what lies behind it.
+    void _updateShape(UxWindow& window);
     void _sendMouse(const QMouseEvent& mouse);
     void _sendWheel(const QWheelEvent& wheel);
     void _sendDrag(QEvent& event);
@@ -63,6 +65,7 @@ private:
     /// The geometry that was last asked for or reported, to tell the user's changes from our own.
     QRect _knownGeometry;
     bool _isFollowingFrame = false;
+    bool _isCutToShape = false;
     int _clickCount = 0;
     quint64 _clickTime = 0;
     QPointF _clickPosition;

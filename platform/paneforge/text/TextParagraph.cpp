@@ -402,7 +402,12 @@ void TextLayout::Paragraph::extend(int offset, double y)
         return;
     const auto option = _option(brokenStyle, false);
     int from = lines.empty() ? 0 : lines.back().end;
-    for (int reach = stretchLength; from < length && !isFarEnough();) {
+    // Each shaping costs a little beside the text it shapes, so a long way is gone in longer stretches.
+    const auto usualReach = [&] {
+        const bool isFar = offset - from >= 4 * stretchLength || y - (lines.empty() ? 0 : lines.back().bottom()) > 2000;
+        return isFar ? 4 * stretchLength : stretchLength;
+    };
+    for (int reach = usualReach(); from < length && !isFarEnough();) {
         const int to = _stretchEnd(from + reach);
         auto layout = _shaped(from, to);
         layout->setTextOption(option);
@@ -426,7 +431,7 @@ void TextLayout::Paragraph::extend(int offset, double y)
         }
         layout->endLayout();
         // A stretch that holds less than one whole line is too short for the room.
-        reach = next == from ? reach * 2 : stretchLength;
+        reach = next == from ? reach * 2 : usualReach();
         from = next;
     }
 
