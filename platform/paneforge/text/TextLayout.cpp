@@ -154,7 +154,7 @@ bool TextLayout::_replaceChangedParagraphs(const UxAttributedString& text)
             return limit == never ? never : int(std::clamp<long long>(0LL + limit + by, 0, never));
         };
         auto earlier = std::make_unique<Paragraph::Earlier>(Paragraph::Earlier{.brokenAt = from.brokenAt,
-            .isRightToLeft = from.isRightToLeft(),
+            .isRightToLeft = from.runsRightToLeft(),
             .head = head,
             .height = from.height(),
             .length = int(from.text.size())});

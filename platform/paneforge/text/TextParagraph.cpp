@@ -138,9 +138,8 @@ QTextOption TextLayout::Paragraph::_option(const UxParagraphStyle& style, bool h
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     // Cells and isolated names are neutral, so a line of them runs the way the user interface does. A stretch must
     // run the way its whole paragraph does, not the way its own first letter would have it.
-    const bool isNeutral = !isStretched && (hasCells || std::ranges::any_of(text, isIsolateInitiator))
-        && hasNoStrongDirectionOutsideIsolates(text);
-    const auto direction = isStretched ? (isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight)
+    const bool isNeutral = hasOnlyIsolatedLetters() || (hasCells && hasNoStrongDirectionOutsideIsolates(text));
+    const auto direction = isStretched ? (runsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight)
         : isNeutral                    ? QGuiApplication::layoutDirection()
                                        : Qt::LayoutDirectionAuto;
     option.setTextDirection(direction);
@@ -170,6 +169,19 @@ bool TextLayout::Paragraph::isCursorPosition(int offset) const
 {
     const auto& line = lineAt(offset);
     return line.layout->isValidCursorPosition(line.local(offset));
+}
+
+bool TextLayout::Paragraph::hasOnlyIsolatedLetters() const
+{
+    if (!_hasOnlyIsolatedLetters)
+        _hasOnlyIsolatedLetters =
+            std::ranges::any_of(text, isIsolateInitiator) && hasNoStrongDirectionOutsideIsolates(text);
+    return *_hasOnlyIsolatedLetters;
+}
+
+bool TextLayout::Paragraph::runsRightToLeft() const
+{
+    return hasOnlyIsolatedLetters() ? QGuiApplication::isRightToLeft() : isRightToLeft();
 }
 
 bool TextLayout::Paragraph::isRightToLeft() const
@@ -348,7 +360,7 @@ void TextLayout::Paragraph::_breakInStretches(double width, const UxParagraphSty
     brokenAt = width;
     brokenStyle = style;
     auto pending = std::exchange(earlier, nullptr);
-    if (pending && (pending->brokenAt != width || pending->isRightToLeft != isRightToLeft()))
+    if (pending && (pending->brokenAt != width || pending->isRightToLeft != runsRightToLeft()))
         pending.reset();
     lines.clear();
     widest = 0;

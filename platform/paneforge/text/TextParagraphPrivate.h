@@ -84,6 +84,9 @@ struct TextLayout::Paragraph {
     bool isCursorPosition(int offset) const;
     /// Which way the paragraph runs, from its first strong character.
     bool isRightToLeft() const;
+    /// Which way its lines run, which for names in isolates alone is the way the user interface does.
+    bool runsRightToLeft() const;
+    bool hasOnlyIsolatedLetters() const;
 
     /// Whether a cell stands in for a character, which makes the cells decide where lines break.
     bool hasTextAttachments() const;
@@ -134,6 +137,8 @@ private:
     double _advance(int from, int to) const;
 
     mutable std::optional<bool> _isRightToLeft;
+    /// Whether every letter that sets a direction stands inside an isolate.
+    mutable std::optional<bool> _hasOnlyIsolatedLetters;
 };
 
 }

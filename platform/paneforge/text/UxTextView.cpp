@@ -182,18 +182,25 @@ void UxTextView::setFrameSize(UxSize size)
     setNeedsDisplay();
 }
 
-void UxTextView::drawRect(UxGraphicsContext& context, UxRect)
+void UxTextView::drawRect(UxGraphicsContext& context, UxRect dirtyRect)
 {
     const bool isActive = isFirstResponder() && window()->hasKeyAppearance();
     const auto selection = selectedRange();
     if (selection.length > 0 && _state->markedText.empty()) {
         const auto color = isActive ? UxColor::selectedTextBackgroundColor() : UxColor::secondarySelectedControlColor();
-        // While the selection is active, cells show it themselves.
-        const auto selected = _state->text.substring(selection);
-        for (const auto& run : selected.runs()) {
-            if (isActive && run.attributes.textAttachment)
+        // Only the lines in the rectangle are painted, so that a long selection costs no more than a short one.
+        auto& layout = _layout();
+        const auto from = layout.lineRangeAt(layout.insertionIndexAt({0, dirtyRect.y})).location;
+        const auto to = layout.lineRangeAt(layout.insertionIndexAt({0, dirtyRect.maxY()})).end() + 1;
+        const auto start = std::max(selection.location, from);
+        const auto end = std::min(selection.end(), to);
+        for (const auto& run : _state->text.runs()) {
+            const auto first = std::max(run.range.location, start);
+            const auto last = std::min(run.range.end(), end);
+            // While the selection is active, cells show it themselves.
+            if (first >= last || (isActive && run.attributes.textAttachment))
                 continue;
-            for (const auto& rect : rectsForRange({run.range.location + selection.location, run.range.length}))
+            for (const auto& rect : rectsForRange({first, last - first}))
                 context.fillRect(context.alignedToPixels(rect), color);
         }
     }

@@ -1,4 +1,5 @@
 #include "paneforge/text/UxTextField.h"
+#include "paneforge/text/UxTextView.h"
 #include "paneforge/windows/UxPasteboard.h"
 #include "support/ui/WindowFixture.h"
 
@@ -151,6 +152,30 @@ TEST_F(TextEditing, LabelsWrapAtTheirPreferredWidth)
     EXPECT_EQ(label->intrinsicContentSize().height, 2 * line.height);
     label->setPreferredMaxLayoutWidth(line.width);
     EXPECT_EQ(label->intrinsicContentSize(), line);
+}
+
+TEST_F(TextEditing, ASelectionIsPaintedOnEachOfItsLinesAndNoFurther)
+{
+    const auto view = make<UxTextView>(UxRect{0, 0, 160, 120});
+    view->setString("HEAD LINE ONE AND MORE WORDS THEN LINE TWO WHOLE AND LINE THREE TAIL");
+    showLoose(view);
+    window->makeFirstResponder(view);
+    view->setSelectedRange({7, 50});
+    const auto rects = view->rectsForRange(view->selectedRange());
+    ASSERT_GE(rects.size(), 3U);
+    // Below the baseline, where these letters leave no ink.
+    const auto isSelectedAt = [&](const UxRect& rect, double x) {
+        const auto color = colorAt(view, {x, rect.maxY() - 1.5});
+        const auto background = colorAt(view, {155, 115});
+        return std::abs(color.red - background.red) + std::abs(color.green - background.green)
+            + std::abs(color.blue - background.blue)
+            > 0.1;
+    };
+    EXPECT_TRUE(isSelectedAt(rects[0], rects[0].maxX() - 2));
+    EXPECT_TRUE(isSelectedAt(rects[1], rects[1].midX()));
+    EXPECT_TRUE(isSelectedAt(rects.back(), rects.back().x + 2));
+    EXPECT_FALSE(isSelectedAt(rects[0], rects[0].x - 2));
+    EXPECT_FALSE(isSelectedAt(rects.back(), rects.back().maxX() + 2));
 }
 
 }
