@@ -125,17 +125,12 @@ void Sidebar::reload()
         for (const auto& reminder : store->remindersInCalendar(list)) {
             if (reminder->isCompleted())
                 continue;
-            const Weak<PnReminder> weakReminder = reminder;
+            // The store keeps no reminder alive, so the row does; the store's next change makes the rows anew.
             const auto row = make<Row>();
-            row->setAction([this, weakReminder] {
-                if (const auto shown = weakReminder.lock())
-                    _private->actions.selectReminder(shown);
-            });
-            const auto check = UxButton::checkboxWithTitle("", [weakReminder] {
-                if (const auto done = weakReminder.lock()) {
-                    done->setCompleted(true);
-                    done->eventStore()->saveObject(done);
-                }
+            row->setAction([this, reminder] { _private->actions.selectReminder(reminder); });
+            const auto check = UxButton::checkboxWithTitle("", [reminder] {
+                reminder->setCompleted(true);
+                reminder->eventStore()->saveObject(reminder);
             });
             check->setAccessibilityLabel(reminder->title().value_or(""));
             const auto name =

@@ -2,6 +2,8 @@
 #include "paneforge/controls/UxButton.h"
 #include "paneforge/text/UxTextField.h"
 #include "paneforge/windows/UxApplication.h"
+#include "pendra/PnEventStore.h"
+#include "pendra/PnReminder.h"
 #include "support/StoreFixture.h"
 #include "support/ui/WindowFixture.h"
 
@@ -11,13 +13,28 @@ namespace dayloom::demo {
 namespace {
 
 struct SidebarTest : testing::Test, WindowFixture, StoreFixture {
+    Ref<Sidebar> showSidebar(Sidebar::Actions actions = {})
+    {
+        const auto sidebar = make<Sidebar>(store, Weak<DlmMiniMonthViewDelegate>(), std::move(actions));
+        showInWindow(sidebar, {240, 700});
+        window->layoutIfNeeded();
+        return sidebar;
+    }
+
+    Ref<UxTextField> titleOf(const Ref<Sidebar>& sidebar, const std::string& title) const
+    {
+        for (const auto& label : findViews<UxTextField>(sidebar)) {
+            if (label->stringValue() == title)
+                return label;
+        }
+        return nullptr;
+    }
+
     /// Where the reminder's check box and its title stand in the window, for each direction.
     std::pair<UxRect, UxRect> reminderRow(bool rightToLeft)
     {
         UxApplication::setRightToLeft(rightToLeft);
-        const auto sidebar = make<Sidebar>(store, Weak<DlmMiniMonthViewDelegate>(), Sidebar::Actions{});
-        showInWindow(sidebar, {240, 700});
-        window->layoutIfNeeded();
+        const auto sidebar = showSidebar();
         UxRect check, title;
         for (const auto& label : findViews<UxTextField>(sidebar)) {
             if (label->stringValue() != "Renew passport")
@@ -29,6 +46,25 @@ struct SidebarTest : testing::Test, WindowFixture, StoreFixture {
         return {check, title};
     }
 };
+
+TEST_F(SidebarTest, AReminderIsChosenByItsTitleAndDoneByItsCheckBox)
+{
+    storedReminder("Renew passport");
+    std::vector<std::string> chosen;
+    const auto sidebar =
+        showSidebar({.selectReminder = [&](const Ref<PnReminder>& reminder) { chosen.push_back(*reminder->title()); }});
+    const auto title = titleOf(sidebar, "Renew passport");
+    ASSERT_TRUE(title);
+    user.click(title);
+    EXPECT_EQ(chosen, std::vector<std::string>{"Renew passport"});
+
+    const auto checks = findViews<UxButton>(title->superview());
+    ASSERT_EQ(checks.size(), 1u);
+    user.click(checks.front());
+    const auto stored = anotherConnection()->remindersInCalendar(list);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_TRUE(stored.front()->isCompleted());
+}
 
 TEST_F(SidebarTest, RightToLeftARowBeginsAtTheRightWithItsCheckBox)
 {
