@@ -104,44 +104,19 @@ UxRect solvedFrame(const UxView& view)
     return frame;
 }
 
+// Inlined, because a call whose only effect is to prefetch may be dropped as one without effect.
 [[gnu::always_inline]] inline void prefetchLines(const void* start, std::size_t length)
 {
-    const auto* bytes = static_cast<const char*>(start);
-    for (std::size_t offset = 0; offset < length; offset += 64)
-        __builtin_prefetch(bytes + offset);
+    constexpr std::uintptr_t lineSize = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(start);
+    for (auto line = first & ~(lineSize - 1); line < first + length; line += lineSize)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 template<class T>
 void prefetchItems(const std::vector<T>& items)
 {
     prefetchLines(items.data(), items.size() * sizeof(T));
-}
-
-/// Starts to fetch what laying out a view and its subviews reads, so that its memory arrives while the views before
-/// it are laid out. Each step reads only what the step before fetched, a view earlier, so that none has to wait.
-constexpr std::size_t prefetchSteps = 4;
-[[gnu::always_inline]] inline void prefetchSubtree(const UxView::Private& root, std::size_t distance)
-{
-    const auto& subviews = root.subviews;
-    const auto& constraints = root.layout.constraints;
-    switch (distance) {
-    case 4: prefetchLines(&root, sizeof(root)); break;
-    case 3:
-        prefetchItems(subviews);
-        prefetchItems(constraints);
-        break;
-    case 2:
-        for (const auto& subview : subviews)
-            prefetchLines(subview.get(), sizeof(UxView));
-        for (const auto& constraint : constraints)
-            prefetchLines(constraint.get(), sizeof(UxLayoutConstraint));
-        break;
-    case 1:
-        for (const auto& subview : subviews)
-            prefetchLines(&subview->privateData(), sizeof(UxView::Private));
-        break;
-    default: break;
-    }
 }
 
 bool isBaseline(UxLayoutAttribute attribute)
@@ -469,6 +444,39 @@ void LayoutEngine::updateConstraints(UxView& view)
     }
 }
 
+// Inlined for the same reason as the helpers.
+[[gnu::always_inline]] inline void LayoutEngine::_prefetchSubtree(const UxView& view, std::size_t distance)
+{
+    const auto& data = view.privateData();
+    const auto& subviews = data.subviews;
+    const auto& constraints = data.layout.constraints;
+    switch (distance) {
+    case 5: prefetchLines(&data, sizeof(data)); break;
+    case 4:
+        prefetchItems(subviews);
+        prefetchItems(constraints);
+        break;
+    case 3:
+        for (const auto& subview : subviews)
+            prefetchLines(subview.get(), sizeof(UxView));
+        // Only what a constraint has for the solver, which is a line or two of it.
+        for (const auto& constraint : constraints) {
+            const auto* first = reinterpret_cast<const char*>(&constraint->_firstAttribute);
+            prefetchLines(first, reinterpret_cast<const char*>(&constraint->_isStale + 1) - first);
+        }
+        break;
+    case 2:
+        for (const auto& subview : subviews)
+            prefetchLines(&subview->privateData(), sizeof(UxView::Private));
+        break;
+    case 1:
+        for (const auto& subview : subviews)
+            prefetchItems(subview->privateData().layout.outerConstraints);
+        break;
+    default: break;
+    }
+}
+
 void LayoutEngine::_tellSolver(UxView& view)
 {
     auto& data = view.privateData();
@@ -556,7 +564,7 @@ void LayoutEngine::_runLayoutPass(UxView& view)
             else
                 _runLayoutPass(subview.view);
         },
-        prefetchSteps, [](const auto& later, std::size_t distance) { prefetchSubtree(later, distance); });
+        _prefetchSteps, [](const auto& later, std::size_t distance) { _prefetchSubtree(later.view, distance); });
 }
 
 bool LayoutEngine::_settle(UxView& root, int rounds)

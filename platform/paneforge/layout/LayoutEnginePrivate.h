@@ -68,6 +68,10 @@ public:
 private:
     class Translator;
 
+    /// Starts to fetch what laying out the view and its subviews reads, so that its memory arrives while the views
+    /// before it are laid out. Each step reads only what the step before fetched, a view earlier, so that none waits.
+    static void _prefetchSubtree(const UxView& view, std::size_t distance);
+    static constexpr std::size_t _prefetchSteps = 5;
     static void _tellSolver(UxView& view);
     static void _solve(UxView& root);
     static void _runLayoutPass(UxView& view);

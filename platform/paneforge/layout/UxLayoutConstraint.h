@@ -106,6 +106,7 @@ private:
 
     Weak<UxView> _firstItem;
     Weak<UxView> _secondItem;
+    // From here to the end, what the solver is told of; layout passes fetch it ahead.
     UxLayoutAttribute _firstAttribute{};
     UxLayoutAttribute _secondAttribute{};
     UxLayoutRelation _relation{};
