@@ -46,9 +46,11 @@ bool hasNoStrongDirectionOutsideIsolates(const QString& text)
     return true;
 }
 
+/// The marks that begin an isolate, which are the only characters of those directions; a plain comparison keeps
+/// a long paragraph quick to look through.
 bool isIsolateInitiator(QChar unit)
 {
-    return unit.direction() == QChar::DirLRI || unit.direction() == QChar::DirRLI || unit.direction() == QChar::DirFSI;
+    return unit.unicode() >= 0x2066 && unit.unicode() <= 0x2068;
 }
 
 template<typename Value>

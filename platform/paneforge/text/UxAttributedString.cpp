@@ -64,6 +64,9 @@ UxAttributedString UxAttributedString::substring(UxRange range) const
 {
     range = _clamped(range);
     UxAttributedString result;
+    // Typing takes the empty range at the caret for undo, in texts of any length.
+    if (range.length == 0)
+        return result;
     result._text = dayloom::substring(_text, range);
     _appendRuns(result._runs, range);
     return result;
