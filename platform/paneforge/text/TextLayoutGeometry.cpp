@@ -107,6 +107,13 @@ UxRange TextLayout::lineRangeAt(std::size_t index) const
     return {paragraph.start + line.start, std::size_t(std::max(end - line.start, 0))};
 }
 
+UxRange TextLayout::rangeOfLinesIn(UxRect rect, UxRange range) const
+{
+    const auto from = std::max(lineRangeAt(insertionIndexAt({0, rect.y})).location, range.location);
+    const auto to = std::min(lineRangeAt(insertionIndexAt({0, rect.maxY()})).end() + 1, range.end());
+    return {from, to > from ? to - from : 0};
+}
+
 UxRange TextLayout::wordRangeAt(std::size_t index) const
 {
     const auto& paragraph = _placeAt(index).paragraph;

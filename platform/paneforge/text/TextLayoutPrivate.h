@@ -8,7 +8,9 @@ struct Canvas;
 class UxView;
 
 /// Breaks, measures and draws attributed text, for labels and editors alike, so that text stays where it is when
-/// editing begins. Qt shapes each paragraph; one that an edit leaves alone is not shaped again.
+/// editing begins. Qt shapes each paragraph; one that an edit leaves alone is not shaped again. A long paragraph is
+/// shaped in stretches and laid out only as far as it is drawn or asked about, the height of the rest guessed, and
+/// an edit in it lays out again only the lines that it changes.
 /// Positions are measured from the top left, with y down, at the width last given.
 class TextLayout {
 public:
@@ -62,6 +64,8 @@ public:
     std::optional<std::size_t> characterIndexAt(UxPoint point) const;
     std::size_t indexAfter(Step step, std::size_t index) const;
     UxRange lineRangeAt(std::size_t index) const;
+    /// The characters of the lines that the rectangle reaches into, and the breaks after them, clipped to the range.
+    UxRange rangeOfLinesIn(UxRect rect, UxRange range) const;
     UxRange wordRangeAt(std::size_t index) const;
     bool isRightToLeftAt(std::size_t index) const;
 

@@ -161,8 +161,16 @@ int TextLayout::Paragraph::cursorAfter(int offset, bool isForward, QTextLayout::
     const auto& line = lineAt(isForward ? offset : std::max(offset - 1, 0));
     const int local = line.local(offset);
     const auto& layout = *line.layout;
-    return line.layoutStart
+    const int next = line.layoutStart
         + (isForward ? layout.nextCursorPosition(local, mode) : layout.previousCursorPosition(local, mode));
+    // A stretch reaches a little past its lines, and one kept from before an edit holds the text as it was there:
+    // words are not looked for beyond the lines of the shaping that holds them.
+    const auto index = &line - lines.data();
+    if (isForward && next > line.end && index + 1 < std::ssize(lines) && lines[index + 1].layout != line.layout)
+        return line.end;
+    if (!isForward && next < line.start && index > 0 && lines[index - 1].layout != line.layout)
+        return line.start;
+    return next;
 }
 
 bool TextLayout::Paragraph::isCursorPosition(int offset) const

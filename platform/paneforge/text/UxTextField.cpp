@@ -211,11 +211,19 @@ void UxTextField::resetCursorRects()
     if (currentEditor())
         return;
     const auto area = cell()->titleRectForBounds(bounds()).insetBy(UxCell::textPadding, 0);
-    for (const auto& run : cell()->storedText().runs()) {
-        if (!run.attributes.link)
+    const auto& text = cell()->storedText();
+    if (std::ranges::none_of(text.runs(), [](const auto& run) { return run.attributes.link.has_value(); }))
+        return;
+    // Only links in view can be pointed at, and a long text is not laid out further for them.
+    auto& layout = cell()->textLayout();
+    layout.setWidth(area.width);
+    const auto visible = layout.rangeOfLinesIn(visibleRect().offsetBy(-area.x, -area.y), text.wholeRange());
+    for (const auto& run : text.runs()) {
+        const auto first = std::max(run.range.location, visible.location);
+        const auto last = std::min(run.range.end(), visible.end());
+        if (!run.attributes.link || first >= last)
             continue;
-        cell()->textLayout().setWidth(area.width);
-        for (const auto& rect : cell()->textLayout().rectsForRange(run.range))
+        for (const auto& rect : layout.rectsForRange({first, last - first}))
             addCursorRect(rect.offsetBy(area.x, area.y), UxCursor::PointingHand);
     }
 }

@@ -189,14 +189,10 @@ void UxTextView::drawRect(UxGraphicsContext& context, UxRect dirtyRect)
     if (selection.length > 0 && _state->markedText.empty()) {
         const auto color = isActive ? UxColor::selectedTextBackgroundColor() : UxColor::secondarySelectedControlColor();
         // Only the lines in the rectangle are painted, so that a long selection costs no more than a short one.
-        auto& layout = _layout();
-        const auto from = layout.lineRangeAt(layout.insertionIndexAt({0, dirtyRect.y})).location;
-        const auto to = layout.lineRangeAt(layout.insertionIndexAt({0, dirtyRect.maxY()})).end() + 1;
-        const auto start = std::max(selection.location, from);
-        const auto end = std::min(selection.end(), to);
+        const auto shown = _layout().rangeOfLinesIn(dirtyRect, selection);
         for (const auto& run : _state->text.runs()) {
-            const auto first = std::max(run.range.location, start);
-            const auto last = std::min(run.range.end(), end);
+            const auto first = std::max(run.range.location, shown.location);
+            const auto last = std::min(run.range.end(), shown.end());
             // While the selection is active, cells show it themselves.
             if (first >= last || (isActive && run.attributes.textAttachment))
                 continue;
@@ -250,10 +246,14 @@ void UxTextView::resetCursorRects()
 {
     if (isSelectable())
         addCursorRect(bounds(), UxCursor::IBeam);
+    // Only links in view can be pointed at, and a long text is not laid out further for them.
+    const auto visible = isEditable() ? UxRange{} : _layout().rangeOfLinesIn(visibleRect(), _state->text.wholeRange());
     for (const auto& run : _state->text.runs()) {
-        if (!run.attributes.link || isEditable())
+        const auto first = std::max(run.range.location, visible.location);
+        const auto last = std::min(run.range.end(), visible.end());
+        if (!run.attributes.link || first >= last)
             continue;
-        for (const auto& rect : rectsForRange(run.range))
+        for (const auto& rect : rectsForRange({first, last - first}))
             addCursorRect(rect, UxCursor::PointingHand);
     }
 }

@@ -1,5 +1,6 @@
 #include "paneforge/text/UxTextField.h"
 #include "paneforge/text/UxTextView.h"
+#include "paneforge/views/UxScrollView.h"
 #include "paneforge/windows/UxPasteboard.h"
 #include "support/ui/WindowFixture.h"
 
@@ -176,6 +177,36 @@ TEST_F(TextEditing, ASelectionIsPaintedOnEachOfItsLinesAndNoFurther)
     EXPECT_TRUE(isSelectedAt(rects.back(), rects.back().x + 2));
     EXPECT_FALSE(isSelectedAt(rects[0], rects[0].x - 2));
     EXPECT_FALSE(isSelectedAt(rects.back(), rects.back().maxX() + 2));
+}
+
+TEST_F(TextEditing, TheHandShowsOverLinksAllAlongALongScrolledText)
+{
+    std::string words;
+    while (words.size() < 20000)
+        words += "plain words between the links, ";
+    UxAttributedString text("first.example " + words + " last.example");
+    const UxRange first{0, 13};
+    const UxRange last{text.length() - 12, 12};
+    for (const auto range : {first, last})
+        text.addAttributes({.link = "https://example.org"}, range);
+    const auto view = make<UxTextView>(UxRect{0, 0, 200, 150});
+    view->setEditable(false);
+    const auto scrollView = make<UxScrollView>(UxRect{0, 0, 200, 150});
+    scrollView->setDocumentView(view);
+    showLoose(scrollView);
+    view->setAttributedString(text);
+
+    const auto middle = [&](UxRange range) {
+        const auto rect = view->rectsForRange(range).front();
+        return UxPoint{rect.midX(), rect.midY()};
+    };
+    user.moveMouse(view, middle(first));
+    EXPECT_EQ(user.cursor(), UxCursor::PointingHand);
+    view->scrollRectToVisible(view->rectsForRange(last).front());
+    user.moveMouse(view, middle(last));
+    EXPECT_EQ(user.cursor(), UxCursor::PointingHand);
+    user.moveMouse(view, middle({last.location - 8, 4}));
+    EXPECT_EQ(user.cursor(), UxCursor::IBeam);
 }
 
 }

@@ -30,13 +30,16 @@ const std::vector<std::string> hebrew = {"\u05e4\u05d2\u05d9\u05e9\u05d4", "\u05
 const std::vector<std::string> emoji = {"\U0001F600", "\U0001F469\u200D\U0001F469\u200D\U0001F467", "\u2764\uFE0F",
     "party", "e\u0301te\u0301", "\U0001F1E9\U0001F1EA", "\u270B\U0001F3FD", "and", "words"};
 
-/// Every line, as the rectangles of the whole text and the caret at many places; it makes the layout whole.
+/// Every line, as the rectangles of the whole text, and the caret at many places; it makes the layout whole.
 struct Lines {
     explicit Lines(TextLayout& layout, std::size_t length)
     {
         rects = layout.rectsForRange({0, length});
-        for (std::size_t index = 0; index <= length; index += 37)
+        for (std::size_t index = 0; index <= length; index += 37) {
             carets.push_back(layout.caretRect(index));
+            for (const auto step : {TextLayout::Step::WordForward, TextLayout::Step::WordBackward})
+                steps.push_back(layout.indexAfter(step, index));
+        }
         carets.push_back(layout.caretRect(length));
         size = layout.sizeForWidth(width);
     }
@@ -44,6 +47,8 @@ struct Lines {
 
     std::vector<UxRect> rects;
     std::vector<UxRect> carets;
+    /// Where the caret goes a word on.
+    std::vector<std::size_t> steps;
     UxSize size;
 };
 
