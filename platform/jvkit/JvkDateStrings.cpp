@@ -1,6 +1,7 @@
 #include "jvkit/JvkDateStrings.h"
 
 #include "basework/UxFormat.h"
+#include "basework/dates/UxDateFormatter.h"
 #include "basework/dates/UxDateIntervalFormatter.h"
 #include "pendra/PnEvent.h"
 #include "zebcore/ZebChronometry.h"
@@ -36,8 +37,13 @@ std::string timeText(UxDate date, const UxTimeZone& zone)
 
 std::string dayWithTime(std::string_view day, std::string_view time)
 {
-    return time.empty() ? std::string(day)
-                        : stringWithFormat(localizedString("Day %@ with time %@", "%@, %@"), day, time);
+    // A translation of the join wins; otherwise the locale's own way of joining a date and a time.
+    constexpr std::string_view key = "Day %@ with time %@";
+    if (time.empty())
+        return std::string(day);
+    if (const auto translated = localizedString(key); translated != key)
+        return stringWithFormat(translated, day, time);
+    return UxDateFormatter::stringByJoiningDateAndTime(day, time, calendarIn(UxTimeZone::utc()));
 }
 
 std::string rangeText(std::string_view from, std::string_view to)

@@ -140,6 +140,41 @@ std::string UxDateFormatter::localizedStringFromDate(
     return formatter.stringFromDate(date);
 }
 
+std::string UxDateFormatter::stringByJoiningDateAndTime(
+    std::string_view date, std::string_view time, const UxCalendar& calendar)
+{
+    const auto* glue = cachedForThread<std::string>(cacheKey(calendar), [&](UErrorCode& status) -> std::string* {
+        std::unique_ptr<icu::DateTimePatternGenerator> generator(
+            icu::DateTimePatternGenerator::createInstance(icuLocale(calendar.locale(), calendar), status));
+        return U_SUCCESS(status) ? new std::string(withPlainSpaces(generator->getDateTimeFormat())) : nullptr;
+    });
+    const std::string_view pattern = glue ? std::string_view(*glue) : "{1}, {0}";
+    // The pattern holds "{1}" for the date and "{0}" for the time; text in single quotes stands as written, and two
+    // quotes are one.
+    std::string result;
+    bool isQuoted = false;
+    for (std::size_t index = 0; index < pattern.size(); ++index) {
+        const char c = pattern[index];
+        if (c == '\'') {
+            if (index + 1 < pattern.size() && pattern[index + 1] == '\'') {
+                result += '\'';
+                ++index;
+            } else {
+                isQuoted = !isQuoted;
+            }
+        } else if (!isQuoted && pattern.substr(index, 3) == "{1}") {
+            result += date;
+            index += 2;
+        } else if (!isQuoted && pattern.substr(index, 3) == "{0}") {
+            result += time;
+            index += 2;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
 void UxDateFormatter::setLocalizedDateFormatFromTemplate(std::string_view fields)
 {
     _dateFormat = dateFormatFromTemplate(fields, _calendar);

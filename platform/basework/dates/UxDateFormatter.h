@@ -19,6 +19,10 @@ public:
         std::string_view fields, const UxCalendar& calendar = UxCalendar::autoupdatingCurrentCalendar());
     static std::string localizedStringFromDate(
         UxDate date, UxDateFormatterStyle dateStyle, UxDateFormatterStyle timeStyle);
+    /// A date and a time of day joined as the locale joins them: "Dec 29, 2026, 10:00 AM" in English,
+    /// "2026年12月29日 10:00" in Japanese.
+    static std::string stringByJoiningDateAndTime(std::string_view date, std::string_view time,
+        const UxCalendar& calendar = UxCalendar::autoupdatingCurrentCalendar());
 
     /// Takes the calendar's zone and locale with it.
     void setCalendar(const UxCalendar& calendar) { _calendar = calendar; }

@@ -544,15 +544,17 @@ double UxDatePickerCell::lastBaselineOffsetFromBottom() const
 std::vector<UxRect> UxDatePickerCell::elementFrames(UxRect frame) const
 {
     std::vector<UxRect> frames;
-    double x = frame.x + textPadding + 1;
+    const double left = frame.x + textPadding + 1;
     const UxTextAttributes attributes{.font = font()};
+    // Each element begins where the text before it ends, measured whole, so that a narrow digit sits against its
+    // separator and rounding does not add up along the row.
+    std::string before;
+    double x = left;
     for (const auto& element : textElements()) {
-        const auto text = displayedText(element);
-        double width = UxAttributedString(text, attributes).size().width;
-        if (element.kind != Kind::Literal)
-            width = std::max(width, UxAttributedString("0", attributes).size().width);
-        frames.push_back({x, frame.y + textPadding, width, font().defaultLineHeight()});
-        x += width;
+        before += displayedText(element);
+        const double end = left + UxAttributedString(before, attributes).size().width;
+        frames.push_back({x, frame.y + textPadding, end - x, font().defaultLineHeight()});
+        x = end;
     }
     return frames;
 }
@@ -583,8 +585,11 @@ void UxDatePickerCell::_drawText(UxGraphicsContext& context, UxRect frame, UxVie
             if (isActive)
                 textColor = UxColor::selectedControlTextColor();
         }
-        UxAttributedString(displayedText(elements[index]), {.font = font(), .foregroundColor = textColor})
-            .drawInRect(context, frames[index]);
+        // The frames share the row's rounding, so one may be a fraction narrower than its text alone.
+        const UxAttributedString text(displayedText(elements[index]), {.font = font(), .foregroundColor = textColor});
+        auto textFrame = frames[index];
+        textFrame.width = std::max(textFrame.width, text.size().width);
+        text.drawInRect(context, textFrame);
     }
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr double arrowGap = 3;
 constexpr double cornerRadius = 4;
+/// Above and below the bezel, so that tokens on neighbouring lines stand apart.
+constexpr double lineGap = 2;
 
 /// What the token says, without the pictures in it or the marks that only order its text.
 std::string spokenTitle(const UxAttributedString& text)
@@ -125,7 +127,8 @@ UxSize UxTokenAttachmentCell::cellSize() const
 UxSize UxTokenAttachmentCell::cellSizeForBounds(UxRect) const
 {
     const auto text = attributedStringValue().size();
-    return {std::ceil(leadingInset + text.width + trailingInset), std::ceil(std::max(text.height, font().ascender()))};
+    return {std::ceil(leadingInset + text.width + trailingInset),
+        std::ceil(std::max(text.height, font().ascender()) + 2 * lineGap)};
 }
 
 UxRect UxTokenAttachmentCell::titleRectForBounds(UxRect bounds) const
@@ -178,8 +181,7 @@ void UxTokenAttachmentCell::drawWithFrame(UxGraphicsContext& context, UxRect fra
 
 void UxTokenAttachmentCell::drawTokenWithFrame(UxGraphicsContext& context, UxRect frame, UxView&)
 {
-    // Tokens on neighbouring lines keep a little apart.
-    const auto bezel = context.alignedToPixels(frame.insetBy(1, 1));
+    const auto bezel = context.alignedToPixels(frame.insetBy(1, lineGap));
     context.fill(UxBezierPath::withRoundedRect(bezel, std::min(cornerRadius, bezel.height / 2)), tokenTintColor());
     // The title rectangle gives the text its sides; it is centred on the bezel's height.
     const auto title = titleRectForBounds(frame);

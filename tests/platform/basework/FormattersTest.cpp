@@ -32,6 +32,27 @@ TEST(DateFormatter, FollowsTheLocaleItsClockAndItsCalendar)
     }
 }
 
+TEST(DateFormatter, JoinsADateAndATimeAsTheLocaleDoes)
+{
+    struct Case {
+        const char* locale;
+        const char* date;
+        const char* time;
+        const char* joined;
+    };
+    const Case cases[] = {
+        {"en_US", "Dec 29, 2026", "10:00 AM", "Dec 29, 2026, 10:00 AM"},
+        {"de_DE", "29.12.2026", "10:00", "29.12.2026, 10:00"},
+        {"ja_JP", "2026年12月29日", "10:00", "2026年12月29日 10:00"},
+        {"zh_CN", "2026年12月29日", "10:00", "2026年12月29日 10:00"},
+    };
+    for (const auto& [locale, date, time, joined] : cases) {
+        auto calendar = UxCalendar::autoupdatingCurrentCalendar();
+        calendar.setLocale(UxLocale::withIdentifier(locale));
+        EXPECT_EQ(UxDateFormatter::stringByJoiningDateAndTime(date, time, calendar), joined) << locale;
+    }
+}
+
 TEST(DateFormatter, FormattersThatShareAPatternKeepTheirOwnZones)
 {
     UxDateFormatter here;

@@ -36,6 +36,8 @@ TEST_F(Descriptions, ATimedEventShowsASecondDayOnlyWhenItReachesIntoIt)
 
     UxLocale::setCurrentLocale(UxLocale::withIdentifier("de_DE"));
     EXPECT_EQ(summary(event), "10. Juni 2026, 19:30 to 00:00");
+    UxLocale::setCurrentLocale(UxLocale::withIdentifier("ja_JP"));
+    EXPECT_EQ(summary(event), "2026年6月10日 19:30 to 0:00");
     EXPECT_EQ(summary(PnEvent::eventWithEventStore(store)), "");
 }
 

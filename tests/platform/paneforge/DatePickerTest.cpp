@@ -208,5 +208,18 @@ TEST_F(DatePicker, TheMonthTakesAClickedDayAndKeepsTheTime)
     EXPECT_EQ(actions, 2);
 }
 
+TEST_F(DatePicker, ElementsSitAgainstTheirSeparators)
+{
+    // A narrow one-digit hour must leave no room before the colon: laid out element by element, the text is as wide
+    // as when it is measured whole.
+    for (const auto value : {"2026-06-10 13:30", "2026-06-10 11:05", "2026-06-10 00:45", "2026-06-10 22:10"}) {
+        const auto picker = showPicker(Elements::HourMinute, value);
+        const auto& cell = *picker->cell();
+        const auto frames = cell.elementFrames({0, 0, cell.cellSize().width, cell.cellSize().height});
+        const double whole = UxAttributedString(cell.displayedString(), {.font = cell.font()}).size().width;
+        EXPECT_NEAR(frames.back().maxX() - frames.front().x, whole, 0.75) << cell.displayedString();
+    }
+}
+
 }
 }

@@ -151,6 +151,27 @@ TEST_F(TokenField, AssistiveTechnologySeesEachTokenAndCanOpenItsMenu)
     EXPECT_EQ(tokens[1]->accessibilityAttributeValue(UxAccessibilityAttribute::Selected), UxAccessibilityValue(true));
 }
 
+TEST_F(TokenField, TokensOnNeighbouringLinesStandApart)
+{
+    show();
+    ASSERT_GT(frame(3).y, frame(0).maxY() - 1);
+    ASSERT_LT(frame(3).maxY() + 4, field->bounds().height);
+    // Beside the text and clear of the rounded corners, a column of pixels runs from one bezel into the next; the
+    // field's own background shows below the last line.
+    const double x = frame(0).x + 8;
+    const auto background = colorAt(field, {x, frame(3).maxY() + 3});
+    const auto isBackground = [&](RwColor color) {
+        return std::max({std::abs(color.red - background.red), std::abs(color.green - background.green),
+                   std::abs(color.blue - background.blue)})
+            < 0.02;
+    };
+    ASSERT_FALSE(isBackground(colorAt(field, {x, frame(0).midY()})));
+    int gap = 0;
+    for (double y = frame(0).midY(); y < frame(3).midY(); ++y)
+        gap += isBackground(colorAt(field, {x, y})) ? 1 : 0;
+    EXPECT_GE(gap, 3);
+}
+
 TEST_F(TokenField, SelectedTokensAreDrawnInTheAccentColour)
 {
     show();
