@@ -3,9 +3,12 @@
 #include "basework/dates/UxDateComponents.h"
 #include "basework/dates/UxDateFormatter.h"
 #include "paneforge/controls/UxControl.h"
+#include "paneforge/drawing/DrawingPrivate.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/UxWindow.h"
+
+#include <QFontMetricsF>
 
 namespace dayloom {
 namespace {
@@ -544,17 +547,14 @@ double UxDatePickerCell::lastBaselineOffsetFromBottom() const
 std::vector<UxRect> UxDatePickerCell::elementFrames(UxRect frame) const
 {
     std::vector<UxRect> frames;
-    const double left = frame.x + textPadding + 1;
-    const UxTextAttributes attributes{.font = font()};
-    // Each element begins where the text before it ends, measured whole, so that a narrow digit sits against its
-    // separator and rounding does not add up along the row.
-    std::string before;
-    double x = left;
+    // Each element is as wide as its own text, unrounded, so that a narrow digit sits against its separator and
+    // rounding does not add up along the row.
+    const QFontMetricsF metrics(toQt(font()));
+    double x = frame.x + textPadding + 1;
     for (const auto& element : textElements()) {
-        before += displayedText(element);
-        const double end = left + UxAttributedString(before, attributes).size().width;
-        frames.push_back({x, frame.y + textPadding, end - x, font().defaultLineHeight()});
-        x = end;
+        const double width = metrics.horizontalAdvance(QString::fromStdString(displayedText(element)));
+        frames.push_back({x, frame.y + textPadding, width, font().defaultLineHeight()});
+        x += width;
     }
     return frames;
 }
@@ -585,7 +585,7 @@ void UxDatePickerCell::_drawText(UxGraphicsContext& context, UxRect frame, UxVie
             if (isActive)
                 textColor = UxColor::selectedControlTextColor();
         }
-        // The frames share the row's rounding, so one may be a fraction narrower than its text alone.
+        // A frame is the unrounded width of its text, which the text's own layout rounds up to fit it on one line.
         const UxAttributedString text(displayedText(elements[index]), {.font = font(), .foregroundColor = textColor});
         auto textFrame = frames[index];
         textFrame.width = std::max(textFrame.width, text.size().width);
