@@ -59,6 +59,14 @@ void appendBytes(QByteArray& key, const Value& value)
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
+/// A phone number reads as one word: its spaces only group the digits.
+bool isPhoneLink(const UxTextAttributes& attributes)
+{
+    const auto& link = attributes.link;
+    return link && link->size() > 4
+        && QLatin1StringView(link->data(), 4).compare(QLatin1StringView("tel:"), Qt::CaseInsensitive) == 0;
+}
+
 QTextOption::WrapMode wrapModeFor(const UxParagraphStyle& style)
 {
     if (style.lineBreakMode == UxLineBreakMode::CharWrapping)
@@ -102,6 +110,8 @@ std::shared_ptr<QTextLayout> TextLayout::Paragraph::_shaped(int first, int last)
         const int to = std::min(end, last) - first;
         if (from >= to)
             continue;
+        if (keepsPhoneNumbersWhole && isPhoneLink(attributes))
+            std::replace(shown.begin() + from, shown.begin() + to, QChar(u' '), QChar(u'\u00A0'));
         if (attributes.font->hasSingleStoreyA && QFontMetricsF(toQt(*attributes.font)).inFont(singleStoreyA))
             std::replace(shown.begin() + from, shown.begin() + to, QChar(u'a'), singleStoreyA);
         if (*attributes.font == baseFont && attributes.kern == 0 && !attributes.attachment
@@ -272,6 +282,14 @@ std::vector<int> TextLayout::Paragraph::_planLinesAroundAttachments(double width
 void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& style, bool mayWrap)
 {
     width = std::clamp(width, 1.0, widestLine);
+    // A phone number that is wider than the line breaks at its spaces after all, as any other text would.
+    if (const bool whole = _phoneNumbersFit(width); whole != keepsPhoneNumbersWhole) {
+        keepsPhoneNumbersWhole = whole;
+        shaped.reset();
+        isShapingShared = false;
+        brokenAt = -1;
+        lines.clear();
+    }
     const bool hasCells = hasTextAttachments();
     // Lines that were broken for more room, and fit into this, would break where they are.
     const bool fitsAsBroken = !hasCells && width < brokenAt
@@ -568,6 +586,12 @@ TextLayout::Line TextLayout::Paragraph::_measure(const QTextLine& shapedLine,
     if (style.maximumLineHeight > 0)
         line.ascent = std::min(line.ascent, style.maximumLineHeight - line.descent);
     return line;
+}
+
+bool TextLayout::Paragraph::_phoneNumbersFit(double width) const
+{
+    return std::ranges::all_of(spans,
+        [&](const Span& span) { return !isPhoneLink(span.attributes) || _advance(span.start, span.end) <= width; });
 }
 
 double TextLayout::Paragraph::_advance(int from, int to) const

@@ -114,6 +114,9 @@ struct TextLayout::Paragraph {
     /// The height of the lines that are not laid out yet, from those that are.
     double estimatedRest = 0;
     double widest = 0;
+    /// Whether the spaces of phone numbers are shaped as spaces that do not break, which holds while each fits on
+    /// a line.
+    bool keepsPhoneNumbersWhole = true;
     /// The room that each character of a text attachment takes, as the cells last answered; 0 elsewhere.
     std::vector<double> attachmentWidths;
 
@@ -135,6 +138,7 @@ private:
     Line _measure(const QTextLine& line, const std::shared_ptr<QTextLayout>& layout, int layoutStart, double top,
         const UxParagraphStyle& style) const;
     double _advance(int from, int to) const;
+    bool _phoneNumbersFit(double width) const;
 
     mutable std::optional<bool> _isRightToLeft;
     /// Whether every letter that sets a direction stands inside an isolate.
