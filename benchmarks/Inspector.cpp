@@ -5,6 +5,7 @@
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "Figure.h"
 #include "FirstPaint.h"
+#include "Typist.h"
 #include "basework/UxClock.h"
 #include "basework/UxRunLoop.h"
 #include "paneforge/windows/UxApplication.h"
@@ -197,28 +198,12 @@ void typeInTitle(benchmark::State& state)
         .characters = "\uF72B",
         .charactersIgnoringModifiers = "\uF72B",
         .command = UxCommand::MoveToEndOfLine});
-    const UxEvent letter{
-        .type = UxEventType::KeyDown, .window = window, .characters = "s", .charactersIgnoringModifiers = "s"};
-    const UxEvent backspace{.type = UxEventType::KeyDown,
-        .window = window,
-        .keyCode = UxKeyCode::Backspace,
-        .characters = "\x7f",
-        .charactersIgnoringModifiers = "\x7f",
-        .command = UxCommand::DeleteBackward};
-    const auto press = [&](const UxEvent& key) {
-        UxApplication::sendEvent(key);
-        UxRunLoop::runPending();
-        shown.window->displayIfNeeded();
-    };
-    press(letter);
+    Typist typist(shown.window);
+    typist.typeLetter();
     if (shown.inspector->event()->title() != "Quarterly plannings")
         return state.SkipWithError("the keys do not reach the title");
-    press(backspace);
-    bool types = true;
-    for (auto _ : state) {
-        press(types ? letter : backspace);
-        types = !types;
-    }
+    typist.deleteBackward();
+    typist.alternate(state);
 }
 BENCHMARK(typeInTitle)->Unit(benchmark::kMillisecond);
 

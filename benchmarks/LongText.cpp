@@ -1,6 +1,7 @@
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/PnUIResizingTextField.h"
 #include "Dayloom/gadgets/PnUINoteGadget.h"
+#include "Typist.h"
 #include "basework/UxRunLoop.h"
 #include "paneforge/text/UxTextView.h"
 #include "paneforge/windows/UxApplication.h"
@@ -94,29 +95,12 @@ void typeInLongNotes(benchmark::State& state)
         return state.SkipWithError("the notes do not take the keyboard");
     const auto length = editor->attributedString().length();
     editor->setSelectedRange({state.range(0) == 0 ? length : length / 2, 0});
-    const Weak<UxWindow> window = sample.window;
-    const UxEvent letter{
-        .type = UxEventType::KeyDown, .window = window, .characters = "s", .charactersIgnoringModifiers = "s"};
-    const UxEvent backspace{.type = UxEventType::KeyDown,
-        .window = window,
-        .keyCode = UxKeyCode::Backspace,
-        .characters = "\x7f",
-        .charactersIgnoringModifiers = "\x7f",
-        .command = UxCommand::DeleteBackward};
-    const auto press = [&](const UxEvent& key) {
-        UxApplication::sendEvent(key);
-        UxRunLoop::runPending();
-        sample.window->displayIfNeeded();
-    };
+    Typist typist(sample.window);
     // The first keys lay the text out as far as the caret, once.
-    press(letter);
-    press(backspace);
-    bool types = true;
-    for (auto _ : state) {
-        press(types ? letter : backspace);
-        types = !types;
-    }
-    if (editor->attributedString().length() != length + (types ? 0 : 1))
+    typist.typeLetter();
+    typist.deleteBackward();
+    const bool typed = typist.alternate(state);
+    if (editor->attributedString().length() != length + (typed ? 1 : 0))
         state.SkipWithError("the keys do not reach the notes");
 }
 BENCHMARK(typeInLongNotes)->Arg(0)->Arg(1)->ArgName("middle")->Unit(benchmark::kMillisecond);

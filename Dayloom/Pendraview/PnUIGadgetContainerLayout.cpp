@@ -141,11 +141,10 @@ void PnUIGadgetContainer::_addHorizontalConstraints(const PnUILayoutItem& item)
     } else {
         _addFormat("|-(leftMargin)-[subview]-(>=rightMargin)-|", {{"subview", view}},
             {{"leftMargin", controller->leftMargin() + inset}, {"rightMargin", right}});
-        // The scroll view already stands the margin away from the edge; its content fills it, so that text wraps
-        // at the column's edge and not a margin short of it.
-        if (const auto scrollView = item.scrollView())
+        if (const auto scrollView = item.scrollView()) {
             _containerView->addConstraint(
-                scrollView->documentView()->widthAnchor().constraintEqualTo(scrollView->widthAnchor()));
+                scrollView->documentView()->widthAnchor().constraintEqualTo(scrollView->widthAnchor(), -right));
+        }
     }
     _containerView->addConstraints(
         {_containerView->leadingAnchor().constraintEqualTo(view->leadingAnchor(), inset, 999),

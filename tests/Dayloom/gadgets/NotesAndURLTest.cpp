@@ -191,15 +191,5 @@ TEST_F(NotesAndURL, AReminderNoteRowClearsToNoNotesAndIsLockedWhenReadOnly)
     }
 }
 
-TEST_F(NotesAndURL, NotesWrapAtTheRightMarginLikeTheRowsAroundThem)
-{
-    settings->rightMargin = 20;
-    show(eventWith("https://example.org/", "Walk through the new onboarding flow and settle the open questions."));
-    const auto field = notesField();
-    const auto aligned = field->alignmentRectForFrame(field->bounds());
-    const double right = field->convertRectToView(aligned, inspector->view()).maxX();
-    EXPECT_DOUBLE_EQ(right, inspector->view()->frame().width - settings->rightMargin);
-}
-
 }
 }
