@@ -83,10 +83,13 @@ void UxClock::advance(UxTimeInterval seconds)
     UxAssert(isStopped(), "Only a stopped clock can be advanced");
     const auto start = setting();
     const auto end = start.uptime + seconds;
+    // Sums of decimal delays are not exact: a timer due after 0.2 s must fire when the clock has advanced by 0.1
+    // twice, whatever whole number of seconds the clock started from.
+    const auto reach = end + 1e-9;
 
     // A timer may advance the clock itself, from a nested run, and it must not go back afterwards.
     mainloop::drain();
-    for (auto next = mainloop::nextTimerDeadline(); next && *next <= end; next = mainloop::nextTimerDeadline()) {
+    for (auto next = mainloop::nextTimerDeadline(); next && *next <= reach; next = mainloop::nextTimerDeadline()) {
         if (*next > uptime())
             apply({true, start.date + (*next - start.uptime), *next});
         mainloop::fireDueTimer();

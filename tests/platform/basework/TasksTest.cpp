@@ -41,6 +41,20 @@ TEST(Timers, FireInOrderAtTheirOwnTimeAndEndWithTheirHandles)
     EXPECT_THAT(times, ElementsAre(10, 20, 25, 30));
 }
 
+TEST(Timers, FireWhenShortStepsAddUpToTheirDelay)
+{
+    // Over a minute of steps the clock's fractions take many values, some of which a sum of tenths misses.
+    for (int round = 0; round < 200; ++round) {
+        bool fired = false;
+        const auto timer = UxTimer::after(0.3, [&] { fired = true; });
+        UxClock::advance(0.1);
+        UxClock::advance(0.1);
+        EXPECT_FALSE(fired);
+        UxClock::advance(0.1);
+        ASSERT_TRUE(fired) << "round " << round;
+    }
+}
+
 TEST(Timers, WaitForTheirDateWhenTheClockIsSetBack)
 {
     bool fired = false;
