@@ -16,26 +16,12 @@ import zoneinfo
 import pyatspi
 
 from reader import check, descendants, extents, results, screen
+from reader import wait_for as until
 
 NOW = "2026-06-10T09:41"
 TITLE = "Harbour walk"
 NOTES = "Bring the good camera."
 BERLIN = zoneinfo.ZoneInfo("Europe/Berlin")
-
-
-def until(find, seconds=10):
-    """The first true answer of find, asked again and again; None once the time is up."""
-    deadline = time.monotonic() + seconds
-    while True:
-        try:
-            found = find()
-            if found:
-                return found
-        except Exception:  # The tree may change while it is walked.
-            pass
-        if time.monotonic() > deadline:
-            return None
-        time.sleep(0.05)
 
 
 def xdotool(*arguments):

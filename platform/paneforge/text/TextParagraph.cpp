@@ -374,6 +374,16 @@ void TextLayout::Paragraph::breakLines(double width, const UxParagraphStyle& sty
     }
 }
 
+void TextLayout::Paragraph::_startStretches(double width, const UxParagraphStyle& style, bool rough)
+{
+    shaped.reset();
+    isShapingShared = false;
+    isStretched = true;
+    isRough = rough;
+    brokenAt = width;
+    brokenStyle = style;
+}
+
 void TextLayout::Paragraph::_breakInStretches(double width, const UxParagraphStyle& style)
 {
     // Shaping a long paragraph whole takes as long as the text is long, so it is shaped in stretches that end where
@@ -381,12 +391,7 @@ void TextLayout::Paragraph::_breakInStretches(double width, const UxParagraphSty
     // the last is broken again at the start of the next stretch. Lines are laid out as far as they are asked for.
     // After an edit, the lines before the one before the edit are kept, and those that begin where an earlier
     // version's did are that version's, moved.
-    shaped.reset();
-    isShapingShared = false;
-    isStretched = true;
-    isRough = false;
-    brokenAt = width;
-    brokenStyle = style;
+    _startStretches(width, style, false);
     auto pending = std::exchange(earlier, nullptr);
     if (pending && (pending->brokenAt != width || pending->isRightToLeft != runsRightToLeft()))
         pending.reset();
@@ -407,12 +412,7 @@ void TextLayout::Paragraph::_breakInStretches(double width, const UxParagraphSty
 
 void TextLayout::Paragraph::_measureRoughly(const UxParagraphStyle& style)
 {
-    shaped.reset();
-    isShapingShared = false;
-    isStretched = true;
-    isRough = true;
-    brokenAt = widestLine;
-    brokenStyle = style;
+    _startStretches(widestLine, style, true);
     earlier.reset();
     estimatedRest = 0;
     const int to = _stretchEnd(stretchLength);

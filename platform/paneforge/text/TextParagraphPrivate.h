@@ -129,6 +129,8 @@ private:
     /// How many units each line holds, after asking each cell where it goes.
     std::vector<int> _planLinesAroundAttachments(double width, std::size_t paragraphStart);
     /// Breaks a long paragraph a stretch at a time, keeping what an edit left alone.
+    /// Forgets the whole shaping, to break the paragraph in stretches at this width.
+    void _startStretches(double width, const UxParagraphStyle& style, bool rough);
     void _breakInStretches(double width, const UxParagraphStyle& style);
     /// Takes the lines of an earlier version from the one that begins at the offset on; false where none does.
     bool _joinEarlierAt(int offset);
