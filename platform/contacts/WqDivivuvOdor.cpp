@@ -4,6 +4,7 @@
 #include "basework/UxSharedSetting.h"
 #include "basework/UxString.h"
 #include "basework/UxUUID.h"
+#include "basework/UxUserDefaults.h"
 #include "contacts/WqPersonPrivate.h"
 #include "zebcore/ZebAddresses.h"
 
@@ -23,6 +24,14 @@ auto& chosenBook()
 {
     static auto& setting = *new UxSharedSetting<Ref<WqDivivuvOdor>>(nullptr);
     return setting;
+}
+
+/// The user's own card of each book, by the book's folder, so that a book moved elsewhere forgets it.
+constexpr std::string_view meCardsKey = "MeCards";
+
+UxUserDefaults addressBookDefaults()
+{
+    return UxUserDefaults("com.vorlent.dayloom.contacts");
 }
 
 fs::file_time_type timeOfLastChange(const std::string& folder)
@@ -180,6 +189,25 @@ Ref<WqRecord> WqDivivuvOdor::recordForUniqueId(const std::string& uniqueId) cons
 std::vector<Ref<WqPerson>> WqDivivuvOdor::peopleWithValue(std::string_view value, WqProperty property) const
 {
     return _contents()->peopleWith(value, property);
+}
+
+Ref<WqPerson> WqDivivuvOdor::me() const
+{
+    const auto identifier = addressBookDefaults().objectForKey(meCardsKey)[_folder].string();
+    return identifier ? as<WqPerson>(recordForUniqueId(*identifier)) : nullptr;
+}
+
+bool WqDivivuvOdor::setMe(const Ref<WqPerson>& person)
+{
+    if (person && !as<WqPerson>(recordForUniqueId(person->uniqueId())))
+        return false;
+    const auto defaults = addressBookDefaults();
+    auto cards = defaults.objectForKey(meCardsKey).dictionary();
+    if (person)
+        cards[_folder] = person->uniqueId();
+    else
+        cards.erase(_folder);
+    return defaults.setObjectForKey(std::move(cards), meCardsKey);
 }
 
 bool WqDivivuvOdor::addRecord(const Ref<WqPerson>& person)

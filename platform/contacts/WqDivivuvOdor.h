@@ -28,6 +28,12 @@ public:
     /// Compares as `WqPerson::identifierOfValue` does.
     std::vector<Ref<WqPerson>> peopleWithValue(std::string_view value, WqProperty property) const;
 
+    /// The user's own card: the one that the book's setting names. Null while it names none of the book's cards.
+    Ref<WqPerson> me() const;
+    /// Names the card in the setting, which lives in the user's preferences and survives the process; null clears
+    /// it. Refuses a person who is not in the book. Answers whether the setting was stored.
+    bool setMe(const Ref<WqPerson>& person);
+
     /// The person is in the book at once, and in its folder after `save`. Refuses an identifier that is taken.
     bool addRecord(const Ref<WqPerson>& person);
     /// After a failure, those who were not written stay unsaved.
