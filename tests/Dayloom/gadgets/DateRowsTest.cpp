@@ -234,6 +234,26 @@ TEST_F(DateRows, ADateTypedAsTheLocaleWritesItIsStoredWithItsYear)
     EXPECT_EQ(workspace->beeps, 0);
 }
 
+TEST_F(DateRows, AYearStillBeingTypedIsPartOfWhatTheRowsHandOverBeforeACommit)
+{
+    // In the month's own field, and in the row's field once Escape has put the month away.
+    for (const bool inTheMonth : {true, false}) {
+        const auto event = storedEvent("Review", "2026-06-10 10:00", "2026-06-10 11:30");
+        showEvent(event);
+        user.click(startControl()->textDatePicker(), UxPoint{4, 8});
+        if (!inTheMonth)
+            user.press(Key::Escape);
+        user.type("9999");
+        inspector->savePendingChanges();
+        const auto handedOver = std::pair{event->startDate(), event->endDate()};
+
+        inspector->setEvent(storedEvent("Lunch"));
+        const auto stored = committed(event);
+        EXPECT_EQ(clockText(*stored->startDate()), "2099-09-09 10:00") << inTheMonth;
+        EXPECT_EQ(std::pair(stored->startDate(), stored->endDate()), handedOver) << inTheMonth;
+    }
+}
+
 TEST_F(DateRows, AClickOnTheEndsDateEndsTheEditOfTheStartsTime)
 {
     const auto event = storedEvent("Review", "2026-06-10 10:00", "2026-06-10 11:00");
