@@ -84,9 +84,4 @@ std::size_t UxScanner::scanLocation() const
     return utf16Length(std::string_view(_text).substr(0, _position));
 }
 
-long long integerValue(std::string_view text)
-{
-    return UxScanner(text).scanInteger().value_or(0);
-}
-
 }

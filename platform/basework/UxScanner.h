@@ -27,7 +27,4 @@ private:
     std::size_t _position = 0;
 };
 
-/// The leading integer of a text, as a scanner reads it; 0 when there is none.
-long long integerValue(std::string_view text);
-
 }

@@ -1,4 +1,5 @@
 #include "basework/UxScanner.h"
+#include "basework/UxString.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -51,9 +52,6 @@ TEST(Scanner, CountsItsPlaceInUtf16AndLeavesWhatItCouldNotRead)
     EXPECT_EQ(scanner.scanLocation(), 4u);
     EXPECT_FALSE(scanner.scanInteger());
     EXPECT_EQ(scanner.scanLocation(), 4u);
-
-    EXPECT_EQ(integerValue(" 605 minutes"), 605);
-    EXPECT_EQ(integerValue("minutes"), 0);
 }
 
 }
