@@ -88,7 +88,7 @@ bool PnUIDateTimeGadget::datePickerShouldDisplayMiniVoz(VqDatePickerWithMiniVoz&
         _shouldSuppressMiniVoz = false;
     // A row in a section that never expands, as a reminder's are, counts as expanded.
     const auto container = enclosingGadgetContainer();
-    const bool canExpand = container && !container->ignoresMouseEvents;
+    const bool canExpand = container && !container->ignoresMouseEvents();
     if ((isExpanded() || !canExpand) && !_shouldSuppressMiniVoz && !UxApplication::isAccessibilityActive())
         return true;
     _shouldSuppressMiniVoz = false;

@@ -194,7 +194,7 @@ TEST_F(CalendarInspector, AReminderListAddsItsAlertSectionBelowTheCalendarsRows)
     EXPECT_TRUE(as<PnUIFamilySummaryGadget>(sections.at(sections.size() - 2)));
     const auto remind = as<PnUIGadgetContainer>(sections.back());
     ASSERT_TRUE(remind);
-    EXPECT_TRUE(remind->ignoresMouseEvents && remind->doNotPassdownExpandedState);
+    EXPECT_TRUE(remind->ignoresMouseEvents() && remind->doNotPassdownExpandedState());
     EXPECT_EQ(remind->getSpacingForKey(PnUIGadgetContainerTopSpacing), 10);
     EXPECT_TRUE(inspector->bodyContainer()->shouldDrawBottomDivider());
     EXPECT_EQ(inspector->emptyPlaceholderTitleString(), "Reminder List Title");
