@@ -70,6 +70,12 @@ void PnUIDateTimeGadget::updateDatePickerWithDate(std::optional<UxDate> date)
     _datePicker->setEnabled(_allowsEditing());
 }
 
+void PnUIDateTimeGadget::savePendingChanges()
+{
+    if (_datePicker)
+        _datePicker->endTyping();
+}
+
 void PnUIDateTimeGadget::setExpanded(bool expanded)
 {
     PnUILabeledGadget::setExpanded(expanded);

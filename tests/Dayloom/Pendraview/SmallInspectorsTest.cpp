@@ -8,10 +8,12 @@
 #include "Dayloom/Pendraview/inspectors/PnShareSheetViewControllers.h"
 #include "Dayloom/Pendraview/inspectors/PnUIShareSheetGadgets.h"
 #include "Dayloom/PnUIButton.h"
+#include "Dayloom/PnUIPopUpButton.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "basework/UxRunLoop.h"
 #include "paneforge/controls/UxAlert.h"
 #include "support/library/InspectorFixture.h"
+#include "support/ui/Menus.h"
 
 #include <gmock/gmock.h>
 
@@ -109,6 +111,32 @@ TEST_F(ReminderInspector, DoneCommitsAndTheStripTogglesCompletionAtOnce)
     EXPECT_FALSE(committed(reminder)->isCompleted()) << "saved, not committed";
     inspector->toggleReminderInspector();
     EXPECT_TRUE(committed(reminder)->isCompleted());
+}
+
+TEST_F(ReminderInspector, ACommitThatClosesLeavesNoContextUntilTheNextEdit)
+{
+    host->closesOnCommit = true;
+    const auto reminder = storedReminder("Renew passport");
+    const auto inspector = show(reminder);
+    const auto picker = as<PnUIPopUpButton>(viewWithText(inspector->view(), "None"));
+    ASSERT_NE(picker, nullptr);
+    choose(user, picker, "High");
+    user.click(doneButton(*inspector));
+    EXPECT_EQ(committed(reminder)->priority(), 1);
+    EXPECT_EQ(inspector->editingContext(), nullptr);
+
+    // Still on show, the reminder can be edited again, and the next commit stores that edit.
+    user.click(inspector->titleGadget()->textField());
+    user.press(Key::End);
+    user.type(" today");
+    ASSERT_NE(inspector->editingContext(), nullptr);
+    EXPECT_EQ(inspector->titleGadget()->textField()->stringValue(), "Renew passport today");
+    host->calls.clear();
+    user.click(doneButton(*inspector));
+    EXPECT_EQ(committed(reminder)->title(), "Renew passport today");
+    EXPECT_EQ(committed(reminder)->priority(), 1);
+    EXPECT_EQ(inspector->editingContext(), nullptr);
+    EXPECT_THAT(host->calls, testing::Contains("didCommitItem"));
 }
 
 TEST_F(ReminderInspector, TheStripsFixedAnswers)
