@@ -76,7 +76,7 @@ void PnEventViewController::_buildHeader(Sections& sections)
 {
     _titleLocationContainer = makeSection(*this, Click::Nothing, localizedString("Title and location section"));
     _titleGadget = make<PnUITitleCalendarCompositeGadget>(refTo(this));
-    _titleGadget->titleGadget()->textField()->suppressKeystrip = true;
+    _titleGadget->titleGadget()->textField()->setSuppressKeystrip(true);
     _titleLocationContainer->addSubitem(_titleGadget);
     headerContainer()->addSubitem(_titleLocationContainer);
 

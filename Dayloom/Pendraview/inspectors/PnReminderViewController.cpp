@@ -45,7 +45,7 @@ void PnReminderViewController::_buildHeader()
         _titleGadget = make<PnUITitleGadget>(refTo(this));
         headerContainer()->addSubitem(_titleGadget);
     }
-    _titleGadget->textField()->suppressKeystrip = true;
+    _titleGadget->textField()->setSuppressKeystrip(true);
     headerContainer()->setShouldDisplayDividerBelowBlock(PnUIGadgetContainer::always);
 }
 
