@@ -1,8 +1,7 @@
 #include "Dayloom/PnUICalendarPopUpButton.h"
 
-#include "Dayloom/Pendraview/PnUIGadget.h"
-#include "Dayloom/Pendraview/PnViewController.h"
 #include "Dayloom/PnUICalendarListSorter.h"
+#include "Dayloom/PnUIInspectorContext.h"
 #include "Dayloom/UxDrawingAdditions.h"
 #include "basework/UxQueue.h"
 #include "paneforge/windows/UxWindow.h"
@@ -90,7 +89,7 @@ void PnUICalendarPopUpButtonCell::drawTitleInFrame(
         drawTitle(context, styledTitle(title, {}), rect, view);
 }
 
-void PnUICalendarPopUpButton::init(const Ref<PnViewController>& viewController)
+void PnUICalendarPopUpButton::init(const Ref<PnUIInspectorContext>& viewController)
 {
     UxPopUpButton::init();
     _viewController = viewController;

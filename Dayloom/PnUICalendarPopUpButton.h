@@ -5,7 +5,7 @@
 
 namespace dayloom {
 
-class PnUIGadget;
+class PnUIGadgetContext;
 
 /// One line of a calendar chooser's menu: an account's header, a calendar or, with nothing set, a separator.
 struct CachedMenuElement {
@@ -41,10 +41,10 @@ public:
 /// is ready the menu holds only the item's own calendar, and a click waits for it.
 class PnUICalendarPopUpButton : public UxPopUpButton {
 public:
-    void init(const Ref<PnViewController>& viewController);
+    void init(const Ref<PnUIInspectorContext>& viewController);
 
     PnUICalendarPopUpButtonCell* cell() const { return static_cast<PnUICalendarPopUpButtonCell*>(UxControl::cell()); }
-    Ref<PnViewController> viewController() const { return _viewController.lock(); }
+    Ref<PnUIInspectorContext> viewController() const { return _viewController.lock(); }
 
     /// Held weakly.
     Ref<PnCalendarItem> item() const { return _item.lock(); }
@@ -66,7 +66,7 @@ public:
     void performClick() override;
 
     /// Asked to update its constraints after each change of the menu.
-    Weak<PnUIGadget> gadget;
+    Weak<PnUIGadgetContext> gadget;
     bool showCalendarName = false;
     bool showCalendarSwatch = false;
     bool showButtonBorder = false;
@@ -83,7 +83,7 @@ private:
     Ref<ZebMenuItem> _menuItemForCalendar(const Ref<PnCalendar>& calendar, const CachedMenuElement& element) const;
     void _menuDidChange();
 
-    Weak<PnViewController> _viewController;
+    Weak<PnUIInspectorContext> _viewController;
     Weak<PnCalendarItem> _item;
     UxHandle _storeObservation;
     std::optional<UxEvent> _delayedEvent;

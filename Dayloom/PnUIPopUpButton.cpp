@@ -1,6 +1,6 @@
 #include "Dayloom/PnUIPopUpButton.h"
 
-#include "Dayloom/Pendraview/PnViewController.h"
+#include "Dayloom/PnUIInspectorContext.h"
 
 namespace dayloom {
 namespace {
@@ -20,12 +20,12 @@ UxFont PnUIPopUpButtonCell::titleFont() const
 
 UxColor PnUIPopUpButtonCell::textColor() const
 {
-    return PnViewController::contentTextColor();
+    return PnUIInspectorContext::contentTextColor();
 }
 
 UxColor PnUIPopUpButtonCell::lightTextColor() const
 {
-    return PnViewController::placeholderTextColor();
+    return PnUIInspectorContext::placeholderTextColor();
 }
 
 UxTextAttributes PnUIPopUpButtonCell::titleAttributes() const
@@ -101,13 +101,14 @@ void PnUIPopUpButtonCell::mouseExited(const UxEvent& event)
     UxPopUpButtonCell::mouseExited(event);
 }
 
-void PnUIPopUpButton::init(const Ref<PnViewController>& viewController)
+void PnUIPopUpButton::init(const Ref<PnUIInspectorContext>& viewController)
 {
     UxPopUpButton::init();
     setupAppearanceForPopUpButton(*this, viewController);
 }
 
-void PnUIPopUpButton::setupAppearanceForPopUpButton(UxPopUpButton& button, const Ref<PnViewController>& viewController)
+void PnUIPopUpButton::setupAppearanceForPopUpButton(
+    UxPopUpButton& button, const Ref<PnUIInspectorContext>& viewController)
 {
     const auto cell = make<PnUIPopUpButtonCell>();
     cell->viewController = viewController;

@@ -7,8 +7,8 @@
 
 namespace dayloom {
 
+class PnUIInspectorContext;
 class PnUIPopUpButton;
-class PnViewController;
 
 /// The appearance of the inspector's pop-up buttons.
 class PnUIPopUpButtonAppearance : public UxAppearance {
@@ -42,7 +42,7 @@ public:
     /// Whether the abbreviated title is drawn in place of the full one.
     bool useAlternateTitle = false;
     bool mouseOver = false;
-    Weak<PnViewController> viewController;
+    Weak<PnUIInspectorContext> viewController;
     /// Set only when the cell's button is of this class.
     Weak<PnUIPopUpButton> uiPopUpbutton;
 
@@ -54,12 +54,12 @@ private:
 /// The inspector's pop-up button, which looks like text until the pointer is over it.
 class PnUIPopUpButton : public UxPopUpButton {
 public:
-    void init(const Ref<PnViewController>& viewController);
+    void init(const Ref<PnUIInspectorContext>& viewController);
     /// Gives any pop-up button the look. It gets a new cell, and with it an empty menu.
-    static void setupAppearanceForPopUpButton(UxPopUpButton& button, const Ref<PnViewController>& viewController);
+    static void setupAppearanceForPopUpButton(UxPopUpButton& button, const Ref<PnUIInspectorContext>& viewController);
 
     PnUIPopUpButtonCell* cell() const { return static_cast<PnUIPopUpButtonCell*>(UxControl::cell()); }
-    Ref<PnViewController> viewController() const { return cell()->viewController.lock(); }
+    Ref<PnUIInspectorContext> viewController() const { return cell()->viewController.lock(); }
 
     /// At first the inspector's `expandedGadgetFont`. Set it before the button is first drawn.
     const UxFont& titleFont() const { return font(); }

@@ -5,6 +5,8 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <limits>
+
 namespace dayloom {
 namespace {
 
@@ -101,6 +103,27 @@ std::string trimWhiteSpace(std::string_view text)
         }
     }
     return std::string(text.substr(first, last - first));
+}
+
+long long integerValue(std::string_view text)
+{
+    std::size_t offset = 0;
+    for (std::size_t next = 0; next < text.size(); offset = next) {
+        if (!u_isUWhiteSpace(static_cast<UChar32>(nextCharacter(text, next))))
+            break;
+    }
+    const bool isNegative = offset < text.size() && text[offset] == '-';
+    if (offset < text.size() && (text[offset] == '-' || text[offset] == '+'))
+        ++offset;
+    constexpr auto limit = std::numeric_limits<long long>::max();
+    long long value = 0;
+    for (; offset < text.size() && text[offset] >= '0' && text[offset] <= '9'; ++offset) {
+        const int digit = text[offset] - '0';
+        if (value > (limit - digit) / 10)
+            return isNegative ? std::numeric_limits<long long>::min() : limit;
+        value = value * 10 + digit;
+    }
+    return isNegative ? -value : value;
 }
 
 std::string lowercased(std::string_view text)

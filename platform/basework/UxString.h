@@ -33,6 +33,9 @@ std::string replacingOccurrences(std::string_view text, std::string_view target,
 std::string trimWhiteSpace(std::string_view text);
 std::string lowercased(std::string_view text);
 std::string uppercased(std::string_view text);
+/// The whole number at the start of the text: white space skipped, an optional sign, then the digits; 0 without any.
+/// Beyond the range of 64 bits it stops at the nearer end.
+long long integerValue(std::string_view text);
 
 /// The pieces between the separators, empty ones included.
 std::vector<std::string> componentsSeparatedBy(std::string_view text, std::string_view separator);

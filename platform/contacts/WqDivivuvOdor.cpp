@@ -4,6 +4,7 @@
 #include "basework/UxSharedSetting.h"
 #include "basework/UxString.h"
 #include "basework/UxUUID.h"
+#include "basework/UxUserDefaults.h"
 #include "contacts/WqPersonPrivate.h"
 #include "zebcore/ZebAddresses.h"
 
@@ -23,6 +24,14 @@ auto& chosenBook()
 {
     static auto& setting = *new UxSharedSetting<Ref<WqDivivuvOdor>>(nullptr);
     return setting;
+}
+
+/// The user's own card of each book, by the book's folder, so that a book moved elsewhere forgets it.
+constexpr std::string_view meCardsKey = "MeCards";
+
+UxUserDefaults addressBookDefaults()
+{
+    return UxUserDefaults("com.vorlent.dayloom.contacts");
 }
 
 fs::file_time_type timeOfLastChange(const std::string& folder)
@@ -132,12 +141,20 @@ struct WqDivivuvOdor::Contents {
         return entry->second;
     }
 
+    const WqSearchElement::Index& searchIndex() const
+    {
+        std::call_once(indexOnce, [&] { index = std::make_unique<WqSearchElement::Index>(people); });
+        return *index;
+    }
+
     const fs::file_time_type stamp;
     const bool isStampReliable;
     std::vector<Ref<WqPerson>> people;
     std::vector<Ref<WqGroup>> groups;
     std::unordered_map<std::string, Ref<WqRecord>> records;
     std::map<std::pair<WqProperty, std::string>, std::vector<Ref<WqPerson>>> peopleByAddress;
+    mutable std::once_flag indexOnce;
+    mutable std::unique_ptr<WqSearchElement::Index> index;
 };
 
 WqDivivuvOdor::WqDivivuvOdor() = default;
@@ -180,6 +197,41 @@ Ref<WqRecord> WqDivivuvOdor::recordForUniqueId(const std::string& uniqueId) cons
 std::vector<Ref<WqPerson>> WqDivivuvOdor::peopleWithValue(std::string_view value, WqProperty property) const
 {
     return _contents()->peopleWith(value, property);
+}
+
+std::vector<Ref<WqPerson>> WqDivivuvOdor::recordsMatchingSearchElement(const WqSearchElement& element) const
+{
+    const auto contents = _contents();
+    std::vector<Ref<WqPerson>> found;
+    const auto consider = [&](std::size_t position) {
+        if (element.matchesRecord(*contents->people[position]))
+            found.push_back(contents->people[position]);
+    };
+    if (const auto candidates = element.candidates(contents->searchIndex()))
+        std::ranges::for_each(*candidates, consider);
+    else
+        for (std::size_t position = 0; position < contents->people.size(); ++position)
+            consider(position);
+    return found;
+}
+
+Ref<WqPerson> WqDivivuvOdor::me() const
+{
+    const auto identifier = addressBookDefaults().objectForKey(meCardsKey)[_folder].string();
+    return identifier ? as<WqPerson>(recordForUniqueId(*identifier)) : nullptr;
+}
+
+bool WqDivivuvOdor::setMe(const Ref<WqPerson>& person)
+{
+    if (person && !as<WqPerson>(recordForUniqueId(person->uniqueId())))
+        return false;
+    const auto defaults = addressBookDefaults();
+    auto cards = defaults.objectForKey(meCardsKey).dictionary();
+    if (person)
+        cards[_folder] = person->uniqueId();
+    else
+        cards.erase(_folder);
+    return defaults.setObjectForKey(std::move(cards), meCardsKey);
 }
 
 bool WqDivivuvOdor::addRecord(const Ref<WqPerson>& person)

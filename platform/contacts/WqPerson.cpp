@@ -29,6 +29,51 @@ std::string labelOf(const vcard::Property& property)
     return type == property.types.end() ? "" : *type;
 }
 
+/// Home or work where the card says so, else the first type that is more than a way of delivery.
+std::string addressLabelOf(const vcard::Property& property)
+{
+    for (const char* label : {kWqHomeLabel, kWqWorkLabel}) {
+        if (std::ranges::find(property.types, label) != property.types.end())
+            return label;
+    }
+    const auto type = std::ranges::find_if(property.types,
+        [](auto& type) { return type != "postal" && type != "parcel" && type != "dom" && type != "intl"; });
+    return type == property.types.end() ? "" : *type;
+}
+
+/// The parts of an ADR value are post box, extended address, street, town, region, postal code and country.
+std::vector<WqLabelledAddress> addressesFromCard(const vcard::Card& card)
+{
+    std::vector<WqLabelledAddress> addresses;
+    for (const auto& property : card) {
+        if (property.name != "ADR")
+            continue;
+        auto part = [&](std::size_t index) {
+            return index < property.components.size() ? trimWhiteSpace(property.components[index]) : std::string();
+        };
+        std::vector<std::string> streetLines;
+        for (const auto index : {0u, 1u, 2u}) {
+            if (auto text = part(index); !text.empty())
+                streetLines.push_back(std::move(text));
+        }
+        WqAddress address{.street = joined(streetLines, "\n"),
+            .city = part(3),
+            .state = part(4),
+            .postalCode = part(5),
+            .country = part(6)};
+        if (address != WqAddress())
+            addresses.push_back({addressLabelOf(property), std::move(address)});
+    }
+    return addresses;
+}
+
+vcard::Property addressProperty(const WqLabelledAddress& address)
+{
+    const auto& value = address.value;
+    return {"ADR", {"", "", value.street, value.city, value.state, value.postalCode, value.country},
+        address.label.empty() ? std::vector<std::string>() : std::vector{address.label}};
+}
+
 WqMultiValue multiValueFromCard(const vcard::Card& card, WqProperty kind, std::string_view name)
 {
     WqMultiValue result;
@@ -77,6 +122,10 @@ Ref<WqPerson> personFromCard(const vcard::Card& card, const std::string& fallbac
         .organization = componentOfProperty(card, "ORG", 0)});
     for (const auto& [property, name] : cardPropertyNames)
         person->setValue(multiValueFromCard(card, property, name), property);
+    person->setNickname(textOfProperty(card, "NICKNAME"));
+    person->setJobTitle(textOfProperty(card, "TITLE"));
+    person->setIsCompany(lowercased(textOfProperty(card, "KIND")) == "org");
+    person->setAddresses(addressesFromCard(card));
     return person;
 }
 
@@ -103,6 +152,13 @@ std::string WqPerson::vCardRepresentation() const
         {"UID", {uniqueId()}}, {"FN", {realCompositeName()}}, {"N", {_name.last, _name.first, _name.middle, "", ""}}};
     if (!_name.organization.empty())
         card.push_back({"ORG", {_name.organization}});
+    if (_isCompany)
+        card.push_back({"KIND", {"org"}});
+    if (!_nickname.empty())
+        card.push_back({"NICKNAME", {_nickname}});
+    if (!_jobTitle.empty())
+        card.push_back({"TITLE", {_jobTitle}});
+    std::ranges::transform(_addresses, std::back_inserter(card), addressProperty);
     for (const auto& [property, name] : cardPropertyNames) {
         const auto& values = valueForProperty(property);
         for (const auto& [identifier, label, value] : values.entries()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contacts/WqAddress.h"
 #include "contacts/WqMultiValue.h"
 #include "contacts/WqRecord.h"
 
@@ -31,6 +32,18 @@ public:
     /// The name to show, on one line: the formatted one, else its parts, else the organization. May be empty.
     std::string realCompositeName() const;
 
+    const std::string& nickname() const { return _nickname; }
+    void setNickname(std::string nickname) { _nickname = std::move(nickname); }
+    /// What the person does, as in "Head of Sales".
+    const std::string& jobTitle() const { return _jobTitle; }
+    void setJobTitle(std::string title) { _jobTitle = std::move(title); }
+    /// The card stands for a company, whose name is its organization.
+    bool isCompany() const { return _isCompany; }
+    void setIsCompany(bool isCompany) { _isCompany = isCompany; }
+    /// In the card's order; labels are in lower case, such as `kWqHomeLabel`.
+    const std::vector<WqLabelledAddress>& addresses() const { return _addresses; }
+    void setAddresses(std::vector<WqLabelledAddress> addresses) { _addresses = std::move(addresses); }
+
     const WqMultiValue& valueForProperty(WqProperty property) const;
     void setValue(WqMultiValue value, WqProperty property);
     /// Compares e-mail and calendar addresses without case, and phone numbers by what is dialled.
@@ -44,6 +57,10 @@ public:
 
 private:
     WqPersonName _name;
+    std::string _nickname;
+    std::string _jobTitle;
+    bool _isCompany = false;
+    std::vector<WqLabelledAddress> _addresses;
     std::array<WqMultiValue, 3> _values;
 };
 

@@ -124,6 +124,20 @@ bool PnEvent::isDetached() const
     return get(*this, field::detached);
 }
 
+bool PnEvent::isSignificantlyDetachedIgnoringParticipation() const
+{
+    if (!isDetached())
+        return false;
+    const int day = get(*this, field::day);
+    const auto given =
+        readSeries(*this, [day](Tables&, const Record& series) { return std::vector{Series(series).occurrence(day)}; });
+    if (given.empty())
+        return true;
+    const auto& series = *given.front();
+    return startDate() != series.startDate() || endDate() != series.endDate() || isAllDay() != series.isAllDay()
+        || title() != series.title() || location() != series.location();
+}
+
 PnEventStatus PnEvent::status() const
 {
     return get(*this, field::eventStatus);
@@ -181,16 +195,12 @@ void PnEvent::setConferenceURL(const std::optional<UxURL>& url)
 
 Ref<PnStructuredLocation> PnEvent::endLocation() const
 {
-    if (const auto location = singlePart<PnStructuredLocation>(*this, slot::endLocation))
-        return location;
-    const auto location = structuredLocation();
-    return location && location->geoLocation() ? location : nullptr;
+    return singlePart<PnStructuredLocation>(*this, slot::endLocation);
 }
 
 void PnEvent::setEndLocation(const Ref<PnStructuredLocation>& location)
 {
-    const bool isImplied = location && location->geoLocation() && location->isEqual(structuredLocation());
-    setParts(*this, slot::endLocation, {isImplied ? nullptr : location});
+    setParts(*this, slot::endLocation, {location});
 }
 
 Ref<PnStructuredLocation> PnEvent::travelStartLocation() const

@@ -82,6 +82,12 @@ public:
     /// The occurrences of the series that were changed on their own.
     std::vector<Ref<PnEvent>> detachedEvents() const;
     bool isDetached() const;
+    /// Detached, and moved or changed in what it shows, beyond the replies of its people.
+    bool isSignificantlyDetachedIgnoringParticipation() const;
+    /// The rule ends on a date now: the day of its last occurrence when it ended by a count, else the tenth.
+    void makeRecurrenceEndDateBased();
+    /// The rule ends by a count now: its occurrences up to the date when it ended on one, else 10.
+    void makeRecurrenceEndCountBased();
 
     PnEventStatus status() const;
     void setStatus(PnEventStatus status);
@@ -98,7 +104,7 @@ public:
     std::optional<UxURL> conferenceURLForDisplay() const;
     void setConferenceURL(const std::optional<UxURL>& url);
 
-    /// Where the journey to the event ends: unless it was set, the structured location if that has a coordinate.
+    /// Where a journey that the event is ends, as the place of arrival; none unless it was set.
     Ref<PnStructuredLocation> endLocation() const;
     void setEndLocation(const Ref<PnStructuredLocation>& location);
     Ref<PnStructuredLocation> travelStartLocation() const;

@@ -1,8 +1,8 @@
 #include "paneforge/accessibility/AccessibilityBridgePrivate.h"
 
-#include "paneforge/qt/QtPrivate.h"
-#include "paneforge/qt/WindowWidgetPrivate.h"
+#include "paneforge/windows/QtPrivate.h"
 #include "paneforge/windows/WindowPrivate.h"
+#include "paneforge/windows/WindowWidgetPrivate.h"
 
 #include <QAccessibleWidget>
 #include <QWindow>

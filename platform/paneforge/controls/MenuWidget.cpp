@@ -3,11 +3,11 @@
 #include "paneforge/controls/MenuWidgetPrivate.h"
 #include "paneforge/controls/UxCell.h"
 #include "paneforge/drawing/DrawingPrivate.h"
-#include "paneforge/qt/QtPrivate.h"
-#include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/windows/DesktopBlendingPrivate.h"
+#include "paneforge/windows/QtPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/WindowPrivate.h"
+#include "paneforge/windows/WindowWidgetPrivate.h"
 
 #include <QApplication>
 #include <QPainterPath>

@@ -1,9 +1,9 @@
 #include "paneforge/qt/UxHostWidget.h"
 
-#include "paneforge/qt/QtPrivate.h"
-#include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/views/UxViewController.h"
+#include "paneforge/windows/QtPrivate.h"
 #include "paneforge/windows/WindowPrivate.h"
+#include "paneforge/windows/WindowWidgetPrivate.h"
 
 #include <QtEvents>
 

@@ -1,5 +1,6 @@
 #include "paneforge/text/UxTextField.h"
 
+#include "basework/UxFormatter.h"
 #include "paneforge/text/TextLayoutPrivate.h"
 #include "paneforge/views/UxClipView.h"
 #include "paneforge/windows/UxApplication.h"
@@ -73,6 +74,17 @@ void UxTextField::textDidBeginEditing(const UxTextNotification& notification)
 {
     if (const auto delegate = this->delegate())
         delegate->controlTextDidBeginEditing(notification);
+}
+
+bool UxTextField::textViewShouldChangeTextInRange(UxTextView& textView, UxRange range, const std::string& replacement)
+{
+    const auto& formatter = this->formatter();
+    if (!formatter)
+        return true;
+    std::string newEditingString;
+    std::string errorDescription;
+    return formatter->isPartialStringValid(
+        replacingRange(textView.string(), range, replacement), &newEditingString, &errorDescription);
 }
 
 void UxTextField::textDidChange(const UxTextNotification& notification)

@@ -44,6 +44,8 @@ public:
     const UxColor& textColor() const { return cell()->textColor(); }
     void setTextColor(const UxColor& color) { cell()->setTextColor(color); }
     void setPlaceholderString(std::string text);
+    const Ref<UxFormatter>& formatter() const { return cell()->formatter(); }
+    void setFormatter(Ref<UxFormatter> formatter) { cell()->setFormatter(std::move(formatter)); }
 
     /// The width at which the intrinsic size wraps the text; 0 for none.
     double preferredMaxLayoutWidth() const { return _preferredMaxLayoutWidth; }
@@ -55,6 +57,8 @@ public:
 
     void textDidBeginEditing(const UxTextNotification& notification) override;
     void textDidChange(const UxTextNotification& notification) override;
+    /// Asks the formatter, when there is one.
+    bool textViewShouldChangeTextInRange(UxTextView& textView, UxRange range, const std::string& replacement) override;
     void textDidEndEditing(const UxTextNotification& notification) override;
     void textDidRequestMovement(UxTextMovement movement) override;
     bool textViewDoCommand(UxTextView& textView, UxCommand command) override;

@@ -4,6 +4,7 @@
 
 namespace dayloom {
 
+class UxFormatter;
 class UxTextView;
 
 /// Draws a text with its colour, placeholder and bezel, and supplies the editor for it.
@@ -21,6 +22,10 @@ public:
     /// Shown while the text is empty; in the tertiary label colour unless it has its own.
     const UxAttributedString& placeholderAttributedString() const { return _placeholder; }
     void setPlaceholderAttributedString(UxAttributedString placeholder);
+
+    /// Vets each edit the user makes; null for none.
+    const Ref<UxFormatter>& formatter() const { return _formatter; }
+    void setFormatter(Ref<UxFormatter> formatter) { _formatter = std::move(formatter); }
 
     /// The text view that edits this cell; made on first use.
     virtual Ref<UxTextView> fieldEditorForView(UxView& view);
@@ -51,6 +56,7 @@ private:
     UxColor _backgroundColor = UxColor::controlBackgroundColor();
     bool _drawsBackground = false;
     UxAttributedString _placeholder;
+    Ref<UxFormatter> _formatter;
     Ref<UxTextView> _ownEditor;
     Ref<UxTextView> _currentEditor;
 };

@@ -25,6 +25,11 @@ public:
     /// Sent before the first change since the view got the keyboard.
     virtual void textDidBeginEditing(const UxTextNotification&) {}
     virtual void textDidChange(const UxTextNotification&) {}
+    /// Asked before each edit by the user, with the text that it would put in the range; answering false drops it.
+    virtual bool textViewShouldChangeTextInRange(UxTextView&, UxRange /*range*/, const std::string& /*replacement*/)
+    {
+        return true;
+    }
     /// Sent whenever the view gives up the keyboard, changed or not.
     virtual void textDidEndEditing(const UxTextNotification&) {}
     /// Sent after `textDidEndEditing` when a key ended it, to move the keyboard on.

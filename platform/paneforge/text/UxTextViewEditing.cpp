@@ -240,7 +240,10 @@ void UxTextView::_edit(UxRange range, std::string text)
         return;
     const auto self = refTo(this);
     auto& state = *_state;
-    if (const auto delegate = this->delegate(); !std::exchange(state.hasBegunEditing, true) && delegate)
+    const auto delegate = this->delegate();
+    if (delegate && !delegate->textViewShouldChangeTextInRange(*this, range, text))
+        return;
+    if (!std::exchange(state.hasBegunEditing, true) && delegate)
         delegate->textDidBeginEditing({self});
 
     const UxAttributedString inserted(std::move(text), typingAttributes(state.text, range));

@@ -5,7 +5,7 @@
 #include "basework/UxRunLoop.h"
 #include "basework/UxScopedValue.h"
 #include "paneforge/drawing/DrawingPrivate.h"
-#include "paneforge/qt/QtPrivate.h"
+#include "paneforge/windows/QtPrivate.h"
 #include "paneforge/windows/UxWorkspace.h"
 #include "paneforge/windows/WindowPrivate.h"
 

@@ -1,10 +1,10 @@
 #include "basework/UxTimer.h"
 #include "paneforge/drawing/DrawingPrivate.h"
-#include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/views/ViewPrivate.h"
 #include "paneforge/windows/DraggingPrivate.h"
 #include "paneforge/windows/PasteboardPrivate.h"
 #include "paneforge/windows/WindowPrivate.h"
+#include "paneforge/windows/WindowWidgetPrivate.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -1,8 +1,8 @@
 #include "paneforge/windows/UxOpenPanel.h"
 
-#include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/WindowPrivate.h"
+#include "paneforge/windows/WindowWidgetPrivate.h"
 
 #include <QFileDialog>
 

@@ -2,10 +2,10 @@
 
 #include "basework/UxNotificationCenter.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
-#include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/views/UxAnimationGroup.h"
 #include "paneforge/views/UxViewController.h"
 #include "paneforge/windows/WindowPrivate.h"
+#include "paneforge/windows/WindowWidgetPrivate.h"
 
 #include <QApplication>
 

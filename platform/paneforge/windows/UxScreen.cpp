@@ -1,6 +1,6 @@
 #include "paneforge/windows/UxScreen.h"
 
-#include "paneforge/qt/QtPrivate.h"
+#include "paneforge/windows/QtPrivate.h"
 
 #include <QGuiApplication>
 #include <QScreen>

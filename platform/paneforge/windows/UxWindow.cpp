@@ -3,12 +3,12 @@
 #include "basework/UxQueue.h"
 #include "basework/UxScopedValue.h"
 #include "paneforge/drawing/DrawingPrivate.h"
-#include "paneforge/qt/QtPrivate.h"
-#include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/views/UxAnimationGroup.h"
 #include "paneforge/views/UxViewController.h"
 #include "paneforge/views/ViewPrivate.h"
+#include "paneforge/windows/QtPrivate.h"
 #include "paneforge/windows/WindowPrivate.h"
+#include "paneforge/windows/WindowWidgetPrivate.h"
 
 namespace dayloom {
 

@@ -1,10 +1,10 @@
 #include "basework/UxNotificationCenter.h"
 #include "basework/UxQueue.h"
 #include "paneforge/controls/UxMenu.h"
-#include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/text/UxTextView.h"
 #include "paneforge/views/ViewPrivate.h"
 #include "paneforge/windows/WindowPrivate.h"
+#include "paneforge/windows/WindowWidgetPrivate.h"
 
 namespace dayloom {
 namespace {

@@ -4,6 +4,7 @@
 #include "basework/UxUUID.h"
 
 #include <gmock/gmock.h>
+#include <limits>
 #include <set>
 
 namespace dayloom {
@@ -19,6 +20,16 @@ TEST(Strings, RangesCountUTF16AndNeverSplitACharacter)
     EXPECT_EQ(toUTF8(toUTF16(text)), "a😀é\uFFFD!");
     EXPECT_EQ(trimWhiteSpace("\u00a0 a b\n"), "a b");
     EXPECT_EQ(trimWhiteSpace(" \t"), "");
+}
+
+TEST(Strings, IntegerValueReadsTheLeadingNumberAndStopsAtTheEndsOfItsRange)
+{
+    EXPECT_EQ(integerValue(" \u00a0-12ab"), -12);
+    EXPECT_EQ(integerValue("+7 8"), 7);
+    EXPECT_EQ(integerValue("x1"), 0);
+    EXPECT_EQ(integerValue(""), 0);
+    EXPECT_EQ(integerValue("99999999999999999999"), std::numeric_limits<long long>::max());
+    EXPECT_EQ(integerValue("-99999999999999999999"), std::numeric_limits<long long>::min());
 }
 
 TEST(Formats, TakePositionsAndSurviveWrongArguments)

@@ -3,6 +3,7 @@
 #include "contacts/KqAutocompleteStore.h"
 #include "contacts/MzEmailAddress.h"
 #include "contacts/WqDivivuvOdor.h"
+#include "contacts/ZebContactProvider.h"
 #include "support/Surroundings.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +79,29 @@ TEST(VCards, AValueCannotAddALineAndLongOnesFoldBetweenCharacters)
     EXPECT_FALSE(read->cp_firstEmailAddress());
 }
 
+TEST(VCards, KeepAddressesNicknamesTitlesAndCompaniesThroughWriting)
+{
+    const auto person = WqPerson::peopleFromVCardData(
+        "BEGIN:VCARD\nFN:Acme\nKIND:org\nNICKNAME:Roadrunner\nTITLE:Head of Sales\n"
+        "ADR;TYPE=postal,WORK:;Suite 5;1 Main St\\nBack door;Springfield;IL;62701;USA\n"
+        "ADR;TYPE=home:;;12 rue de Rivoli;Paris;;75001;France\nADR:;;;;;;\nADR;TYPE=dom:;;;Oslo\nEND:VCARD")
+                            .at(0);
+    for (const auto& read : {person, WqPerson::peopleFromVCardData(person->vCardRepresentation()).at(0)}) {
+        EXPECT_TRUE(read->isCompany());
+        EXPECT_EQ(read->nickname(), "Roadrunner");
+        EXPECT_EQ(read->jobTitle(), "Head of Sales");
+        ASSERT_EQ(read->addresses().size(), 3u);
+        EXPECT_EQ(read->addresses()[0].label, kWqWorkLabel);
+        EXPECT_THAT(read->addresses()[0].value.formattedAddressStrings(),
+            ElementsAre("Suite 5", "1 Main St", "Back door", "Springfield, IL 62701", "USA"));
+        EXPECT_EQ(read->addresses()[1].label, kWqHomeLabel);
+        EXPECT_EQ(read->addresses()[1].value.formattedText(false), "12 rue de Rivoli\n75001 Paris");
+        EXPECT_EQ(read->addresses()[2].label, "");
+        EXPECT_EQ(read->addresses()[2].value.formattedText(), "Oslo");
+    }
+    EXPECT_FALSE(WqPerson::peopleFromVCardData("BEGIN:VCARD\nFN:Ann\nKIND:individual").at(0)->isCompany());
+}
+
 class AddressBook : public testing::Test {
 protected:
     AddressBook()
@@ -133,6 +157,31 @@ TEST_F(AddressBook, SavesInsideItsFolderAndKeepsWhatItCouldNotSave)
     EXPECT_TRUE(other->save());
     EXPECT_EQ(other->people().size(), 1u);
     EXPECT_TRUE(make<WqDivivuvOdor>(folder)->recordForUniqueId("../escape"));
+}
+
+TEST_F(AddressBook, NamesTheUsersOwnCardInASettingThatOutlivesTheBook)
+{
+    EXPECT_FALSE(book->me());
+    EXPECT_FALSE(book->setMe(make<WqPerson>("stranger")));
+    const auto ann = as<WqPerson>(book->recordForUniqueId("ann"));
+    EXPECT_TRUE(book->setMe(ann));
+
+    const auto again = make<WqDivivuvOdor>(scratchFolder());
+    EXPECT_EQ(again->me()->realCompositeName(), "Ann Émery");
+    EXPECT_FALSE(make<WqDivivuvOdor>(scratchFolder() / "other")->me());
+    std::filesystem::remove(scratchFolder() / "people.vcf");
+    EXPECT_FALSE(again->me());
+
+    write("people.vcf",
+        {"UID:ann\nFN:Ann\nADR;TYPE=work:;;Quai 1;Genève;;1201;Suisse\nADR;TYPE=home:;;Rue 2;Nyon;;1260;Suisse"});
+    const auto provider = make<ZebContactProvider>(again);
+    EXPECT_EQ(provider->unifiedMeContact()->realCompositeName(), "Ann");
+    EXPECT_EQ(provider->myHomeAddress()->city, "Nyon");
+    EXPECT_EQ(provider->myWorkAddress()->street, "Quai 1");
+
+    EXPECT_TRUE(again->setMe(nullptr));
+    EXPECT_FALSE(provider->unifiedMeContact());
+    EXPECT_FALSE(provider->myHomeAddress());
 }
 
 TEST_F(AddressBook, CompletesNamesAddressesAndGroups)

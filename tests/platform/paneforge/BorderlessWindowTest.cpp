@@ -2,9 +2,9 @@
 #include "paneforge/controls/UxMenu.h"
 #include "paneforge/drawing/UxBezierPath.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
-#include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/windows/DesktopBlendingPrivate.h"
 #include "paneforge/windows/WindowPrivate.h"
+#include "paneforge/windows/WindowWidgetPrivate.h"
 #include "support/ui/WindowFixture.h"
 
 #include <gmock/gmock.h>

@@ -4,12 +4,12 @@
 #include "basework/UxClock.h"
 #include "basework/UxNotificationCenter.h"
 #include "basework/UxRunLoop.h"
-#include "paneforge/qt/QtPrivate.h"
-#include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/windows/DraggingPrivate.h"
 #include "paneforge/windows/PasteboardPrivate.h"
+#include "paneforge/windows/QtPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/WindowPrivate.h"
+#include "paneforge/windows/WindowWidgetPrivate.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

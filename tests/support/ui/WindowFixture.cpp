@@ -3,9 +3,9 @@
 #include "basework/UxRunLoop.h"
 #include "paneforge/controls/UxControl.h"
 #include "paneforge/controls/UxMenu.h"
-#include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/WindowPrivate.h"
+#include "paneforge/windows/WindowWidgetPrivate.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "paneforge/qt/QtPrivate.h"
+#include "paneforge/windows/QtPrivate.h"
 
 namespace dayloom {
 namespace {

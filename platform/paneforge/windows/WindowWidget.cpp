@@ -1,14 +1,14 @@
 #include "basework/UxNotificationCenter.h"
 #include "basework/UxScopedValue.h"
 #include "paneforge/accessibility/AccessibilityBridgePrivate.h"
-#include "paneforge/qt/QtPrivate.h"
-#include "paneforge/qt/WindowWidgetPrivate.h"
 #include "paneforge/text/UxTextView.h"
 #include "paneforge/views/ViewPrivate.h"
 #include "paneforge/windows/DesktopBlendingPrivate.h"
 #include "paneforge/windows/DraggingPrivate.h"
+#include "paneforge/windows/QtPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/WindowPrivate.h"
+#include "paneforge/windows/WindowWidgetPrivate.h"
 
 #include <QApplication>
 #include <QPainter>
