@@ -12,6 +12,7 @@
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "basework/UxRunLoop.h"
 #include "paneforge/controls/UxAlert.h"
+#include "support/WriteLock.h"
 #include "support/library/InspectorFixture.h"
 #include "support/ui/Menus.h"
 
@@ -376,6 +377,58 @@ TEST_F(CalendarPopover, AFailedSaveIsToldInAnAlertAndThenThePopoverCloses)
                     "save this calendar. The changes made were not saved."));
     EXPECT_FALSE(info->popover()->isShown());
     EXPECT_EQ(committed(home)->title(), "Home");
+}
+
+TEST_F(CalendarPopover, AClosingCommitThatTheStoreRefusesIsToldAndKeepsWhatWasTyped)
+{
+    std::vector<std::string> alerts;
+    UxAlert::setPresenter([&](const UxAlert& alert) {
+        alerts.push_back(alert.messageText);
+        return std::size_t(0);
+    });
+    store->setLockTimeout(0.01);
+    const auto home = storedCalendar("Home");
+    const auto rename = [&](std::string_view addition) {
+        user.click(titleField());
+        user.press(Key::End);
+        user.type(addition);
+    };
+
+    // Once the other writer is done, closing again stores the name.
+    open(home);
+    rename(" and garden");
+    auto lock = std::make_unique<WriteLock>(store->path());
+    info->dismissPopover();
+    user.wait(1);
+    EXPECT_THAT(alerts, ElementsAre("Daywise was unable to save changes"));
+    EXPECT_TRUE(info->popover()->isShown());
+    EXPECT_THAT(listener->calls, IsEmpty());
+    EXPECT_EQ(titleField()->stringValue(), "Home and garden");
+    EXPECT_EQ(committed(home)->title(), "Home");
+    lock.reset();
+    info->dismissPopover();
+    user.wait(1);
+    EXPECT_FALSE(info->popover()->isShown());
+    EXPECT_EQ(committed(home)->title(), "Home and garden");
+    EXPECT_THAT(listener->calls, ElementsAre("will close", "did close"));
+
+    // Told, the user may close it all the same; an edit in between earns another warning.
+    alerts.clear();
+    listener->calls.clear();
+    open(home);
+    lock = std::make_unique<WriteLock>(store->path());
+    rename(" shed");
+    info->dismissPopover();
+    rename("s");
+    info->dismissPopover();
+    EXPECT_EQ(alerts.size(), 2u);
+    EXPECT_TRUE(info->popover()->isShown());
+    info->dismissPopover();
+    user.wait(1);
+    EXPECT_EQ(alerts.size(), 2u);
+    EXPECT_FALSE(info->popover()->isShown());
+    EXPECT_THAT(listener->calls, ElementsAre("will close", "did close"));
+    EXPECT_EQ(committed(home)->title(), "Home and garden");
 }
 
 }
