@@ -104,7 +104,7 @@ public:
     std::optional<UxURL> conferenceURLForDisplay() const;
     void setConferenceURL(const std::optional<UxURL>& url);
 
-    /// Where the journey to the event ends: unless it was set, the structured location if that has a coordinate.
+    /// Where a journey that the event is ends, as the place of arrival; none unless it was set.
     Ref<PnStructuredLocation> endLocation() const;
     void setEndLocation(const Ref<PnStructuredLocation>& location);
     Ref<PnStructuredLocation> travelStartLocation() const;
