@@ -165,7 +165,7 @@ void PnUIAttendeesGadget::_buildEditingRow()
     _editingField->setStringValue({});
     _editingField->setSuggestionsDelegate(std::static_pointer_cast<DlmSuggestionsFieldDelegate>(refTo(this)));
     _editingField->setAutoCompleteDelegate(std::static_pointer_cast<DlmAutocompleteFieldDelegate>(refTo(this)));
-    _editingField->minimumQueryLength = 1;
+    _editingField->setMinimumQueryLength(1);
     auto placeholder = controller->placeholderTextAttributes();
     placeholder.font = controller->gadgetFont();
     _editingField->cell()->setPlaceholderAttributedString(

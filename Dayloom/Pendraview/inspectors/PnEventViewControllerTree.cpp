@@ -107,7 +107,7 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
 
     _inviteesContainer = makeSection(*this, Click::OpensAndFocuses, localizedString("Attendees section"));
     _attendeesGadget = make<PnUIAttendeesGadget>(refTo(this));
-    _attendeesGadget->textField()->suppressKeystrip = true;
+    _attendeesGadget->textField()->setSuppressKeystrip(true);
     _inviteesContainer->addSubitem(_attendeesGadget);
 }
 
