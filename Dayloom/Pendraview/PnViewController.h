@@ -212,7 +212,8 @@ private:
     void _calculatePreferredWidth();
     void _settleLastVisibleGadget(Rebuilds& rebuilds);
 
-    Ref<PnEditingContext> _editingContextForObject(const Ref<PnObject>& object);
+    Ref<PnEditingContext> _editingContextForObject(
+        const Ref<PnObject>& object, const Ref<PnObject>& lastSeen = nullptr);
     void _showObject(Ref<PnObject> object);
     void _reopenEditingContextIfNeeded();
     bool _commitEditingContext(bool fromButton);

@@ -109,11 +109,15 @@ TEST_F(InspectorFlow, EditsAfterAnImplicitCommitAreKept)
     typeIntoTitle(" at noon");
     EXPECT_TRUE(inspector->closeAndCommit());
     EXPECT_EQ(committed(event)->title(), "Lunch at noon");
-    EXPECT_NE(inspector->editingContext(), nullptr);
+    EXPECT_EQ(inspector->editingContext(), nullptr);
 
-    typeIntoTitle(" today");
+    // The next keystroke opens a context, which reports it to the rows that follow the title.
+    resetCounters();
+    typeIntoTitle("!");
+    EXPECT_NE(inspector->editingContext(), nullptr);
+    EXPECT_GT(inspector->footerLine->refreshes, 0);
     inspector->commitObject();
-    EXPECT_EQ(committed(event)->title(), "Lunch at noon today");
+    EXPECT_EQ(committed(event)->title(), "Lunch at noon!");
     EXPECT_EQ(inspector->object(), event);
 }
 
