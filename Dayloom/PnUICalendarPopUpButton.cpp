@@ -89,6 +89,12 @@ void PnUICalendarPopUpButtonCell::drawTitleInFrame(
         drawTitle(context, styledTitle(title, {}), rect, view);
 }
 
+void ZebMenuItem::setIcons(Ref<UxImage> small, Ref<UxImage> large)
+{
+    _smallIcon = std::move(small);
+    _largeIcon = std::move(large);
+}
+
 void PnUICalendarPopUpButton::init(const Ref<PnUIInspectorContext>& viewController)
 {
     UxPopUpButton::init();
@@ -124,7 +130,7 @@ void PnUICalendarPopUpButton::setIsReadOnly(bool isReadOnly)
 {
     if (isReadOnly == (appearance() != nullptr))
         setAppearance(isReadOnly ? nullptr : make<PnUICalendarPopUpButtonAppearance>());
-    setBordered(!isReadOnly && showButtonBorder);
+    setBordered(!isReadOnly && _showButtonBorder);
     setRefusesFirstResponder(isReadOnly);
     // The list depends on it.
     if (std::exchange(_isReadOnly, isReadOnly) != isReadOnly)
@@ -143,7 +149,7 @@ void PnUICalendarPopUpButton::updateIcon()
     const bool isLarge = isTruncated();
     for (const auto& entry : menu()->items()) {
         if (const auto calendarItem = as<ZebMenuItem>(entry))
-            calendarItem->setImage(isLarge ? calendarItem->largeIcon : calendarItem->smallIcon);
+            calendarItem->setImage(isLarge ? calendarItem->largeIcon() : calendarItem->smallIcon());
     }
 }
 
@@ -239,17 +245,16 @@ Ref<ZebMenuItem> PnUICalendarPopUpButton::_menuItemForCalendar(
 {
     auto entry = make<ZebMenuItem>(calendar->title().value_or(""));
     entry->setRepresentedObject(calendar);
-    if (showCalendarSwatch) {
-        entry->smallIcon = element.smallIcon;
-        entry->largeIcon = element.largeIcon;
-        entry->setImage(showCalendarName ? entry->smallIcon : entry->largeIcon);
+    if (_showCalendarSwatch) {
+        entry->setIcons(element.smallIcon, element.largeIcon);
+        entry->setImage(_showCalendarName ? entry->smallIcon() : entry->largeIcon());
     }
     return entry;
 }
 
 void PnUICalendarPopUpButton::_menuDidChange()
 {
-    if (const auto owner = gadget.lock())
+    if (const auto owner = _gadget.lock())
         owner->updateConstraints();
 }
 

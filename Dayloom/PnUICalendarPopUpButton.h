@@ -18,8 +18,13 @@ struct CachedMenuElement {
 /// The menu item of a calendar, which is its represented object, with the swatch in both sizes.
 class ZebMenuItem : public UxMenuItem {
 public:
-    Ref<UxImage> largeIcon;
-    Ref<UxImage> smallIcon;
+    const Ref<UxImage>& largeIcon() const { return _largeIcon; }
+    const Ref<UxImage>& smallIcon() const { return _smallIcon; }
+    void setIcons(Ref<UxImage> small, Ref<UxImage> large);
+
+private:
+    Ref<UxImage> _largeIcon;
+    Ref<UxImage> _smallIcon;
 };
 
 /// The appearance of a calendar chooser that can be used.
@@ -65,13 +70,20 @@ public:
     void mouseDown(const UxEvent& event) override;
     void performClick() override;
 
-    /// Asked to update its constraints after each change of the menu.
-    Weak<PnUIGadgetContext> gadget;
-    bool showCalendarName = false;
-    bool showCalendarSwatch = false;
-    bool showButtonBorder = false;
+    /// Asked to update its constraints after each change of the menu. Held weakly.
+    Ref<PnUIGadgetContext> gadget() const { return _gadget.lock(); }
+    void setGadget(Weak<PnUIGadgetContext> gadget) { _gadget = std::move(gadget); }
+    /// These two take effect when the menu is next made.
+    bool showCalendarName() const { return _showCalendarName; }
+    void setShowCalendarName(bool show) { _showCalendarName = show; }
+    bool showCalendarSwatch() const { return _showCalendarSwatch; }
+    void setShowCalendarSwatch(bool show) { _showCalendarSwatch = show; }
+    /// Applied by `setIsReadOnly`, only while the button can be used.
+    bool showButtonBorder() const { return _showButtonBorder; }
+    void setShowButtonBorder(bool show) { _showButtonBorder = show; }
     /// For the owner's use.
-    bool populated = false;
+    bool populated() const { return _populated; }
+    void setPopulated(bool populated) { _populated = populated; }
 
 protected:
     Ref<UxCell> makeCell() const override;
@@ -90,6 +102,11 @@ private:
     bool _isReadOnly = false;
     bool _isPopulating = false;
     bool _shouldRepopulate = false;
+    Weak<PnUIGadgetContext> _gadget;
+    bool _showCalendarName = false;
+    bool _showCalendarSwatch = false;
+    bool _showButtonBorder = false;
+    bool _populated = false;
 };
 
 }

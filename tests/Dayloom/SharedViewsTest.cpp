@@ -118,9 +118,9 @@ TEST_F(SharedViews, AnIgnoredScrollViewKeepsOrHidesItsChildren)
     showLoose(scrollView);
     EXPECT_EQ(scrollView->accessibilityText(UxAccessibilityAttribute::RoleDescription), "Scroll Area");
 
-    scrollView->accessibiltyIgnoredForNode = true;
+    scrollView->setAccessibiltyIgnoredForNode(true);
     EXPECT_THAT(window->accessibilityChildren(), ElementsAre(field));
-    scrollView->accessibiltyIgnoredForNodeAndChildren = true;
+    scrollView->setAccessibiltyIgnoredForNodeAndChildren(true);
     EXPECT_TRUE(window->accessibilityChildren().empty());
     EXPECT_EQ(scrollView->accessibilityHitTest(field->accessibilityFrame().center()), window);
 }
