@@ -215,7 +215,8 @@ private:
     Ref<PnEditingContext> _editingContextForObject(
         const Ref<PnObject>& object, const Ref<PnObject>& lastSeen = nullptr);
     void _showObject(Ref<PnObject> object);
-    void _reopenEditingContextIfNeeded();
+    /// Answers no when the object turned out to be gone.
+    bool _reopenEditingContextIfNeeded();
     bool _commitEditingContext(bool fromButton);
     void _trackObjectSelection();
 
