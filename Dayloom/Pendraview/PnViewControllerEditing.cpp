@@ -85,13 +85,16 @@ Ref<PnEditingContext> PnViewController::_editingContextForObject(
     return context;
 }
 
-void PnViewController::_reopenEditingContextIfNeeded()
+bool PnViewController::_reopenEditingContextIfNeeded()
 {
     // An object stays on show, and editable, after a commit has closed its context; the next save or commit opens
-    // another. The rows may have changed the object by then, so the context starts from the object as they last showed
-    // it: it reports their change, and a failed save goes back before it.
-    if (!_editingContext && _object && !_object->isDeleted() && !_settings->disableEditingContext)
-        _editingContext = _editingContextForObject(_object, _lastSnapshottedObject);
+    // another. Meanwhile nothing followed the store, and the rows may have changed the object, so the context first
+    // takes in what others committed, or reports the object gone, and then starts from the object as the rows last
+    // showed it: it reports their change, and a failed save goes back before it.
+    if (_editingContext || !_object || _object->isDeleted() || _settings->disableEditingContext)
+        return true;
+    _editingContext = _editingContextForObject(_object, _lastSnapshottedObject);
+    return _object != nullptr;
 }
 
 std::optional<PnChangeSummary> PnViewController::oldObjectDidUpdateTo(
@@ -140,7 +143,8 @@ bool PnViewController::savePartialChange()
     if (_isClosing)
         return false;
     const StayAlive alive(*this);
-    _reopenEditingContextIfNeeded();
+    if (!_reopenEditingContextIfNeeded())
+        return false;
     _trackObjectSelection();
     if (const auto host = windowController())
         host->didSaveItem();
@@ -152,7 +156,8 @@ bool PnViewController::saveCompleteChangeWithImpliedCommitDecision(bool implied)
     if (!isActive())
         return false;
     const StayAlive alive(*this);
-    _reopenEditingContextIfNeeded();
+    if (!_reopenEditingContextIfNeeded())
+        return false;
     _trackObjectSelection();
     bool isSaved = false;
     if (const auto context = _editingContext) {
@@ -190,6 +195,7 @@ bool PnViewController::commitFromCommitButton(bool fromButton)
         return false;
     if (!_commitEditingContext(fromButton))
         return false;
+    objectWasCommitted();
     if (const auto host = windowController()) {
         const UxScopedValue closing(_isClosing, true);
         host->didCommitItem();

@@ -315,7 +315,10 @@ Ref<PnEditingContext> PnEventStore::openEditingContextWithObject(
     state.saved = recordOf(*seen);
     state.base = committed ? *committed : state.saved;
     _private->contexts.push_back(context);
-    // The object may have been fetched before the latest commit.
+    // The object may have been fetched before the latest commit. One seen before is caught up at once, since the
+    // save or commit that opens its context is about to act on it.
+    if (lastSeen)
+        state.followStore();
     _private->scheduleLookForChanges();
     return context;
 }

@@ -428,7 +428,10 @@ struct RandomUse : testing::Test, InspectorFixture {
         inspector->setEvent(next);
         UxRunLoop::runUntilIdle();
         const bool wasRefused = std::ranges::count(host->calls, "couldNotSave") > 0;
-        if (before && interruptions() == alertsBefore && !wasRefused && next->uniqueIdentifier() != before->identifier)
+        // An event left on show by a closing commit hears of its removal elsewhere only when the next commit comes.
+        const bool wasRemoved = std::ranges::count(host->calls, "eventDidBecomeNil") > 0;
+        if (before && interruptions() == alertsBefore && !wasRefused && !wasRemoved
+            && next->uniqueIdentifier() != before->identifier)
             expectStoredAsShown(*before);
     }
 
