@@ -40,9 +40,11 @@ struct Reading {
             attendees.push_back(std::move(attendee));
     }
 
+    /// A card without any address, as a damaged one may be, would give an invitee nobody can reach.
     void addPerson(const Ref<WqPerson>& person)
     {
-        if (person && DlmPnIdentityUtils::canAddIdentityFromWqPerson(*person, event))
+        const bool hasAddress = person && (person->cp_firstEmailAddress() || person->zs_phoneNumberWithIdentifier({}));
+        if (hasAddress && DlmPnIdentityUtils::canAddIdentityFromWqPerson(*person, event))
             add(attendeeFromPerson(*person));
     }
 
