@@ -476,12 +476,12 @@ Ref<UxTokenAttachmentCell> PnUIAttendeesGadget::tokenFieldSetUpTokenAttachmentCe
 {
     const auto cell = make<PnUIAttendeeTokenAttachmentCell>(_attendeesField);
     cell->setEditable(true);
-    cell->isExpanded = true;
+    cell->setIsExpanded(true);
     cell->setRepresentedObject(object);
     const auto event = this->event();
     const auto calendar = event ? event->calendar() : nullptr;
     const auto cache = calendar ? calendar->freeBusyCache() : nullptr;
-    cell->isConnected = cache && cache->isPrincipalConnected();
+    cell->setIsConnected(cache && cache->isPrincipalConnected());
     if (proposed)
         cell->setAttributedStringValue(proposed->attributedStringValue());
     if (const auto participant = as<PnParticipant>(object))
