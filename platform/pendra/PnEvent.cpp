@@ -1,5 +1,6 @@
 #include "basework/UxString.h"
 #include "basework/dates/UxCalendar.h"
+#include "pendra/PnAlarm.h"
 #include "pendra/PnEventStorePrivate.h"
 #include "pendra/PnStructuredLocation.h"
 #include "pendra/storage/SeriesPrivate.h"
@@ -232,6 +233,20 @@ PnTravelAdvisoryBehavior PnEvent::travelAdvisoryBehavior() const
 void PnEvent::setTravelAdvisoryBehavior(PnTravelAdvisoryBehavior behavior)
 {
     set(*this, field::travelAdvisory, behavior);
+}
+
+bool PnEvent::eligibleForTravelAdvisories() const
+{
+    return allowsTravelTimeModifications() && endLocation() != nullptr;
+}
+
+Ref<PnAlarm> PnEvent::timeToLeaveAlarm() const
+{
+    if (travelAdvisoryBehavior() != PnTravelAdvisoryBehavior::Enabled || !eligibleForTravelAdvisories())
+        return nullptr;
+    const auto alarm = PnAlarm::alarmWithRelativeOffset(0);
+    alarm->setTimeToLeaveAlarm(true);
+    return alarm;
 }
 
 std::optional<PnSuggestionInfo> PnEvent::suggestionInfo() const
