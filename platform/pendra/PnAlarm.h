@@ -15,6 +15,8 @@ public:
     PnAlarm();
     static Ref<PnAlarm> alarmWithRelativeOffset(UxTimeInterval offset);
     static Ref<PnAlarm> alarmWithAbsoluteDate(UxDate date);
+    /// The date of an alarm that goes off at a place and never at a time.
+    static constexpr UxDate noneTriggerDate() { return UxDate::withTimeIntervalSince1970(-2208988800); }
 
     /// Negative before the start. Setting the offset drops the date, and setting a date drops the offset.
     UxTimeInterval relativeOffset() const;

@@ -74,6 +74,16 @@ public:
     /// The first rule, or null.
     Ref<PnRecurrenceRule> singleRecurrenceRule() const;
     void setSingleRecurrenceRule(const Ref<PnRecurrenceRule>& rule);
+    /// The rules say more than "every day, week, month or year": another interval, named days or several rules.
+    bool hasComplexRecurrence() const;
+    /// The first day at or after the start that the rule picks, at the start's time of day; the start itself
+    /// without a rule, or when the rule picks no day.
+    std::optional<UxDate> suggestedStartDateForCurrentRecurrenceRule() const;
+    /// A rule's end date as the date to show. A floating item's end keeps the reading of the clock it had when it
+    /// was set, whatever the default zone has become since.
+    UxDate adjustDateFromUTC(UxDate date) const;
+    /// The zone on whose clocks the item's days begin: its own, or the default one when it floats.
+    UxTimeZone recurrenceTimeZone() const;
 
     std::vector<Ref<PnAttachment>> attachments() const;
     std::vector<Ref<PnAttachment>> attachmentSet() const { return attachments(); }

@@ -125,6 +125,20 @@ bool PnEvent::isDetached() const
     return get(*this, field::detached);
 }
 
+bool PnEvent::isSignificantlyDetachedIgnoringParticipation() const
+{
+    if (!isDetached())
+        return false;
+    const int day = get(*this, field::day);
+    const auto given =
+        readSeries(*this, [day](Tables&, const Record& series) { return std::vector{Series(series).occurrence(day)}; });
+    if (given.empty())
+        return true;
+    const auto& series = *given.front();
+    return startDate() != series.startDate() || endDate() != series.endDate() || isAllDay() != series.isAllDay()
+        || title() != series.title() || location() != series.location();
+}
+
 PnEventStatus PnEvent::status() const
 {
     return get(*this, field::eventStatus);

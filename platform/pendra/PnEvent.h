@@ -82,6 +82,12 @@ public:
     /// The occurrences of the series that were changed on their own.
     std::vector<Ref<PnEvent>> detachedEvents() const;
     bool isDetached() const;
+    /// Detached, and moved or changed in what it shows, beyond the replies of its people.
+    bool isSignificantlyDetachedIgnoringParticipation() const;
+    /// The rule ends on a date now: the day of its last occurrence when it ended by a count, else the tenth.
+    void makeRecurrenceEndDateBased();
+    /// The rule ends by a count now: its occurrences up to the date when it ended on one, else 10.
+    void makeRecurrenceEndCountBased();
 
     PnEventStatus status() const;
     void setStatus(PnEventStatus status);

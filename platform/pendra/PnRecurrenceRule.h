@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basework/dates/UxDate.h"
+#include "basework/dates/UxTimeZone.h"
 #include "pendra/PnObject.h"
 
 namespace dayloom {
@@ -43,6 +44,9 @@ struct PnRecurrencePattern {
     bool operator==(const PnRecurrencePattern&) const = default;
 };
 
+/// Which group of weekdays a list of every-such-day entries names.
+enum class PnRecurrenceDaysType { None = 0, AllDays = 1, Weekdays = 2, WeekendDays = 3 };
+
 /// How an item repeats. Its start is always the first occurrence, whether or not it fits the pattern.
 class PnRecurrenceRule : public PnObject {
 public:
@@ -56,6 +60,19 @@ public:
 
     std::optional<PnRecurrenceEnd> recurrenceEnd() const;
     void setRecurrenceEnd(const std::optional<PnRecurrenceEnd>& end);
+
+    /// All seven days, Monday to Friday, or Saturday and Sunday, each once and every such day (week number 0), in
+    /// any order; otherwise none.
+    static PnRecurrenceDaysType daysTypeForDayArray(const std::vector<PnRecurrenceDayOfWeek>& days);
+
+    /// The rule in words, in the current locale, for a series that starts at the date: "Every 2 weeks on Monday and
+    /// Friday", "Every month on the last weekday, 10 times". The days that the rule leaves to its start are named.
+    std::string humanReadableDescriptionWithStartDate(UxDate start) const;
+    std::string humanReadableDescriptionWithStartDate(UxDate start, const UxTimeZone& zone) const;
+
+    /// The starts of the first occurrences of a series that begins at `start`, the start first, as the store expands
+    /// them: days counted on the zone's clocks, the time of day kept, the end obeyed.
+    std::vector<UxDate> occurrenceDatesWithStartDate(UxDate start, const UxTimeZone& zone, std::size_t limit) const;
 };
 
 }

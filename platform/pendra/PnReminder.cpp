@@ -1,6 +1,10 @@
 #include "pendra/PnReminder.h"
 
+#include "pendra/PnAlarm.h"
 #include "pendra/PnObjectPrivate.h"
+#include "pendra/PnStructuredLocation.h"
+
+#include <algorithm>
 
 namespace dayloom {
 
@@ -52,6 +56,38 @@ int PnReminder::priority() const
 void PnReminder::setPriority(int priority)
 {
     set(*this, field::priority, priority);
+}
+
+Ref<PnAlarm> PnReminder::bestDisplayAlarm() const
+{
+    const auto alarms = this->alarms();
+    const auto due = dueDate();
+    const auto momentOf = [&](const Ref<PnAlarm>& alarm) -> std::optional<UxDate> {
+        if (const auto date = alarm->absoluteDate())
+            return *date == PnAlarm::noneTriggerDate() ? std::nullopt : date;
+        return due ? std::optional(*due + alarm->relativeOffset()) : std::nullopt;
+    };
+    Ref<PnAlarm> earliest;
+    std::optional<UxDate> earliestMoment;
+    for (const auto& alarm : alarms) {
+        const auto moment = momentOf(alarm);
+        if (moment && (!earliestMoment || *moment < *earliestMoment)) {
+            earliest = alarm;
+            earliestMoment = moment;
+        }
+    }
+    if (earliest)
+        return earliest;
+    const auto placed = std::ranges::find_if(alarms,
+        [](const auto& alarm) { return alarm->structuredLocation() || alarm->proximity() != PnAlarmProximity::None; });
+    if (placed != alarms.end())
+        return *placed;
+    return alarms.empty() ? nullptr : alarms.front();
+}
+
+bool PnReminder::hasLocationAlarm() const
+{
+    return std::ranges::any_of(alarms(), [](const auto& alarm) { return alarm->structuredLocation() != nullptr; });
 }
 
 std::vector<std::string> PnReminder::contactIdentifiers() const

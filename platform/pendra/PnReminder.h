@@ -27,6 +27,12 @@ public:
     int priority() const;
     void setPriority(int priority);
 
+    /// The alarm to show for the reminder: the first to go off, then one with a place, then the first of all. An alarm
+    /// without a moment (no date, or an offset without a due date) still counts.
+    Ref<PnAlarm> bestDisplayAlarm() const;
+    /// Whether an alarm has a place, at whatever proximity.
+    bool hasLocationAlarm() const;
+
     /// The people whom the reminder is about.
     std::vector<std::string> contactIdentifiers() const;
     void setContactIdentifiers(const std::vector<std::string>& identifiers);

@@ -1,4 +1,5 @@
 #include "pendra/storage/RecurrencePrivate.h"
+#include "pendra/storage/TimesPrivate.h"
 
 #include <algorithm>
 #include <chrono>
@@ -245,6 +246,26 @@ std::vector<int> daysPicked(PnRecurrencePattern pattern, int startDay, DayRange 
         }
     }
     return days;
+}
+
+std::optional<int> firstDayPickedFrom(const PnRecurrencePattern& pattern, int startDay)
+{
+    if (!isValid(pattern))
+        return std::nullopt;
+    const auto completed = completedFromStart(pattern, startDay);
+    if (std::ranges::count(
+            daysPickedIn(completed, daysOfPeriod(completed, static_cast<int>(periodOf(completed, startDay)))),
+            startDay))
+        return startDay;
+    const auto later =
+        daysPicked(pattern, startDay, {startDay + 1, std::min(startDay + 2 * daysPerCycle, lastPossibleDay)}, 1);
+    return later.empty() ? std::nullopt : std::optional(later.front());
+}
+
+PnRecurrencePattern completedFromStart(PnRecurrencePattern pattern, int startDay)
+{
+    completeFromStart(pattern, startDay);
+    return pattern;
 }
 
 }

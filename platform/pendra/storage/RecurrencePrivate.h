@@ -19,5 +19,9 @@ struct DayRange {
 /// The first `limit` days within the range that the pattern picks after `startDay`, in order. The work depends on the
 /// range, not on how long ago the start was.
 std::vector<int> daysPicked(PnRecurrencePattern pattern, int startDay, DayRange range, std::size_t limit);
+/// The first day from `startDay` on, that day included, that the pattern picks; none when it picks no day.
+std::optional<int> firstDayPickedFrom(const PnRecurrencePattern& pattern, int startDay);
+/// The pattern with the days that it leaves to its start named: the start's weekday, day and month.
+PnRecurrencePattern completedFromStart(PnRecurrencePattern pattern, int startDay);
 
 }
