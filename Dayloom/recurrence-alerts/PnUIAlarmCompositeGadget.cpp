@@ -2,6 +2,7 @@
 
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnViewController.h"
+#include "Dayloom/recurrence-alerts/PnUIAlarmButton.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmGadget.h"
 #include "paneforge/windows/UxWindow.h"
 #include "pendra/PnAlarm.h"
@@ -41,7 +42,7 @@ void PnUIAlarmCompositeGadget::init(const Ref<PnViewController>& viewController)
 
 Ref<PnUIAlarmGadget> PnUIAlarmCompositeGadget::addAlarmGadget()
 {
-    const auto row = make<PnUIAlarmGadget>(std::static_pointer_cast<PnUIAlarmCompositeGadget>(shared_from_this()));
+    const auto row = make<PnUIAlarmGadget>(refTo(this));
     row->view()->setTranslatesAutoresizingMaskIntoConstraints(false);
     view()->addSubview(row->view());
     _alarmGadgets.push_back(row);
@@ -106,9 +107,8 @@ std::vector<Ref<PnUIGadget>> PnUIAlarmCompositeGadget::subgadgets() const
 
 double PnUIAlarmCompositeGadget::preferredWidth() const
 {
-    return make<PnUIAlarmGadget>(std::static_pointer_cast<PnUIAlarmCompositeGadget>(
-                                     std::const_pointer_cast<PnUILayoutItem>(shared_from_this())))
-        ->preferredWidth();
+    const auto self = refTo(const_cast<PnUIAlarmCompositeGadget*>(this));
+    return self ? make<PnUIAlarmGadget>(self)->preferredWidth() : 0;
 }
 
 bool PnUIAlarmCompositeGadget::updateWithDiff(const PnChangeSummary* changes)
@@ -122,19 +122,42 @@ bool PnUIAlarmCompositeGadget::updateWithDiff(const PnChangeSummary* changes)
 
     const auto window = view()->window();
     const bool hadFocus = window && isInside(window->firstResponder(), *view());
-    for (const auto& row : _alarmGadgets)
-        row->view()->removeFromSuperview();
-    _alarmGadgets.clear();
+    // A row that shows the same alarm again is kept and refreshed, so that its views stay where they are laid out.
+    auto previous = std::exchange(_alarmGadgets, {});
+    const auto reuse = [&](const auto& matches) -> Ref<PnUIAlarmGadget> {
+        const auto found = std::ranges::find_if(previous, matches);
+        if (found == previous.end())
+            return nullptr;
+        auto row = *found;
+        previous.erase(found);
+        // As a new row would, it starts without its "+".
+        row->addButton()->setHidden(true);
+        _alarmGadgets.push_back(row);
+        return row;
+    };
+    const auto show = [&](const Ref<PnAlarm>& alarm) {
+        auto row = reuse([&](const auto& candidate) {
+            const auto& shown = candidate->alarm();
+            return alarm->isTimeToLeaveAlarm() ? shown && shown->isTimeToLeaveAlarm() : shown == alarm;
+        });
+        (row ? row : addAlarmGadget())->updateWithAlarm(alarm);
+    };
 
     const auto timeToLeave = event ? event->timeToLeaveAlarm() : nullptr;
     if (timeToLeave)
-        addAlarmGadget()->updateWithAlarm(timeToLeave);
+        show(timeToLeave);
     const auto alarms = event ? event->alarms() : std::vector<Ref<PnAlarm>>{};
     for (const auto& alarm : alarms)
-        addAlarmGadget()->updateWithAlarm(alarm);
+        show(alarm);
     const bool wantsEmptyRow = _showingNewAlarm || (!timeToLeave && alarms.empty());
-    if (wantsEmptyRow && !isReadOnly())
-        addNoneAlarmGadget();
+    if (wantsEmptyRow && !isReadOnly()) {
+        if (const auto row = reuse([](const auto& candidate) { return !candidate->alarm(); }))
+            row->updateWithAlarm(nullptr);
+        else
+            addNoneAlarmGadget();
+    }
+    for (const auto& row : previous)
+        row->view()->removeFromSuperview();
 
     _sortRows();
     updateKeyViewLoop();
@@ -159,6 +182,11 @@ void PnUIAlarmCompositeGadget::_sortRows()
 
 void PnUIAlarmCompositeGadget::updateConstraints()
 {
+    for (const auto& row : _alarmGadgets)
+        row->updateConstraints();
+    // The rows' places change only when they are rebuilt.
+    if (std::exchange(_constrainedRows, _alarmGadgets) == _alarmGadgets && !_existingConstraints.empty())
+        return;
     const auto& root = view();
     root->removeConstraints(_existingConstraints);
     _existingConstraints.clear();
@@ -174,7 +202,6 @@ void PnUIAlarmCompositeGadget::updateConstraints()
     };
     Ref<UxView> previous;
     for (const auto& row : _alarmGadgets) {
-        row->updateConstraints();
         const auto& rowView = row->view();
         add("H:|[alarmView]|", {{"alarmView", rowView.get()}});
         if (previous)

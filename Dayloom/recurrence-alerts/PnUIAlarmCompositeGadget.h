@@ -45,6 +45,7 @@ private:
     std::vector<Ref<PnUIAlarmGadget>> _alarmGadgets;
     std::vector<Ref<UxLayoutConstraint>> _existingConstraints;
     bool _showingNewAlarm = false;
+    std::vector<Ref<PnUIAlarmGadget>> _constrainedRows;
     bool _wasDisplaying = false;
 };
 

@@ -59,14 +59,14 @@ constexpr TriggerTitles triggerTitles[] = {
         "1 day before"},
     {-172800, "2 days before", "2 days before", "Abbreviated 2 days before", "2 days before",
         "Abbreviated 2 days before", "2 days before"},
-    {32400, "On day of event (9 AM)", "On day of event (9 AM)", "Abbreviated On day of event",
-        "On day of event (9 AM)", "Abbreviated On day of event", "On day of event (9 AM)"},
+    {32400, "On day of event (9 AM)", "On day of event (9 AM)", "Abbreviated On day of event", "On day of event (9 AM)",
+        "Abbreviated On day of event", "On day of event (9 AM)"},
     {-54000, "1 day before (9 AM)", "1 day before (9 AM)", "Abbreviated 1 day before (9AM)", "1 day before",
         "Abbreviated 1 day before (9AM)", "1 day before"},
     {-140400, "2 days before (9 AM)", "2 days before (9 AM)", "Abbreviated 2 days before (9AM)", "2 days before",
         "Abbreviated 2 days before (9AM)", "2 days before"},
-    {-572400, "1 week before", "1 week before", "Abbreviated 1 wk. before", "1 wk. before",
-        "Abbreviated 1 wk. before", "1 wk. before"},
+    {-572400, "1 week before", "1 week before", "Abbreviated 1 wk. before", "1 wk. before", "Abbreviated 1 wk. before",
+        "1 wk. before"},
     {0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
@@ -113,7 +113,7 @@ void PnUIAlarmGadget::init(const Ref<PnUIAlarmCompositeGadget>& composite)
     _addButton->setBordered(false);
     _addButton->setAccessibilityLabel(localizedString("add alert"));
     _container->addSubview(_addButton);
-    _addButton->setGadget(std::static_pointer_cast<PnUIAlarmGadget>(shared_from_this()));
+    _addButton->setGadget(refTo(this));
 
     gadgetView()->addSubview(_container);
     setFirstKeyView(_alarmPicker);
@@ -132,7 +132,8 @@ void PnUIAlarmGadget::updateWithAlarm(const Ref<PnAlarm>& alarm)
     const auto event = this->event();
     const bool isDetachedFromTravel = event && event->travelDuration() > 0 && alarm && alarm->notRelativeToTravelTime();
     const auto showOther = [&] {
-        setMenuItem(*other, alarmDescriptionWithAbbreviation(false).value_or(""), alarmDescriptionWithAbbreviation(true));
+        setMenuItem(
+            *other, alarmDescriptionWithAbbreviation(false).value_or(""), alarmDescriptionWithAbbreviation(true));
         other->setHidden(false);
         _alarmPicker->selectItemWithTag(tagOf(Trigger::Other));
     };
@@ -140,7 +141,8 @@ void PnUIAlarmGadget::updateWithAlarm(const Ref<PnAlarm>& alarm)
         _alarmPicker->selectItemWithTag(tagOf(Trigger::None));
     else if (alarm->isTimeToLeaveAlarm())
         _alarmPicker->selectItemWithTag(tagOf(Trigger::TimeToLeave));
-    else if (alarm->isDefaultAlarm() && !isDetachedFromTravel && _alarmPicker->menu()->itemWithTag(tagOf(Trigger::Default)))
+    else if (alarm->isDefaultAlarm() && !isDetachedFromTravel
+        && _alarmPicker->menu()->itemWithTag(tagOf(Trigger::Default)))
         _alarmPicker->selectItemWithTag(tagOf(Trigger::Default));
     else if (alarm->type() == PnAlarmType::Procedure || alarm->type() == PnAlarmType::Email)
         showOther();
@@ -156,25 +158,30 @@ void PnUIAlarmGadget::updateWithAlarm(const Ref<PnAlarm>& alarm)
 void PnUIAlarmGadget::updateMenu()
 {
     const auto event = this->event();
-    const auto composite = alarmsContainer();
     const bool otherIsDefault = event && std::ranges::any_of(event->alarms(), [&](const Ref<PnAlarm>& alarm) {
         return alarm != _alarm && alarm->isDefaultAlarm();
     });
+    const auto defaultDescription = otherIsDefault ? std::nullopt : defaultAlarmDescriptionWithAbbreviation(false);
+    const bool allDay = event && event->isAllDay();
+    const MenuKey key{defaultDescription, _hasTravelTime(), allDay, event && event->eligibleForTravelAdvisories()};
+    // A row that is shown again keeps its menu unless what the menu is made from has changed.
+    if (_menuKey == key)
+        return;
+    _menuKey = key;
 
     _alarmPicker->setMenu(make<UxMenu>());
     _alarmPicker->abbreviatedTitles.clear();
-    if (const auto description = defaultAlarmDescriptionWithAbbreviation(false); description && !otherIsDefault) {
+    if (defaultDescription) {
         const auto item = addMenuItemForTrigger(Trigger::Default);
-        setMenuItem(*item, *description, defaultAlarmDescriptionWithAbbreviation(true));
+        setMenuItem(*item, *defaultDescription, defaultAlarmDescriptionWithAbbreviation(true));
     }
     addMenuItemForTrigger(Trigger::None);
     addMenuItemForTrigger(Trigger::Other);
-    if (event && event->eligibleForTravelAdvisories()) {
+    if (key.isEligibleForTravelAdvisories) {
         _alarmPicker->menu()->addItem(UxMenuItem::separatorItem());
         addMenuItemForTrigger(Trigger::TimeToLeave);
         _alarmPicker->menu()->addItem(UxMenuItem::separatorItem());
     }
-    const bool allDay = event && event->isAllDay();
     const auto first = allDay ? Trigger::OnDayOfEvent : Trigger::AtTimeOfEvent;
     const auto last = allDay ? Trigger::OneWeekBefore : Trigger::TwoDaysBefore;
     for (auto code = tagOf(first); code <= tagOf(last); ++code)
@@ -242,8 +249,8 @@ PnUIAlarmTrigger PnUIAlarmGadget::triggerForRelativeOffset(UxTimeInterval offset
 
 std::optional<std::string> PnUIAlarmGadget::alarmDescriptionWithAbbreviation(bool abbreviated) const
 {
-    return DlmAlarmUtilities::descriptionForAlarm(_alarm, item(),
-        abbreviated ? DlmAlarmDescriptionOptions::Abbreviated : DlmAlarmDescriptionOptions::None);
+    return DlmAlarmUtilities::descriptionForAlarm(
+        _alarm, item(), abbreviated ? DlmAlarmDescriptionOptions::Abbreviated : DlmAlarmDescriptionOptions::None);
 }
 
 std::optional<std::string> PnUIAlarmGadget::defaultAlarmDescriptionWithAbbreviation(bool abbreviated) const
@@ -384,6 +391,11 @@ double PnUIAlarmGadget::preferredControlWidth() const
 void PnUIAlarmGadget::updateConstraints()
 {
     PnUILabeledGadget::updateConstraints();
+    // Layout passes ask again and again; only a shown or hidden "+" changes the constraints.
+    const bool isChange = !_alarmConstraints.empty();
+    if (isChange && _constrainedWithButtonHidden == _addButton->isHidden())
+        return;
+    _constrainedWithButtonHidden = _addButton->isHidden();
     _container->removeConstraints(_alarmConstraints);
     const UxLayoutViews views{{"_alarmPicker", _alarmPicker.get()}, {"_addButton", _addButton.get()}};
     const UxLayoutMetrics metrics{{"minWidth", 0}};
@@ -398,10 +410,12 @@ void PnUIAlarmGadget::updateConstraints()
         add("H:|[_alarmPicker]-(3)-[_addButton]");
     } else
         add("H:|[_alarmPicker(>=minWidth)]-(3)-[_addButton]-(>=0)-|");
-    _alarmConstraints.push_back(make<UxLayoutConstraint>(_addButton, UxLayoutAttribute::CenterY, UxLayoutRelation::Equal,
-        _alarmPicker, UxLayoutAttribute::CenterY));
+    _alarmConstraints.push_back(make<UxLayoutConstraint>(
+        _addButton, UxLayoutAttribute::CenterY, UxLayoutRelation::Equal, _alarmPicker, UxLayoutAttribute::CenterY));
     _container->addConstraints(_alarmConstraints);
-    _container->layoutSubtreeIfNeeded();
+    // A new row is laid out with the others; the "+" of a shown row comes and goes at once.
+    if (isChange && _container->window())
+        _container->layoutSubtreeIfNeeded();
 }
 
 }

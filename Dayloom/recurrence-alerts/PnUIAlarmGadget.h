@@ -26,8 +26,7 @@ public:
     Ref<UxMenuItem> addMenuItemForTrigger(PnUIAlarmTrigger trigger);
     void setMenuItem(UxMenuItem& item, const std::string& title, const std::optional<std::string>& abbreviatedTitle);
     /// None for a code outside the menu's.
-    static std::optional<std::string> titleForTrigger(
-        PnUIAlarmTrigger trigger, bool abbreviated, bool hasTravelTime);
+    static std::optional<std::string> titleForTrigger(PnUIAlarmTrigger trigger, bool abbreviated, bool hasTravelTime);
     static UxTimeInterval relativeOffsetForTrigger(PnUIAlarmTrigger trigger);
     /// `Other` for an offset that no item of the event's kind has.
     PnUIAlarmTrigger triggerForRelativeOffset(UxTimeInterval offset) const;
@@ -66,6 +65,16 @@ public:
     void updateConstraints() override;
 
 private:
+    /// What the menu is made from.
+    struct MenuKey {
+        std::optional<std::string> defaultDescription;
+        bool hasTravelTime = false;
+        bool isAllDay = false;
+        bool isEligibleForTravelAdvisories = false;
+
+        bool operator==(const MenuKey&) const = default;
+    };
+
     bool _setAddButtonHidden(bool hidden);
     bool _hasTravelTime() const;
 
@@ -77,6 +86,8 @@ private:
     PnUIAlarmTrigger _currentTrigger = PnUIAlarmTrigger::None;
     Weak<PnUIAlarmCompositeGadget> _alarmsContainer;
     std::vector<Ref<UxLayoutConstraint>> _alarmConstraints;
+    bool _constrainedWithButtonHidden = true;
+    std::optional<MenuKey> _menuKey;
 };
 
 }

@@ -2,9 +2,11 @@
 
 #include "basework/UxFormat.h"
 #include "basework/dates/UxDateComponentsFormatter.h"
+#include "basework/dates/UxLocale.h"
 #include "zebcore/ZebDateLocalization.h"
 
 #include <cmath>
+#include <unordered_map>
 
 namespace dayloom {
 namespace {
@@ -31,13 +33,23 @@ UxDateComponents componentsOfInterval(UxTimeInterval interval)
 
 std::string lengthOf(UxTimeInterval interval, ZebTimeIntervalOptions options)
 {
-    return UxDateComponentsFormatter::localizedStringFromDateComponents(
-        componentsOfInterval(interval), has(options, Abbreviated) ? UxUnitsStyle::Short : UxUnitsStyle::Full);
+    // Menus of alerts ask for the same few lengths again at each rebuild, and ICU takes microseconds for each.
+    constexpr std::size_t mostRemembered = 256;
+    const bool isShort = has(options, Abbreviated);
+    const auto key = std::to_string(std::llround(std::fmin(std::abs(interval), longest))) + (isShort ? "s|" : "f|")
+        + UxLocale::currentLocale().localeIdentifier();
+    thread_local std::unordered_map<std::string, std::string> remembered;
+    if (const auto found = remembered.find(key); found != remembered.end())
+        return found->second;
+    if (remembered.size() >= mostRemembered)
+        remembered.clear();
+    return remembered[key] = UxDateComponentsFormatter::localizedStringFromDateComponents(
+               componentsOfInterval(interval), isShort ? UxUnitsStyle::Short : UxUnitsStyle::Full);
 }
 
 /// Picks the text of a sentence, a short title or a plain one.
-std::string worded(ZebTimeIntervalOptions options, std::string_view sentence, std::string_view abbreviated,
-    std::string_view plain)
+std::string worded(
+    ZebTimeIntervalOptions options, std::string_view sentence, std::string_view abbreviated, std::string_view plain)
 {
     if (has(options, Sentence))
         return localizedString(sentence);
@@ -56,9 +68,9 @@ std::string timedOffset(UxTimeInterval offset, ZebTimeIntervalOptions options)
     const auto format = offset < 0
         ? (travel ? worded(options, "Alert %@ before travel time", "%@ before travel", "%@ before travel time")
                   : worded(options, "Alert %@ before", "%@ before", "%@ before"))
-        : (travel ? worded(options, "Alert %@ after start of travel", "%@ after travel start",
-                        "%@ after start of travel")
-                  : worded(options, "Alert %@ after", "%@ after", "%@ after"));
+        : (travel
+                ? worded(options, "Alert %@ after start of travel", "%@ after travel start", "%@ after start of travel")
+                : worded(options, "Alert %@ after", "%@ after", "%@ after"));
     return stringWithFormat(format, lengthOf(offset, options));
 }
 
@@ -72,8 +84,9 @@ std::string allDayOffset(UxTimeInterval offset, ZebTimeIntervalOptions options)
     if (days == 0)
         return stringWithFormat(
             worded(options, "Alert on day of event at %@", "On day of event at %@", "On day of event at %@"), time);
-    const auto format = days < 0 ? worded(options, "Alert %1$@ before at %2$@", "%1$@ before at %2$@", "%1$@ before at %2$@")
-                                 : worded(options, "Alert %1$@ after at %2$@", "%1$@ after at %2$@", "%1$@ after at %2$@");
+    const auto format = days < 0
+        ? worded(options, "Alert %1$@ before at %2$@", "%1$@ before at %2$@", "%1$@ before at %2$@")
+        : worded(options, "Alert %1$@ after at %2$@", "%1$@ after at %2$@", "%1$@ after at %2$@");
     return stringWithFormat(format, lengthOf(days * secondsPerDay, options), time);
 }
 
