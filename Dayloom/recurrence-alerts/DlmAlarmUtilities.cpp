@@ -11,7 +11,7 @@
 namespace dayloom {
 namespace {
 
-using enum DlmAlarmDescriptionOptions;
+using enum ZebTimeIntervalOptions;
 
 std::string geoURLString(const PnStructuredLocation& location)
 {
@@ -29,8 +29,7 @@ std::string absoluteDescription(UxDate date, DlmAlarmDescriptionOptions options)
 std::string relativeDescription(UxTimeInterval offset, bool travel, DlmAlarmDescriptionOptions options)
 {
     if (offset != 0) {
-        const auto intervalOptions = static_cast<ZebTimeIntervalOptions>(static_cast<unsigned>(options | RelativeInterval));
-        return ZebTimeIntervalLocalization::localizedStringForInterval(offset, intervalOptions);
+        return ZebTimeIntervalLocalization::localizedStringForInterval(offset, options | Relative);
     }
     if (has(options, Sentence))
         return localizedString(travel ? "Alert when I need to leave" : "Alert at time of event");
@@ -80,7 +79,8 @@ std::optional<std::string> DlmAlarmUtilities::descriptionForAlarm(
     default: break;
     }
     if (alarm->isDefaultAlarm())
-        return stringWithFormat(localizedString("default alarm string format %@ %@", "%@ %@"), base, defaultDesignator());
+        return stringWithFormat(
+            localizedString("default alarm string format %@ %@", "%@ %@"), base, defaultDesignator());
     return base;
 }
 

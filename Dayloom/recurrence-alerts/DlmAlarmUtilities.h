@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basework/UxOptions.h"
 #include "basework/UxObject.h"
+#include "zebcore/ZebTimeIntervalLocalization.h"
 
 #include <optional>
 #include <string>
@@ -12,23 +12,9 @@ class PnAlarm;
 class PnCalendarItem;
 class PnStructuredLocation;
 
-/// How an alarm's text is worded. The caller chooses `Abbreviated` or `Sentence`; the description adds the rest.
-enum class DlmAlarmDescriptionOptions : unsigned {
-    None = 0,
-    /// For narrow menu titles.
-    Abbreviated = 2,
-    /// The text is a relative interval.
-    RelativeInterval = 4,
-    /// For the collapsed summary: "Alert 15 minutes before".
-    Sentence = 8,
-    /// The item is an event with travel time.
-    TravelTime = 16,
-    /// The item is an all-day event.
-    AllDay = 32,
-};
-
-template<>
-inline constexpr bool UxIsOptionSet<DlmAlarmDescriptionOptions> = true;
+/// How an alarm's text is worded: the bits of the interval texts, to which the description passes them on. The caller
+/// chooses `Abbreviated` or `Sentence`; the description adds the rest.
+using DlmAlarmDescriptionOptions = ZebTimeIntervalOptions;
 
 /// One line of text for one alarm of a calendar item, as the alert rows and the alert summary show it.
 class DlmAlarmUtilities {
