@@ -16,14 +16,14 @@ void DlmLayerBackedView::init(const UxColor& color, bool isOpaque)
 {
     init();
     layer()->setBackgroundColor(color);
-    settableIsOpaque = isOpaque;
+    _isOpaque = isOpaque;
 }
 
 void DlmLayerBackedView::init(Ref<UxImage> image, bool isOpaque)
 {
     init();
     _image = std::move(image);
-    settableIsOpaque = isOpaque;
+    _isOpaque = isOpaque;
     updateContentsAttributes();
 }
 
@@ -43,14 +43,14 @@ void DlmLayerBackedView::setContentsImage(Ref<UxImage> image)
 void DlmLayerBackedView::setContentsImage(Ref<UxImage> image, UxRect contentCenter)
 {
     _image = std::move(image);
-    contentsCenter = contentCenter;
+    _contentsCenter = contentCenter;
     updateContentsAttributes();
     invalidateIntrinsicContentSize();
 }
 
 void DlmLayerBackedView::updateContentsAttributes()
 {
-    updateContentsAttributesForView(*this, _image, contentsCenter);
+    updateContentsAttributesForView(*this, _image, _contentsCenter);
 }
 
 void DlmLayerBackedView::updateContentsAttributesForView(UxView& view, const Ref<UxImage>& image, UxRect contentCenter)
@@ -64,7 +64,7 @@ void DlmLayerBackedView::updateContentsAttributesForView(UxView& view, const Ref
 
 void DlmLayerBackedView::setIntrinsicContentSize(UxSize size)
 {
-    if (std::exchange(contentSize, size) != size)
+    if (std::exchange(_contentSize, size) != size)
         invalidateIntrinsicContentSize();
 }
 
@@ -84,7 +84,7 @@ void DlmLayerBackedView::disableAnimatedActionsForLayer(LxLayer& layer, bool exc
 
 UxSize DlmLayerBackedView::intrinsicContentSize() const
 {
-    return _image ? _image->size() : contentSize;
+    return _image ? _image->size() : _contentSize;
 }
 
 void DlmLayerBackedView::updateLayer()

@@ -264,6 +264,18 @@ void PnUIGadget::scrollToBottom()
         _gadgetView->scrollPoint({});
 }
 
+void PnUIGadget::expandParentItem()
+{
+    if (const auto parent = parentItem())
+        parent->setExpanded(true);
+}
+
+void PnUIGadget::expandEnclosingGadgetContainer()
+{
+    if (const auto container = enclosingGadgetContainer())
+        container->setExpanded(true);
+}
+
 void PnUIGadget::setGadgetScrollsOutsideMainScrollArea(bool scrollsOutside)
 {
     _scrollsOutsideMainScrollArea = scrollsOutside;

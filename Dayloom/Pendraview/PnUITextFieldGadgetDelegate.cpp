@@ -6,7 +6,7 @@ namespace dayloom {
 
 void PnUITextFieldGadgetDelegate::controlTextDidEndEditing(const UxTextNotification&)
 {
-    if (const auto controller = _textField->viewController())
+    if (const auto controller = as<PnViewController>(_textField->viewController()))
         controller->saveCompleteChange();
 }
 
@@ -18,7 +18,7 @@ bool PnUITextFieldGadgetDelegate::controlTextViewDoCommand(UxControl&, UxTextVie
         textView.performCommand(UxCommand::InsertNewlineIgnoringFieldEditor);
         return true;
     }
-    if (const auto controller = _textField->viewController())
+    if (const auto controller = as<PnViewController>(_textField->viewController()))
         controller->closeAndCommit();
     return false;
 }

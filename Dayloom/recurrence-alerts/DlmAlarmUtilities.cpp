@@ -1,7 +1,7 @@
 #include "Dayloom/recurrence-alerts/DlmAlarmUtilities.h"
 
+#include "Dayloom/locations/DlmLocationUtilities.h"
 #include "basework/UxFormat.h"
-#include "basework/UxString.h"
 #include "pendra/PnAlarm.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnStructuredLocation.h"
@@ -12,12 +12,6 @@ namespace dayloom {
 namespace {
 
 using enum ZebTimeIntervalOptions;
-
-std::string geoURLString(const PnStructuredLocation& location)
-{
-    const auto coordinate = location.geoLocation();
-    return coordinate ? stringWithFormat("geo:%.6f,%.6f", coordinate->latitude, coordinate->longitude) : "";
-}
 
 std::string absoluteDescription(UxDate date, DlmAlarmDescriptionOptions options)
 {
@@ -86,8 +80,7 @@ std::optional<std::string> DlmAlarmUtilities::descriptionForAlarm(
 
 std::string DlmAlarmUtilities::preferredLocationStringForStructuredLocation(const PnStructuredLocation& location)
 {
-    const auto title = location.title();
-    return replacingOccurrences(title ? *title : geoURLString(location), "\n", " ");
+    return DlmLocationUtilities::preferredLocationStringWithStructuredLocation(location);
 }
 
 }

@@ -95,8 +95,8 @@ void PnUIAlarmGadget::init(const Ref<PnUIAlarmCompositeGadget>& composite)
     _alarmPicker = make<PnUIPopUpButton>(controller);
     _alarmPicker->setTranslatesAutoresizingMaskIntoConstraints(false);
     _alarmPicker->setContentHuggingPriority(UxLayoutPriorityRequired, UxLayoutOrientation::Horizontal);
-    _alarmPicker->deemphasizedString = DlmAlarmUtilities::defaultDesignator();
-    _alarmPicker->targetWidth = alarmPickerTargetWidth;
+    _alarmPicker->setDeemphasizedString(DlmAlarmUtilities::defaultDesignator());
+    _alarmPicker->setTargetWidth(alarmPickerTargetWidth);
     _container->addSubview(_alarmPicker);
 
     _addButton = make<PnUIAlarmButton>();
@@ -170,7 +170,7 @@ void PnUIAlarmGadget::updateMenu()
     _menuKey = key;
 
     _alarmPicker->setMenu(make<UxMenu>());
-    _alarmPicker->abbreviatedTitles.clear();
+    _alarmPicker->setAbbreviatedTitles({});
     if (defaultDescription) {
         const auto item = addMenuItemForTrigger(Trigger::Default);
         setMenuItem(*item, *defaultDescription, defaultAlarmDescriptionWithAbbreviation(true));
@@ -203,8 +203,11 @@ void PnUIAlarmGadget::setMenuItem(
     UxMenuItem& item, const std::string& title, const std::optional<std::string>& abbreviatedTitle)
 {
     item.setTitle(title);
-    if (abbreviatedTitle)
-        _alarmPicker->abbreviatedTitles[title] = *abbreviatedTitle;
+    if (!abbreviatedTitle)
+        return;
+    auto titles = _alarmPicker->abbreviatedTitles();
+    titles[title] = *abbreviatedTitle;
+    _alarmPicker->setAbbreviatedTitles(std::move(titles));
 }
 
 std::optional<std::string> PnUIAlarmGadget::titleForTrigger(Trigger trigger, bool abbreviated, bool hasTravelTime)

@@ -104,7 +104,7 @@ public:
     std::optional<UxURL> conferenceURLForDisplay() const;
     void setConferenceURL(const std::optional<UxURL>& url);
 
-    /// Where the journey to the event ends: unless it was set, the structured location if that has a coordinate.
+    /// Where a journey that the event is ends, as the place of arrival; none unless it was set.
     Ref<PnStructuredLocation> endLocation() const;
     void setEndLocation(const Ref<PnStructuredLocation>& location);
     Ref<PnStructuredLocation> travelStartLocation() const;
@@ -118,7 +118,8 @@ public:
     PnTravelAdvisoryBehavior travelAdvisoryBehavior() const;
     /// Reported as a change of alarms, since it turns the time-to-leave alert on or off.
     void setTravelAdvisoryBehavior(PnTravelAdvisoryBehavior behavior);
-    /// A timed event whose alarms may change, in an account that knows travel time, with a place to travel to.
+    /// A timed event whose alarms may change, in an account that knows travel time, with a place to travel to: its
+    /// end location, or a location with a coordinate.
     bool eligibleForTravelAdvisories() const;
     /// The alert that tells when to set off, while the advisories are on and the event is eligible. It stands for
     /// the behaviour and is none of `alarms`: each call makes it anew.

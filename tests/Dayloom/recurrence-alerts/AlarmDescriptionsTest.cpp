@@ -1,3 +1,4 @@
+#include "Dayloom/locations/DlmLocationUtilities.h"
 #include "Dayloom/recurrence-alerts/DlmAlarmUtilities.h"
 #include "pendra/PnAlarm.h"
 #include "pendra/PnStructuredLocation.h"
@@ -41,9 +42,14 @@ TEST_F(AlarmDescriptions, NameThePlaceOfALocationAlarmOnOneLine)
 
     const auto untitled = make<PnStructuredLocation>();
     untitled->setGeoLocation(PnCoordinate{52.5, 13.25});
-    EXPECT_EQ(DlmAlarmUtilities::preferredLocationStringForStructuredLocation(*untitled), "geo:52.500000,13.250000");
+    EXPECT_EQ(DlmAlarmUtilities::preferredLocationStringForStructuredLocation(*untitled), "geo:52.5,13.25");
     untitled->setTitle("");
     EXPECT_EQ(DlmAlarmUtilities::preferredLocationStringForStructuredLocation(*untitled), "");
+
+    // The reminders' place alarms name the contact's label that they stand for.
+    const auto contact = PnStructuredLocation::locationWithTitle("12 Mill Lane");
+    contact->setDivivuvOdorEntityID(DlmLocationUtilities::WqUrlFormattedStringFromLabel("Home"));
+    EXPECT_EQ(describe(at(contact, PnAlarmProximity::Arriving), storedReminder("Milk")), "Arriving: Home");
 }
 
 TEST_F(AlarmDescriptions, WordRelativeAlarmsByKindAndDefault)

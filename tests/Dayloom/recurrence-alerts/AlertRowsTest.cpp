@@ -194,8 +194,8 @@ TEST_F(AlertRows, TitlesFollowTravelTimeAndShortenPastTheirWidth)
     inspector->saveCompleteChange();
     EXPECT_THAT(shownTitles(), ElementsAre("30 minutes before travel time"));
     const auto& picker = rows()[0]->alarmPicker();
-    EXPECT_EQ(picker->abbreviatedTitles.at("30 minutes before travel time"), "30 min. before travel");
-    EXPECT_EQ(picker->targetWidth, 118);
+    EXPECT_EQ(picker->abbreviatedTitles().at("30 minutes before travel time"), "30 min. before travel");
+    EXPECT_EQ(picker->targetWidth(), 118);
 }
 
 TEST_F(AlertRows, ACalendarChangeRebuildsTheRowsForTheNewAccount)
