@@ -140,6 +140,12 @@ public:
     bool currentUserMayActAsOrganizer() const { return isEditable(); }
     PnAttendeesStatus attendeesStatus() const;
     bool allowsAttendeesModifications() const;
+    /// Whether the attendee may join the event in the calendar: it needs a URL, and not one of an address-book group.
+    bool isValidAttendee(const Ref<PnAttendee>& attendee, const Ref<PnCalendar>& calendar) const;
+    /// The organizer may remove anyone; an invitee who forwards the event only those not sent it yet.
+    bool allowsAttendeeRemoval(const Ref<PnAttendee>& attendee) const;
+    /// Whether the attendee is the organizer, by address ignoring case.
+    bool organizerIsRepresentedByAttendee(const Ref<PnAttendee>& attendee) const;
     bool allowsParticipantStatusModifications() const;
     bool allowsResponseCommentModifications() const;
     bool allowsProposedTimeModifications() const;
