@@ -17,8 +17,8 @@ Ref<PnUIAlarmButton> PnUIAlarmContainerView::button() const
 void PnUIAlarmContainerView::sendTransientUIChangedNotification()
 {
     if (const auto button = this->button())
-        UxAccessibilityPostNotification(refTo(this), UxAccessibilityNotification::LayoutChanged,
-            UxAccessibilityUnignoredChildren({button}));
+        UxAccessibilityPostNotification(
+            refTo(this), UxAccessibilityNotification::LayoutChanged, UxAccessibilityUnignoredChildren({button}));
 }
 
 bool PnUIAlarmContainerView::isAccessibilityAlternateUIVisible() const
