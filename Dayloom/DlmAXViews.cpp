@@ -5,25 +5,25 @@ namespace dayloom {
 template<class Base>
 bool DlmAXView<Base>::accessibilityIsIgnored() const
 {
-    return accessibiltyIgnoredForNodeAndChildren || accessibiltyIgnoredForNode || Base::accessibilityIsIgnored();
+    return _ignoredForNodeAndChildren || _ignoredForNode || Base::accessibilityIsIgnored();
 }
 
 template<class Base>
 Ref<UxAccessibilityElement> DlmAXView<Base>::accessibilityHitTest(UxPoint point)
 {
-    return accessibiltyIgnoredForNodeAndChildren ? this->accessibilityParent() : Base::accessibilityHitTest(point);
+    return _ignoredForNodeAndChildren ? this->accessibilityParent() : Base::accessibilityHitTest(point);
 }
 
 template<class Base>
 UxAccessibilityValue DlmAXView<Base>::accessibilityAttributeValue(UxAccessibilityAttribute attribute)
 {
-    if (accessibiltyIgnoredForNodeAndChildren) {
+    if (_ignoredForNodeAndChildren) {
         if (attribute == UxAccessibilityAttribute::Role)
             return UxAccessibilityRole::ScrollArea;
         if (attribute == UxAccessibilityAttribute::Children)
             return {};
     } else if (attribute == UxAccessibilityAttribute::RoleDescription) {
-        return axRoleDescription;
+        return _axRoleDescription;
     }
     return Base::accessibilityAttributeValue(attribute);
 }
@@ -34,13 +34,13 @@ template class DlmAXView<UxScrollView>;
 void DlmAXTextField::init(UxRect frame)
 {
     UxTextField::init(frame);
-    axRoleDescription = "text";
+    setAxRoleDescription("text");
 }
 
 void DlmAXScrollView::init(UxRect frame)
 {
     UxScrollView::init(frame);
-    axRoleDescription = "Scroll Area";
+    setAxRoleDescription("Scroll Area");
 }
 
 }

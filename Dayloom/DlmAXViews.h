@@ -13,9 +13,19 @@ public:
     Ref<UxAccessibilityElement> accessibilityHitTest(UxPoint point) override;
     UxAccessibilityValue accessibilityAttributeValue(UxAccessibilityAttribute attribute) override;
 
-    bool accessibiltyIgnoredForNodeAndChildren = false;
-    bool accessibiltyIgnoredForNode = false;
-    std::string axRoleDescription;
+    /// The view and all inside it are hidden from assistive technology, which sees the view's parent instead.
+    bool accessibiltyIgnoredForNodeAndChildren() const { return _ignoredForNodeAndChildren; }
+    void setAccessibiltyIgnoredForNodeAndChildren(bool ignored) { _ignoredForNodeAndChildren = ignored; }
+    /// Only the view itself is hidden.
+    bool accessibiltyIgnoredForNode() const { return _ignoredForNode; }
+    void setAccessibiltyIgnoredForNode(bool ignored) { _ignoredForNode = ignored; }
+    const std::string& axRoleDescription() const { return _axRoleDescription; }
+    void setAxRoleDescription(std::string description) { _axRoleDescription = std::move(description); }
+
+private:
+    bool _ignoredForNodeAndChildren = false;
+    bool _ignoredForNode = false;
+    std::string _axRoleDescription;
 };
 
 extern template class DlmAXView<UxTextField>;
@@ -34,9 +44,11 @@ public:
 /// A text field that knows the colour behind its text. Text on this desktop is smoothed without it.
 class DlmFontSmoothedTextField : public DlmAXTextField {
 public:
-    std::optional<UxColor> fontSmoothingBackgroundColor() const { return backgroundColorForFontSmoothing; }
+    std::optional<UxColor> fontSmoothingBackgroundColor() const { return _fontSmoothingBackgroundColor; }
+    void setFontSmoothingBackgroundColor(std::optional<UxColor> color) { _fontSmoothingBackgroundColor = color; }
 
-    std::optional<UxColor> backgroundColorForFontSmoothing;
+private:
+    std::optional<UxColor> _fontSmoothingBackgroundColor;
 };
 
 }

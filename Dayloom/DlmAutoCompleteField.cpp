@@ -11,7 +11,7 @@ namespace dayloom {
 void DlmAutoCompleteField::init(bool resizeEnabled)
 {
     DlmSuggestionsField::init(resizeEnabled);
-    updateTextWithSelectedSuggestion = true;
+    setUpdateTextWithSelectedSuggestion(true);
 }
 
 void DlmAutoCompleteField::setKqAutocompleteStore(Ref<KqAutocompleteStore> store)

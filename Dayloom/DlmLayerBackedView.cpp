@@ -16,14 +16,14 @@ void DlmLayerBackedView::init(const UxColor& color, bool isOpaque)
 {
     init();
     layer()->setBackgroundColor(color);
-    settableIsOpaque = isOpaque;
+    _isOpaque = isOpaque;
 }
 
 void DlmLayerBackedView::init(Ref<UxImage> image, bool isOpaque)
 {
     init();
     _image = std::move(image);
-    settableIsOpaque = isOpaque;
+    _isOpaque = isOpaque;
     updateContentsAttributes();
 }
 
@@ -43,14 +43,14 @@ void DlmLayerBackedView::setContentsImage(Ref<UxImage> image)
 void DlmLayerBackedView::setContentsImage(Ref<UxImage> image, UxRect contentCenter)
 {
     _image = std::move(image);
-    contentsCenter = contentCenter;
+    _contentsCenter = contentCenter;
     updateContentsAttributes();
     invalidateIntrinsicContentSize();
 }
 
 void DlmLayerBackedView::updateContentsAttributes()
 {
-    updateContentsAttributesForView(*this, _image, contentsCenter);
+    updateContentsAttributesForView(*this, _image, _contentsCenter);
 }
 
 void DlmLayerBackedView::updateContentsAttributesForView(UxView& view, const Ref<UxImage>& image, UxRect contentCenter)
@@ -58,13 +58,13 @@ void DlmLayerBackedView::updateContentsAttributesForView(UxView& view, const Ref
     view.layer()->setContents(image);
     if (!image)
         return;
-    view.layer()->contentsScale = view.backingScaleFactor();
+    view.layer()->setContentsScale(view.backingScaleFactor());
     view.layer()->setContentsCenter(contentCenter);
 }
 
 void DlmLayerBackedView::setIntrinsicContentSize(UxSize size)
 {
-    if (std::exchange(contentSize, size) != size)
+    if (std::exchange(_contentSize, size) != size)
         invalidateIntrinsicContentSize();
 }
 
@@ -75,16 +75,18 @@ void DlmLayerBackedView::disableAnimatedLayerActions()
 
 void DlmLayerBackedView::disableAnimatedActionsForLayer(LxLayer& layer, bool excludingPosition, bool excludingBounds)
 {
-    layer.disabledActions = {"onOrderOut", "onOrderIn", "frame", "opacity", "contents", "sublayers", "contentsScale"};
+    std::vector<std::string_view> actions{
+        "onOrderOut", "onOrderIn", "frame", "opacity", "contents", "sublayers", "contentsScale"};
     if (!excludingBounds)
-        layer.disabledActions.push_back("bounds");
+        actions.push_back("bounds");
     if (!excludingPosition)
-        layer.disabledActions.push_back("position");
+        actions.push_back("position");
+    layer.setDisabledActions(std::move(actions));
 }
 
 UxSize DlmLayerBackedView::intrinsicContentSize() const
 {
-    return _image ? _image->size() : contentSize;
+    return _image ? _image->size() : _contentSize;
 }
 
 void DlmLayerBackedView::updateLayer()

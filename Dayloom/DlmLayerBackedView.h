@@ -27,6 +27,10 @@ public:
 
     /// The size to announce while there is no image.
     void setIntrinsicContentSize(UxSize size);
+    /// The stretched centre of the image, in its unit square.
+    UxRect contentsCenter() const { return _contentsCenter; }
+    void setIsOpaque(bool isOpaque) { _isOpaque = isOpaque; }
+    void setAcceptsFirstResponder(bool accepts) { _acceptsFirstResponder = accepts; }
 
     void disableAnimatedLayerActions();
     static void disableAnimatedActionsForLayer(
@@ -34,18 +38,17 @@ public:
 
     UxSize intrinsicContentSize() const override;
     void updateLayer() override;
-    bool isOpaque() const override { return settableIsOpaque; }
-    bool acceptsFirstResponder() const override { return acceptsFirstResponderStatus; }
+    bool isOpaque() const override { return _isOpaque; }
+    bool acceptsFirstResponder() const override { return _acceptsFirstResponder; }
     bool acceptsFirstMouse(const UxEvent&) const override { return true; }
     bool accessibilityIsIgnored() const override { return true; }
 
-    UxSize contentSize{UxViewNoIntrinsicMetric, UxViewNoIntrinsicMetric};
-    UxRect contentsCenter{0, 0, 1, 1};
-    bool settableIsOpaque = true;
-    bool acceptsFirstResponderStatus = false;
-
 private:
     Ref<UxImage> _image;
+    UxSize _contentSize{UxViewNoIntrinsicMetric, UxViewNoIntrinsicMetric};
+    UxRect _contentsCenter{0, 0, 1, 1};
+    bool _isOpaque = true;
+    bool _acceptsFirstResponder = false;
 };
 
 }

@@ -51,7 +51,7 @@ void DlmSuggestionsField::setAutoCompleteDelegate(Weak<DlmAutocompleteFieldDeleg
 
 bool DlmSuggestionsField::wantsQuerySuggestions() const
 {
-    return _isDirectRequest || (_isEditing && utf16Length(stringValue()) >= minimumQueryLength);
+    return _isDirectRequest || (_isEditing && utf16Length(stringValue()) >= _minimumQueryLength);
 }
 
 bool DlmSuggestionsField::wantsZKWSuggestions() const
@@ -165,7 +165,7 @@ std::string DlmSuggestionsField::suggestionStringPreservingPrefix(std::string_vi
 void DlmSuggestionsField::selectionDidChange(const std::optional<DlmSuggestion>& suggestion)
 {
     const auto editor = currentEditor();
-    if (!editor || !updateTextWithSelectedSuggestion)
+    if (!editor || !_updateTextWithSelectedSuggestion)
         return;
     const auto selection = editor->selectedRange();
     if (suggestion && (selection.location == 0 || !suggestion->string()))
@@ -217,13 +217,13 @@ std::string DlmSuggestionsField::currentPrefix()
 void DlmSuggestionsField::setStringValue(std::string text)
 {
     DlmResizingTextField::setStringValue(std::move(text));
-    if (showStringValueInKeystrip)
+    if (_showStringValueInKeystrip)
         _updateKeystripWithOwnText();
 }
 
 bool DlmSuggestionsField::becomeFirstResponder()
 {
-    if (queryInBecomeFirstResponder)
+    if (_queryInBecomeFirstResponder)
         _isEditing = _isDirectRequest = true;
     initiateQueryIfNeeded();
     return DlmResizingTextField::becomeFirstResponder();
@@ -232,7 +232,7 @@ bool DlmSuggestionsField::becomeFirstResponder()
 void DlmSuggestionsField::mouseDown(const UxEvent& event)
 {
     DlmResizingTextField::mouseDown(event);
-    if (const auto editor = currentEditor(); editor && selectAllInBecomeFirstResponder)
+    if (const auto editor = currentEditor(); editor && _selectAllInBecomeFirstResponder)
         editor->setSelectedRange(editor->attributedString().wholeRange());
 }
 
@@ -250,9 +250,16 @@ UxAccessibilityElements DlmSuggestionsField::accessibilitySharedFocusElements()
     return {_suggestionWindow->tableView()};
 }
 
+void DlmSuggestionsField::setSuggestionsAreOptional(bool optional)
+{
+    _suggestionsAreOptional = optional;
+    if (_suggestionWindow)
+        _suggestionWindow->setAllowsEmptySelection(optional);
+}
+
 Ref<KqAutocompleteResultWindowBase> DlmSuggestionsField::newSuggestionWindow()
 {
-    return autocompleteStyle ? make<KqAutocompleteResultWindowBase>() : make<DlmSuggestionsWindow>();
+    return _autocompleteStyle ? make<KqAutocompleteResultWindowBase>() : make<DlmSuggestionsWindow>();
 }
 
 Ref<DlmResizingTextFieldDelegate> DlmSuggestionsField::createSuggestionController()
@@ -265,7 +272,7 @@ void DlmSuggestionsField::updateSuggestionWindowWithSuggestions(const DlmSuggest
     const auto window = suggestionWindow();
     if (suggestions != window->results()) {
         window->setResults(suggestions);
-        window->setAllowsEmptySelection(suggestionsAreOptional);
+        window->setAllowsEmptySelection(_suggestionsAreOptional);
     } else if (window->isVisible()) {
         return;
     }
@@ -300,7 +307,7 @@ void DlmSuggestionsField::_endEditingSpan()
     clearSuggestions();
     if (const auto delegate = suggestionsDelegate())
         delegate->suggestionSelected(std::nullopt);
-    if (shouldLogSuggestionAccuracy && wasListVisible)
+    if (_shouldLogSuggestionAccuracy && wasListVisible)
         tq_log_calendar_suggestions(_suggestionWasChosen, 0);
 }
 

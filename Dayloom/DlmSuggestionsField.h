@@ -26,24 +26,37 @@ public:
     void setAutoCompleteDelegate(Weak<DlmAutocompleteFieldDelegate> delegate);
 
     /// The list may have no highlighted row.
-    bool suggestionsAreOptional = false;
-    bool queryInBecomeFirstResponder = false;
+    bool suggestionsAreOptional() const { return _suggestionsAreOptional; }
+    void setSuggestionsAreOptional(bool optional);
+    bool queryInBecomeFirstResponder() const { return _queryInBecomeFirstResponder; }
+    void setQueryInBecomeFirstResponder(bool query) { _queryInBecomeFirstResponder = query; }
     /// A click into the field selects all of its text.
-    bool selectAllInBecomeFirstResponder = false;
+    bool selectAllInBecomeFirstResponder() const { return _selectAllInBecomeFirstResponder; }
+    void setSelectAllInBecomeFirstResponder(bool selectAll) { _selectAllInBecomeFirstResponder = selectAll; }
     /// The highlighted suggestion is completed in the text.
-    bool updateTextWithSelectedSuggestion = false;
+    bool updateTextWithSelectedSuggestion() const { return _updateTextWithSelectedSuggestion; }
+    void setUpdateTextWithSelectedSuggestion(bool update) { _updateTextWithSelectedSuggestion = update; }
     /// The list has no lines between its rows. Set it before the list is first needed.
-    bool autocompleteStyle = false;
-    std::size_t minimumQueryLength = 0;
-    bool shouldLogSuggestionAccuracy = false;
-    bool suppressKeystrip = false;
+    bool autocompleteStyle() const { return _autocompleteStyle; }
+    void setAutocompleteStyle(bool autocompleteStyle) { _autocompleteStyle = autocompleteStyle; }
+    /// In UTF-16 units.
+    std::size_t minimumQueryLength() const { return _minimumQueryLength; }
+    void setMinimumQueryLength(std::size_t length) { _minimumQueryLength = length; }
+    bool shouldLogSuggestionAccuracy() const { return _shouldLogSuggestionAccuracy; }
+    void setShouldLogSuggestionAccuracy(bool log) { _shouldLogSuggestionAccuracy = log; }
+    bool suppressKeystrip() const { return _suppressKeystrip; }
+    void setSuppressKeystrip(bool suppress) { _suppressKeystrip = suppress; }
     /// While there are no suggestions, the strip offers the field's own text.
-    bool showStringValueInKeystrip = false;
+    bool showStringValueInKeystrip() const { return _showStringValueInKeystrip; }
+    void setShowStringValueInKeystrip(bool show) { _showStringValueInKeystrip = show; }
 
     /// Kept for the host.
-    Ref<UxScrollView> scrollView;
-    Ref<UxLayoutConstraint> scrollHeight;
-    Ref<UxLayoutConstraint> maxScrollHeight;
+    const Ref<UxScrollView>& scrollView() const { return _scrollView; }
+    void setScrollView(Ref<UxScrollView> scrollView) { _scrollView = std::move(scrollView); }
+    const Ref<UxLayoutConstraint>& scrollHeight() const { return _scrollHeight; }
+    void setScrollHeight(Ref<UxLayoutConstraint> constraint) { _scrollHeight = std::move(constraint); }
+    const Ref<UxLayoutConstraint>& maxScrollHeight() const { return _maxScrollHeight; }
+    void setMaxScrollHeight(Ref<UxLayoutConstraint> constraint) { _maxScrollHeight = std::move(constraint); }
 
     // Queries
 
@@ -126,6 +139,18 @@ private:
     bool _isEditing = false;
     bool _isDirectRequest = false;
     bool _suggestionWasChosen = false;
+    bool _suggestionsAreOptional = false;
+    bool _queryInBecomeFirstResponder = false;
+    bool _selectAllInBecomeFirstResponder = false;
+    bool _updateTextWithSelectedSuggestion = false;
+    bool _autocompleteStyle = false;
+    std::size_t _minimumQueryLength = 0;
+    bool _shouldLogSuggestionAccuracy = false;
+    bool _suppressKeystrip = false;
+    bool _showStringValueInKeystrip = false;
+    Ref<UxScrollView> _scrollView;
+    Ref<UxLayoutConstraint> _scrollHeight;
+    Ref<UxLayoutConstraint> _maxScrollHeight;
 };
 
 }

@@ -12,7 +12,7 @@ void DlmSuggestionsFieldController::controlTextDidChange(const UxTextNotificatio
     if (!delegate)
         return;
     delegate->controlTextDidChange(notification);
-    if (utf16Length(field->stringValue()) < field->minimumQueryLength)
+    if (utf16Length(field->stringValue()) < field->minimumQueryLength())
         field->hideSuggestionsWindow();
     field->initiateQueryIfNeeded();
 }

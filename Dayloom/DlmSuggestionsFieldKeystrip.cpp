@@ -5,14 +5,14 @@ namespace dayloom {
 
 Ref<UxKeystrip> DlmSuggestionsField::keystrip()
 {
-    return suppressKeystrip ? nullptr : DlmResizingTextField::keystrip();
+    return _suppressKeystrip ? nullptr : DlmResizingTextField::keystrip();
 }
 
 Ref<UxKeystrip> DlmSuggestionsField::makeKeystrip()
 {
     _candidateKeystrip = make<DlmCandidateKeystrip>(
         refTo(this), weakly(this, [this](const DlmSuggestion& candidate) -> std::optional<std::string> {
-            if (showStringValueInKeystrip && candidate.string())
+            if (_showStringValueInKeystrip && candidate.string())
                 return *candidate.string();
             const auto delegate = suggestionsDelegate();
             return delegate ? delegate->titleForSuggestion(candidate) : std::nullopt;
@@ -47,7 +47,7 @@ void DlmSuggestionsField::_updateKeystripWithSuggestions(const DlmSuggestions& s
 {
     if (!_candidateKeystrip)
         return;
-    if (suggestions.empty() && showStringValueInKeystrip && !stringValue().empty())
+    if (suggestions.empty() && _showStringValueInKeystrip && !stringValue().empty())
         return _updateKeystripWithOwnText();
 
     // Where the delegate knows no subtitles, equal titles keep to one line.

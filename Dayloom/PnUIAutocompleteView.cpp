@@ -2,11 +2,11 @@
 
 #include "Dayloom/DlmAutoLayout.h"
 #include "Dayloom/DlmLabel.h"
-#include "Dayloom/Pendraview/PnViewController.h"
+#include "Dayloom/PnUIInspectorContext.h"
 
 namespace dayloom {
 
-void PnUIAutocompleteView::init(const Ref<PnViewController>& controller)
+void PnUIAutocompleteView::init(const Ref<PnUIInspectorContext>& controller)
 {
     UxTableCellView::init();
     _label = make<DlmLabel>();

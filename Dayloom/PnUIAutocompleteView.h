@@ -5,12 +5,12 @@
 namespace dayloom {
 
 class DlmLabel;
-class PnViewController;
+class PnUIInspectorContext;
 
 /// A row of one line for a suggested person, in the inspector's font; white on the selection.
 class PnUIAutocompleteView : public UxTableCellView {
 public:
-    void init(const Ref<PnViewController>& controller);
+    void init(const Ref<PnUIInspectorContext>& controller);
 
     const Ref<DlmLabel>& label() const { return _label; }
     const UxColor& originalTextColor() const { return _originalTextColor; }

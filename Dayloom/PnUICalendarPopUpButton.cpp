@@ -1,8 +1,7 @@
 #include "Dayloom/PnUICalendarPopUpButton.h"
 
-#include "Dayloom/Pendraview/PnUIGadget.h"
-#include "Dayloom/Pendraview/PnViewController.h"
 #include "Dayloom/PnUICalendarListSorter.h"
+#include "Dayloom/PnUIInspectorContext.h"
 #include "Dayloom/UxDrawingAdditions.h"
 #include "basework/UxQueue.h"
 #include "paneforge/windows/UxWindow.h"
@@ -90,7 +89,13 @@ void PnUICalendarPopUpButtonCell::drawTitleInFrame(
         drawTitle(context, styledTitle(title, {}), rect, view);
 }
 
-void PnUICalendarPopUpButton::init(const Ref<PnViewController>& viewController)
+void ZebMenuItem::setIcons(Ref<UxImage> small, Ref<UxImage> large)
+{
+    _smallIcon = std::move(small);
+    _largeIcon = std::move(large);
+}
+
+void PnUICalendarPopUpButton::init(const Ref<PnUIInspectorContext>& viewController)
 {
     UxPopUpButton::init();
     _viewController = viewController;
@@ -125,7 +130,7 @@ void PnUICalendarPopUpButton::setIsReadOnly(bool isReadOnly)
 {
     if (isReadOnly == (appearance() != nullptr))
         setAppearance(isReadOnly ? nullptr : make<PnUICalendarPopUpButtonAppearance>());
-    setBordered(!isReadOnly && showButtonBorder);
+    setBordered(!isReadOnly && _showButtonBorder);
     setRefusesFirstResponder(isReadOnly);
     // The list depends on it.
     if (std::exchange(_isReadOnly, isReadOnly) != isReadOnly)
@@ -144,7 +149,7 @@ void PnUICalendarPopUpButton::updateIcon()
     const bool isLarge = isTruncated();
     for (const auto& entry : menu()->items()) {
         if (const auto calendarItem = as<ZebMenuItem>(entry))
-            calendarItem->setImage(isLarge ? calendarItem->largeIcon : calendarItem->smallIcon);
+            calendarItem->setImage(isLarge ? calendarItem->largeIcon() : calendarItem->smallIcon());
     }
 }
 
@@ -240,17 +245,16 @@ Ref<ZebMenuItem> PnUICalendarPopUpButton::_menuItemForCalendar(
 {
     auto entry = make<ZebMenuItem>(calendar->title().value_or(""));
     entry->setRepresentedObject(calendar);
-    if (showCalendarSwatch) {
-        entry->smallIcon = element.smallIcon;
-        entry->largeIcon = element.largeIcon;
-        entry->setImage(showCalendarName ? entry->smallIcon : entry->largeIcon);
+    if (_showCalendarSwatch) {
+        entry->setIcons(element.smallIcon, element.largeIcon);
+        entry->setImage(_showCalendarName ? entry->smallIcon() : entry->largeIcon());
     }
     return entry;
 }
 
 void PnUICalendarPopUpButton::_menuDidChange()
 {
-    if (const auto owner = gadget.lock())
+    if (const auto owner = _gadget.lock())
         owner->updateConstraints();
 }
 

@@ -5,7 +5,7 @@
 
 namespace dayloom {
 
-class PnUIGadget;
+class PnUIGadgetContext;
 
 /// One line of a calendar chooser's menu: an account's header, a calendar or, with nothing set, a separator.
 struct CachedMenuElement {
@@ -18,8 +18,13 @@ struct CachedMenuElement {
 /// The menu item of a calendar, which is its represented object, with the swatch in both sizes.
 class ZebMenuItem : public UxMenuItem {
 public:
-    Ref<UxImage> largeIcon;
-    Ref<UxImage> smallIcon;
+    const Ref<UxImage>& largeIcon() const { return _largeIcon; }
+    const Ref<UxImage>& smallIcon() const { return _smallIcon; }
+    void setIcons(Ref<UxImage> small, Ref<UxImage> large);
+
+private:
+    Ref<UxImage> _largeIcon;
+    Ref<UxImage> _smallIcon;
 };
 
 /// The appearance of a calendar chooser that can be used.
@@ -41,10 +46,10 @@ public:
 /// is ready the menu holds only the item's own calendar, and a click waits for it.
 class PnUICalendarPopUpButton : public UxPopUpButton {
 public:
-    void init(const Ref<PnViewController>& viewController);
+    void init(const Ref<PnUIInspectorContext>& viewController);
 
     PnUICalendarPopUpButtonCell* cell() const { return static_cast<PnUICalendarPopUpButtonCell*>(UxControl::cell()); }
-    Ref<PnViewController> viewController() const { return _viewController.lock(); }
+    Ref<PnUIInspectorContext> viewController() const { return _viewController.lock(); }
 
     /// Held weakly.
     Ref<PnCalendarItem> item() const { return _item.lock(); }
@@ -65,13 +70,20 @@ public:
     void mouseDown(const UxEvent& event) override;
     void performClick() override;
 
-    /// Asked to update its constraints after each change of the menu.
-    Weak<PnUIGadget> gadget;
-    bool showCalendarName = false;
-    bool showCalendarSwatch = false;
-    bool showButtonBorder = false;
+    /// Asked to update its constraints after each change of the menu. Held weakly.
+    Ref<PnUIGadgetContext> gadget() const { return _gadget.lock(); }
+    void setGadget(Weak<PnUIGadgetContext> gadget) { _gadget = std::move(gadget); }
+    /// These two take effect when the menu is next made.
+    bool showCalendarName() const { return _showCalendarName; }
+    void setShowCalendarName(bool show) { _showCalendarName = show; }
+    bool showCalendarSwatch() const { return _showCalendarSwatch; }
+    void setShowCalendarSwatch(bool show) { _showCalendarSwatch = show; }
+    /// Applied by `setIsReadOnly`, only while the button can be used.
+    bool showButtonBorder() const { return _showButtonBorder; }
+    void setShowButtonBorder(bool show) { _showButtonBorder = show; }
     /// For the owner's use.
-    bool populated = false;
+    bool populated() const { return _populated; }
+    void setPopulated(bool populated) { _populated = populated; }
 
 protected:
     Ref<UxCell> makeCell() const override;
@@ -83,13 +95,18 @@ private:
     Ref<ZebMenuItem> _menuItemForCalendar(const Ref<PnCalendar>& calendar, const CachedMenuElement& element) const;
     void _menuDidChange();
 
-    Weak<PnViewController> _viewController;
+    Weak<PnUIInspectorContext> _viewController;
     Weak<PnCalendarItem> _item;
     UxHandle _storeObservation;
     std::optional<UxEvent> _delayedEvent;
     bool _isReadOnly = false;
     bool _isPopulating = false;
     bool _shouldRepopulate = false;
+    Weak<PnUIGadgetContext> _gadget;
+    bool _showCalendarName = false;
+    bool _showCalendarSwatch = false;
+    bool _showButtonBorder = false;
+    bool _populated = false;
 };
 
 }

@@ -1,10 +1,10 @@
 #include "Dayloom/PnUIEditingField.h"
 
-#include "Dayloom/Pendraview/PnUIGadget.h"
+#include "Dayloom/PnUIInspectorContext.h"
 
 namespace dayloom {
 
-void PnUIEditingField::init(const Ref<PnUIGadget>& gadget)
+void PnUIEditingField::init(const Ref<PnUIGadgetContext>& gadget)
 {
     DlmAutoCompleteField::init(false);
     _gadget = gadget;
@@ -20,8 +20,7 @@ bool PnUIEditingField::canBecomeKeyView() const
 bool PnUIEditingField::becomeFirstResponder()
 {
     if (const auto gadget = this->gadget()) {
-        if (const auto parent = gadget->parentItem())
-            parent->setExpanded(true);
+        gadget->expandParentItem();
         gadget->scrollToBottom();
     }
     return DlmAutoCompleteField::becomeFirstResponder();

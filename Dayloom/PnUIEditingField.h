@@ -4,16 +4,16 @@
 
 namespace dayloom {
 
-class PnUIGadget;
+class PnUIGadgetContext;
 
 /// The field in which a people row takes new names and addresses. It is a key view only while its row can be
 /// edited, and opens its section when it gets the keyboard.
 class PnUIEditingField : public DlmAutoCompleteField {
 public:
-    void init(const Ref<PnUIGadget>& gadget);
+    void init(const Ref<PnUIGadgetContext>& gadget);
 
-    Ref<PnUIGadget> gadget() const { return _gadget.lock(); }
-    void setGadget(Weak<PnUIGadget> gadget) { _gadget = std::move(gadget); }
+    Ref<PnUIGadgetContext> gadget() const { return _gadget.lock(); }
+    void setGadget(Weak<PnUIGadgetContext> gadget) { _gadget = std::move(gadget); }
 
     bool canBecomeKeyView() const override;
     bool becomeFirstResponder() override;
@@ -23,7 +23,7 @@ protected:
     void configureText() override;
 
 private:
-    Weak<PnUIGadget> _gadget;
+    Weak<PnUIGadgetContext> _gadget;
 };
 
 }

@@ -1,6 +1,6 @@
 #include "Dayloom/PnUIPopUpButton.h"
 
-#include "Dayloom/Pendraview/PnViewController.h"
+#include "Dayloom/PnUIInspectorContext.h"
 
 namespace dayloom {
 namespace {
@@ -12,20 +12,20 @@ constexpr double deadEdge = 3;
 
 UxFont PnUIPopUpButtonCell::titleFont() const
 {
-    if (const auto button = uiPopUpbutton.lock())
+    if (const auto button = _uiPopUpbutton.lock())
         return button->titleFont();
-    const auto controller = viewController.lock();
+    const auto controller = _viewController.lock();
     return controller ? controller->expandedGadgetFont() : font();
 }
 
 UxColor PnUIPopUpButtonCell::textColor() const
 {
-    return PnViewController::contentTextColor();
+    return PnUIInspectorContext::contentTextColor();
 }
 
 UxColor PnUIPopUpButtonCell::lightTextColor() const
 {
-    return PnViewController::placeholderTextColor();
+    return PnUIInspectorContext::placeholderTextColor();
 }
 
 UxTextAttributes PnUIPopUpButtonCell::titleAttributes() const
@@ -56,16 +56,16 @@ UxAttributedString PnUIPopUpButtonCell::styledTitle(
 void PnUIPopUpButtonCell::drawTitleInFrame(UxGraphicsContext& context, const std::string& title, UxRect frame,
     const std::optional<std::string>& deemphasized, UxView& view)
 {
-    const auto button = uiPopUpbutton.lock();
-    const bool isAbbreviated = useAlternateTitle && button && button->abbreviatedTitles.contains(title);
-    drawTitle(context, styledTitle(isAbbreviated ? button->abbreviatedTitles.at(title) : title, deemphasized),
+    const auto button = _uiPopUpbutton.lock();
+    const bool isAbbreviated = _useAlternateTitle && button && button->abbreviatedTitles().contains(title);
+    drawTitle(context, styledTitle(isAbbreviated ? button->abbreviatedTitles().at(title) : title, deemphasized),
         titleRectForBounds(frame), view);
 }
 
 void PnUIPopUpButtonCell::drawTitleWithFrame(UxGraphicsContext& context, UxRect frame, UxView& view)
 {
-    const auto button = uiPopUpbutton.lock();
-    drawTitleInFrame(context, title(), frame, button ? button->deemphasizedString : std::nullopt, view);
+    const auto button = _uiPopUpbutton.lock();
+    drawTitleInFrame(context, title(), frame, button ? button->deemphasizedString() : std::nullopt, view);
 }
 
 void PnUIPopUpButtonCell::drawBorderAndBackgroundWithFrame(UxGraphicsContext& context, UxRect frame, UxView& view)
@@ -91,31 +91,38 @@ UxRect PnUIPopUpButtonCell::trackingRectForBounds(UxRect bounds) const
 
 void PnUIPopUpButtonCell::mouseEntered(const UxEvent& event)
 {
-    mouseOver = true;
+    _mouseOver = true;
     UxPopUpButtonCell::mouseEntered(event);
 }
 
 void PnUIPopUpButtonCell::mouseExited(const UxEvent& event)
 {
-    mouseOver = false;
+    _mouseOver = false;
     UxPopUpButtonCell::mouseExited(event);
 }
 
-void PnUIPopUpButton::init(const Ref<PnViewController>& viewController)
+void PnUIPopUpButton::init(const Ref<PnUIInspectorContext>& viewController)
 {
     UxPopUpButton::init();
     setupAppearanceForPopUpButton(*this, viewController);
 }
 
-void PnUIPopUpButton::setupAppearanceForPopUpButton(UxPopUpButton& button, const Ref<PnViewController>& viewController)
+void PnUIPopUpButton::setupAppearanceForPopUpButton(
+    UxPopUpButton& button, const Ref<PnUIInspectorContext>& viewController)
 {
     const auto cell = make<PnUIPopUpButtonCell>();
-    cell->viewController = viewController;
+    cell->_viewController = viewController;
     cell->setFont(cell->titleFont());
-    cell->uiPopUpbutton = as<PnUIPopUpButton>(refTo(&button));
+    cell->_uiPopUpbutton = as<PnUIPopUpButton>(refTo(&button));
     cell->setShowsBorderOnlyWhileMouseInside(true);
     button.setCell(cell);
     button.setAppearance(make<PnUIPopUpButtonAppearance>());
+}
+
+void PnUIPopUpButton::setDeemphasizedString(std::optional<std::string> string)
+{
+    _deemphasizedString = std::move(string);
+    setNeedsDisplay();
 }
 
 UxSize PnUIPopUpButton::buttonSize() const
@@ -126,9 +133,9 @@ UxSize PnUIPopUpButton::buttonSize() const
 bool PnUIPopUpButton::selectItemWithTag(long tag)
 {
     const auto item = menu()->itemWithTag(tag);
-    cell()->useAlternateTitle = item && abbreviatedTitles.contains(item->title())
-        && cell()->styledTitle(item->title(), deemphasizedString).size().width
-            > (targetWidth != 0 ? targetWidth : frame().width);
+    cell()->setUseAlternateTitle(item && _abbreviatedTitles.contains(item->title())
+        && cell()->styledTitle(item->title(), _deemphasizedString).size().width
+            > (_targetWidth != 0 ? _targetWidth : frame().width));
     setNeedsDisplay();
     return UxPopUpButton::selectItemWithTag(tag);
 }

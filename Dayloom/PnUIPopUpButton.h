@@ -7,8 +7,8 @@
 
 namespace dayloom {
 
+class PnUIInspectorContext;
 class PnUIPopUpButton;
-class PnViewController;
 
 /// The appearance of the inspector's pop-up buttons.
 class PnUIPopUpButtonAppearance : public UxAppearance {
@@ -40,13 +40,21 @@ public:
     void mouseExited(const UxEvent& event) override;
 
     /// Whether the abbreviated title is drawn in place of the full one.
-    bool useAlternateTitle = false;
-    bool mouseOver = false;
-    Weak<PnViewController> viewController;
-    /// Set only when the cell's button is of this class.
-    Weak<PnUIPopUpButton> uiPopUpbutton;
+    bool useAlternateTitle() const { return _useAlternateTitle; }
+    void setUseAlternateTitle(bool useAlternateTitle) { _useAlternateTitle = useAlternateTitle; }
+    bool mouseOver() const { return _mouseOver; }
+    /// Held weakly.
+    Ref<PnUIInspectorContext> viewController() const { return _viewController.lock(); }
+    /// Null unless the cell's button is of this class.
+    Ref<PnUIPopUpButton> uiPopUpbutton() const { return _uiPopUpbutton.lock(); }
 
 private:
+    friend class PnUIPopUpButton;
+
+    bool _useAlternateTitle = false;
+    bool _mouseOver = false;
+    Weak<PnUIInspectorContext> _viewController;
+    Weak<PnUIPopUpButton> _uiPopUpbutton;
     mutable std::optional<UxTextAttributes> _enabledTitleAttributes;
     mutable std::optional<UxTextAttributes> _disabledTitleAttributes;
 };
@@ -54,12 +62,12 @@ private:
 /// The inspector's pop-up button, which looks like text until the pointer is over it.
 class PnUIPopUpButton : public UxPopUpButton {
 public:
-    void init(const Ref<PnViewController>& viewController);
+    void init(const Ref<PnUIInspectorContext>& viewController);
     /// Gives any pop-up button the look. It gets a new cell, and with it an empty menu.
-    static void setupAppearanceForPopUpButton(UxPopUpButton& button, const Ref<PnViewController>& viewController);
+    static void setupAppearanceForPopUpButton(UxPopUpButton& button, const Ref<PnUIInspectorContext>& viewController);
 
     PnUIPopUpButtonCell* cell() const { return static_cast<PnUIPopUpButtonCell*>(UxControl::cell()); }
-    Ref<PnViewController> viewController() const { return cell()->viewController.lock(); }
+    Ref<PnUIInspectorContext> viewController() const { return cell()->viewController(); }
 
     /// At first the inspector's `expandedGadgetFont`. Set it before the button is first drawn.
     const UxFont& titleFont() const { return font(); }
@@ -70,15 +78,23 @@ public:
     bool selectItemWithTag(long tag) override;
     Ref<UxView> hitTest(UxPoint point) override;
 
-    /// The part of the title that is drawn in the light colour.
-    std::optional<std::string> deemphasizedString;
-    /// By full title.
-    std::map<std::string, std::string> abbreviatedTitles;
+    /// The part of the title that is drawn in the light colour. Redraws the button.
+    const std::optional<std::string>& deemphasizedString() const { return _deemphasizedString; }
+    void setDeemphasizedString(std::optional<std::string> string);
+    /// By full title. They take effect at the next `selectItemWithTag`.
+    const std::map<std::string, std::string>& abbreviatedTitles() const { return _abbreviatedTitles; }
+    void setAbbreviatedTitles(std::map<std::string, std::string> titles) { _abbreviatedTitles = std::move(titles); }
     /// The width that a title may have before it is abbreviated; 0 for that of the frame.
-    double targetWidth = 0;
+    double targetWidth() const { return _targetWidth; }
+    void setTargetWidth(double width) { _targetWidth = width; }
 
 protected:
     Ref<UxCell> makeCell() const override;
+
+private:
+    std::optional<std::string> _deemphasizedString;
+    std::map<std::string, std::string> _abbreviatedTitles;
+    double _targetWidth = 0;
 };
 
 }

@@ -1,10 +1,10 @@
 #include "Dayloom/PnUIResizingTextField.h"
 
-#include "Dayloom/Pendraview/PnViewController.h"
+#include "Dayloom/PnUIInspectorContext.h"
 
 namespace dayloom {
 
-void PnUIResizingTextField::init(const Ref<PnViewController>& viewController)
+void PnUIResizingTextField::init(const Ref<PnUIInspectorContext>& viewController)
 {
     DlmResizingTextField::init();
     _viewController = viewController;
@@ -33,7 +33,7 @@ void PnUIResizingTextField::configureText()
         setFont(controller->gadgetFont());
     setBezeled(false);
     setDrawsBackground(false);
-    setTextColor(PnViewController::contentTextColor());
+    setTextColor(PnUIInspectorContext::contentTextColor());
     setAlignment(UxTextAlignment::Natural);
     cell()->setLineBreakMode(_isInMiniInspector() ? UxLineBreakMode::Clipping : UxLineBreakMode::WordWrapping);
 }
@@ -41,7 +41,7 @@ void PnUIResizingTextField::configureText()
 bool PnUIResizingTextField::_isInMiniInspector() const
 {
     const auto controller = viewController();
-    return controller && controller->settings()->miniInspector;
+    return controller && controller->isMiniInspector();
 }
 
 }

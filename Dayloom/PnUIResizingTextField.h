@@ -4,15 +4,15 @@
 
 namespace dayloom {
 
-class PnViewController;
+class PnUIInspectorContext;
 
 /// The resizing field in an inspector's fonts and colours. In a mini inspector it keeps to one scrolling line.
 class PnUIResizingTextField : public DlmResizingTextField {
 public:
-    void init(const Ref<PnViewController>& viewController = nullptr);
+    void init(const Ref<PnUIInspectorContext>& viewController = nullptr);
 
-    Ref<PnViewController> viewController() const { return _viewController.lock(); }
-    void setViewController(const Ref<PnViewController>& viewController) { _viewController = viewController; }
+    Ref<PnUIInspectorContext> viewController() const { return _viewController.lock(); }
+    void setViewController(const Ref<PnUIInspectorContext>& viewController) { _viewController = viewController; }
 
     void setPlaceholderText(std::string text);
 
@@ -20,7 +20,8 @@ public:
     bool allowsVibrancy() const override { return true; }
 
     /// Tells the field's gadget that Return ends editing instead of starting a new line.
-    bool consumeEnterPress = false;
+    bool consumeEnterPress() const { return _consumeEnterPress; }
+    void setConsumeEnterPress(bool value) { _consumeEnterPress = value; }
 
 protected:
     void configureText() override;
@@ -28,7 +29,8 @@ protected:
 private:
     bool _isInMiniInspector() const;
 
-    Weak<PnViewController> _viewController;
+    Weak<PnUIInspectorContext> _viewController;
+    bool _consumeEnterPress = false;
 };
 
 }

@@ -1,7 +1,6 @@
 #include "Dayloom/PnUITokenField.h"
 
-#include "Dayloom/Pendraview/PnUIGadget.h"
-#include "Dayloom/Pendraview/PnUIGadgetContainer.h"
+#include "Dayloom/PnUIInspectorContext.h"
 
 namespace dayloom {
 
@@ -48,10 +47,8 @@ bool PnUITokenField::acceptsFirstResponder() const
 
 bool PnUITokenField::becomeFirstResponder()
 {
-    if (const auto gadget = this->gadget(); _isInsideExpandableContainer && gadget && gadget->isEditable()) {
-        if (const auto container = gadget->enclosingGadgetContainer())
-            container->setExpanded(true);
-    }
+    if (const auto gadget = this->gadget(); _isInsideExpandableContainer && gadget && gadget->isEditable())
+        gadget->expandEnclosingGadgetContainer();
     return UxTokenField::becomeFirstResponder();
 }
 

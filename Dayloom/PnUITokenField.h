@@ -6,7 +6,7 @@
 
 namespace dayloom {
 
-class PnUIGadget;
+class PnUIGadgetContext;
 class PnUITokenAttachmentCell;
 
 /// A field whose value is a list of objects.
@@ -36,8 +36,8 @@ public:
 /// keyboard opens it too.
 class PnUITokenField : public UxTokenField, public DlmAutocompletingField {
 public:
-    Ref<PnUIGadget> gadget() const { return _gadget.lock(); }
-    void setGadget(Weak<PnUIGadget> gadget) { _gadget = std::move(gadget); }
+    Ref<PnUIGadgetContext> gadget() const { return _gadget.lock(); }
+    void setGadget(Weak<PnUIGadgetContext> gadget) { _gadget = std::move(gadget); }
     /// The colour of tokens that are not selected.
     const UxColor& tokenTextColor() const { return _tokenTextColor; }
     void setTokenTextColor(const UxColor& color);
@@ -61,7 +61,7 @@ public:
     bool becomeFirstResponder() override;
 
 private:
-    Weak<PnUIGadget> _gadget;
+    Weak<PnUIGadgetContext> _gadget;
     UxColor _tokenTextColor = UxColor::labelColor();
     UxSize _intrinsicContentSize{UxViewNoIntrinsicMetric, UxViewNoIntrinsicMetric};
     bool _isExpanded = false;

@@ -1,6 +1,5 @@
 #include "Dayloom/UxViewAdditions.h"
 
-#include "Dayloom/calendar-views/DlmOccurrenceUtilities.h"
 #include "paneforge/controls/UxControl.h"
 #include "paneforge/text/UxTextView.h"
 #include "paneforge/windows/UxApplication.h"
@@ -36,11 +35,6 @@ double ZebRoundToScreenScale(double value)
     const double scale =
         window ? window->backingScaleFactor() : UxScreen::mainScreen().value_or(UxScreen{}).backingScaleFactor;
     return std::round(value * scale) / scale;
-}
-
-double ZebOffsetToCenterNumberWithFont(std::string_view number)
-{
-    return ZebRoundToScreenScale(DlmOccurrenceUtilities::horizontalStringAdjustment(number));
 }
 
 void ZebAlignTopOfView(UxView& receiver, Borrowed<UxView> view, Borrowed<UxView> other, double inset)

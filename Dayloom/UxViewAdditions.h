@@ -9,8 +9,6 @@ class UxControl;
 bool ZebTextDirectionIsLeftToRight();
 /// To the nearest pixel of the application's first window, or of the main screen before there is one.
 double ZebRoundToScreenScale(double value);
-/// How far to move a day number such as "17" to the right for it to look centred.
-double ZebOffsetToCenterNumberWithFont(std::string_view number);
 
 // Each of these installs required constraints on the receiver that put `view` the inset inside `other`.
 // They switch no view to constraint-based layout.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dayloom/Pendraview/PnUILayoutItem.h"
+#include "Dayloom/PnUIInspectorContext.h"
 #include "basework/dates/UxTimeZone.h"
 
 namespace dayloom {
@@ -30,7 +31,7 @@ private:
 
 /// The base of every row of an inspector: it shows and edits one aspect of the inspected object.
 /// A subclass names its change keys, fills its controls in `updateWithChanges`, and saves after each edit.
-class PnUIGadget : public PnUILayoutItem {
+class PnUIGadget : public PnUILayoutItem, public PnUIGadgetContext {
 public:
     /// Asks `claimedPboardTypes` and `maxHeight` before a subclass has made its controls.
     void init(const Ref<PnViewController>& viewController);
@@ -41,7 +42,7 @@ public:
     /// Fills the controls from the object; null changes mean everything. Called only while the gadget displays.
     virtual void updateWithChanges(const PnChangeSummary*) {}
     /// The place to install the gadget's own constraints.
-    virtual void updateConstraints() {}
+    void updateConstraints() override {}
     /// Called after each layout of the gadget's view; true has it laid out once more.
     virtual bool adjustConstraintsInResponseToLayout() { return false; }
     /// The constant height above which the gadget scrolls inside itself; 0 for none.
@@ -68,7 +69,9 @@ public:
 
     /// On the main queue's next turn.
     void scrollToTop();
-    void scrollToBottom();
+    void scrollToBottom() override;
+    void expandParentItem() override;
+    void expandEnclosingGadgetContainer() override;
     bool scrollsOutsideMainScrollArea() const { return _scrollsOutsideMainScrollArea; }
     /// For a gadget in the header or the footer, which must scroll by itself even while the body does.
     void setGadgetScrollsOutsideMainScrollArea(bool scrollsOutside);

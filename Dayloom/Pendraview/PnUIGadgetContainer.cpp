@@ -19,7 +19,7 @@ bool isExpandedContainer(const Ref<PnUILayoutItem>& item)
 void PnUIGadgetContainer::init(const Ref<PnViewController>& viewController, bool isTopLevel)
 {
     PnUILayoutItem::init(viewController);
-    isTopLevelContainer = isTopLevel;
+    _isTopLevelContainer = isTopLevel;
     _containerView = make<PnUIGadgetContainerView>(refTo(this));
     _containerView->setContentHuggingPriority(verticalHuggingPriority(), UxLayoutOrientation::Vertical);
 
@@ -35,8 +35,8 @@ void PnUIGadgetContainer::init(const Ref<PnViewController>& viewController, bool
 Ref<PnUIGadgetContainer> PnUIGadgetContainer::fixedContainer(const Ref<PnViewController>& viewController)
 {
     auto container = make<PnUIGadgetContainer>(viewController);
-    container->doNotPassdownExpandedState = true;
-    container->ignoresMouseEvents = true;
+    container->_doNotPassdownExpandedState = true;
+    container->_ignoresMouseEvents = true;
     return container;
 }
 
@@ -44,7 +44,7 @@ void PnUIGadgetContainer::addSubitem(const Ref<PnUILayoutItem>& item)
 {
     if (std::ranges::count(_subitems, item) == 0)
         _subitems.push_back(item);
-    if (!doNotPassdownExpandedState)
+    if (!_doNotPassdownExpandedState)
         item->setExpanded(_isExpanded);
     item->setParentItem(refTo(this));
     // Until a pass finds that it displays, the view is out of the layout and costs nothing.
@@ -167,7 +167,8 @@ Ref<PnUIGadgetContainer> PnUIGadgetContainer::_containerAbove(const PnUILayoutIt
         return nullptr;
     if (position != _displayedItems.begin())
         return as<PnUIGadgetContainer>(position[-1]);
-    for (auto other = previousContainer.lock(); other && other.get() != this; other = other->previousContainer.lock()) {
+    for (auto other = _previousContainer.lock(); other && other.get() != this;
+         other = other->_previousContainer.lock()) {
         if (!other->_displayedItems.empty())
             return as<PnUIGadgetContainer>(other->_displayedItems.back());
     }
@@ -197,8 +198,8 @@ bool PnUIGadgetContainer::itemIsAdjacentToExpandedContainer(const PnUILayoutItem
     enumerateCurrentlyDisplayedItemsWithNeighborsUsingBlock(
         [&](const auto& displayed, const auto& above, const auto& below) {
             if (displayed.get() == &item) {
-                isAdjacent = isExpandedContainer(above ? above : edgeOf(previousContainer, false))
-                    || isExpandedContainer(below ? below : edgeOf(nextContainer, true));
+                isAdjacent = isExpandedContainer(above ? above : edgeOf(_previousContainer, false))
+                    || isExpandedContainer(below ? below : edgeOf(_nextContainer, true));
             }
         });
     return isAdjacent;

@@ -54,7 +54,7 @@ public:
     void addSubitemsByClasses()
     {
         static_assert((PnUIIsMadeWithViewController<Classes> && ...),
-            "Classes used as subitems in an PnUIGadgetContainer must implement -initWithViewController:");
+            "Classes used as subitems of a PnUIGadgetContainer must have init(viewController)");
         (addSubitem(make<Classes>(viewController())), ...);
     }
     void removeSubitem(const Ref<PnUILayoutItem>& item);
@@ -176,28 +176,45 @@ public:
     void savePendingChanges() override;
 
     /// The items are not told when the container opens or closes.
-    bool doNotPassdownExpandedState = false;
+    bool doNotPassdownExpandedState() const { return _doNotPassdownExpandedState; }
+    void setDoNotPassdownExpandedState(bool doNotPassdown) { _doNotPassdownExpandedState = doNotPassdown; }
     /// The container never opens or closes.
-    bool ignoresMouseEvents = false;
-    /// While collapsed, the container is one stop for Tab.
-    bool canBecomeKey = false;
-    bool selectsFirstKeyViewOnClick = false;
+    bool ignoresMouseEvents() const { return _ignoresMouseEvents; }
+    void setIgnoresMouseEvents(bool ignores) { _ignoresMouseEvents = ignores; }
+    /// While collapsed, the container is one stop for Tab. Setting it computes the key-view loop again.
+    bool canBecomeKey() const { return _canBecomeKey; }
+    void setCanBecomeKey(bool canBecomeKey);
+    bool selectsFirstKeyViewOnClick() const { return _selectsFirstKeyViewOnClick; }
+    void setSelectsFirstKeyViewOnClick(bool selects) { _selectsFirstKeyViewOnClick = selects; }
     /// The section's name for assistive technology.
-    std::string accessibilityDescription;
-    /// Gets the keyboard when the container opens.
-    Weak<PnUIGadget> firstGadget;
-    /// The ring of top-level containers.
-    Weak<PnUIGadgetContainer> nextContainer;
-    Weak<PnUIGadgetContainer> previousContainer;
-    /// An empty condition means no divider.
-    Condition shouldDisplayDividerAboveBlock;
-    Condition shouldDisplayDividerBelowBlock;
-    Condition shouldDisplayDividerExpandedAboveBlock = always;
+    const std::string& accessibilityDescription() const { return _accessibilityDescription; }
+    void setAccessibilityDescription(std::string description) { _accessibilityDescription = std::move(description); }
+    /// Gets the keyboard when the container opens. Held weakly.
+    Ref<PnUIGadget> firstGadget() const { return _firstGadget.lock(); }
+    void setFirstGadget(Weak<PnUIGadget> gadget) { _firstGadget = std::move(gadget); }
+
+    /// The ring of top-level containers, from the top down: each is the previous of the one below it, and Tab goes
+    /// from each to the next and from the last back to the first. Held weakly.
+    static void linkTopLevelContainers(const std::vector<Ref<PnUIGadgetContainer>>& containers);
+    Ref<PnUIGadgetContainer> nextContainer() const { return _nextContainer.lock(); }
+    /// Null for the top one.
+    Ref<PnUIGadgetContainer> previousContainer() const { return _previousContainer.lock(); }
+
+    /// An empty condition means no divider. Setting one shows or hides the dividers at once.
+    const Condition& shouldDisplayDividerAboveBlock() const { return _shouldDisplayDividerAboveBlock; }
+    void setShouldDisplayDividerAboveBlock(Condition condition);
+    const Condition& shouldDisplayDividerBelowBlock() const { return _shouldDisplayDividerBelowBlock; }
+    void setShouldDisplayDividerBelowBlock(Condition condition);
+    const Condition& shouldDisplayDividerExpandedAboveBlock() const { return _shouldDisplayDividerExpandedAboveBlock; }
+    void setShouldDisplayDividerExpandedAboveBlock(Condition condition);
 
     /// These three are kept for the host.
-    bool isTopLevelContainer = false;
-    bool isHovered = false;
-    double maximumHeightBeforeScrolling = 0;
+    bool isTopLevelContainer() const { return _isTopLevelContainer; }
+    void setIsTopLevelContainer(bool isTopLevel) { _isTopLevelContainer = isTopLevel; }
+    bool isHovered() const { return _isHovered; }
+    void setIsHovered(bool isHovered) { _isHovered = isHovered; }
+    double maximumHeightBeforeScrolling() const { return _maximumHeightBeforeScrolling; }
+    void setMaximumHeightBeforeScrolling(double height) { _maximumHeightBeforeScrolling = height; }
 
 private:
     Ref<PnUIGadgetContainer> _containerAbove(const PnUILayoutItem& item) const;
@@ -226,6 +243,20 @@ private:
 
     bool _isExpanded = false;
     bool _activeKeyboardHover = false;
+    bool _doNotPassdownExpandedState = false;
+    bool _ignoresMouseEvents = false;
+    bool _canBecomeKey = false;
+    bool _selectsFirstKeyViewOnClick = false;
+    std::string _accessibilityDescription;
+    Weak<PnUIGadget> _firstGadget;
+    Weak<PnUIGadgetContainer> _nextContainer;
+    Weak<PnUIGadgetContainer> _previousContainer;
+    Condition _shouldDisplayDividerAboveBlock;
+    Condition _shouldDisplayDividerBelowBlock;
+    Condition _shouldDisplayDividerExpandedAboveBlock = always;
+    bool _isTopLevelContainer = false;
+    bool _isHovered = false;
+    double _maximumHeightBeforeScrolling = 0;
 };
 
 }

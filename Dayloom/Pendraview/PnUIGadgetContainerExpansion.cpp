@@ -24,12 +24,12 @@ void PnUIGadgetContainer::setExpanded(bool expanded, bool updateFirstResponder)
 void PnUIGadgetContainer::setExpandedWithCompletionBlock(bool expanded, const Completion& completion)
 {
     const auto controller = viewController();
-    if (expanded == _isExpanded || ignoresMouseEvents || !controller)
+    if (expanded == _isExpanded || _ignoresMouseEvents || !controller)
         return;
     _isExpanded = expanded;
     if (!_backgroundColor)
         _backgroundView->setHidden(!expanded);
-    if (!doNotPassdownExpandedState) {
+    if (!_doNotPassdownExpandedState) {
         for (const auto& item : subItems())
             item->setExpanded(expanded);
     }
@@ -70,14 +70,14 @@ void PnUIGadgetContainer::collapseAllSubitemsExceptItem(const PnUILayoutItem* sp
             if (item.get() != spared)
                 item->setExpanded(false);
         }
-        container = container->nextContainer.lock();
+        container = container->_nextContainer.lock();
     } while (container && container.get() != this);
 }
 
 bool PnUIGadgetContainer::isExpansionAllowed() const
 {
     const auto parent = enclosingGadgetContainer();
-    return !(parent && parent->subItemsAreAnimating()) && !ignoresMouseEvents && !isAnimating() && needsExpansion();
+    return !(parent && parent->subItemsAreAnimating()) && !_ignoresMouseEvents && !isAnimating() && needsExpansion();
 }
 
 bool PnUIGadgetContainer::isAnimating() const
@@ -112,7 +112,7 @@ void PnUIGadgetContainer::mouseUpInContainerView(const UxEvent* event)
         if (window)
             window->makeFirstResponder(nullptr);
         setExpanded(true);
-        if (const auto gadget = firstGadget.lock(); window)
+        if (const auto gadget = _firstGadget.lock(); window)
             window->makeFirstResponder(gadget ? gadget->view() : nullptr);
     } else if (needsExpansion() && !parent) {
         collapseAllSubitemsExceptItem(nullptr);
@@ -121,7 +121,7 @@ void PnUIGadgetContainer::mouseUpInContainerView(const UxEvent* event)
     }
     if (controller)
         controller->gadgetContainerDidMouseUp(*this, event);
-    if (!wasExpanded && selectsFirstKeyViewOnClick)
+    if (!wasExpanded && _selectsFirstKeyViewOnClick)
         makeFirstValidKeyViewFirstResponder();
 }
 
@@ -135,7 +135,7 @@ bool PnUIGadgetContainer::containerViewDidReceiveOpenEvent()
 
 void PnUIGadgetContainer::containerViewBecameFirstResponder()
 {
-    setActiveKeyboardHover(!_isExpanded && canBecomeKey);
+    setActiveKeyboardHover(!_isExpanded && _canBecomeKey);
     if (const auto parent = enclosingGadgetContainer())
         parent->collapseAllSubitemsExceptItem(nullptr);
 }

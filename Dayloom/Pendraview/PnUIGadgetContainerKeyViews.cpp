@@ -2,6 +2,7 @@
 #include "Dayloom/Pendraview/PnUIGadget.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainerView.h"
+#include "Dayloom/Pendraview/PnViewController.h"
 #include "Dayloom/UxViewAdditions.h"
 #include "basework/UxClassName.h"
 #include "paneforge/controls/UxControl.h"
@@ -45,7 +46,23 @@ std::string gadgetAround(Ref<UxView> view)
 
 bool PnUIGadgetContainer::_isOneKeyView() const
 {
-    return _subitems.empty() || (canBecomeKey && !_isExpanded);
+    return _subitems.empty() || (_canBecomeKey && !_isExpanded);
+}
+
+void PnUIGadgetContainer::setCanBecomeKey(bool canBecomeKey)
+{
+    if (std::exchange(_canBecomeKey, canBecomeKey) == canBecomeKey)
+        return;
+    if (const auto controller = viewController())
+        controller->calculateKeyViewLoop();
+}
+
+void PnUIGadgetContainer::linkTopLevelContainers(const std::vector<Ref<PnUIGadgetContainer>>& containers)
+{
+    for (std::size_t index = 0; index < containers.size(); ++index) {
+        containers[index]->_nextContainer = containers[(index + 1) % containers.size()];
+        containers[index]->_previousContainer = index > 0 ? containers[index - 1] : nullptr;
+    }
 }
 
 Ref<UxView> PnUIGadgetContainer::firstKeyView() const
@@ -61,7 +78,7 @@ Ref<UxView> PnUIGadgetContainer::lastKeyView() const
 
 Ref<UxView> PnUIGadgetContainer::firstValidKeyView() const
 {
-    const auto gadget = firstGadget.lock();
+    const auto gadget = _firstGadget.lock();
     auto keyView = gadget ? gadget->firstKeyView() : firstKeyViewAmong(_displayedItems, &PnUILayoutItem::firstKeyView);
     if (keyView && !keyView->canBecomeKeyView())
         keyView = keyView->nextValidKeyView();
@@ -92,9 +109,9 @@ void PnUIGadgetContainer::calculateKeyViewLoop()
     const auto last = lastKeyView();
     if (enclosingGadgetContainer() || !last)
         return;
-    auto next = nextContainer.lock();
+    auto next = _nextContainer.lock();
     while (next && next.get() != this && !next->firstKeyView())
-        next = next->nextContainer.lock();
+        next = next->_nextContainer.lock();
     if (next)
         last->setNextKeyView(next->firstKeyView());
 }

@@ -154,14 +154,32 @@ void PnUIGadgetContainer::_addHorizontalConstraints(const PnUILayoutItem& item)
 bool PnUIGadgetContainer::shouldDrawTopDivider() const
 {
     if (_isExpanded)
-        return _holds(shouldDisplayDividerExpandedAboveBlock);
+        return _holds(_shouldDisplayDividerExpandedAboveBlock);
     const auto parent = enclosingGadgetContainer();
-    return (parent && parent->itemIsAdjacentlyBelowExpandedContainer(*this)) || _holds(shouldDisplayDividerAboveBlock);
+    return (parent && parent->itemIsAdjacentlyBelowExpandedContainer(*this)) || _holds(_shouldDisplayDividerAboveBlock);
 }
 
 bool PnUIGadgetContainer::shouldDrawBottomDivider() const
 {
-    return _holds(shouldDisplayDividerBelowBlock);
+    return _holds(_shouldDisplayDividerBelowBlock);
+}
+
+void PnUIGadgetContainer::setShouldDisplayDividerAboveBlock(Condition condition)
+{
+    _shouldDisplayDividerAboveBlock = std::move(condition);
+    updateDividers();
+}
+
+void PnUIGadgetContainer::setShouldDisplayDividerBelowBlock(Condition condition)
+{
+    _shouldDisplayDividerBelowBlock = std::move(condition);
+    updateDividers();
+}
+
+void PnUIGadgetContainer::setShouldDisplayDividerExpandedAboveBlock(Condition condition)
+{
+    _shouldDisplayDividerExpandedAboveBlock = std::move(condition);
+    updateDividers();
 }
 
 void PnUIGadgetContainer::updateDividers()

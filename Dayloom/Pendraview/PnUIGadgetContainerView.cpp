@@ -36,7 +36,7 @@ void PnUIGadgetContainerView::drawRect(UxGraphicsContext&, UxRect)
 bool PnUIGadgetContainerView::acceptsFirstResponder() const
 {
     const auto owner = container();
-    return owner && owner->canBecomeKey && !isHiddenOrHasHiddenAncestor();
+    return owner && owner->canBecomeKey() && !isHiddenOrHasHiddenAncestor();
 }
 
 bool PnUIGadgetContainerView::becomeFirstResponder()
@@ -72,13 +72,13 @@ void PnUIGadgetContainerView::mouseUp(const UxEvent& event)
 bool PnUIGadgetContainerView::accessibilityIsIgnored() const
 {
     const auto owner = container();
-    return !owner || owner->accessibilityDescription.empty();
+    return !owner || owner->accessibilityDescription().empty();
 }
 
 UxAccessibilityValue PnUIGadgetContainerView::accessibilityAttributeValue(UxAccessibilityAttribute attribute)
 {
     if (const auto owner = container(); owner && attribute == UxAccessibilityAttribute::Description)
-        return owner->accessibilityDescription;
+        return owner->accessibilityDescription();
     return UxView::accessibilityAttributeValue(attribute);
 }
 

@@ -6,7 +6,7 @@ namespace dayloom {
 
 void PnUITextFieldGadgetDelegate::controlTextDidEndEditing(const UxTextNotification&)
 {
-    if (const auto controller = _textField->viewController())
+    if (const auto controller = as<PnViewController>(_textField->viewController()))
         controller->saveCompleteChange();
 }
 
@@ -14,11 +14,11 @@ bool PnUITextFieldGadgetDelegate::controlTextViewDoCommand(UxControl&, UxTextVie
 {
     if (command != UxCommand::InsertNewline)
         return false;
-    if (_textField->consumeEnterPress) {
+    if (_textField->consumeEnterPress()) {
         textView.performCommand(UxCommand::InsertNewlineIgnoringFieldEditor);
         return true;
     }
-    if (const auto controller = _textField->viewController())
+    if (const auto controller = as<PnViewController>(_textField->viewController()))
         controller->closeAndCommit();
     return false;
 }

@@ -4,6 +4,8 @@
 
 namespace dayloom {
 
+class PnViewController;
+
 /// What the rows around one text field share: the end of an edit is saved, and Return either starts a new line or
 /// commits the inspector.
 class PnUITextFieldGadgetDelegate : public DlmResizingTextFieldDelegate {

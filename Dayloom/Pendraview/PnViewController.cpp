@@ -33,7 +33,7 @@ Ref<PnUIGadgetContainer> findContainer(const Ref<PnUILayoutItem>& item, std::str
             return found;
     }
     const auto container = as<PnUIGadgetContainer>(item);
-    return container && container->accessibilityDescription == description ? container : nullptr;
+    return container && container->accessibilityDescription() == description ? container : nullptr;
 }
 
 UxTextAttributes contentAttributes(const UxFont& font, UxLineBreakMode mode)
@@ -71,7 +71,7 @@ void PnViewController::init(Ref<PnViewControllerSettings> settings)
     _headerContainer = _makeContainer(false);
     _viewContainer->addSubview(_headerContainer->view());
     if (_settings->miniInspector)
-        _headerContainer->nextContainer = _headerContainer;
+        PnUIGadgetContainer::linkTopLevelContainers({_headerContainer});
     else
         _buildBodyAndFooter();
     _layOutRootView();
@@ -85,7 +85,7 @@ void PnViewController::init(Ref<PnViewControllerSettings> settings)
 Ref<PnUIGadgetContainer> PnViewController::_makeContainer(bool isTopLevel)
 {
     auto container = PnUIGadgetContainer::fixedContainer(refTo(this));
-    container->isTopLevelContainer = isTopLevel;
+    container->setIsTopLevelContainer(isTopLevel);
     return container;
 }
 
@@ -93,15 +93,11 @@ void PnViewController::_buildBodyAndFooter()
 {
     _bodyContainer = _makeContainer(true);
     _footerContainer = _makeContainer(false);
-    _headerContainer->nextContainer = _bodyContainer;
-    _bodyContainer->nextContainer = _footerContainer;
-    _footerContainer->nextContainer = _headerContainer;
-    _bodyContainer->previousContainer = _headerContainer;
-    _footerContainer->previousContainer = _bodyContainer;
+    PnUIGadgetContainer::linkTopLevelContainers({_headerContainer, _bodyContainer, _footerContainer});
 
     _scrollView = make<PnViewScrollView>(_bodyContainer->view());
-    _scrollView->viewController = refTo(this);
-    _scrollView->container = _bodyContainer;
+    _scrollView->setViewController(refTo(this));
+    _scrollView->setContainer(_bodyContainer);
     observe(this, UxViewFrameDidChangeNotification, _scrollView.get(), &PnViewController::_updateFooter);
     observe(this, UxViewFrameDidChangeNotification, _bodyContainer->view().get(), &PnViewController::_updateFooter);
     observe(this, UxApplicationWillTerminateNotification, nullptr, &PnViewController::applicationWillTerminate);

@@ -2,6 +2,7 @@
 
 #include "Dayloom/Pendraview/PnViewControllerSettings.h"
 #include "Dayloom/Pendraview/PnViewDelegates.h"
+#include "Dayloom/PnUIInspectorContext.h"
 #include "paneforge/text/UxAttributedString.h"
 #include "paneforge/views/UxViewController.h"
 #include "paneforge/windows/UxScreen.h"
@@ -19,7 +20,10 @@ class PnViewScrollView;
 /// edits it through an editing context. A subclass fills the three containers in its `init`.
 ///
 /// An inspector that its host releases from inside one of its own calls lives until the main queue's next turn.
-class PnViewController : public UxViewController, public PnCommitDelegate, public PnEditingContextObserver {
+class PnViewController : public UxViewController,
+                         public PnUIInspectorContext,
+                         public PnCommitDelegate,
+                         public PnEditingContextObserver {
 public:
     /// Without settings, the inspector has the default ones and may resize its window.
     void init(Ref<PnViewControllerSettings> settings = nullptr);
@@ -85,6 +89,8 @@ public:
     /// Stores the edits. A commit that does not come from a button closes the editing context; while the object
     /// stays on show, another one is opened for it.
     virtual bool commitFromCommitButton(bool fromButton);
+    /// After each commit that succeeded, before another object is shown.
+    virtual void objectWasCommitted() {}
     bool commitButtonPressed() { return commitFromCommitButton(true); }
     void commitObject() { commitButtonPressed(); }
     /// Ends editing in the inspector's fields, and commits as if the inspector were being closed.
@@ -154,20 +160,16 @@ public:
     virtual std::optional<std::string> newPlaceholderTitleString() const;
     virtual std::optional<std::string> emptyPlaceholderTitleString() const;
 
-    const UxFont& gadgetFont() const { return _gadgetFont; }
-    const UxFont& expandedGadgetFont() const { return _expandedGadgetFont; }
-    const UxFont& titleFont() const { return _titleFont; }
-    const UxFont& labelFont() const { return _labelFont; }
-    /// These two truncate; the paragraph attributes wrap.
-    UxTextAttributes contentTextAttributes() const;
-    UxTextAttributes expandedContentTextAttributes() const;
-    UxTextAttributes contentParagraphAttributes() const;
-    UxTextAttributes placeholderTextAttributes() const;
-
-    static constexpr UxColor contentTextColor() { return UxColor::labelColor(); }
-    static constexpr UxColor placeholderTextColor() { return UxColor::tertiaryLabelColor(); }
-    static constexpr UxColor strokeColor() { return UxColor::quaternaryLabelColor(); }
-    static constexpr UxColor hyperlinkBlue() { return UxColor::systemBlueColor(); }
+    const UxFont& gadgetFont() const override { return _gadgetFont; }
+    const UxFont& expandedGadgetFont() const override { return _expandedGadgetFont; }
+    const UxFont& titleFont() const override { return _titleFont; }
+    const UxFont& labelFont() const override { return _labelFont; }
+    UxTextAttributes contentTextAttributes() const override;
+    UxTextAttributes expandedContentTextAttributes() const override;
+    UxTextAttributes contentParagraphAttributes() const override;
+    UxTextAttributes placeholderTextAttributes() const override;
+    bool isMiniInspector() const override { return _settings->miniInspector; }
+    Ref<UxView> view() override { return UxViewController::view(); }
 
     virtual bool labelWithColons() const { return true; }
     /// The least width of the label column.
@@ -212,9 +214,11 @@ private:
     void _calculatePreferredWidth();
     void _settleLastVisibleGadget(Rebuilds& rebuilds);
 
-    Ref<PnEditingContext> _editingContextForObject(const Ref<PnObject>& object);
+    Ref<PnEditingContext> _editingContextForObject(
+        const Ref<PnObject>& object, const Ref<PnObject>& lastSeen = nullptr);
     void _showObject(Ref<PnObject> object);
-    void _reopenEditingContextIfNeeded();
+    /// Answers no when the object turned out to be gone.
+    bool _reopenEditingContextIfNeeded();
     bool _commitEditingContext(bool fromButton);
     void _trackObjectSelection();
 

@@ -69,12 +69,13 @@ void PnViewController::_showObject(Ref<PnObject> object)
         _trackObjectSelection();
 }
 
-Ref<PnEditingContext> PnViewController::_editingContextForObject(const Ref<PnObject>& object)
+Ref<PnEditingContext> PnViewController::_editingContextForObject(
+    const Ref<PnObject>& object, const Ref<PnObject>& lastSeen)
 {
     const auto store = object->eventStore();
     if (!store)
         return nullptr;
-    const auto context = store->openEditingContextWithObject(object, refTo(this));
+    const auto context = store->openEditingContextWithObject(object, refTo(this), lastSeen);
     if (const auto delegate = applicationDelegate()) {
         context->setDecisionDelegate(delegate->decisionDelegate());
         context->setCommitDelegate(delegate->commitDelegate());
@@ -84,12 +85,16 @@ Ref<PnEditingContext> PnViewController::_editingContextForObject(const Ref<PnObj
     return context;
 }
 
-void PnViewController::_reopenEditingContextIfNeeded()
+bool PnViewController::_reopenEditingContextIfNeeded()
 {
-    // An object stays on show, and editable, after a commit has closed its context. The new context must see it before
-    // the next edit does, or it would take that edit for the state to go back to.
-    if (!_editingContext && _object && !_object->isDeleted() && !_settings->disableEditingContext)
-        _editingContext = _editingContextForObject(_object);
+    // An object stays on show, and editable, after a commit has closed its context; the next save or commit opens
+    // another. Meanwhile nothing followed the store, and the rows may have changed the object, so the context first
+    // takes in what others committed, or reports the object gone, and then starts from the object as the rows last
+    // showed it: it reports their change, and a failed save goes back before it.
+    if (_editingContext || !_object || _object->isDeleted() || _settings->disableEditingContext)
+        return true;
+    _editingContext = _editingContextForObject(_object, _lastSnapshottedObject);
+    return _object != nullptr;
 }
 
 std::optional<PnChangeSummary> PnViewController::oldObjectDidUpdateTo(
@@ -138,6 +143,8 @@ bool PnViewController::savePartialChange()
     if (_isClosing)
         return false;
     const StayAlive alive(*this);
+    if (!_reopenEditingContextIfNeeded())
+        return false;
     _trackObjectSelection();
     if (const auto host = windowController())
         host->didSaveItem();
@@ -149,6 +156,8 @@ bool PnViewController::saveCompleteChangeWithImpliedCommitDecision(bool implied)
     if (!isActive())
         return false;
     const StayAlive alive(*this);
+    if (!_reopenEditingContextIfNeeded())
+        return false;
     _trackObjectSelection();
     bool isSaved = false;
     if (const auto context = _editingContext) {
@@ -179,17 +188,18 @@ bool PnViewController::commitFromCommitButton(bool fromButton)
         return false;
     const StayAlive alive(*this);
     const ZebPerfScope mark(DlmSharedUx_Log_Inspector, "PnViewController commit");
+    _reopenEditingContextIfNeeded();
     savePendingChanges();
     const bool needsSaving = isObjectDifferentFromCommitted() && !_object->isDeleted();
     if (needsSaving && !saveCompleteChangeWithImpliedCommitDecision(fromButton))
         return false;
     if (!_commitEditingContext(fromButton))
         return false;
+    objectWasCommitted();
     if (const auto host = windowController()) {
         const UxScopedValue closing(_isClosing, true);
         host->didCommitItem();
     }
-    _reopenEditingContextIfNeeded();
     return true;
 }
 
@@ -233,6 +243,7 @@ bool PnViewController::closeAndCommit()
 void PnViewController::revert()
 {
     const StayAlive alive(*this);
+    _reopenEditingContextIfNeeded();
     if (isObjectDifferentFromCommitted())
         saveCompleteChangeWithImpliedCommitDecision(true);
     if (const auto context = _editingContext)
@@ -244,6 +255,7 @@ void PnViewController::deleteObject()
     if (_isClosing)
         return;
     const StayAlive alive(*this);
+    _reopenEditingContextIfNeeded();
     if (const auto context = _editingContext) {
         const UxScopedValue closing(_isClosing, true);
         context->deleteAllObjects();

@@ -75,7 +75,7 @@ Ref<DlmBoxOccurrenceTextField> DlmBoxOccurrenceContentView::_makeTextField(std::
     auto field = aTextField();
     field->setIdentifier(std::string(identifier));
     // In the calendar the grid speaks for its boxes.
-    field->accessibiltyIgnoredForNodeAndChildren = !DlmIsRunningInWidgetApplication();
+    field->setAccessibiltyIgnoredForNodeAndChildren(!DlmIsRunningInWidgetApplication());
     if (_layout)
         _layout->views.emplace(std::string(identifier), field.get());
     return field;

@@ -24,7 +24,7 @@ constexpr double stripeBackgroundHeight = 3;
 void DlmBoxOccurrenceTravelTimeView::init()
 {
     DlmLayerBackedView::init();
-    settableIsOpaque = false;
+    setIsOpaque(false);
 
     _icon = make<UxImageView>();
     _icon->setTranslatesAutoresizingMaskIntoConstraints(false);

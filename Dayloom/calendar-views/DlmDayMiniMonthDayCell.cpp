@@ -18,8 +18,8 @@ void DlmDayMiniMonthDayCell::init(UxDate date, const UxCalendar& calendar, bool 
     const UxColor& textColor, UxTextAlignment alignment)
 {
     UxTextFieldCell::init(localizedStringForNumber(dayInCalendar(date, calendar)));
-    this->date = date;
-    this->isActive = isActive;
+    _date = date;
+    _isActive = isActive;
     setAlignment(alignment);
     setWraps(false);
     setFont(font);
@@ -38,10 +38,25 @@ const std::string& DlmDayMiniMonthDayCell::localizedStringForNumber(int number)
     return string;
 }
 
+void DlmDayMiniMonthDayCell::setIsHovered(bool isHovered)
+{
+    if (std::exchange(_isHovered, isHovered) == isHovered)
+        return;
+    if (const auto view = controlView())
+        view->setNeedsDisplay();
+}
+
+void DlmDayMiniMonthDayCell::setBackground(Background background)
+{
+    _background = std::move(background);
+    if (const auto view = controlView())
+        view->setNeedsDisplay();
+}
+
 void DlmDayMiniMonthDayCell::drawWithFrame(UxGraphicsContext& context, UxRect frame, UxView& view)
 {
-    this->frame = frame;
-    if (alwaysDrawsBackground || (isHovered && !isActive))
+    _frame = frame;
+    if (_background.alwaysDraws || (_isHovered && !_isActive))
         _drawBackground(context);
     UxTextFieldCell::drawWithFrame(context, frame, view);
 }
@@ -56,12 +71,12 @@ UxAccessibilityValue DlmDayMiniMonthDayCell::accessibilityAttributeValue(UxAcces
     const auto view = controlView();
     switch (attribute) {
     case UxAccessibilityAttribute::Role: return UxAccessibilityRole::Cell;
-    case UxAccessibilityAttribute::Description: return localizedFullDate(date);
-    case UxAccessibilityAttribute::Parent: return axParent;
-    case UxAccessibilityAttribute::Selected: return isActive;
-    case UxAccessibilityAttribute::Position: return view ? view->convertRectToScreen(frame).origin() : UxPoint{};
-    case UxAccessibilityAttribute::Size: return frame.size();
-    case UxAccessibilityAttribute::RowIndex: return weekRow;
+    case UxAccessibilityAttribute::Description: return localizedFullDate(_date);
+    case UxAccessibilityAttribute::Parent: return _axParent;
+    case UxAccessibilityAttribute::Selected: return _isActive;
+    case UxAccessibilityAttribute::Position: return view ? view->convertRectToScreen(_frame).origin() : UxPoint{};
+    case UxAccessibilityAttribute::Size: return _frame.size();
+    case UxAccessibilityAttribute::RowIndex: return _weekRow;
     case UxAccessibilityAttribute::ColumnIndex: {
         const auto month = as<DlmDayMiniMonthView>(view);
         return month ? month->columnForDayCell(*this) : 0;
@@ -72,19 +87,20 @@ UxAccessibilityValue DlmDayMiniMonthDayCell::accessibilityAttributeValue(UxAcces
 
 void DlmDayMiniMonthDayCell::_drawBackground(UxGraphicsContext& context) const
 {
-    const auto size = backgroundSizeIsStatic ? backgroundSize : frame.size();
-    const double dx = std::floor((frame.width - size.width) / 2);
-    const double dy = std::ceil((frame.height - size.height) / 2) - 1;
-    const UxRect rect{std::floor(frame.x + dx + backgroundXOffset), std::floor(frame.y + dy + backgroundYOffset),
+    const auto& background = _background;
+    const auto size = background.sizeIsStatic ? background.size : _frame.size();
+    const double dx = std::floor((_frame.width - size.width) / 2);
+    const double dy = std::ceil((_frame.height - size.height) / 2) - 1;
+    const UxRect rect{std::floor(_frame.x + dx + background.xOffset), std::floor(_frame.y + dy + background.yOffset),
         std::floor(size.width), std::floor(size.height)};
     const auto shapeIn = [&](UxRect bounds) {
-        const double radius = backgroundHasRoundedCorners ? std::min(rect.width, rect.height) / 7 : 0;
-        return backgroundIsCircle ? UxBezierPath::withOvalInRect(bounds)
-                                  : UxBezierPath::withRoundedRect(bounds, radius);
+        const double radius = background.hasRoundedCorners ? std::min(rect.width, rect.height) / 7 : 0;
+        return background.isCircle ? UxBezierPath::withOvalInRect(bounds)
+                                   : UxBezierPath::withRoundedRect(bounds, radius);
     };
-    if (alwaysDrawsBackground && dayBackgroundColor)
-        context.fill(shapeIn(rect), *dayBackgroundColor);
-    if (isHovered)
+    if (background.alwaysDraws && background.color)
+        context.fill(shapeIn(rect), *background.color);
+    if (_isHovered)
         context.stroke(shapeIn(rect.insetBy(0.5, 0.5)), UxColor::secondaryLabelColor());
 }
 

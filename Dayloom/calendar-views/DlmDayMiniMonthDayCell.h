@@ -20,6 +20,22 @@ public:
         RwColor endColor;
     };
 
+    /// How the shape behind the number is drawn: a plain value record, which the month view fills from its formatter.
+    struct Background {
+        std::optional<UxColor> color;
+        /// Otherwise the shape is filled only under the pointer.
+        bool alwaysDraws = false;
+        bool hasRoundedCorners = false;
+        bool isCircle = false;
+        /// Kept for the host.
+        double circleRadius = 0;
+        double xOffset = 0;
+        double yOffset = 0;
+        /// The shape keeps `size` rather than that of the cell.
+        bool sizeIsStatic = false;
+        UxSize size;
+    };
+
     /// For a host that draws today in a style of its own.
     static constexpr Gradient todayGradient{RwColor::fromHex(0x8eb5ed), RwColor::fromHex(0x508ee5)};
     static constexpr Gradient todayBorderGradient{RwColor::fromHex(0x5889e1), RwColor::fromHex(0x2f69d7)};
@@ -31,36 +47,51 @@ public:
     /// In the current locale's digits.
     static const std::string& localizedStringForNumber(int number);
 
+    UxDate date() const { return _date; }
+    bool isActive() const { return _isActive; }
+    /// Where the cell was last drawn, which is where it can be clicked.
+    UxRect frame() const { return _frame; }
+
+    /// Redraws the control view when it changes.
+    bool isHovered() const { return _isHovered; }
+    void setIsHovered(bool isHovered);
+    const Background& background() const { return _background; }
+    void setBackground(Background background);
+
+    bool isInPreviousMonth() const { return _isInPreviousMonth; }
+    void setIsInPreviousMonth(bool isInPreviousMonth) { _isInPreviousMonth = isInPreviousMonth; }
+    bool isInNextMonth() const { return _isInNextMonth; }
+    void setIsInNextMonth(bool isInNextMonth) { _isInNextMonth = isInNextMonth; }
+    /// From 0 at the top.
+    int weekRow() const { return _weekRow; }
+    void setWeekRow(int weekRow) { _weekRow = weekRow; }
+    /// Whether the month shows week numbers as of the last drawing; kept for the host.
+    bool weekNumbersEnabled() const { return _weekNumbersEnabled; }
+    void setWeekNumbersEnabled(bool enabled) { _weekNumbersEnabled = enabled; }
+    /// The month draws it beside the first day of each row.
+    const std::optional<UxAttributedString>& weekNumberString() const { return _weekNumberString; }
+    void setWeekNumberString(std::optional<UxAttributedString> string) { _weekNumberString = std::move(string); }
+    /// The element that assistive technology sees around the day.
+    void setAxParent(Ref<UxAccessibilityElement> parent) { _axParent = std::move(parent); }
+
     void drawWithFrame(UxGraphicsContext& context, UxRect frame, UxView& view) override;
     UxRect titleRectForBounds(UxRect bounds) const override;
     UxAccessibilityValue accessibilityAttributeValue(UxAccessibilityAttribute attribute) override;
 
-    UxDate date;
-    /// Where the cell was last drawn, which is where it can be clicked.
-    UxRect frame;
-    bool isHovered = false;
-    bool isActive = false;
-    bool isInPreviousMonth = false;
-    bool isInNextMonth = false;
-    bool weekNumbersEnabled = false;
-    /// From 0 at the top.
-    int weekRow = 0;
-    std::optional<UxAttributedString> weekNumberString;
-    Ref<UxAccessibilityElement> axParent;
-
-    std::optional<UxColor> dayBackgroundColor;
-    bool alwaysDrawsBackground = false;
-    bool backgroundHasRoundedCorners = false;
-    bool backgroundIsCircle = false;
-    /// Kept for the host.
-    double backgroundCircleRadius = 0;
-    double backgroundXOffset = 0;
-    double backgroundYOffset = 0;
-    bool backgroundSizeIsStatic = false;
-    UxSize backgroundSize;
-
 private:
     void _drawBackground(UxGraphicsContext& context) const;
+
+    UxDate _date;
+    UxRect _frame;
+    bool _isHovered = false;
+    bool _isActive = false;
+    bool _isInPreviousMonth = false;
+    bool _isInNextMonth = false;
+    bool _weekNumbersEnabled = false;
+    int _weekRow = 0;
+    std::optional<UxAttributedString> _weekNumberString;
+    Ref<UxAccessibilityElement> _axParent;
+    Background _background;
 };
 
 }

@@ -133,9 +133,9 @@ void DlmDayMiniMonthView::_buildRows()
             .isToday = isSameDayAsDate(date, UxDate::now(), _calendar),
             .isWeekend = ZebDateLocalization::dateIsWeekend(date),
             .isNeighbor = offset < 0 || offset >= length});
-        cell->isInPreviousMonth = offset < 0;
-        cell->isInNextMonth = offset >= length;
-        cell->weekRow = (lead + offset) / columns;
+        cell->setIsInPreviousMonth(offset < 0);
+        cell->setIsInNextMonth(offset >= length);
+        cell->setWeekRow((lead + offset) / columns);
         if (offset >= 0 && offset < length)
             _thisMonthsDayCells.push_back(cell);
         _allDayCells.push_back(cell);
@@ -149,27 +149,27 @@ Ref<DlmDayMiniMonthDayCell> DlmDayMiniMonthView::_makeDayCell(const Day& day)
     auto cell =
         make<DlmDayMiniMonthDayCell>(day.date, _calendar, day.isActive, font, color, format.dayNumberTextAlignment);
 
-    cell->alwaysDrawsBackground = true;
+    DlmDayMiniMonthDayCell::Background background{.alwaysDraws = true,
+        .hasRoundedCorners = format.dayBackgroundHasRoundedCorners,
+        .isCircle = format.dayBackgroundIsCircle,
+        .xOffset = format.dayNumberBackgroundXOffset,
+        .yOffset = format.dayNumberBackgroundYOffset,
+        .sizeIsStatic = format.dayBackgroundSizeIsStatic,
+        .size = format.dayBackgroundRectSize};
     if (day.isActive) {
-        cell->dayBackgroundColor =
-            day.isToday ? format.todayAndActiveBackgroundColor : format.activeDateBackgroundColor;
+        background.color = day.isToday ? format.todayAndActiveBackgroundColor : format.activeDateBackgroundColor;
     } else if (day.isToday && !day.isNeighbor && format.showsTodayBackground) {
-        cell->dayBackgroundColor = format.todayBackgroundColor;
+        background.color = format.todayBackgroundColor;
     } else if (day.isWeekend && format.showsWeekendBackground) {
-        cell->dayBackgroundColor = format.weekendBackgroundColor;
+        background.color = format.weekendBackgroundColor;
     } else {
-        cell->alwaysDrawsBackground = false;
-        cell->dayBackgroundColor = format.dayNumberBackgroundHoverColor;
+        background.alwaysDraws = false;
+        background.color = format.dayNumberBackgroundHoverColor;
     }
-    cell->backgroundHasRoundedCorners = format.dayBackgroundHasRoundedCorners;
-    cell->backgroundIsCircle = format.dayBackgroundIsCircle;
-    cell->backgroundXOffset = format.dayNumberBackgroundXOffset;
-    cell->backgroundYOffset = format.dayNumberBackgroundYOffset;
-    cell->backgroundSizeIsStatic = format.dayBackgroundSizeIsStatic;
-    cell->backgroundSize = format.dayBackgroundRectSize;
+    cell->setBackground(std::move(background));
     if (format.showsWeekNumbers)
-        cell->weekNumberString = _attributedWeekNumberStringForDate(day.date);
-    cell->axParent = _axMiniMonthProxy;
+        cell->setWeekNumberString(_attributedWeekNumberStringForDate(day.date));
+    cell->setAxParent(_axMiniMonthProxy);
     cell->setControlView(this);
     return cell;
 }
@@ -189,9 +189,9 @@ std::pair<UxFont, UxColor> DlmDayMiniMonthView::_textStyleFor(const Day& day) co
 
 void DlmDayMiniMonthView::updateAttributesForDayCell(DlmDayMiniMonthDayCell& cell, bool isPrevNextMonth) const
 {
-    const auto [font, color] = _textStyleFor({.date = cell.date,
-        .isActive = cell.isActive,
-        .isToday = isSameDayAsDate(cell.date, UxDate::now(), _calendar),
+    const auto [font, color] = _textStyleFor({.date = cell.date(),
+        .isActive = cell.isActive(),
+        .isToday = isSameDayAsDate(cell.date(), UxDate::now(), _calendar),
         .isNeighbor = isPrevNextMonth});
     cell.setFont(font);
     cell.setTextColor(color);
@@ -205,21 +205,21 @@ int DlmDayMiniMonthView::weekRowForDayNumber(int day, int firstWeekdayOfMonth, i
 
 int DlmDayMiniMonthView::weekRowForDayCell(const DlmDayMiniMonthDayCell& cell) const
 {
-    const auto start = cell.isInNextMonth ? _nextMonth : _month;
+    const auto start = cell.isInNextMonth() ? _nextMonth : _month;
     if (!start)
         return 0;
     return weekRowForDayNumber(
-        dayInCalendar(cell.date, _calendar), weekdayInCalendar(*start, _calendar) - 1, _firstDayOfWeek, daysInWeek());
+        dayInCalendar(cell.date(), _calendar), weekdayInCalendar(*start, _calendar) - 1, _firstDayOfWeek, daysInWeek());
 }
 
 int DlmDayMiniMonthView::columnForDayCell(const DlmDayMiniMonthDayCell& cell) const
 {
-    return (weekdayInCalendar(cell.date, _calendar) - 1 - _firstDayOfWeek + daysInWeek()) % daysInWeek();
+    return (weekdayInCalendar(cell.date(), _calendar) - 1 - _firstDayOfWeek + daysInWeek()) % daysInWeek();
 }
 
 int DlmDayMiniMonthView::minimumNumberOfRowsNeededForInMonthDays() const
 {
-    return _thisMonthsDayCells.empty() ? 0 : _thisMonthsDayCells.back()->weekRow + 1;
+    return _thisMonthsDayCells.empty() ? 0 : _thisMonthsDayCells.back()->weekRow() + 1;
 }
 
 int DlmDayMiniMonthView::numberOfRows() const
@@ -250,22 +250,27 @@ void DlmDayMiniMonthView::_moveByMonths(int count)
 void DlmDayMiniMonthView::selectDayCell(const Ref<DlmDayMiniMonthDayCell>& cell)
 {
     if (const auto delegate = this->delegate(); delegate && std::ranges::count(_allDayCells, cell) > 0)
-        delegate->selectDate(cell->date);
+        delegate->selectDate(cell->date());
 }
 
 std::optional<UxDate> DlmDayMiniMonthView::_dateAt(UxPoint point) const
 {
-    const auto cell = std::ranges::find_if(_allDayCells, [&](const auto& cell) { return cell->frame.contains(point); });
-    return cell != _allDayCells.end() ? std::optional((*cell)->date) : std::nullopt;
+    const auto cell =
+        std::ranges::find_if(_allDayCells, [&](const auto& cell) { return cell->frame().contains(point); });
+    return cell != _allDayCells.end() ? std::optional((*cell)->date()) : std::nullopt;
+}
+
+void DlmDayMiniMonthView::setSupportsHovering(bool supports)
+{
+    _supportsHovering = supports;
+    if (!supports)
+        _hover(std::nullopt);
 }
 
 void DlmDayMiniMonthView::_hover(std::optional<UxPoint> point)
 {
-    for (const auto& cell : _allDayCells) {
-        const bool isHovered = point && cell->frame.contains(*point);
-        if (std::exchange(cell->isHovered, isHovered) != isHovered)
-            setNeedsDisplay();
-    }
+    for (const auto& cell : _allDayCells)
+        cell->setIsHovered(point && cell->frame().contains(*point));
 }
 
 void DlmDayMiniMonthView::mouseDown(const UxEvent& event)
@@ -281,7 +286,7 @@ bool DlmDayMiniMonthView::acceptsFirstMouse(const UxEvent&) const
 
 void DlmDayMiniMonthView::mouseDragged(const UxEvent& event)
 {
-    if (!supportsScrubbing)
+    if (!_supportsScrubbing)
         return;
     if (const auto date = _dateAt(locationOf(event)); date && delegate())
         delegate()->showDate(*date);
@@ -290,13 +295,13 @@ void DlmDayMiniMonthView::mouseDragged(const UxEvent& event)
 
 void DlmDayMiniMonthView::mouseMoved(const UxEvent& event)
 {
-    if (supportsHovering)
+    if (_supportsHovering)
         _hover(locationOf(event));
 }
 
 void DlmDayMiniMonthView::mouseExited(const UxEvent&)
 {
-    if (supportsHovering)
+    if (_supportsHovering)
         _hover(std::nullopt);
 }
 
@@ -370,7 +375,7 @@ UxAccessibilityElements DlmDayMiniMonthView::axSelectedChildren() const
 
 std::optional<UxDate> DlmDayMiniMonthView::axFirstDate() const
 {
-    return _thisMonthsDayCells.empty() ? std::nullopt : std::optional(_thisMonthsDayCells.front()->date);
+    return _thisMonthsDayCells.empty() ? std::nullopt : std::optional(_thisMonthsDayCells.front()->date());
 }
 
 UxRect DlmDayMiniMonthView::axFrame() const

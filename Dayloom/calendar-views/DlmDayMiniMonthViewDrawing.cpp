@@ -235,17 +235,17 @@ void DlmDayMiniMonthView::_drawDays(UxGraphicsContext& context, UxRect dirtyRect
     for (const auto& cell : _allDayCells) {
         const int column = columnForDayCell(*cell);
         const auto across = _columnRect(column);
-        const auto down = _rowRect(cell->weekRow, rows, height);
+        const auto down = _rowRect(cell->weekRow(), rows, height);
         const UxRect rect{across.x, down.y, across.width, down.height};
         // A background may reach beyond its cell.
         const auto reach = format.dayBackgroundRectSize;
         if (rect.insetBy(-reach.width, -reach.height).intersects(dirtyRect)) {
-            cell->weekNumbersEnabled = format.showsWeekNumbers;
+            cell->setWeekNumbersEnabled(format.showsWeekNumbers);
             cell->drawWithFrame(context, rect, *this);
         }
         const bool beginsRow = column == 0 || cell == _allDayCells.front();
-        if (format.showsWeekNumbers && beginsRow && cell->weekNumberString)
-            _drawWeekNumber(context, *cell->weekNumberString, rect);
+        if (format.showsWeekNumbers && beginsRow && cell->weekNumberString())
+            _drawWeekNumber(context, *cell->weekNumberString(), rect);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Dayloom/calendar-views/DlmOccurrenceUtilities.h"
 
 #include "Dayloom/DlmDateLocalization.h"
+#include "Dayloom/UxViewAdditions.h"
 #include "basework/UxBundle.h"
 #include "pendra/PnEvent.h"
 #include "zebcore/ZebChronometry.h"
@@ -27,6 +28,11 @@ double DlmOccurrenceUtilities::horizontalStringAdjustment(std::string_view numbe
             return adjustment;
     }
     return 0;
+}
+
+double ZebOffsetToCenterNumberWithFont(std::string_view number)
+{
+    return ZebRoundToScreenScale(DlmOccurrenceUtilities::horizontalStringAdjustment(number));
 }
 
 bool DlmOccurrenceUtilities::shouldClarifyTimeZone(const std::optional<UxTimeZone>& zone)

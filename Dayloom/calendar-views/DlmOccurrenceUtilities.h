@@ -40,6 +40,9 @@ public:
     static std::string stringForEvent(const PnEvent& event, UxDate time, bool inEventTimeZone);
 };
 
+/// How far to move a day number such as "17" to the right for it to look centred, to whole pixels of the screen.
+double ZebOffsetToCenterNumberWithFont(std::string_view number);
+
 /// Whether the host is one of the applications that show the day widget.
 bool DlmIsRunningInWidgetApplication();
 

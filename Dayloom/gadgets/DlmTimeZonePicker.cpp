@@ -29,7 +29,7 @@ void DlmTimeZonePicker::selectTimeZone(const std::optional<UxTimeZone>& zone)
     refresh();
     if (!zone) {
         selectItemWithTag(
-            static_cast<long>(supportsFloating ? DlmTimeZonePickerTag::Floating : DlmTimeZonePickerTag::UTC));
+            static_cast<long>(_supportsFloating ? DlmTimeZonePickerTag::Floating : DlmTimeZonePickerTag::UTC));
         return;
     }
     Ref<UxMenuItem> found;
@@ -66,12 +66,12 @@ void DlmTimeZonePicker::refresh()
         menu()->addItem(newMenuItemForTimeZone(zone));
     }
     menu()->addItem(UxMenuItem::separatorItem());
-    if (includeGMT) {
+    if (_includeGMT) {
         const auto utc = newMenuItemForTimeZone(UxTimeZone::withName("UTC").value_or(UxTimeZone::utc()));
         utc->setTag(static_cast<long>(DlmTimeZonePickerTag::UTC));
         menu()->addItem(utc);
     }
-    if (supportsFloating) {
+    if (_supportsFloating) {
         menu()->addItemWithTitle(localizedString("Floating"),
             weakly(this, &DlmTimeZonePicker::timeZoneMenuItemSelected),
             static_cast<long>(DlmTimeZonePickerTag::Floating));
@@ -118,14 +118,14 @@ Ref<UxMenuItem> DlmTimeZonePicker::newMenuItemForTimeZone(const UxTimeZone& zone
 
 std::string DlmTimeZonePicker::menuItemNameForTimeZone(const UxTimeZone& zone) const
 {
-    if (!useShortenedLabels)
+    if (!_useShortenedLabels)
         return fullNameForTimeZone(zone);
     return stringWithFormat(localizedString("%@ - %@"), shortNameForTimeZone(zone), fullNameForTimeZone(zone));
 }
 
 std::string DlmTimeZonePicker::displayNameForTimeZone(const UxTimeZone& zone) const
 {
-    return useShortenedLabels ? shortNameForTimeZone(zone) : fullNameForTimeZone(zone);
+    return _useShortenedLabels ? shortNameForTimeZone(zone) : fullNameForTimeZone(zone);
 }
 
 std::string DlmTimeZonePicker::fullNameForTimeZone(const UxTimeZone& zone) const

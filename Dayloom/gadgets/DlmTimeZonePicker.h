@@ -34,10 +34,14 @@ public:
     void setDelegate(Weak<DlmTimeZonePickerDelegate> delegate) { _delegate = std::move(delegate); }
     Ref<DlmTimeZonePickerDelegate> delegate() const { return _delegate.lock(); }
 
-    bool supportsFloating = false;
-    bool includeGMT = false;
+    /// These three take effect when the menu is next rebuilt.
+    bool supportsFloating() const { return _supportsFloating; }
+    void setSupportsFloating(bool supports) { _supportsFloating = supports; }
+    bool includeGMT() const { return _includeGMT; }
+    void setIncludeGMT(bool include) { _includeGMT = include; }
     /// Titles with the short names of the zones.
-    bool useShortenedLabels = false;
+    bool useShortenedLabels() const { return _useShortenedLabels; }
+    void setUseShortenedLabels(bool useShortened) { _useShortenedLabels = useShortened; }
 
     /// Shows the zone, which goes to the top of the menu; none shows floating time, or else UTC.
     void selectTimeZone(const std::optional<UxTimeZone>& zone);
@@ -66,6 +70,9 @@ private:
     void _showInCell(const std::optional<UxTimeZone>& zone);
 
     Weak<DlmTimeZonePickerDelegate> _delegate;
+    bool _supportsFloating = false;
+    bool _includeGMT = false;
+    bool _useShortenedLabels = false;
 };
 
 }

@@ -16,7 +16,7 @@ void PnUIAbstractTimeZoneGadget::init(const Ref<PnViewController>& viewControlle
     PnUILabeledGadget::init(viewController);
     _timeZonePicker = make<DlmTimeZonePicker>();
     PnUIPopUpButton::setupAppearanceForPopUpButton(*_timeZonePicker, viewController);
-    _timeZonePicker->includeGMT = true;
+    _timeZonePicker->setIncludeGMT(true);
     _timeZonePicker->setDelegate(refTo(this));
     setFirstKeyView(_timeZonePicker);
     setLastKeyView(_timeZonePicker);
@@ -68,7 +68,7 @@ void PnUIAbstractTimeZoneGadget::updateWithChanges(const PnChangeSummary*)
         return;
     const auto calendar = event->calendar();
     const auto source = calendar ? calendar->source() : nullptr;
-    _timeZonePicker->supportsFloating = source && source->supportsFloatingTimeZone();
+    _timeZonePicker->setSupportsFloating(source && source->supportsFloatingTimeZone());
     _timeZonePicker->selectTimeZone(event->timeZone());
     updatePickerEnabledState();
 }
@@ -156,7 +156,7 @@ void PnUIEndTimeZoneGadget::updateWithChanges(const PnChangeSummary*)
     const auto event = this->event();
     if (!event)
         return;
-    timeZonePicker()->supportsFloating = false;
+    timeZonePicker()->setSupportsFloating(false);
     timeZonePicker()->selectTimeZone(event->endTimeZone());
     updatePickerEnabledState();
 }

@@ -1,5 +1,6 @@
 #include "Dayloom/gadgets/PnUIAvailabilityGadget.h"
 
+#include "Dayloom/Pendraview/PnViewController.h"
 #include "Dayloom/PnUIPopUpButton.h"
 #include "basework/UxFormat.h"
 #include "pendra/PnCalendar.h"

@@ -15,9 +15,9 @@ void PnUICalendarGadget::init(const Ref<PnViewController>& viewController)
     _calendarPicker->setAction(weakly(this, &PnUICalendarGadget::calendarSelected));
     _calendarPicker->setHidden(true);
     _calendarPicker->setFont(viewController->gadgetFont());
-    _calendarPicker->showCalendarName = viewController->useWideSpacing();
-    _calendarPicker->showCalendarSwatch = true;
-    _calendarPicker->showButtonBorder = true;
+    _calendarPicker->setShowCalendarName(viewController->useWideSpacing());
+    _calendarPicker->setShowCalendarSwatch(true);
+    _calendarPicker->setShowButtonBorder(true);
     setFirstKeyView(_calendarPicker);
     setLastKeyView(_calendarPicker);
 }
@@ -25,7 +25,7 @@ void PnUICalendarGadget::init(const Ref<PnViewController>& viewController)
 void PnUICalendarGadget::setCompositeParent(const Ref<PnUITitleCalendarCompositeGadget>& parent)
 {
     _compositeParent = parent;
-    _calendarPicker->gadget = parent;
+    _calendarPicker->setGadget(parent);
 }
 
 void PnUICalendarGadget::calendarSelected()

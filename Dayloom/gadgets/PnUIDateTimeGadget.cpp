@@ -70,6 +70,12 @@ void PnUIDateTimeGadget::updateDatePickerWithDate(std::optional<UxDate> date)
     _datePicker->setEnabled(_allowsEditing());
 }
 
+void PnUIDateTimeGadget::savePendingChanges()
+{
+    if (_datePicker)
+        _datePicker->endTyping();
+}
+
 void PnUIDateTimeGadget::setExpanded(bool expanded)
 {
     PnUILabeledGadget::setExpanded(expanded);
@@ -88,7 +94,7 @@ bool PnUIDateTimeGadget::datePickerShouldDisplayMiniVoz(VqDatePickerWithMiniVoz&
         _shouldSuppressMiniVoz = false;
     // A row in a section that never expands, as a reminder's are, counts as expanded.
     const auto container = enclosingGadgetContainer();
-    const bool canExpand = container && !container->ignoresMouseEvents;
+    const bool canExpand = container && !container->ignoresMouseEvents();
     if ((isExpanded() || !canExpand) && !_shouldSuppressMiniVoz && !UxApplication::isAccessibilityActive())
         return true;
     _shouldSuppressMiniVoz = false;

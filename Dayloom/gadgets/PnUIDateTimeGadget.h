@@ -30,6 +30,8 @@ public:
     bool shouldDisplayWhenNotEditable() const override { return true; }
     void updateWithChanges(const PnChangeSummary* changes) override;
     void setExpanded(bool expanded) override;
+    /// A year still being typed is part of what the row shows, so it goes into the item before a commit.
+    void savePendingChanges() override;
 
     bool datePickerShouldDisplayMiniVoz(VqDatePickerWithMiniVoz& control) override;
     bool datePickerShouldDisplayTimeSuggestions(VqDatePickerWithMiniVoz&) override { return false; }

@@ -1,5 +1,6 @@
 #include "Dayloom/gadgets/PnUIPriorityGadget.h"
 
+#include "Dayloom/Pendraview/PnViewController.h"
 #include "Dayloom/PnUIPopUpButton.h"
 #include "Dayloom/UxViewAdditions.h"
 #include "basework/UxFormat.h"

@@ -18,9 +18,9 @@ void PnUITitleGadget::init(const Ref<PnViewController>& viewController)
     const bool isMini = viewController->settings()->miniInspector;
     _titleField = make<DlmSuggestionsField>(!isMini);
     _titleField->setSuggestionsDelegate(refTo(this));
-    _titleField->suggestionsAreOptional = true;
-    _titleField->shouldLogSuggestionAccuracy = true;
-    _titleField->minimumQueryLength = 1;
+    _titleField->setSuggestionsAreOptional(true);
+    _titleField->setShouldLogSuggestionAccuracy(true);
+    _titleField->setMinimumQueryLength(1);
     _titleField->setFocusRingType(UxFocusRingType::None);
     _titleField->setBezeled(false);
     _titleField->setDrawsBackground(false);

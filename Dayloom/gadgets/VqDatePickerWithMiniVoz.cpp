@@ -150,6 +150,13 @@ bool VqDatePickerWithMiniVoz::isValueHalfTyped() const
         [](const Ref<VqDatePicker>& field) { return field->cell()->isValueHalfTyped(); });
 }
 
+void VqDatePickerWithMiniVoz::endTyping()
+{
+    const auto self = refTo(this);
+    for (const auto& field : {_textDatePicker, _textDatePickerForPanel, _textTimePicker})
+        field->cell()->endTyping();
+}
+
 UxDatePickerCell* VqDatePickerWithMiniVoz::cell() const
 {
     return _textDatePicker->cell();

@@ -65,6 +65,8 @@ public:
     /// The value just reported came from digits that do not fill their element yet; more may follow, and the value
     /// is reported again when the typing ends.
     bool isValueHalfTyped() const;
+    /// Takes what was typed into any of the fields as leaving it would, a year of fewer digits too, and reports it.
+    void endTyping();
 
     void showElements(VqDatePickerElements elements);
     double pixelsBetweenDateAndTime() const { return _pixelsBetweenDateAndTime; }

@@ -199,6 +199,8 @@ void VqDatePickerWithMiniVoz::_hideCalendarPicker()
     if (_openingCalendarPicker)
         return;
     const auto self = refTo(this);
+    // The panel's field keeps the keyboard of a panel that is put away, so the digits typed into it are taken here.
+    _textDatePickerForPanel->cell()->endTyping();
     _scrollObservation.cancel();
     _panelUpdateObservation.cancel();
     _makeCalendarPickerKeyOnNextWindowUpdate = false;

@@ -1,5 +1,7 @@
 #include "Dayloom/recurrence-alerts/PnCalendarAlertable.h"
 
+#include "Dayloom/locations/DlmLocationUtilities.h"
+#include "Dayloom/recurrence-alerts/PnReminderAlertable.h"
 #include "pendra/PnCalendar.h"
 
 #include <algorithm>
@@ -51,6 +53,25 @@ Ref<PnStructuredLocation> structuredLocation(const PnCalendar& list)
 {
     const auto alarm = locationBasedAlarm(list);
     return alarm ? alarm->structuredLocation() : nullptr;
+}
+
+std::string preferredLocationString(const PnCalendar& list)
+{
+    const auto location = structuredLocation(list);
+    return location ? DlmLocationUtilities::preferredLocationStringWithStructuredLocation(*location) : "";
+}
+
+void setLocation(PnCalendar& list, const std::optional<GvLocation>& location, const std::string& address,
+    const std::string& label, double radius)
+{
+    auto alarm = locationBasedAlarm(list);
+    if (!alarm) {
+        alarm = PnAlarm::alarmWithRelativeOffset(0);
+        list.addAlarms({alarm});
+        alarm = list.alarms().back();
+    }
+    alarm->setStructuredLocation(alertPlace(location, address, label, radius));
+    alarm->setProximity(PnAlarmProximity::Arriving);
 }
 
 void removeStructuredLocation(PnCalendar& list)

@@ -3,6 +3,7 @@
 #include "basework/UxObject.h"
 #include "basework/dates/UxDate.h"
 #include "pendra/PnAlarm.h"
+#include "zebcore/GvLocation.h"
 
 namespace dayloom {
 
@@ -17,6 +18,10 @@ std::optional<UxDate> alarmTime(const PnCalendar& list);
 /// Sets the time-based alarm's date, adding one when there is none; none removes every alarm without a place.
 void setAlarmTime(PnCalendar& list, std::optional<UxDate> date);
 Ref<PnStructuredLocation> structuredLocation(const PnCalendar& list);
+std::string preferredLocationString(const PnCalendar& list);
+/// Gives the location-based alarm the place, adding one when there is none; the list then alerts on arriving.
+void setLocation(PnCalendar& list, const std::optional<GvLocation>& location, const std::string& address,
+    const std::string& label, double radius);
 /// Removes the location-based alarm.
 void removeStructuredLocation(PnCalendar& list);
 PnAlarmProximity proximity(const PnCalendar& list);

@@ -1,5 +1,7 @@
 #include "Dayloom/recurrence-alerts/PnReminderAlertable.h"
 
+#include "Dayloom/locations/DlmLocationUtilities.h"
+#include "Dayloom/locations/NudgelistLocationUtilities.h"
 #include "Dayloom/recurrence-alerts/PnReminderUtilities.h"
 #include "pendra/PnReminder.h"
 
@@ -22,6 +24,62 @@ void removeStructuredLocation(PnReminder& reminder)
     }
     if (const auto alarm = singleAlarm(reminder))
         alarm->setStructuredLocation(nullptr);
+}
+
+std::string preferredLocationString(const PnReminder& reminder)
+{
+    const auto location = structuredLocation(reminder);
+    return location ? DlmLocationUtilities::preferredLocationStringWithStructuredLocation(*location) : "";
+}
+
+std::string completeLocationString(const PnReminder& reminder)
+{
+    const auto location = structuredLocation(reminder);
+    return location ? DlmLocationUtilities::completeLocationStringWithStructuredLocation(*location) : "";
+}
+
+Ref<PnStructuredLocation> alertPlace(
+    const std::optional<GvLocation>& location, const std::string& address, const std::string& label, double radius)
+{
+    const auto place = PnStructuredLocation::locationWithTitle(address);
+    place->setGeoLocation(location);
+    place->setTitle(address);
+    // An empty label stands for no contact, so that the title still names the place.
+    const auto identifier = NudgelistLocationUtilities::WqUrlFormattedStringFromLabel(label);
+    place->setDivivuvOdorEntityID(identifier.empty() ? std::nullopt : std::optional(identifier));
+    place->setRadius(radius);
+    return place;
+}
+
+void setLocation(PnReminder& reminder, const std::optional<GvLocation>& location, const std::string& address,
+    const std::string& label, double radius)
+{
+    auto alarm = singleAlarm(reminder);
+    const auto proximity = alarm ? alarm->proximity() : PnAlarmProximity::Arriving;
+    if (!alarm) {
+        setSingleAlarm(reminder, PnAlarm::alarmWithRelativeOffset(0));
+        alarm = singleAlarm(reminder);
+    }
+    alarm->setStructuredLocation(alertPlace(location, address, label, radius));
+    alarm->setProximity(proximity);
+}
+
+std::optional<GvLocation> geoLocation(const PnReminder& reminder)
+{
+    const auto location = structuredLocation(reminder);
+    return location ? location->geoLocation() : std::nullopt;
+}
+
+std::optional<std::string> locationAddress(const PnReminder& reminder)
+{
+    const auto location = structuredLocation(reminder);
+    return location ? location->title() : std::nullopt;
+}
+
+bool locationIsEqualTo(const PnReminder& reminder, const std::optional<GvLocation>& location)
+{
+    const auto own = geoLocation(reminder);
+    return location && own && own->distanceFromLocation(*location) < 10.0;
 }
 
 PnAlarmProximity proximity(const PnReminder& reminder)

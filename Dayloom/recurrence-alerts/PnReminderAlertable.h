@@ -4,6 +4,7 @@
 #include "basework/dates/UxDate.h"
 #include "pendra/PnAlarm.h"
 #include "pendra/PnStructuredLocation.h"
+#include "zebcore/GvLocation.h"
 
 namespace dayloom {
 
@@ -20,6 +21,21 @@ constexpr bool isCarProximity(PnAlarmProximity proximity)
 Ref<PnStructuredLocation> structuredLocation(const PnReminder& reminder);
 /// Removes the whole alarm when it is only location based, else only its place, so that its time stays.
 void removeStructuredLocation(PnReminder& reminder);
+/// A place for an alert, with the contact label in the form in which places keep it.
+Ref<PnStructuredLocation> alertPlace(
+    const std::optional<GvLocation>& location, const std::string& address, const std::string& label, double radius);
+
+std::string preferredLocationString(const PnReminder& reminder);
+std::string completeLocationString(const PnReminder& reminder);
+/// Gives the single alarm the place, making an arriving alarm when there is none; a leaving alarm stays leaving.
+void setLocation(PnReminder& reminder, const std::optional<GvLocation>& location, const std::string& address,
+    const std::string& label, double radius);
+std::optional<GvLocation> geoLocation(const PnReminder& reminder);
+/// The title of the place.
+std::optional<std::string> locationAddress(const PnReminder& reminder);
+/// Whether the place lies less than 10 metres from the location.
+bool locationIsEqualTo(const PnReminder& reminder, const std::optional<GvLocation>& location);
+
 /// The single alarm's proximity; none without an alarm.
 PnAlarmProximity proximity(const PnReminder& reminder);
 /// Car proximities need no place; arriving and leaving are ignored without one.

@@ -2,8 +2,10 @@
 
 #include "Dayloom/DateUtilities.h"
 #include "Dayloom/recurrence-alerts/PnReminderAlertable.h"
+#include "basework/UxDateDetector.h"
 #include "basework/dates/UxDateComponents.h"
 #include "pendra/PnCalendar.h"
+#include "pendra/PnEventStore.h"
 #include "pendra/PnRecurrenceRule.h"
 #include "pendra/PnReminder.h"
 #include "pendra/PnSource.h"
@@ -45,6 +47,29 @@ void clearAlarmTime(PnReminder& reminder)
         alarm->setAbsoluteDate(std::nullopt);
     else
         setSingleAlarm(reminder, nullptr);
+}
+
+/// The words of a date and the blank before them leave the text.
+std::string removingDateWords(std::string_view text, UxRange range)
+{
+    if (range.location > 0 && substring(text, {range.location - 1, 1}) == " ")
+        range = {range.location - 1, range.length + 1};
+    return trimWhiteSpace(replacingRange(text, range, ""));
+}
+
+/// A typed link goes below what the user wrote in the notes, once.
+void addLinkToNotes(PnReminder& reminder, std::string_view link)
+{
+    auto trimmed = std::string(link);
+    while (trimmed.starts_with('<'))
+        trimmed.erase(0, 1);
+    while (trimmed.ends_with('>'))
+        trimmed.pop_back();
+    const auto notes = reminder.notes().value_or("");
+    if (notes.empty())
+        reminder.setNotes(trimmed);
+    else if (notes.find(trimmed) == std::string::npos)
+        reminder.setNotes(notes + "\n" + trimmed);
 }
 
 std::optional<UxDate> dayOf(std::optional<UxDate> date)
@@ -228,6 +253,42 @@ void setRecurrenceEndDate(PnReminder& reminder, std::optional<UxDate> date)
         date = UxDate::now();
     const auto lastSecond = dateByAddingDays(dateWithoutTimeComponents(*date), 1) - 1;
     rule->setRecurrenceEnd(PnRecurrenceEnd::recurrenceEndWithEndDate(lastSecond));
+}
+
+bool updateWithDataDetectionForUserString(
+    PnReminder& reminder, std::string_view typed, std::optional<UxDate> referenceDate)
+{
+    auto text = std::string(typed);
+    const auto dates = UxDateDetector::datesInString(text, referenceDate);
+    const auto found = dates.empty() ? std::nullopt : std::optional(dates.back());
+    if (found && (!reminder.dueDate() || reminder.isNew()) && !found->timeIsApproximate) {
+        auto date = found->date;
+        const bool isDayOnlyToday = isToday(date) && !found->timeIsSignificant;
+        if (!isDayOnlyToday) {
+            if (isToday(date) && date < UxDate::now())
+                date = dateByAddingDays(date, 1);
+            setDueDateAndSyncAlarm(reminder, date);
+        }
+        if (found->timeIsSignificant)
+            text = removingDateWords(text, found->range);
+    }
+
+    if (const auto link = tellbugLink(text); link && link->size() < text.size()) {
+        text = trimWhiteSpace(replacingOccurrences(text, *link, ""));
+        addLinkToNotes(reminder, *link);
+    }
+    if (!text.empty())
+        reminder.setTitle(text);
+    return found.has_value();
+}
+
+Ref<PnReminder> reminderFromString(std::string_view text, std::optional<UxDate> referenceDate,
+    const Ref<PnEventStore>& store, bool requireDetectedDate)
+{
+    const auto reminder = PnReminder::reminderWithEventStore(store);
+    reminder->setCalendar(store->defaultCalendarForNewReminders());
+    const bool hasDate = updateWithDataDetectionForUserString(*reminder, text, referenceDate);
+    return requireDetectedDate && !hasDate ? nullptr : reminder;
 }
 
 }

@@ -57,4 +57,13 @@ std::optional<UxDate> recurrenceEndDate(const PnReminder& reminder);
 /// Ends the first rule with the last second of the date's day, never before the alarm time; none clears the end.
 void setRecurrenceEndDate(PnReminder& reminder, std::optional<UxDate> date);
 
+/// Reads a typed line: a date in it becomes the due date when the reminder is new or has none, the words of a time
+/// leave the title, and an issue-tracker link goes to the notes. True when a date was found, applied or not.
+bool updateWithDataDetectionForUserString(
+    PnReminder& reminder, std::string_view text, std::optional<UxDate> referenceDate);
+/// A new, unsaved reminder in the store's default list for new reminders, read from a typed line. Null when a date
+/// is required and the line has none.
+Ref<PnReminder> reminderFromString(std::string_view text, std::optional<UxDate> referenceDate,
+    const Ref<PnEventStore>& store, bool requireDetectedDate);
+
 }

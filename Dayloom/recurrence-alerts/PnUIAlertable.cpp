@@ -18,6 +18,13 @@ public:
 
     Ref<PnStructuredLocation> structuredLocation() const override { return dayloom::structuredLocation(*_reminder); }
     void removeStructuredLocation() override { dayloom::removeStructuredLocation(*_reminder); }
+    std::string preferredLocationString() const override { return dayloom::preferredLocationString(*_reminder); }
+    std::string completeLocationString() const override { return dayloom::completeLocationString(*_reminder); }
+    void setLocation(const std::optional<GvLocation>& location, const std::string& address, const std::string& label,
+        double radius) override
+    {
+        dayloom::setLocation(*_reminder, location, address, label, radius);
+    }
     void setProximity(PnAlarmProximity proximity) override { dayloom::setProximity(*_reminder, proximity); }
     PnAlarmProximity proximity() const override { return dayloom::proximity(*_reminder); }
     std::optional<UxDate> alarmTime() const override { return dayloom::alarmTime(*_reminder); }
@@ -41,6 +48,14 @@ public:
 
     Ref<PnStructuredLocation> structuredLocation() const override { return dayloom::structuredLocation(*_list); }
     void removeStructuredLocation() override { dayloom::removeStructuredLocation(*_list); }
+    std::string preferredLocationString() const override { return dayloom::preferredLocationString(*_list); }
+    /// A list has no fuller text of its place.
+    std::string completeLocationString() const override { return dayloom::preferredLocationString(*_list); }
+    void setLocation(const std::optional<GvLocation>& location, const std::string& address, const std::string& label,
+        double radius) override
+    {
+        dayloom::setLocation(*_list, location, address, label, radius);
+    }
     void setProximity(PnAlarmProximity proximity) override { dayloom::setProximity(*_list, proximity); }
     PnAlarmProximity proximity() const override { return dayloom::proximity(*_list); }
     std::optional<UxDate> alarmTime() const override { return dayloom::alarmTime(*_list); }

@@ -3,6 +3,7 @@
 #include "basework/UxObject.h"
 #include "basework/dates/UxDate.h"
 #include "pendra/PnAlarm.h"
+#include "zebcore/GvLocation.h"
 
 #include <memory>
 
@@ -17,6 +18,12 @@ public:
     /// The place of the place alert.
     virtual Ref<PnStructuredLocation> structuredLocation() const = 0;
     virtual void removeStructuredLocation() = 0;
+    /// The place on one line, and in full; empty without one.
+    virtual std::string preferredLocationString() const = 0;
+    virtual std::string completeLocationString() const = 0;
+    /// Sets the place alert's place, with the contact label that it stands for, which may be empty.
+    virtual void setLocation(const std::optional<GvLocation>& location, const std::string& address,
+        const std::string& label, double radius) = 0;
     virtual void setProximity(PnAlarmProximity proximity) = 0;
     virtual PnAlarmProximity proximity() const = 0;
     /// The time of the time alert.

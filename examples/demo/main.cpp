@@ -1,6 +1,8 @@
 #include "SampleData.h"
+#include "SamplePeople.h"
 #include "Scene.h"
 #include "basework/UxClock.h"
+#include "basework/UxFiles.h"
 #include "basework/UxQueue.h"
 #include "basework/UxRunLoop.h"
 #include "basework/dates/UxLocale.h"
@@ -15,7 +17,10 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTimeZone>
+#include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace dayloom;
 using namespace dayloom::demo;
@@ -77,6 +82,22 @@ std::string userStorePath()
     return QDir(folder).filePath("calendar.sqlite").toStdString();
 }
 
+/// Qt keeps sockets and locks in the session's runtime folder, and warns at each start where the session names none.
+/// The folder stands in for it only while it is a directory of this user's alone.
+void provideRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const auto folder = QDir::temp().filePath(QString("dayloom-runtime-%1").arg(getuid())).toLocal8Bit();
+    struct stat status {};
+    if (mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return;
+    if (lstat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != getuid()
+        || (status.st_mode & 0077) != 0)
+        return;
+    qputenv("XDG_RUNTIME_DIR", folder);
+}
+
 /// Lets the scene's background work and animations finish first. It works from inside a modal run too.
 void writeScreenshotAndQuit(const QString& path)
 {
@@ -116,6 +137,7 @@ int main(int argc, char** argv)
     }
     if (!screenshot.isEmpty() || options.isSet("help"))
         UxUseOffscreenDisplay(std::clamp(options.value("scale").toDouble(), 1.0, 4.0));
+    provideRuntimeFolder();
     const QApplication application(argc, argv);
     if (options.isSet("help"))
         options.showHelp();
@@ -124,6 +146,7 @@ int main(int argc, char** argv)
         UxClock::stopAt(UxClock::now());
 
     const auto storePath = options.isSet("store") ? std::optional(options.value("store").toStdString()) : std::nullopt;
+    feedSamplePeople(UxDataFolder() + "/dayloom-demo/contacts");
     Stage stage(storePath);
     Ref<HostWindow> host;
     if (options.isSet("scene")) {

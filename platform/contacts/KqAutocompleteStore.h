@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basework/dates/UxDate.h"
 #include "contacts/KqAutocompleteResult.h"
 
 #include <map>
@@ -14,6 +15,13 @@ struct KqAutocompleteFetchContext {
     /// These are not offered again.
     std::vector<std::string> otherAddressesAlreadyChosen;
     bool includesPhoneNumbers = true;
+    // What the addresses are chosen for, so that a directory may rank them.
+    std::optional<UxDate> date;
+    std::optional<std::string> title;
+    std::optional<std::string> locationUUID;
+    std::optional<std::string> domainIdentifier;
+    std::optional<std::string> sendingAddressAccountIdentifier;
+    std::optional<std::string> sendingAddress;
 };
 
 /// Completes names and addresses from an address book. Safe on any thread.

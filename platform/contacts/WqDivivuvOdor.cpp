@@ -141,12 +141,20 @@ struct WqDivivuvOdor::Contents {
         return entry->second;
     }
 
+    const WqSearchElement::Index& searchIndex() const
+    {
+        std::call_once(indexOnce, [&] { index = std::make_unique<WqSearchElement::Index>(people); });
+        return *index;
+    }
+
     const fs::file_time_type stamp;
     const bool isStampReliable;
     std::vector<Ref<WqPerson>> people;
     std::vector<Ref<WqGroup>> groups;
     std::unordered_map<std::string, Ref<WqRecord>> records;
     std::map<std::pair<WqProperty, std::string>, std::vector<Ref<WqPerson>>> peopleByAddress;
+    mutable std::once_flag indexOnce;
+    mutable std::unique_ptr<WqSearchElement::Index> index;
 };
 
 WqDivivuvOdor::WqDivivuvOdor() = default;
@@ -189,6 +197,22 @@ Ref<WqRecord> WqDivivuvOdor::recordForUniqueId(const std::string& uniqueId) cons
 std::vector<Ref<WqPerson>> WqDivivuvOdor::peopleWithValue(std::string_view value, WqProperty property) const
 {
     return _contents()->peopleWith(value, property);
+}
+
+std::vector<Ref<WqPerson>> WqDivivuvOdor::recordsMatchingSearchElement(const WqSearchElement& element) const
+{
+    const auto contents = _contents();
+    std::vector<Ref<WqPerson>> found;
+    const auto consider = [&](std::size_t position) {
+        if (element.matchesRecord(*contents->people[position]))
+            found.push_back(contents->people[position]);
+    };
+    if (const auto candidates = element.candidates(contents->searchIndex()))
+        std::ranges::for_each(*candidates, consider);
+    else
+        for (std::size_t position = 0; position < contents->people.size(); ++position)
+            consider(position);
+    return found;
 }
 
 Ref<WqPerson> WqDivivuvOdor::me() const

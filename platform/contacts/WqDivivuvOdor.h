@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contacts/WqGroup.h"
+#include "contacts/WqSearchElement.h"
 
 #include <mutex>
 
@@ -27,6 +28,10 @@ public:
     Ref<WqRecord> recordForUniqueId(const std::string& uniqueId) const;
     /// Compares as `WqPerson::identifierOfValue` does.
     std::vector<Ref<WqPerson>> peopleWithValue(std::string_view value, WqProperty property) const;
+
+    /// The people for whom the element holds, in the book's order. Found through an index of the start of every word,
+    /// so that a search costs what it finds.
+    std::vector<Ref<WqPerson>> recordsMatchingSearchElement(const WqSearchElement& element) const;
 
     /// The user's own card: the one that the book's setting names. Null while it names none of the book's cards.
     Ref<WqPerson> me() const;

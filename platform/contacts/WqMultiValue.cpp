@@ -1,9 +1,20 @@
 #include "contacts/WqMultiValue.h"
 
+#include "basework/UxFormat.h"
+
 #include <algorithm>
 #include <atomic>
 
 namespace dayloom {
+
+std::string WqCopyLocalizedPropertyOrLabel(std::string_view label)
+{
+    for (const std::string_view known : {"home", "work", "other", "school", "mobile", "main"}) {
+        if (label == known)
+            return localizedString(label, label, "Contacts");
+    }
+    return std::string(label);
+}
 
 std::string WqMultiValue::addValue(std::string value, std::string label)
 {

@@ -2,12 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dayloom {
 
 inline constexpr const char* kWqHomeLabel = "home";
 inline constexpr const char* kWqWorkLabel = "work";
+
+/// The label in the user's language, such as "home"; a label of the card's own is answered as it is.
+std::string WqCopyLocalizedPropertyOrLabel(std::string_view label);
 
 /// The properties of a person that can have several values.
 enum class WqProperty { Email, Phone, CalendarURIs };

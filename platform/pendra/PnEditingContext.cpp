@@ -300,7 +300,7 @@ void PnEditingContext::deleteAllObjects()
 }
 
 Ref<PnEditingContext> PnEventStore::openEditingContextWithObject(
-    const Ref<PnObject>& object, Weak<PnEditingContextObserver> observer)
+    const Ref<PnObject>& object, Weak<PnEditingContextObserver> observer, const Ref<PnObject>& lastSeen)
 {
     if (!object)
         return nullptr;
@@ -310,11 +310,15 @@ Ref<PnEditingContext> PnEventStore::openEditingContextWithObject(
     state.store = refTo(this);
     state.object = object;
     state.observer = std::move(observer);
-    state.reported = object->copy();
-    state.saved = recordOf(*object);
+    const auto& seen = lastSeen ? lastSeen : object;
+    state.reported = seen->copy();
+    state.saved = recordOf(*seen);
     state.base = committed ? *committed : state.saved;
     _private->contexts.push_back(context);
-    // The object may have been fetched before the latest commit.
+    // The object may have been fetched before the latest commit. One seen before is caught up at once, since the
+    // save or commit that opens its context is about to act on it.
+    if (lastSeen)
+        state.followStore();
     _private->scheduleLookForChanges();
     return context;
 }

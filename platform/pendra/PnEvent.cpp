@@ -195,16 +195,12 @@ void PnEvent::setConferenceURL(const std::optional<UxURL>& url)
 
 Ref<PnStructuredLocation> PnEvent::endLocation() const
 {
-    if (const auto location = singlePart<PnStructuredLocation>(*this, slot::endLocation))
-        return location;
-    const auto location = structuredLocation();
-    return location && location->geoLocation() ? location : nullptr;
+    return singlePart<PnStructuredLocation>(*this, slot::endLocation);
 }
 
 void PnEvent::setEndLocation(const Ref<PnStructuredLocation>& location)
 {
-    const bool isImplied = location && location->geoLocation() && location->isEqual(structuredLocation());
-    setParts(*this, slot::endLocation, {isImplied ? nullptr : location});
+    setParts(*this, slot::endLocation, {location});
 }
 
 Ref<PnStructuredLocation> PnEvent::travelStartLocation() const

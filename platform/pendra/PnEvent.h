@@ -104,7 +104,7 @@ public:
     std::optional<UxURL> conferenceURLForDisplay() const;
     void setConferenceURL(const std::optional<UxURL>& url);
 
-    /// Where the journey to the event ends: unless it was set, the structured location if that has a coordinate.
+    /// Where a journey that the event is ends, as the place of arrival; none unless it was set.
     Ref<PnStructuredLocation> endLocation() const;
     void setEndLocation(const Ref<PnStructuredLocation>& location);
     Ref<PnStructuredLocation> travelStartLocation() const;
@@ -133,6 +133,12 @@ public:
     bool currentUserMayActAsOrganizer() const { return isEditable(); }
     PnAttendeesStatus attendeesStatus() const;
     bool allowsAttendeesModifications() const;
+    /// Whether the attendee may join the event in the calendar: it needs a URL, and not one of an address-book group.
+    bool isValidAttendee(const Ref<PnAttendee>& attendee, const Ref<PnCalendar>& calendar) const;
+    /// The organizer may remove anyone; an invitee who forwards the event only those not sent it yet.
+    bool allowsAttendeeRemoval(const Ref<PnAttendee>& attendee) const;
+    /// Whether the attendee is the organizer, by address ignoring case.
+    bool organizerIsRepresentedByAttendee(const Ref<PnAttendee>& attendee) const;
     bool allowsParticipantStatusModifications() const;
     bool allowsResponseCommentModifications() const;
     bool allowsProposedTimeModifications() const;

@@ -104,8 +104,11 @@ public:
     /// Commits what comes from a server or a file, all or nothing: read-only calendars take it, and nobody is invited.
     bool importObjects(const std::vector<Ref<PnObject>>& objects, std::optional<UxError>* error = nullptr);
 
+    /// `lastSeen` is a copy of the object as the observer last saw it, for an object that was edited before its context
+    /// opened: the context first takes in what other connections have committed since, or reports the object gone;
+    /// the first save reports what changed since that sight, and a failed save goes back to it.
     Ref<PnEditingContext> openEditingContextWithObject(
-        const Ref<PnObject>& object, Weak<PnEditingContextObserver> observer);
+        const Ref<PnObject>& object, Weak<PnEditingContextObserver> observer, const Ref<PnObject>& lastSeen = nullptr);
     /// These three store the fields that changed, in one transaction that has reached the disk when they answer yes.
     /// After an error the context stays open, with its live edits.
     bool commitChangesFromEditingContextWithoutClosing(

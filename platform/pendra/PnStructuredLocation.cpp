@@ -2,6 +2,8 @@
 
 #include "pendra/PnObjectPrivate.h"
 
+#include <cstdio>
+
 namespace dayloom {
 
 using namespace pendra;
@@ -28,17 +30,54 @@ void PnStructuredLocation::setTitle(const std::optional<std::string>& title)
     set(*this, field::title, title);
 }
 
-std::optional<PnCoordinate> PnStructuredLocation::geoLocation() const
+std::optional<GvLocation> PnStructuredLocation::geoLocation() const
 {
     const auto latitude = get(*this, field::latitude);
     const auto longitude = get(*this, field::longitude);
-    return latitude && longitude ? std::optional(PnCoordinate{*latitude, *longitude}) : std::nullopt;
+    if (!latitude || !longitude)
+        return std::nullopt;
+    return GvLocation{.coordinate = {*latitude, *longitude},
+        .horizontalAccuracy = get(*this, field::horizontalAccuracy).value_or(0),
+        .verticalAccuracy = get(*this, field::verticalAccuracy).value_or(-1)};
 }
 
-void PnStructuredLocation::setGeoLocation(std::optional<PnCoordinate> coordinate)
+void PnStructuredLocation::setGeoLocation(const std::optional<GvLocation>& location)
 {
-    set(*this, field::latitude, coordinate ? std::optional(coordinate->latitude) : std::nullopt);
-    set(*this, field::longitude, coordinate ? std::optional(coordinate->longitude) : std::nullopt);
+    const auto part = [&](auto member) { return location ? std::optional((*location).*member) : std::nullopt; };
+    set(*this, field::latitude, location ? std::optional(location->coordinate.latitude) : std::nullopt);
+    set(*this, field::longitude, location ? std::optional(location->coordinate.longitude) : std::nullopt);
+    set(*this, field::horizontalAccuracy, part(&GvLocation::horizontalAccuracy));
+    set(*this, field::verticalAccuracy, part(&GvLocation::verticalAccuracy));
+}
+
+std::optional<std::string> PnStructuredLocation::address() const
+{
+    return get(*this, field::address);
+}
+
+void PnStructuredLocation::setAddress(const std::optional<std::string>& address)
+{
+    set(*this, field::address, address);
+}
+
+std::optional<std::string> PnStructuredLocation::geoURLString() const
+{
+    const auto location = geoLocation();
+    if (!location || !GvLocationCoordinate2DIsValid(location->coordinate))
+        return std::nullopt;
+    const auto number = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6f", value);
+        std::string result = text;
+        result.erase(result.find_last_not_of('0') + 1);
+        if (result.ends_with('.'))
+            result.pop_back();
+        return result == "-0" ? std::string("0") : result;
+    };
+    auto uri = "geo:" + number(location->coordinate.latitude) + ',' + number(location->coordinate.longitude);
+    if (location->horizontalAccuracy > 0)
+        uri += ";u=" + number(location->horizontalAccuracy);
+    return uri;
 }
 
 double PnStructuredLocation::radius() const
@@ -79,6 +118,23 @@ std::optional<std::string> PnStructuredLocation::voyraHandle() const
 void PnStructuredLocation::setVoyraHandle(const std::optional<std::string>& data)
 {
     set(*this, field::mapHandle, data);
+}
+
+ZebLocation PnStructuredLocation::zebLocation() const
+{
+    return {.title = title(), .address = address(), .location = geoLocation(), .type = ZebLocationType::Event};
+}
+
+Ref<PnStructuredLocation> PnStructuredLocation::locationWithZebLocation(const ZebLocation& location)
+{
+    const auto result = locationWithTitle(location.title ? location.title : location.address);
+    result->setAddress(location.address);
+    result->setGeoLocation(location.location ? location.location
+            : location.placemark             ? location.placemark->location
+                                             : std::nullopt);
+    if (location.placemark && location.placemark->region)
+        result->setRadius(location.placemark->region->radius);
+    return result;
 }
 
 }

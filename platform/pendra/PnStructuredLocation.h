@@ -1,17 +1,12 @@
 #pragma once
 
 #include "pendra/PnObject.h"
+#include "zebcore/ZebLocation.h"
 #include "zebcore/ZebRouteType.h"
 
 namespace dayloom {
 
-/// A place on the globe, in degrees.
-struct PnCoordinate {
-    double latitude = 0;
-    double longitude = 0;
-
-    bool operator==(const PnCoordinate&) const = default;
-};
+using PnCoordinate = GvLocationCoordinate2D;
 
 inline constexpr std::string_view PnRouteTypeDriving = ZebRouteType_Driving;
 inline constexpr std::string_view PnRouteTypeWalking = ZebRouteType_Walking;
@@ -25,8 +20,15 @@ public:
 
     std::optional<std::string> title() const;
     void setTitle(const std::optional<std::string>& title);
-    std::optional<PnCoordinate> geoLocation() const;
-    void setGeoLocation(std::optional<PnCoordinate> coordinate);
+    /// The coordinate with its accuracies; its altitude and time are not kept.
+    std::optional<GvLocation> geoLocation() const;
+    void setGeoLocation(const std::optional<GvLocation>& location);
+    void setGeoLocation(PnCoordinate coordinate) { setGeoLocation(GvLocation{.coordinate = coordinate}); }
+    /// The postal address, lines joined by newlines, where the place was looked up.
+    std::optional<std::string> address() const;
+    void setAddress(const std::optional<std::string>& address);
+    /// The coordinate as a "geo:" URI, with its uncertainty where known; none without a coordinate.
+    std::optional<std::string> geoURLString() const;
     /// In metres; 0 when unknown.
     double radius() const;
     void setRadius(double radius);
@@ -40,6 +42,11 @@ public:
     /// The map service's opaque reference to the place.
     std::optional<std::string> voyraHandle() const;
     void setVoyraHandle(const std::optional<std::string>& data);
+
+    /// The place as those who plan journeys speak of it.
+    ZebLocation zebLocation() const;
+    /// Keeps the title, the address and the coordinate; a placemark's region gives the radius.
+    static Ref<PnStructuredLocation> locationWithZebLocation(const ZebLocation& location);
 };
 
 }

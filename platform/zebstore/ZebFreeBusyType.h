@@ -1,5 +1,9 @@
 #pragma once
 
+#include "zebcore/ZebDateRange.h"
+
+#include <vector>
+
 namespace dayloom {
 
 /// What a server says of someone's time.
@@ -13,5 +17,15 @@ enum class ZebFreeBusyType {
     Unsupported = 5,
     Free = 6,
 };
+
+/// A stretch of someone's time and what they do in it.
+struct ZebFreeBusySpan {
+    ZebDateRange range;
+    ZebFreeBusyType type = ZebFreeBusyType::Busy;
+
+    bool operator==(const ZebFreeBusySpan&) const = default;
+};
+
+using ZebFreeBusySpans = std::vector<ZebFreeBusySpan>;
 
 }

@@ -30,9 +30,9 @@ class CalendarChooser : public testing::Test, public StoreFixture, public Window
 protected:
     CalendarChooser()
     {
-        chooser->gadget = gadget;
-        chooser->showCalendarName = true;
-        chooser->showCalendarSwatch = true;
+        chooser->setGadget(gadget);
+        chooser->setShowCalendarName(true);
+        chooser->setShowCalendarSwatch(true);
         chooser->setFrameSize({160, 22});
         showLoose(chooser);
         UxRunLoop::runPending();
@@ -73,7 +73,7 @@ TEST_F(CalendarChooser, ShowsItsOwnCalendarUntilTheListIsReadyAndOpensThenForAnE
     ASSERT_TRUE(chooser->menu()->isOpen()) << "the held click is replayed";
     EXPECT_THAT(menu(), ElementsAre("Home", "Work"));
     EXPECT_EQ(chooser->menu()->itemAtIndex(0)->indentationLevel(), 1);
-    EXPECT_EQ(as<ZebMenuItem>(chooser->selectedItem())->image(), as<ZebMenuItem>(chooser->selectedItem())->smallIcon);
+    EXPECT_EQ(as<ZebMenuItem>(chooser->selectedItem())->image(), as<ZebMenuItem>(chooser->selectedItem())->smallIcon());
     chooseFromOpenMenu("Home");
     EXPECT_EQ(selected(), "Home");
 }

@@ -15,7 +15,7 @@ struct InspectorButtons : testing::Test, WindowFixture {
     {
         popUp->addItemWithTitle("Every weekday", {}, 1);
         popUp->addItemWithTitle("Every week", {}, 2);
-        popUp->abbreviatedTitles["Every weekday"] = "Weekdays";
+        popUp->setAbbreviatedTitles({{"Every weekday", "Weekdays"}});
         popUp->setFrame({10, 10, 200, 24});
     }
 
@@ -38,15 +38,15 @@ TEST_F(InspectorButtons, ATitleIsAbbreviatedOnlyWhenItIsWiderThanItsRoomAtSelect
         {1, 0, false},
     };
     for (const auto& [tag, targetWidth, isAbbreviated] : cases) {
-        popUp->targetWidth = targetWidth;
+        popUp->setTargetWidth(targetWidth);
         EXPECT_TRUE(popUp->selectItemWithTag(tag));
-        EXPECT_EQ(popUp->cell()->useAlternateTitle, isAbbreviated) << tag << " in " << targetWidth;
+        EXPECT_EQ(popUp->cell()->useAlternateTitle(), isAbbreviated) << tag << " in " << targetWidth;
     }
 
     popUp->setFrameSize({full - 1, 24});
-    EXPECT_FALSE(popUp->cell()->useAlternateTitle) << "a resize does not decide again";
+    EXPECT_FALSE(popUp->cell()->useAlternateTitle()) << "a resize does not decide again";
     popUp->selectItemWithTag(1);
-    EXPECT_TRUE(popUp->cell()->useAlternateTitle) << "with no target width, the frame's counts";
+    EXPECT_TRUE(popUp->cell()->useAlternateTitle()) << "with no target width, the frame's counts";
     EXPECT_FALSE(popUp->selectItemWithTag(9));
 }
 
@@ -56,8 +56,8 @@ TEST_F(InspectorButtons, APopUpsTitleAttributesAreMadeOnceAndItsEdgesBelongToIts
     popUp->setTitleFont(UxFont::boldSystemFontOfSize(20));
     EXPECT_EQ(popUp->cell()->currentTitleAttributesWithColor(), first);
 
-    popUp->deemphasizedString = "week";
-    const auto title = popUp->cell()->styledTitle("Every weekday", popUp->deemphasizedString);
+    popUp->setDeemphasizedString("week");
+    const auto title = popUp->cell()->styledTitle("Every weekday", popUp->deemphasizedString());
     EXPECT_EQ(title.attributesAtIndex(6).foregroundColor, popUp->cell()->lightTextColor());
     EXPECT_EQ(title.attributesAtIndex(0).foregroundColor, popUp->cell()->textColor());
 

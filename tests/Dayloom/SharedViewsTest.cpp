@@ -60,12 +60,12 @@ TEST_F(SharedViews, ALayerBackedViewIsOpaqueOnlyWhenWhollySoAndStillsItsLayerAsA
 
     const auto disabled = [&](bool excludingPosition, bool excludingBounds) {
         DlmLayerBackedView::disableAnimatedActionsForLayer(*view->layer(), excludingPosition, excludingBounds);
-        return view->layer()->disabledActions.size();
+        return view->layer()->disabledActions().size();
     };
     EXPECT_EQ(disabled(false, false), 9u);
     EXPECT_EQ(disabled(true, false), 8u);
     EXPECT_EQ(disabled(true, true), 7u);
-    EXPECT_EQ(std::ranges::count(view->layer()->disabledActions, "position"), 0);
+    EXPECT_EQ(std::ranges::count(view->layer()->disabledActions(), "position"), 0);
 }
 
 TEST_F(SharedViews, LayoutHelpersPlaceViewsInsideAndBesideEachOther)
@@ -118,9 +118,9 @@ TEST_F(SharedViews, AnIgnoredScrollViewKeepsOrHidesItsChildren)
     showLoose(scrollView);
     EXPECT_EQ(scrollView->accessibilityText(UxAccessibilityAttribute::RoleDescription), "Scroll Area");
 
-    scrollView->accessibiltyIgnoredForNode = true;
+    scrollView->setAccessibiltyIgnoredForNode(true);
     EXPECT_THAT(window->accessibilityChildren(), ElementsAre(field));
-    scrollView->accessibiltyIgnoredForNodeAndChildren = true;
+    scrollView->setAccessibiltyIgnoredForNodeAndChildren(true);
     EXPECT_TRUE(window->accessibilityChildren().empty());
     EXPECT_EQ(scrollView->accessibilityHitTest(field->accessibilityFrame().center()), window);
 }
@@ -153,7 +153,6 @@ TEST_F(SharedViews, PlatformAdditionsRoundFocusSwatchAndRunWithAnAppearance)
     ASSERT_EQ(window->backingScaleFactor(), 1);
     for (const auto& [value, rounded] : {std::pair{7.0, 7.0}, {10.3, 10.0}, {10.5, 11.0}, {-10.5, -11.0}})
         EXPECT_EQ(ZebRoundToScreenScale(value), rounded) << value;
-    EXPECT_EQ(ZebOffsetToCenterNumberWithFont("not a day"), 0);
 
     EXPECT_EQ(colorSwatchForCalendarColor(red, true)->size(), (UxSize{10, 10}));
     EXPECT_EQ(colorSwatchForCalendarColor(red, false)->size(), (UxSize{9, 9}));

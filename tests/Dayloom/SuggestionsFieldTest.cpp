@@ -87,7 +87,7 @@ using SuggestionsField = FieldTest<DlmSuggestionsField>;
 TEST_F(SuggestionsField, AListHiddenForShortTextComesBackWithTheSameBatch)
 {
     finder->entries = {"New York", "Newark", "Nice"};
-    field->minimumQueryLength = 2;
+    field->setMinimumQueryLength(2);
     user.type("n");
     EXPECT_TRUE(finder->queries.empty());
     user.type("e");
@@ -104,7 +104,7 @@ TEST_F(SuggestionsField, AListHiddenForShortTextComesBackWithTheSameBatch)
 TEST_F(SuggestionsField, KeysMoveThroughTheListAndChoose)
 {
     finder->entries = {"New York", "Newark", "Nice"};
-    field->updateTextWithSelectedSuggestion = true;
+    field->setUpdateTextWithSelectedSuggestion(true);
     user.type("n");
     EXPECT_EQ(text(), "New York");
     EXPECT_EQ(selectedText(), "ew York");

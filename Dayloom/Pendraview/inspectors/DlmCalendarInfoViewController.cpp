@@ -2,6 +2,7 @@
 
 #include "Dayloom/Pendraview/inspectors/PnCalendarViewController.h"
 #include "basework/UxFormat.h"
+#include "basework/UxScopedValue.h"
 #include "paneforge/controls/UxAlert.h"
 #include "paneforge/windows/UxWindow.h"
 
@@ -68,6 +69,19 @@ void DlmCalendarInfoViewController::popoverDidShow(UxPopover& popover)
 
 bool DlmCalendarInfoViewController::popoverShouldClose(UxPopover& popover)
 {
+    const auto self = refTo(this);
+    _hasToldOfFailedSave = false;
+    bool isCommitted = false;
+    {
+        const UxScopedValue committing(_isCommittingToClose, true);
+        isCommitted = _calendarViewController->closeAndCommit();
+    }
+    // The rules of a failed save close the popover once the user is told. A refused commit keeps it open with what
+    // was typed, so that the user can try again; closing once more without an edit gives the changes up.
+    if (!isCommitted && !_hasToldOfFailedSave && !std::exchange(_hasToldOfRefusedCommit, true)) {
+        _tellOfUnsavedChanges();
+        return false;
+    }
     popover.setAnimates(true);
     return true;
 }
@@ -81,18 +95,39 @@ void DlmCalendarInfoViewController::popoverWillClose(UxPopover&)
 void DlmCalendarInfoViewController::popoverDidClose(UxPopover&)
 {
     setCalendar(nullptr);
+    _hasToldOfRefusedCommit = false;
     if (const auto listener = delegate())
         listener->calendarInfoViewControllerDidClosePopover(*this);
 }
 
+void DlmCalendarInfoViewController::didCommitItem()
+{
+    if (!_isCommittingToClose)
+        _popover->close();
+}
+
+void DlmCalendarInfoViewController::didSaveItem()
+{
+    if (!_isCommittingToClose)
+        _hasToldOfRefusedCommit = false;
+}
+
 void DlmCalendarInfoViewController::controllerCouldNotSaveWithError(const UxError&)
+{
+    _tellOfUnsavedChanges();
+    if (_isCommittingToClose)
+        _hasToldOfFailedSave = true;
+    else
+        _popover->close();
+}
+
+void DlmCalendarInfoViewController::_tellOfUnsavedChanges() const
 {
     const UxAlert alert{.messageText = localizedString("Daywise was unable to save changes"),
         .informativeText = localizedString(
             "There was an internal error attempting to save this calendar. The changes made were not saved."),
         .buttonTitles = {localizedString("OK")}};
     alert.runModal();
-    _popover->close();
 }
 
 }

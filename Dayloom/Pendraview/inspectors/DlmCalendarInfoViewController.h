@@ -19,7 +19,8 @@ public:
     virtual void calendarInfoViewControllerDidClosePopover(DlmCalendarInfoViewController&) {}
 };
 
-/// A calendar's inspector in a popover. Closing it in any way commits the calendar; it may then show another.
+/// A calendar's inspector in a popover. Closing it in any way commits the calendar; it may then show another. When the
+/// store refuses that commit, the user is told and the popover stays open, until it is closed again without an edit.
 class DlmCalendarInfoViewController : public UxViewController,
                                       public UxPopoverDelegate,
                                       public PnViewWindowControllerPrivate {
@@ -41,16 +42,24 @@ public:
     bool popoverShouldClose(UxPopover& popover) override;
     void popoverWillClose(UxPopover&) override;
     void popoverDidClose(UxPopover&) override;
-    void didCommitItem() override { _popover->close(); }
+    void didCommitItem() override;
+    void didSaveItem() override;
     void controllerCouldNotSaveWithError(const UxError&) override;
 
 protected:
     void loadView() override;
 
 private:
+    void _tellOfUnsavedChanges() const;
+
     Ref<PnCalendarViewController> _calendarViewController;
     Ref<UxPopover> _popover;
     Weak<DlmCalendarInfoViewDelegate> _delegate;
+    /// The calendar is being committed because the popover is asked to close, which then closes it or not.
+    bool _isCommittingToClose = false;
+    bool _hasToldOfFailedSave = false;
+    /// The user has heard that the store refused the commit, and has edited nothing since.
+    bool _hasToldOfRefusedCommit = false;
 };
 
 }

@@ -26,10 +26,10 @@ void PnCalendarViewController::_buildBody()
 {
     const auto& body = bodyContainer();
     const auto sharees = make<PnUIGadgetContainer>(refTo(this));
-    sharees->selectsFirstKeyViewOnClick = true;
-    sharees->accessibilityDescription = localizedString("Attendees section");
-    sharees->shouldDisplayDividerAboveBlock = sharees->shouldDisplayDividerBelowBlock =
-        weakly(sharees.get(), &PnUIGadgetContainer::shouldDisplay);
+    sharees->setSelectsFirstKeyViewOnClick(true);
+    sharees->setAccessibilityDescription(localizedString("Attendees section"));
+    sharees->setShouldDisplayDividerAboveBlock(weakly(sharees.get(), &PnUIGadgetContainer::shouldDisplay));
+    sharees->setShouldDisplayDividerBelowBlock(weakly(sharees.get(), &PnUIGadgetContainer::shouldDisplay));
     body->addSubitem(sharees);
     const auto publicRow = make<PnUIPublicCalendarGadget>(refTo(this));
     const auto subscriptionRow = make<PnUISubscriptionURLGadget>(refTo(this));
@@ -67,7 +67,7 @@ void PnReminderListViewController::init(Ref<PnViewControllerSettings> settings)
     const auto remindSection = PnUIGadgetContainer::fixedContainer(refTo(this));
     remindSection->setSpacing(10, 9, 0);
     bodyContainer()->addSubitem(remindSection);
-    bodyContainer()->shouldDisplayDividerBelowBlock = PnUIGadgetContainer::always;
+    bodyContainer()->setShouldDisplayDividerBelowBlock(PnUIGadgetContainer::always);
     updateAllContainers();
 }
 

@@ -51,7 +51,7 @@ void setSpacingAboveAttachments(
 void PnEventViewController::_setDividerRules(const Sections& sections)
 {
     const auto above = [](const Ref<PnUIGadgetContainer>& section, Condition condition) {
-        section->shouldDisplayDividerAboveBlock = std::move(condition);
+        section->setShouldDisplayDividerAboveBlock(std::move(condition));
     };
     for (const auto& section : {sections.suggestedTimes, _inviteesContainer, sections.notes})
         above(section, PnUIGadgetContainer::always);
@@ -59,7 +59,7 @@ void PnEventViewController::_setDividerRules(const Sections& sections)
     above(sections.attachment, noneShown({sections.notes, sections.url}));
     above(sections.grouped, noneShown({sections.notes, sections.url, sections.attachment}));
     above(sections.map, noneShown({sections.grouped, sections.notes, sections.url, sections.attachment}));
-    _dateTimeContainer->shouldDisplayDividerExpandedAboveBlock = noneShown({sections.junkRow});
+    _dateTimeContainer->setShouldDisplayDividerExpandedAboveBlock(noneShown({sections.junkRow}));
 
     const Condition bodyOverflows =
         weakly(this, [this] { return bodyContainer()->view()->frame().height > scrollView()->frame().height; });
@@ -72,8 +72,8 @@ void PnEventViewController::_setDividerRules(const Sections& sections)
         above(_dateTimeContainer, anyShown({sections.conference}));
         above(sections.comments, bodyOverflows);
         above(sections.buttons, both(bodyOverflows, noneShown({sections.comments})));
-        sections.grouped->shouldDisplayDividerBelowBlock =
-            either(weakly(this, [this] { return !settings()->hideButtons; }), whileExpanded(sections.grouped));
+        sections.grouped->setShouldDisplayDividerBelowBlock(
+            either(weakly(this, [this] { return !settings()->hideButtons; }), whileExpanded(sections.grouped)));
     }
 }
 

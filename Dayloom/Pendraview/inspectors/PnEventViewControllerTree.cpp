@@ -6,6 +6,7 @@
 #include "Dayloom/Pendraview/inspectors/PnUIAcceptMaybeDeclineGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnUIAddIgnoreGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnUISendRevertGadget.h"
+#include "Dayloom/PnUIEditingField.h"
 #include "Dayloom/gadgets/PnUIAbstractTimeZoneGadget.h"
 #include "Dayloom/gadgets/PnUIAllDayGadget.h"
 #include "Dayloom/gadgets/PnUIAttachmentGadget.h"
@@ -21,6 +22,7 @@
 #include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "Dayloom/gadgets/PnUIURLGadget.h"
+#include "Dayloom/people/PnUIAttendeesGadget.h"
 #include "zebcore/ZebPerfLog.h"
 
 namespace dayloom {
@@ -32,9 +34,10 @@ enum class Click { Nothing, Opens, OpensAndFocuses };
 Ref<PnUIGadgetContainer> makeSection(PnViewController& inspector, Click click, std::string name = {})
 {
     auto section = make<PnUIGadgetContainer>(refTo(&inspector));
-    section->accessibilityDescription = std::move(name);
-    section->ignoresMouseEvents = section->doNotPassdownExpandedState = click == Click::Nothing;
-    section->selectsFirstKeyViewOnClick = click == Click::OpensAndFocuses;
+    section->setAccessibilityDescription(std::move(name));
+    section->setIgnoresMouseEvents(click == Click::Nothing);
+    section->setDoNotPassdownExpandedState(click == Click::Nothing);
+    section->setSelectsFirstKeyViewOnClick(click == Click::OpensAndFocuses);
     return section;
 }
 
@@ -57,7 +60,7 @@ void PnEventViewController::init(Ref<PnViewControllerSettings> settings)
     Sections sections;
     _buildHeader(sections);
     if (this->settings()->miniInspector) {
-        headerContainer()->shouldDisplayDividerBelowBlock = PnUIGadgetContainer::always;
+        headerContainer()->setShouldDisplayDividerBelowBlock(PnUIGadgetContainer::always);
         _titleLocationContainer->setSpacing(0, 10, 0);
     } else {
         _buildBody(sections);
@@ -75,12 +78,12 @@ void PnEventViewController::_buildHeader(Sections& sections)
 {
     _titleLocationContainer = makeSection(*this, Click::Nothing, localizedString("Title and location section"));
     _titleGadget = make<PnUITitleCalendarCompositeGadget>(refTo(this));
-    _titleGadget->titleGadget()->textField()->suppressKeystrip = true;
+    _titleGadget->titleGadget()->textField()->setSuppressKeystrip(true);
     _titleLocationContainer->addSubitem(_titleGadget);
     headerContainer()->addSubitem(_titleLocationContainer);
 
     sections.conference = makeSection(*this, Click::Nothing, localizedString("Conference call link section"));
-    sections.conference->shouldDisplayDividerAboveBlock = PnUIGadgetContainer::always;
+    sections.conference->setShouldDisplayDividerAboveBlock(PnUIGadgetContainer::always);
     sections.conference->addSubitemsByClasses<PnUIConferenceURLGadget>();
     headerContainer()->addSubitem(sections.conference);
     sections.junkRow = make<PnUIJunkGadget>(refTo(this));
@@ -90,19 +93,22 @@ void PnEventViewController::_buildHeader(Sections& sections)
 void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
 {
     _dateTimeContainer = makeSection(*this, Click::Opens, localizedString("Date and time section"));
-    _dateTimeContainer->canBecomeKey = true;
+    _dateTimeContainer->setCanBecomeKey(true);
     _dateTimeContainer->addSubitemsByClasses<PnUIDateTimeSummaryGadget, PnUINewEventSummaryGadget>();
     const auto start = make<PnUIStartTimeGadget>(refTo(this));
     _dateTimeContainer->addSubitems({make<PnUIAllDayGadget>(refTo(this)), start});
-    _dateTimeContainer->firstGadget = start;
+    _dateTimeContainer->setFirstGadget(start);
     _dateTimeContainer->addSubitemsByClasses<PnUIEndTimeGadget, PnUITimeZoneGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUIAvailabilityGadget, PnUIPrivateGadget>();
 
     sections.suggestedTimes =
         makeSection(*this, Click::OpensAndFocuses, localizedString("Suggested alternative times section"));
-    sections.suggestedTimes->canBecomeKey = true;
+    sections.suggestedTimes->setCanBecomeKey(true);
 
     _inviteesContainer = makeSection(*this, Click::OpensAndFocuses, localizedString("Attendees section"));
+    _attendeesGadget = make<PnUIAttendeesGadget>(refTo(this));
+    _attendeesGadget->textField()->setSuppressKeystrip(true);
+    _inviteesContainer->addSubitem(_attendeesGadget);
 }
 
 void PnEventViewController::_buildNoteSections(Sections& sections)
@@ -118,7 +124,7 @@ void PnEventViewController::_buildNoteSections(Sections& sections)
     sections.groupedAttachmentRow = attachment;
 
     sections.grouped = makeSection(*this, Click::OpensAndFocuses, localizedString("Notes, Attachment and URL section"));
-    sections.grouped->canBecomeKey = true;
+    sections.grouped->setCanBecomeKey(true);
     sections.grouped->addSubitems({note, url, attachment, make<PnUINoteURLAttachmentSummaryGadget>(refTo(this))});
 
     sections.notes = makeSection(*this, Click::OpensAndFocuses, localizedString("Notes section"));

@@ -26,7 +26,7 @@ void PnReminderViewController::init(Ref<PnReminderViewControllerSettings> settin
     const auto remind = _makeRemindSection();
     const auto priorityAndNotes = _makePriorityAndNotesSection(*settings);
     // Without a remind-me row between them, the title's divider is the one line above the priority.
-    priorityAndNotes->shouldDisplayDividerAboveBlock = weakly(remind.get(), &PnUIGadgetContainer::shouldDisplay);
+    priorityAndNotes->setShouldDisplayDividerAboveBlock(weakly(remind.get(), &PnUIGadgetContainer::shouldDisplay));
     bodyContainer()->addSubitems({remind, priorityAndNotes});
     bodyContainer()->setSpacing(0, 4, 0);
     if (!settings->hideButtons)
@@ -45,8 +45,8 @@ void PnReminderViewController::_buildHeader()
         _titleGadget = make<PnUITitleGadget>(refTo(this));
         headerContainer()->addSubitem(_titleGadget);
     }
-    _titleGadget->textField()->suppressKeystrip = true;
-    headerContainer()->shouldDisplayDividerBelowBlock = PnUIGadgetContainer::always;
+    _titleGadget->textField()->setSuppressKeystrip(true);
+    headerContainer()->setShouldDisplayDividerBelowBlock(PnUIGadgetContainer::always);
 }
 
 Ref<PnUIGadgetContainer> PnReminderViewController::_makeRemindSection()

@@ -21,8 +21,8 @@ void PnShareSheetReminderCalendarViewController::init(Ref<PnViewControllerSettin
 {
     PnViewController::init(std::move(settings));
     const auto row = make<PnUICalendarGadget>(refTo(this));
-    row->calendarPicker()->showButtonBorder = false;
-    row->calendarPicker()->showCalendarSwatch = false;
+    row->calendarPicker()->setShowButtonBorder(false);
+    row->calendarPicker()->setShowCalendarSwatch(false);
     showOnlyRow(*this, row);
 }
 

@@ -1,5 +1,6 @@
 #include "Dayloom/Pendraview/inspectors/PnUIShareSheetGadgets.h"
 
+#include "Dayloom/Pendraview/PnViewController.h"
 #include "basework/UxFormat.h"
 #include "pendra/PnObject.h"
 

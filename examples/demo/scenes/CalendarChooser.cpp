@@ -10,9 +10,9 @@ namespace {
 Ref<PnUICalendarPopUpButton> chooser(const Ref<PnCalendarItem>& item, bool showName, bool isReadOnly = false)
 {
     auto button = make<PnUICalendarPopUpButton>(nullptr);
-    button->showCalendarName = showName;
-    button->showCalendarSwatch = true;
-    button->showButtonBorder = true;
+    button->setShowCalendarName(showName);
+    button->setShowCalendarSwatch(true);
+    button->setShowButtonBorder(true);
     button->setIsReadOnly(isReadOnly);
     button->setItem(item);
     return button;

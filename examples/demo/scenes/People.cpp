@@ -141,7 +141,7 @@ const Scene suggestions("suggestions", [](Stage& stage) {
     const auto people = peopleFinder(stage);
 
     const auto place = make<DlmSuggestionsField>();
-    place->updateTextWithSelectedSuggestion = true;
+    place->setUpdateTextWithSelectedSuggestion(true);
     place->setSuggestionsDelegate(places);
     place->setPlaceholderString("Location");
     const auto address = make<DlmAutoCompleteField>();

@@ -261,6 +261,7 @@ void UxDatePickerCell::selectElement(std::optional<std::size_t> index)
 {
     if (index && (*index >= textElements().size() || !isEditableElement(textElements()[*index])))
         index.reset();
+    _hasMovedOnByItself = false;
     if (index == _selected)
         return;
     endTyping();
@@ -313,6 +314,7 @@ bool UxDatePickerCell::handleKey(const UxEvent& event)
 {
     if (event.type != UxEventType::KeyDown || !isEnabled() || isGraphical())
         return false;
+    const bool hasMovedOnByItself = std::exchange(_hasMovedOnByItself, false);
     const auto& key = event.charactersIgnoringModifiers;
     if (key == UxUpArrowFunctionKey || key == UxDownArrowFunctionKey) {
         if (!_selected)
@@ -340,6 +342,9 @@ bool UxDatePickerCell::handleKey(const UxEvent& event)
         _typeLetter(event.characters);
         return true;
     }
+    // A separator typed after an element that filled up has nothing left to finish: the next one is selected already.
+    if (hasMovedOnByItself && *_selected > 0 && textElements()[*_selected - 1].literal.find(typed) != std::string::npos)
+        return true;
     // Typing the separator that follows an element finishes it.
     const auto next = *_selected + 1;
     if (next < textElements().size() && textElements()[next].literal.find(typed) != std::string::npos) {
@@ -401,6 +406,7 @@ void UxDatePickerCell::_typeDigit(int digit)
         if (int(candidate.size()) >= range.digits) {
             endTyping();
             _moveSelection(1);
+            _hasMovedOnByItself = true;
         } else {
             propertiesDidChange(Change::Size);
         }
@@ -414,8 +420,10 @@ void UxDatePickerCell::_typeDigit(int digit)
     _pending = isFull ? std::string{} : candidate;
     if (number >= range.least && number <= range.most)
         _applyComponent(element.kind, element.letter, number);
-    if (isFull)
+    if (isFull) {
         _moveSelection(1);
+        _hasMovedOnByItself = true;
+    }
     propertiesDidChange(Change::Looks);
 }
 

@@ -164,6 +164,8 @@ private:
     std::optional<std::size_t> _selected;
     std::string _pending;
     bool _isValueHalfTyped = false;
+    /// The last digit filled its element and moved the selection on, so a separator typed next is not one more move.
+    bool _hasMovedOnByItself = false;
     UxDate _displayedMonth;
     mutable std::vector<Element> _textElements;
     mutable bool _areElementsStale = true;

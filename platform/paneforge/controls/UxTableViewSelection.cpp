@@ -36,8 +36,8 @@ bool UxTableView::performClickOnRow(int row)
     if (!isEnabled() || !canSelectRow(row))
         return false;
     const auto self = refTo(this);
-    _selectForUser({row}, row);
     _clickedRow = row;
+    _selectForUser({row}, row);
     sendAction();
     return true;
 }
@@ -67,8 +67,11 @@ void UxTableView::mouseDown(const UxEvent& event)
     const int row = _clickedRow = rowAtPoint(locationOf(event));
     if (row == noRow)
         return _selectForUser({}, noRow);
-    if (!canSelectRow(row))
-        return;
+    if (!canSelectRow(row)) {
+        // The click proposes no change, yet the delegate may answer it, as a list does that selects the item
+        // below a header that it refuses.
+        return _selectForUser(_selection, _leadRow);
+    }
 
     if (_allowsMultipleSelection && has(event.modifierFlags, UxEventModifierFlags::Shift))
         return _extendSelectionTo(row);
@@ -112,6 +115,7 @@ void UxTableView::mouseUp(const UxEvent& event)
 void UxTableView::keyDown(const UxEvent& event)
 {
     const int end = numberOfRows();
+    _clickedRow = noRow;
     switch (event.keyCode) {
     case UxKeyCode::Up: return _moveSelectionTo(selectableRowAfter(_leadRow == noRow ? end : _leadRow, -1), event);
     case UxKeyCode::Down: return _moveSelectionTo(selectableRowAfter(_leadRow, 1), event);

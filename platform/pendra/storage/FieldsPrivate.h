@@ -158,6 +158,9 @@ inline constexpr Field<double> radius{"radius"};
 inline constexpr Text routeType{"routeType"};
 inline constexpr Text contactAddress{"contactAddress"};
 inline constexpr Text mapHandle{"mapHandle"};
+inline constexpr Number horizontalAccuracy{"hAccuracy"};
+inline constexpr Number verticalAccuracy{"vAccuracy"};
+inline constexpr Text address{"address"};
 
 // Rules
 inline constexpr Field<PnRecurrenceFrequency> frequency{"frequency"};

@@ -47,7 +47,7 @@ struct ContainerTree : testing::Test, InspectorFixture {
     {
         const auto container = make<PnUIGadgetContainer>(inspector);
         container->addSubitems(items);
-        container->accessibilityDescription = std::move(name);
+        container->setAccessibilityDescription(std::move(name));
         return container;
     }
 

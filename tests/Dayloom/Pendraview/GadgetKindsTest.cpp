@@ -61,7 +61,7 @@ struct GroupedInspector : PnViewController {
             {PnChangedTitle, [](const auto& item) { return item.title(); }},
         };
         group = make<PnUIGadgetContainer>(self);
-        group->canBecomeKey = true;
+        group->setCanBecomeKey(true);
         group->addSubitem(make<SummaryRow>(self, "Add Notes, Location or Title", std::nullopt));
         PnUIIsolateableSingleViewGadget::Group members;
         for (const auto& [key, read] : texts) {

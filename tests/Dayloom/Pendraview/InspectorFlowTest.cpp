@@ -109,12 +109,43 @@ TEST_F(InspectorFlow, EditsAfterAnImplicitCommitAreKept)
     typeIntoTitle(" at noon");
     EXPECT_TRUE(inspector->closeAndCommit());
     EXPECT_EQ(committed(event)->title(), "Lunch at noon");
-    EXPECT_NE(inspector->editingContext(), nullptr);
+    EXPECT_EQ(inspector->editingContext(), nullptr);
 
-    typeIntoTitle(" today");
+    // The next keystroke opens a context, which reports it to the rows that follow the title.
+    resetCounters();
+    typeIntoTitle("!");
+    EXPECT_NE(inspector->editingContext(), nullptr);
+    EXPECT_GT(inspector->footerLine->refreshes, 0);
     inspector->commitObject();
-    EXPECT_EQ(committed(event)->title(), "Lunch at noon today");
+    EXPECT_EQ(committed(event)->title(), "Lunch at noon!");
     EXPECT_EQ(inspector->object(), event);
+}
+
+TEST_F(InspectorFlow, AfterAClosingCommitTheNextEditFirstCatchesUpWithTheStore)
+{
+    const auto event = storedEvent("Lunch");
+    show(event);
+    ASSERT_TRUE(inspector->closeAndCommit());
+    const auto elsewhere = committed(event);
+    elsewhere->setNotes("Bring the figures");
+    ASSERT_TRUE(elsewhere->eventStore()->saveObject(elsewhere));
+    UxRunLoop::runUntilIdle();
+
+    typeIntoTitle("!");
+    EXPECT_EQ(event->notes(), "Bring the figures");
+    EXPECT_EQ(inspector->title->field->stringValue(), "Lunch!");
+    inspector->commitObject();
+    EXPECT_EQ(committed(event)->title(), "Lunch!");
+    EXPECT_EQ(committed(event)->notes(), "Bring the figures");
+
+    // Gone from the file meanwhile, the event is found gone by the commit that shows the next one.
+    ASSERT_TRUE(inspector->closeAndCommit());
+    ASSERT_TRUE(elsewhere->eventStore()->removeObject(committed(event)));
+    UxRunLoop::runUntilIdle();
+    host->calls.clear();
+    inspector->setObject(storedEvent("Dinner"));
+    EXPECT_THAT(host->calls, testing::Contains("eventDidBecomeNil"));
+    EXPECT_EQ(committed(event), nullptr);
 }
 
 TEST_F(InspectorFlow, FailedImplicitCommitLeavesTheNextObjectShown)

@@ -144,6 +144,20 @@ TEST_F(InspectorLayout, WithoutAScreenThereIsNoMaximumHeight)
     EXPECT_GT(inspector->viewContainer()->frame().height, 0);
 }
 
+TEST_F(InspectorLayout, TopLevelContainersStandAboveEachOtherAndTabWrapsFromTheFooterToTheHeader)
+{
+    show({300, 200});
+    const auto header = inspector->headerContainer();
+    const auto body = inspector->bodyContainer();
+    const auto footer = inspector->footerContainer();
+    EXPECT_EQ(header->nextContainer(), body);
+    EXPECT_EQ(body->nextContainer(), footer);
+    EXPECT_EQ(footer->nextContainer(), header);
+    EXPECT_EQ(header->previousContainer(), nullptr) << "nothing stands above the header";
+    EXPECT_EQ(body->previousContainer(), header);
+    EXPECT_EQ(footer->previousContainer(), body);
+}
+
 TEST_F(InspectorLayout, MiniInspectorIsAHeaderTiedToTheBottom)
 {
     settings->miniInspector = true;
@@ -151,7 +165,7 @@ TEST_F(InspectorLayout, MiniInspectorIsAHeaderTiedToTheBottom)
     EXPECT_EQ(inspector->bodyContainer(), nullptr);
     EXPECT_EQ(inspector->footerContainer(), nullptr);
     EXPECT_EQ(inspector->scrollView(), nullptr);
-    EXPECT_EQ(inspector->headerContainer()->nextContainer.lock(), inspector->headerContainer());
+    EXPECT_EQ(inspector->headerContainer()->nextContainer(), inspector->headerContainer());
     EXPECT_EQ(bottomView(), inspector->headerContainer()->view());
     EXPECT_EQ(inspector->bottomConstraint()->constant(), -12);
     EXPECT_TRUE(inspector->isTopLevelScrollEnabled());
@@ -320,7 +334,7 @@ TEST_F(ContainerSpacing, LastRowOfTheInspectorTakesTheLastBottomSpacing)
 
 TEST_F(ContainerSpacing, EmptyContainerHasNoHeightButKeepsItsDividers)
 {
-    section->shouldDisplayDividerBelowBlock = PnUIGadgetContainer::always;
+    section->setShouldDisplayDividerBelowBlock(PnUIGadgetContainer::always);
     for (const auto& row : section->subItems())
         static_cast<TextRow&>(*row).alwaysShown = false;
     section->updateGadgetVisibility();
@@ -347,9 +361,9 @@ TEST_F(ContainerSpacing, DividersFollowTheirRules)
     EXPECT_EQ(section->topDivider()->frame().width, section->view()->frame().width);
 
     bool holds = false;
-    section->shouldDisplayDividerExpandedAboveBlock = [&](const auto&) { return holds; };
-    section->shouldDisplayDividerBelowBlock = [&](const auto&) { return holds; };
-    section->shouldDisplayDividerAboveBlock = [&](const auto&) { return holds; };
+    section->setShouldDisplayDividerExpandedAboveBlock([&](const auto&) { return holds; });
+    section->setShouldDisplayDividerBelowBlock([&](const auto&) { return holds; });
+    section->setShouldDisplayDividerAboveBlock([&](const auto&) { return holds; });
     section->view()->setNeedsDisplay();
     EXPECT_FALSE(drawn(section->topDivider()));
     holds = true;

@@ -15,7 +15,7 @@ struct InspectorSections : testing::Test, InspectorFixture {
     {
         inspector = make<SectionedInspector>(settings);
         for (const auto& section : {inspector->where, inspector->notesSection})
-            section->selectsFirstKeyViewOnClick = true;
+            section->setSelectsFirstKeyViewOnClick(true);
         showInspector(inspector, storedEvent("Lunch"));
         return inspector;
     }
@@ -138,7 +138,7 @@ TEST_F(InspectorSections, SpaceAndReturnOpenTheFocusedSectionAtItsFirstField)
             user.press(Key::Tab);
         // Focus on the notes section has closed the place's, which animates first.
         user.wait(0.3);
-        SCOPED_TRACE(section->accessibilityDescription);
+        SCOPED_TRACE(section->accessibilityDescription());
         ASSERT_EQ(focus(), section->view());
         user.type("x");
         EXPECT_FALSE(section->isExpanded());

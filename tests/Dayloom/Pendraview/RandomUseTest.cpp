@@ -395,7 +395,7 @@ struct RandomUse : testing::Test, InspectorFixture {
             }
             other->saveObject(read);
         }
-        UxRunLoop::runPending();
+        UxRunLoop::runUntilIdle();
     }
 
     void changeClockOrZone()
@@ -411,7 +411,7 @@ struct RandomUse : testing::Test, InspectorFixture {
         note("move to " + zone.name());
         UxTimeZone::setDefaultTimeZone(zone);
         ZebChronometry::postTimeZoneChanged();
-        UxRunLoop::runPending();
+        UxRunLoop::runUntilIdle();
     }
 
     void switchEvent()
@@ -426,9 +426,12 @@ struct RandomUse : testing::Test, InspectorFixture {
         note("show " + next->title().value_or("(untitled)"));
         host->calls.clear();
         inspector->setEvent(next);
-        UxRunLoop::runPending();
+        UxRunLoop::runUntilIdle();
         const bool wasRefused = std::ranges::count(host->calls, "couldNotSave") > 0;
-        if (before && interruptions() == alertsBefore && !wasRefused && next->uniqueIdentifier() != before->identifier)
+        // An event left on show by a closing commit hears of its removal elsewhere only when the next commit comes.
+        const bool wasRemoved = std::ranges::count(host->calls, "eventDidBecomeNil") > 0;
+        if (before && interruptions() == alertsBefore && !wasRefused && !wasRemoved
+            && next->uniqueIdentifier() != before->identifier)
             expectStoredAsShown(*before);
     }
 
@@ -449,7 +452,7 @@ struct RandomUse : testing::Test, InspectorFixture {
         host->calls.clear();
         const auto alertsBefore = interruptions();
         const bool committed = inspector->commitButtonPressed();
-        UxRunLoop::runPending();
+        UxRunLoop::runUntilIdle();
         if (committed && inspector && interruptions() == alertsBefore && !inspector->isObjectDifferentFromCommitted()) {
             if (const auto now = shown())
                 expectStoredAsShown(*now);
@@ -486,7 +489,7 @@ struct RandomUse : testing::Test, InspectorFixture {
         if (titles.empty() || chance(4)) {
             note("close the menu");
             menu->cancelTracking();
-            UxRunLoop::runPending();
+            UxRunLoop::runUntilIdle();
             return;
         }
         const auto title = pick(titles);
@@ -540,7 +543,9 @@ struct RandomUse : testing::Test, InspectorFixture {
         } else {
             releaseFromInside();
         }
-        UxRunLoop::runPending();
+        // Each act waits for the work that it sent to other threads, such as the calendar menu's list, so that a
+        // seed replays the same run however fast those threads are.
+        UxRunLoop::runUntilIdle();
     }
 
     void run(unsigned long seed, unsigned long count)

@@ -120,9 +120,9 @@ struct SectionedInspector : PnViewController {
     {
         const auto container = make<PnUIGadgetContainer>(refTo(this));
         container->addSubitems(items);
-        container->accessibilityDescription = std::move(name);
-        container->canBecomeKey = true;
-        container->firstGadget = firstGadget;
+        container->setAccessibilityDescription(std::move(name));
+        container->setCanBecomeKey(true);
+        container->setFirstGadget(firstGadget);
         container->setSpacing(6, 8, 6, 8, 2, 4);
         return container;
     }

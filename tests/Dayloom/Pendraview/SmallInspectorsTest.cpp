@@ -8,10 +8,13 @@
 #include "Dayloom/Pendraview/inspectors/PnShareSheetViewControllers.h"
 #include "Dayloom/Pendraview/inspectors/PnUIShareSheetGadgets.h"
 #include "Dayloom/PnUIButton.h"
+#include "Dayloom/PnUIPopUpButton.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "basework/UxRunLoop.h"
 #include "paneforge/controls/UxAlert.h"
+#include "support/WriteLock.h"
 #include "support/library/InspectorFixture.h"
+#include "support/ui/Menus.h"
 
 #include <gmock/gmock.h>
 
@@ -111,6 +114,32 @@ TEST_F(ReminderInspector, DoneCommitsAndTheStripTogglesCompletionAtOnce)
     EXPECT_TRUE(committed(reminder)->isCompleted());
 }
 
+TEST_F(ReminderInspector, ACommitThatClosesLeavesNoContextUntilTheNextEdit)
+{
+    host->closesOnCommit = true;
+    const auto reminder = storedReminder("Renew passport");
+    const auto inspector = show(reminder);
+    const auto picker = as<PnUIPopUpButton>(viewWithText(inspector->view(), "None"));
+    ASSERT_NE(picker, nullptr);
+    choose(user, picker, "High");
+    user.click(doneButton(*inspector));
+    EXPECT_EQ(committed(reminder)->priority(), 1);
+    EXPECT_EQ(inspector->editingContext(), nullptr);
+
+    // Still on show, the reminder can be edited again, and the next commit stores that edit.
+    user.click(inspector->titleGadget()->textField());
+    user.press(Key::End);
+    user.type(" today");
+    ASSERT_NE(inspector->editingContext(), nullptr);
+    EXPECT_EQ(inspector->titleGadget()->textField()->stringValue(), "Renew passport today");
+    host->calls.clear();
+    user.click(doneButton(*inspector));
+    EXPECT_EQ(committed(reminder)->title(), "Renew passport today");
+    EXPECT_EQ(committed(reminder)->priority(), 1);
+    EXPECT_EQ(inspector->editingContext(), nullptr);
+    EXPECT_THAT(host->calls, testing::Contains("didCommitItem"));
+}
+
 TEST_F(ReminderInspector, TheStripsFixedAnswers)
 {
     const auto inspector = show(storedReminder("Renew passport"));
@@ -194,7 +223,7 @@ TEST_F(CalendarInspector, AReminderListAddsItsAlertSectionBelowTheCalendarsRows)
     EXPECT_TRUE(as<PnUIFamilySummaryGadget>(sections.at(sections.size() - 2)));
     const auto remind = as<PnUIGadgetContainer>(sections.back());
     ASSERT_TRUE(remind);
-    EXPECT_TRUE(remind->ignoresMouseEvents && remind->doNotPassdownExpandedState);
+    EXPECT_TRUE(remind->ignoresMouseEvents() && remind->doNotPassdownExpandedState());
     EXPECT_EQ(remind->getSpacingForKey(PnUIGadgetContainerTopSpacing), 10);
     EXPECT_TRUE(inspector->bodyContainer()->shouldDrawBottomDivider());
     EXPECT_EQ(inspector->emptyPlaceholderTitleString(), "Reminder List Title");
@@ -348,6 +377,58 @@ TEST_F(CalendarPopover, AFailedSaveIsToldInAnAlertAndThenThePopoverCloses)
                     "save this calendar. The changes made were not saved."));
     EXPECT_FALSE(info->popover()->isShown());
     EXPECT_EQ(committed(home)->title(), "Home");
+}
+
+TEST_F(CalendarPopover, AClosingCommitThatTheStoreRefusesIsToldAndKeepsWhatWasTyped)
+{
+    std::vector<std::string> alerts;
+    UxAlert::setPresenter([&](const UxAlert& alert) {
+        alerts.push_back(alert.messageText);
+        return std::size_t(0);
+    });
+    store->setLockTimeout(0.01);
+    const auto home = storedCalendar("Home");
+    const auto rename = [&](std::string_view addition) {
+        user.click(titleField());
+        user.press(Key::End);
+        user.type(addition);
+    };
+
+    // Once the other writer is done, closing again stores the name.
+    open(home);
+    rename(" and garden");
+    auto lock = std::make_unique<WriteLock>(store->path());
+    info->dismissPopover();
+    user.wait(1);
+    EXPECT_THAT(alerts, ElementsAre("Daywise was unable to save changes"));
+    EXPECT_TRUE(info->popover()->isShown());
+    EXPECT_THAT(listener->calls, IsEmpty());
+    EXPECT_EQ(titleField()->stringValue(), "Home and garden");
+    EXPECT_EQ(committed(home)->title(), "Home");
+    lock.reset();
+    info->dismissPopover();
+    user.wait(1);
+    EXPECT_FALSE(info->popover()->isShown());
+    EXPECT_EQ(committed(home)->title(), "Home and garden");
+    EXPECT_THAT(listener->calls, ElementsAre("will close", "did close"));
+
+    // Told, the user may close it all the same; an edit in between earns another warning.
+    alerts.clear();
+    listener->calls.clear();
+    open(home);
+    lock = std::make_unique<WriteLock>(store->path());
+    rename(" shed");
+    info->dismissPopover();
+    rename("s");
+    info->dismissPopover();
+    EXPECT_EQ(alerts.size(), 2u);
+    EXPECT_TRUE(info->popover()->isShown());
+    info->dismissPopover();
+    user.wait(1);
+    EXPECT_EQ(alerts.size(), 2u);
+    EXPECT_FALSE(info->popover()->isShown());
+    EXPECT_THAT(listener->calls, ElementsAre("will close", "did close"));
+    EXPECT_EQ(committed(home)->title(), "Home and garden");
 }
 
 }

@@ -207,6 +207,7 @@ TEST(OccurrenceUtilities, TablesHaveTheirEntriesAndNothingElse)
     // Rounded to whole pixels of the screen.
     EXPECT_EQ(ZebOffsetToCenterNumberWithFont("4"), -1);
     EXPECT_EQ(ZebOffsetToCenterNumberWithFont("12"), 0);
+    EXPECT_EQ(ZebOffsetToCenterNumberWithFont("not a day"), 0);
 
     const auto dots = DlmOccurrenceUtilities::dotIconTextDifferencesForFontSize();
     EXPECT_EQ(dots.forFontSize(8), -2);

@@ -592,7 +592,7 @@ TEST_F(EventBox, InsideAWidgetTheBoxSpeaksForItself)
         "Lunch at Cafe Roma. Starts on June 10, 2026 at 12:00 PM and ends at 1:00 PM., All attendees accepted., "
         "Attachment available");
     EXPECT_EQ(box->accessibilityText(UxAccessibilityAttribute::Help), "This event belongs to calendar \"Work\".");
-    EXPECT_FALSE(box->titleField()->accessibiltyIgnoredForNodeAndChildren);
+    EXPECT_FALSE(box->titleField()->accessibiltyIgnoredForNodeAndChildren());
 }
 
 TEST_F(EventBox, SpokenDatesAndStatesFollowTheEvent)

@@ -57,7 +57,7 @@ struct MiniMonth : testing::Test, WindowFixture, StoreFixture {
     }
 
     DlmDayMiniMonthDayCell& cell(int day) const { return *month->thisMonthsDayCells().at(day - 1); }
-    UxPoint on(int day) const { return cell(day).frame.center(); }
+    UxPoint on(int day) const { return cell(day).frame().center(); }
 
     Ref<UxPasteboard> eventPasteboard() const
     {
@@ -114,9 +114,9 @@ TEST_F(MiniMonth, TheGridHasTheRowsThatTheMonthNeeds)
         show(date);
         EXPECT_EQ(month->numberOfRows(), rows) << date;
         EXPECT_EQ(month->allDayCells().size(), 7u * rows) << date;
-        EXPECT_EQ(clockText(month->allDayCells().front()->date), firstShown);
+        EXPECT_EQ(clockText(month->allDayCells().front()->date()), firstShown);
         for (const auto& day : month->thisMonthsDayCells())
-            EXPECT_EQ(month->weekRowForDayCell(*day), day->weekRow);
+            EXPECT_EQ(month->weekRowForDayCell(*day), day->weekRow());
     }
 
     style->showsNeighboringDays = false;
@@ -125,16 +125,16 @@ TEST_F(MiniMonth, TheGridHasTheRowsThatTheMonthNeeds)
         const auto& days = month->thisMonthsDayCells();
         EXPECT_EQ(month->allDayCells(), days);
         EXPECT_EQ(days.size(), static_cast<size_t>(month->calendar().daysInMonthOfDate(*month->month())));
-        EXPECT_EQ(dayInCalendar(days.front()->date, month->calendar()), 1);
+        EXPECT_EQ(dayInCalendar(days.front()->date(), month->calendar()), 1);
     }
 }
 
 TEST_F(MiniMonth, SpareRoomGoesToTheFirstColumnsAndRows)
 {
     show("2026-08-15", {150, 117});
-    EXPECT_EQ(cell(1).frame, (UxRect{129, 83, 21, 17}));
-    EXPECT_EQ(cell(4).frame, (UxRect{44, 66, 22, 17}));
-    EXPECT_EQ(cell(30).frame, (UxRect{0, 0, 22, 16}));
+    EXPECT_EQ(cell(1).frame(), (UxRect{129, 83, 21, 17}));
+    EXPECT_EQ(cell(4).frame(), (UxRect{44, 66, 22, 17}));
+    EXPECT_EQ(cell(30).frame(), (UxRect{0, 0, 22, 16}));
 }
 
 TEST_F(MiniMonth, PaddingsSpacingAndWeekNumbersPlaceTheGridInBothDirections)
@@ -161,8 +161,8 @@ TEST_F(MiniMonth, PaddingsSpacingAndWeekNumbersPlaceTheGridInBothDirections)
     for (const auto& [isRightToLeft, first, last, weekNumbersX, separatorX] : cases) {
         UxApplication::setRightToLeft(isRightToLeft);
         show("2026-06-10");
-        EXPECT_EQ(cell(1).frame, first) << isRightToLeft;
-        EXPECT_EQ(cell(30).frame, last) << isRightToLeft;
+        EXPECT_EQ(cell(1).frame(), first) << isRightToLeft;
+        EXPECT_EQ(cell(30).frame(), last) << isRightToLeft;
 
         const auto isWeekNumberAt = [&](double x) {
             for (double y = first.y; y < first.maxY(); ++y) {
@@ -184,14 +184,14 @@ TEST_F(MiniMonth, PaddingsSpacingAndWeekNumbersPlaceTheGridInBothDirections)
         EXPECT_FALSE(looksLike(separatorAt(1), style->weekNumberSeparatorColor));
         EXPECT_FALSE(looksLike(separatorAt(160), style->weekNumberSeparatorColor));
         EXPECT_TRUE(
-            looksLike(colorAt(month, {std::floor(cell(3).frame.midX()), 164}), style->weekdayNameSeparatorColor));
+            looksLike(colorAt(month, {std::floor(cell(3).frame().midX()), 164}), style->weekdayNameSeparatorColor));
     }
 }
 
 TEST_F(MiniMonth, TheDefaultHeaderIsTheWeekdayRowAndCirclesKeepClearOfTheBottom)
 {
     show("2026-06-10", {210, 97});
-    EXPECT_EQ(cell(1).frame, (UxRect{30, 64, 30, 16}));
+    EXPECT_EQ(cell(1).frame(), (UxRect{30, 64, 30, 16}));
     EXPECT_TRUE(month->previousMonthButton()->isHidden() && month->nextMonthButton()->isHidden());
     EXPECT_TRUE(month->monthNameField()->isHidden());
 
@@ -199,7 +199,7 @@ TEST_F(MiniMonth, TheDefaultHeaderIsTheWeekdayRowAndCirclesKeepClearOfTheBottom)
     style->dayBackgroundIsCircle = true;
     month->setNeedsDisplay();
     window->displayIfNeeded();
-    EXPECT_EQ(cell(30).frame.y, 4);
+    EXPECT_EQ(cell(30).frame().y, 4);
 }
 
 TEST_F(MiniMonth, ADayFillsItsShapeWhenMarkedAndOutlinesItUnderThePointer)
@@ -236,16 +236,16 @@ TEST_F(MiniMonth, ADayFillsItsShapeWhenMarkedAndOutlinesItUnderThePointer)
             UxFont::systemFontOfSize(12), UxColor::labelColor(), UxTextAlignment::Right);
         auto& cell = *host->cell;
         cell.setStringValue("");
-        cell.dayBackgroundColor = red;
-        cell.alwaysDrawsBackground = alwaysDraws;
-        cell.isHovered = isHovered;
-        cell.backgroundSizeIsStatic = isStatic;
-        cell.backgroundSize = {22, 21};
-        cell.backgroundHasRoundedCorners = isRounded;
-        cell.backgroundXOffset = 5;
+        cell.setBackground({.color = red,
+            .alwaysDraws = alwaysDraws,
+            .hasRoundedCorners = isRounded,
+            .xOffset = 5,
+            .sizeIsStatic = isStatic,
+            .size = {22, 21}});
+        cell.setIsHovered(isHovered);
         showLoose(host);
         window->displayIfNeeded();
-        EXPECT_EQ(cell.frame, (UxRect{100, 40, 30, 20}));
+        EXPECT_EQ(cell.frame(), (UxRect{100, 40, 30, 20}));
 
         const auto isRed = [&](double x, double y) { return looksLike(colorAt(host, {x, y}), red); };
 
@@ -316,21 +316,24 @@ TEST_F(MiniMonth, ClicksSelectAndDragsScrubWhileTheDelegateRebuilds)
     show("2026-06-10");
     host->onDate = [this](UxDate date) { month->updateWithDate(date, true); };
     user.moveMouse(month, on(3));
-    EXPECT_TRUE(cell(3).isHovered);
+    EXPECT_TRUE(cell(3).isHovered());
     user.moveMouseAway();
-    EXPECT_FALSE(cell(3).isHovered);
+    EXPECT_FALSE(cell(3).isHovered());
 
     user.mouseDown(month, on(12));
     user.moveMouse(month, on(19));
-    month->supportsScrubbing = false;
+    month->setSupportsScrubbing(false);
     user.moveMouse(month, on(20));
     user.mouseUp();
     EXPECT_THAT(host->calls, ElementsAre("select 06-12", "show 06-19"));
 
-    month->supportsHovering = false;
+    user.moveMouse(month, on(5));
+    ASSERT_TRUE(cell(5).isHovered());
+    month->setSupportsHovering(false);
+    EXPECT_FALSE(cell(5).isHovered()) << "turning hovering off clears the outline";
     window->displayIfNeeded();
     user.moveMouse(month, on(4));
-    EXPECT_FALSE(cell(4).isHovered);
+    EXPECT_FALSE(cell(4).isHovered());
 }
 
 TEST_F(MiniMonth, AMonthMadeWithoutAFrameFollowsThePointerOnceItHasOne)
@@ -342,7 +345,7 @@ TEST_F(MiniMonth, AMonthMadeWithoutAFrameFollowsThePointerOnceItHasOne)
     showLoose(month);
     window->displayIfNeeded();
     user.moveMouse(month, on(3));
-    EXPECT_TRUE(cell(3).isHovered);
+    EXPECT_TRUE(cell(3).isHovered());
 }
 
 TEST_F(MiniMonth, ArrowsDoWhatTheirLabelsSayInBothDirections)
@@ -356,7 +359,7 @@ TEST_F(MiniMonth, ArrowsDoWhatTheirLabelsSayInBothDirections)
         EXPECT_EQ(left->accessibilityText(UxAccessibilityAttribute::Description),
             isRightToLeft ? "next month" : "previous month");
         EXPECT_EQ(month->monthNameField()->stringValue(), isRightToLeft ? "October 2026" : "August 2026");
-        EXPECT_EQ(cell(6).frame.x > cell(7).frame.x, isRightToLeft);
+        EXPECT_EQ(cell(6).frame().x > cell(7).frame().x, isRightToLeft);
     }
     EXPECT_THAT(host->calls, ElementsAre("back", "forward"));
 }
@@ -399,7 +402,7 @@ TEST_F(MiniMonth, ADragThatRestsOnADayShowsIt)
     host->dragged = newEvent("Lunch");
     user.dragOver(month, eventPasteboard(), on(17), host);
     user.moveMouse(month, on(18));
-    EXPECT_TRUE(cell(18).isHovered && host->calls.empty());
+    EXPECT_TRUE(cell(18).isHovered() && host->calls.empty());
     user.wait(2);
     EXPECT_THAT(host->calls, ElementsAre("show 06-18"));
 }
@@ -415,7 +418,7 @@ TEST_F(MiniMonth, AssistiveTechnologyFindsAGridOfDays)
     const auto day = grid->accessibilityChildren()[16];
     EXPECT_THAT(month->axSelectedChildren(), ElementsAre(day));
     EXPECT_EQ(day->accessibilityParent(), grid);
-    EXPECT_EQ(day->accessibilityFrame(), month->convertRectToScreen(cell(17).frame));
+    EXPECT_EQ(day->accessibilityFrame(), month->convertRectToScreen(cell(17).frame()));
 }
 
 TEST_F(MiniMonth, TheGridIsOneElementThatOnlyAnswers)
@@ -436,7 +439,7 @@ TEST_F(MiniMonth, TheGridIsOneElementThatOnlyAnswers)
     for (const auto attribute : grid->accessibilityAttributeNames())
         EXPECT_FALSE(grid->accessibilityIsAttributeSettable(attribute));
     EXPECT_TRUE(grid->accessibilityActionNames().empty());
-    EXPECT_EQ(grid->accessibilityHitTest(month->convertRectToScreen(cell(5).frame).center()), grid);
+    EXPECT_EQ(grid->accessibilityHitTest(month->convertRectToScreen(cell(5).frame()).center()), grid);
 }
 
 }

@@ -183,6 +183,77 @@ TEST_F(DateRows, ATypedTimeIsTakenWholeAndOnlyThenMovedPastTheStart)
     EXPECT_EQ(workspace->beeps, 0);
 }
 
+TEST_F(DateRows, ADateTypedAsTheLocaleWritesItIsStoredWithItsYear)
+{
+    struct Case {
+        std::string_view locale;
+        std::string_view date;
+        /// Typed into the start's time after a Tab, when not empty.
+        std::string_view time;
+        std::string_view expectedStart;
+        std::string_view expectedEnd;
+    };
+    // The first element is the month in en_US, the day in de_DE and the year in ja_JP. A separator typed after an
+    // element that filled up by itself is the move already made; after one that has room for more, it moves on.
+    const Case cases[] = {
+        {"en_US", "06/12/2026", "", "2026-06-12 10:00", "2026-06-12 11:30"},
+        {"en_US", "6/12/2026", "", "2026-06-12 10:00", "2026-06-12 11:30"},
+        {"en_US", "06122026", "", "2026-06-12 10:00", "2026-06-12 11:30"},
+        {"en_US", "1/3/2027", "", "2027-01-03 10:00", "2027-01-03 11:30"},
+        {"en_US", "7/4/27", "", "2027-07-04 10:00", "2027-07-04 11:30"},
+        {"en_US", "06/12/2026", "2:30p", "2026-06-12 14:30", "2026-06-12 16:00"},
+        {"de_DE", "12.6.2026", "", "2026-06-12 10:00", "2026-06-12 11:30"},
+        {"de_DE", "12.06.2026", "", "2026-06-12 10:00", "2026-06-12 11:30"},
+        {"de_DE", "12062026", "", "2026-06-12 10:00", "2026-06-12 11:30"},
+        {"de_DE", "3.1.27", "", "2027-01-03 10:00", "2027-01-03 11:30"},
+        {"de_DE", "12.6.2026", "9:05", "2026-06-12 09:05", "2026-06-12 10:35"},
+        {"ja_JP", "2026/06/12", "", "2026-06-12 10:00", "2026-06-12 11:30"},
+        {"ja_JP", "2026/6/12", "", "2026-06-12 10:00", "2026-06-12 11:30"},
+        {"ja_JP", "20260612", "", "2026-06-12 10:00", "2026-06-12 11:30"},
+        {"ja_JP", "27/1/3", "", "2027-01-03 10:00", "2027-01-03 11:30"},
+        {"ja_JP", "2026/6/12", "14:30", "2026-06-12 14:30", "2026-06-12 16:00"},
+    };
+    for (const auto& c : cases) {
+        UxLocale::setCurrentLocale(UxLocale::withIdentifier(c.locale));
+        const auto event = storedEvent("Review", "2026-06-10 10:00", "2026-06-10 11:30");
+        showEvent(event);
+        user.click(startControl()->textDatePicker(), UxPoint{4, 8});
+        user.type(c.date);
+        user.press(Key::Tab);
+        if (!c.time.empty()) {
+            user.type(c.time);
+            user.press(Key::Tab);
+        }
+        inspector->commitObject();
+        const auto label = std::string(c.locale) + " " + std::string(c.date) + " " + std::string(c.time);
+        const auto stored = committed(event);
+        EXPECT_EQ(clockText(*stored->startDate()), c.expectedStart) << label;
+        EXPECT_EQ(clockText(*stored->endDate()), c.expectedEnd) << label;
+        EXPECT_EQ(clockText(*startControl()->dateValue()), c.expectedStart) << label;
+    }
+    EXPECT_EQ(workspace->beeps, 0);
+}
+
+TEST_F(DateRows, AYearStillBeingTypedIsPartOfWhatTheRowsHandOverBeforeACommit)
+{
+    // In the month's own field, and in the row's field once Escape has put the month away.
+    for (const bool inTheMonth : {true, false}) {
+        const auto event = storedEvent("Review", "2026-06-10 10:00", "2026-06-10 11:30");
+        showEvent(event);
+        user.click(startControl()->textDatePicker(), UxPoint{4, 8});
+        if (!inTheMonth)
+            user.press(Key::Escape);
+        user.type("9999");
+        inspector->savePendingChanges();
+        const auto handedOver = std::pair{event->startDate(), event->endDate()};
+
+        inspector->setEvent(storedEvent("Lunch"));
+        const auto stored = committed(event);
+        EXPECT_EQ(clockText(*stored->startDate()), "2099-09-09 10:00") << inTheMonth;
+        EXPECT_EQ(std::pair(stored->startDate(), stored->endDate()), handedOver) << inTheMonth;
+    }
+}
+
 TEST_F(DateRows, AClickOnTheEndsDateEndsTheEditOfTheStartsTime)
 {
     const auto event = storedEvent("Review", "2026-06-10 10:00", "2026-06-10 11:00");

@@ -78,7 +78,7 @@ TEST_F(TimeZonePicker, OtherKeepsTheSevenNewestZonesAndNeverMovesOneAlreadyKept)
 
 TEST_F(TimeZonePicker, ShownZonesGoToTheTopAndDuplicateNamesAreClarified)
 {
-    picker->includeGMT = true;
+    picker->setIncludeGMT(true);
     picker->selectTimeZone(zone("Asia/Tokyo"));
     EXPECT_EQ(menuTitles().front(), picker->fullNameForTimeZone(zone("Asia/Tokyo")));
     EXPECT_EQ(picker->cell()->menuItem()->title(), picker->fullNameForTimeZone(zone("Asia/Tokyo")));
@@ -86,7 +86,7 @@ TEST_F(TimeZonePicker, ShownZonesGoToTheTopAndDuplicateNamesAreClarified)
     // Two zones that share a generic name are told apart by their identifiers, even with short labels.
     UxUserDefaults::standardUserDefaults().setObjectForKey(
         std::vector<std::string>{"America/Detroit", "America/New_York"}, RecentlyUsedTimeZonesKey);
-    picker->useShortenedLabels = true;
+    picker->setUseShortenedLabels(true);
     picker->selectTimeZone(zone("America/New_York"));
     const auto name = picker->fullNameForTimeZone(zone("America/New_York"));
     ASSERT_EQ(name, picker->fullNameForTimeZone(zone("America/Detroit")));
@@ -101,10 +101,10 @@ TEST_F(TimeZonePicker, ShownZonesGoToTheTopAndDuplicateNamesAreClarified)
 
 TEST_F(TimeZonePicker, NoZoneShowsFloatingWhereOfferedAndElseUTC)
 {
-    picker->includeGMT = true;
+    picker->setIncludeGMT(true);
     picker->selectTimeZone(std::nullopt);
     EXPECT_EQ(picker->selectedItem()->tag(), static_cast<long>(DlmTimeZonePickerTag::UTC));
-    picker->supportsFloating = true;
+    picker->setSupportsFloating(true);
     picker->selectTimeZone(std::nullopt);
     EXPECT_EQ(picker->selectedItem()->title(), "Floating");
     EXPECT_EQ(menuTitles().back(), "Other\u2026");

@@ -50,7 +50,7 @@ TEST(CandidateKeystrip, ShowsTheFirstThreeTitledCandidatesAndNoEmptyTitle)
     EXPECT_EQ(item->identifier(), keystripIdentifierCandidate);
     EXPECT_THAT(strip->keystrip()->defaultItemIdentifiers(), ElementsAre(keystripIdentifierCandidate));
     EXPECT_EQ(strip->keystrip()->principalItemIdentifier(), keystripIdentifierCandidate);
-    EXPECT_FALSE(item->allowsCollapsing);
+    EXPECT_FALSE(item->allowsCollapsing());
 
     const struct {
         KqResults candidates;
@@ -140,7 +140,7 @@ TEST_F(FieldKeystrip, TheStripOffersTheSuggestionsAndAFingerChoosesOne)
 
 TEST_F(FieldKeystrip, WithoutSuggestionsTheStripMayOfferTheFieldsOwnTextOnOneLine)
 {
-    field->showStringValueInKeystrip = true;
+    field->setShowStringValueInKeystrip(true);
     field->keystrip();
     EXPECT_THAT(shownTitles(*field->candidateKeystrip()), ElementsAre("Oslo", "Osaka", "Ostend"))
         << "a suggestion that is text is its own title";
@@ -148,7 +148,7 @@ TEST_F(FieldKeystrip, WithoutSuggestionsTheStripMayOfferTheFieldsOwnTextOnOneLin
     field->setStringValue("Zanzibar\nharbour");
     EXPECT_THAT(shownTitles(*field->candidateKeystrip()), ElementsAre("Zanzibar harbour"));
 
-    field->suppressKeystrip = true;
+    field->setSuppressKeystrip(true);
     EXPECT_EQ(field->keystrip(), nullptr);
 }
 

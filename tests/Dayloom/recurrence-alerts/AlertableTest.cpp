@@ -118,5 +118,45 @@ TEST_F(Alertable, OnlyAReminderHasAPerson)
     EXPECT_EQ(alertableFor(list)->personIdentifier(), std::nullopt);
 }
 
+TEST_F(Alertable, ANewPlaceKeepsAReminderLeavingButAListAlwaysArrives)
+{
+    const GvLocation harbour{.coordinate = {53.5, -0.1}};
+    for (const auto& object : std::vector<Ref<PnObject>>{reminder, list}) {
+        const auto alerts = alertableFor(object);
+        alerts->setLocation(harbour, "1 Quay Street", "Home Office", 150);
+        EXPECT_EQ(alerts->proximity(), PnAlarmProximity::Arriving);
+        alerts->setProximity(PnAlarmProximity::Leaving);
+        alerts->setLocation(harbour, "2 Quay Street", "", 400);
+
+        const auto place = alerts->structuredLocation();
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->radius(), 400);
+        EXPECT_EQ(place->divivuvOdorEntityID(), std::nullopt);
+        EXPECT_EQ(alerts->preferredLocationString(), "2 Quay Street");
+    }
+    EXPECT_EQ(alertableFor(reminder)->proximity(), PnAlarmProximity::Leaving);
+    EXPECT_EQ(alertableFor(list)->proximity(), PnAlarmProximity::Arriving);
+    EXPECT_EQ(reminder->alarms().size(), 1u);
+    EXPECT_EQ(list->alarms().size(), 1u);
+
+    alertableFor(reminder)->setLocation(harbour, "1 Quay Street", "Home Office", 150);
+    EXPECT_EQ(alertableFor(reminder)->preferredLocationString(), "Home Office");
+    EXPECT_EQ(alertableFor(reminder)->completeLocationString(), "Home Office\n1 Quay Street");
+    EXPECT_EQ(alertableFor(list)->completeLocationString(), "2 Quay Street");
+}
+
+TEST_F(Alertable, TheSamePlaceIsOneLessThanTenMetresAway)
+{
+    const GvLocation harbour{.coordinate = {53.5, -0.1}};
+    EXPECT_FALSE(locationIsEqualTo(*reminder, harbour));
+    setLocation(*reminder, harbour, "Harbour", "", 100);
+    EXPECT_TRUE(
+        locationIsEqualTo(*reminder, GvLocation{.coordinate = GvCoordinateAtDistance(harbour.coordinate, 9.9, 90)}));
+    EXPECT_FALSE(
+        locationIsEqualTo(*reminder, GvLocation{.coordinate = GvCoordinateAtDistance(harbour.coordinate, 10.0, 90)}));
+    EXPECT_FALSE(locationIsEqualTo(*reminder, std::nullopt));
+    EXPECT_EQ(locationAddress(*reminder), "Harbour");
+}
+
 }
 }

@@ -236,5 +236,57 @@ TEST_F(ReminderHelpers, TheSingleAlarmIsTheFirstToGoOffAndANewOneWithoutADateCou
     EXPECT_TRUE(placeOnly->hasLocationAlarm());
 }
 
+TEST_F(ReminderHelpers, ATypedTimeThatHasPassedTodayIsDueTomorrowAndLeavesTheTitle)
+{
+    UxClock::stopAt(dateAt("2026-06-10 18:00"));
+    const auto reminder = PnReminder::reminderWithEventStore(store);
+    EXPECT_TRUE(updateWithDataDetectionForUserString(*reminder, "Call the bank at 5pm", std::nullopt));
+    EXPECT_EQ(timeText(reminder->dueDate()), "2026-06-11 17:00");
+    EXPECT_EQ(timeText(alarmTime(*reminder)), "2026-06-11 17:00");
+    EXPECT_EQ(reminder->title(), "Call the bank");
+
+    const auto dayOnly = PnReminder::reminderWithEventStore(store);
+    EXPECT_TRUE(updateWithDataDetectionForUserString(*dayOnly, "Water plants tomorrow", std::nullopt));
+    EXPECT_EQ(timeText(dayOnly->dueDate()), "2026-06-11 12:00");
+    EXPECT_EQ(dayOnly->title(), "Water plants tomorrow");
+
+    const auto today = PnReminder::reminderWithEventStore(store);
+    EXPECT_TRUE(updateWithDataDetectionForUserString(*today, "Buy milk today", std::nullopt));
+    EXPECT_EQ(today->dueDate(), std::nullopt);
+    EXPECT_FALSE(updateWithDataDetectionForUserString(*today, "Buy milk", std::nullopt));
+}
+
+TEST_F(ReminderHelpers, AStoredReminderWithADueDateKeepsItAndItsNotesGainTheLink)
+{
+    const auto reminder = storedReminder("Crash");
+    reminder->setDueDate(dateAt("2026-06-12 09:00"));
+    reminder->setNotes("Seen twice");
+    stored(reminder);
+
+    updateWithDataDetectionForUserString(*reminder, "Fix crash at 5pm <tellbug://42>", std::nullopt);
+    EXPECT_EQ(timeText(reminder->dueDate()), "2026-06-12 09:00");
+    EXPECT_EQ(reminder->title(), "Fix crash at 5pm");
+    EXPECT_EQ(reminder->notes(), "Seen twice\ntellbug://42");
+    updateWithDataDetectionForUserString(*reminder, "Fix crash <tellbug://42>", std::nullopt);
+    EXPECT_EQ(reminder->notes(), "Seen twice\ntellbug://42");
+
+    const auto linkOnly = PnReminder::reminderWithEventStore(store);
+    updateWithDataDetectionForUserString(*linkOnly, "tellbug://7", std::nullopt);
+    EXPECT_EQ(linkOnly->title(), "tellbug://7");
+    EXPECT_EQ(linkOnly->notes(), std::nullopt);
+}
+
+TEST_F(ReminderHelpers, AReminderFromTypedTextCanRequireADate)
+{
+    EXPECT_EQ(reminderFromString("Buy milk", std::nullopt, store, true), nullptr);
+    const auto reminder = reminderFromString("Buy milk", std::nullopt, store, false);
+    ASSERT_NE(reminder, nullptr);
+    EXPECT_TRUE(reminder->isNew());
+    EXPECT_TRUE(reminder->calendar()->isEqual(store->defaultCalendarForNewReminders()));
+    const auto dated = reminderFromString("Buy milk on Friday", dateAt("2026-06-10 08:00"), store, true);
+    ASSERT_NE(dated, nullptr);
+    EXPECT_EQ(timeText(dated->dueDate()), "2026-06-12 12:00");
+}
+
 }
 }

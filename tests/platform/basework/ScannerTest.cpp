@@ -1,4 +1,5 @@
 #include "basework/UxScanner.h"
+#include "basework/UxString.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,0 +1,121 @@
+#include "basework/UxClock.h"
+#include "basework/UxFiles.h"
+#include "basework/UxRunLoop.h"
+#include "contacts/HjRecentContactsLibrary.h"
+#include "support/Surroundings.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace dayloom {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> addresses(const std::vector<HjRecent>& recents)
+{
+    std::vector<std::string> result;
+    for (const auto& recent : recents)
+        result.push_back(recent.address);
+    return result;
+}
+
+HjRecentEvent use(std::string address, std::string name, HjAddressKind kind = HjAddressKind::Email)
+{
+    return HjRecentContactsLibrary::recentEventForAddress(std::move(address), std::move(name), kind, UxClock::now(),
+        std::nullopt, {}, HjRecentEventOptions::UserInitiated);
+}
+
+HjSearchQuery query(std::string_view term, std::string_view domain = HjRecentsDomainCalendar)
+{
+    return HjSearchQuery::searchQueryForSearchTerm(term, {}, std::nullopt, domain);
+}
+
+TEST(Recents, AreKeptByDomainInAFileTheLatestFirstAndMatchedByWordsOrAddress)
+{
+    const auto path = (scratchFolder() / "data" / "recents.sqlite").string();
+    {
+        const auto library = make<HjRecentContactsLibrary>(path);
+        EXPECT_TRUE(library->recordContactEvents(
+            {use("ann@x.org", "Ann Lee"), use("bob@x.org", "Bob Émile")}, HjRecentsDomainCalendar, "cloud"));
+        UxClock::advance(60);
+        EXPECT_TRUE(library->recordContactEvents(
+            {use("ANN@x.org", "Ann B. Lee"), use("", "Nobody")}, HjRecentsDomainCalendar, "cloud"));
+        EXPECT_TRUE(library->recordContactEvents(
+            {use("Pier 39", "Pier", HjAddressKind::MapLocation)}, HjRecentsDomainNudgelistLocation, std::nullopt));
+    }
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    const auto library = make<HjRecentContactsLibrary>(path);
+    const auto all = library->recentsMatching(query(""));
+    ASSERT_THAT(addresses(all), ElementsAre("ANN@x.org", "bob@x.org"));
+    EXPECT_EQ(all[0].displayName, "Ann B. Lee");
+    EXPECT_EQ(all[0].weight, 2);
+    EXPECT_EQ(all[0].sendingAddress, "cloud");
+    EXPECT_THAT(addresses(library->recentsMatching(query("emi"))), ElementsAre("bob@x.org"));
+    EXPECT_THAT(addresses(library->recentsMatching(query("b."))), ElementsAre("ANN@x.org"));
+    EXPECT_THAT(addresses(library->recentsMatching(query("ob"))), ElementsAre());
+    EXPECT_THAT(
+        addresses(library->recentsMatching(query("pier", HjRecentsDomainNudgelistLocation))), ElementsAre("Pier 39"));
+
+    auto other = query("");
+    other.sendingAddress = "other";
+    EXPECT_THAT(addresses(library->recentsMatching(other)), ElementsAre());
+    other.sendingAddress.reset();
+    other.preferredKinds = {HjAddressKind::PhoneNumber};
+    EXPECT_THAT(addresses(library->recentsMatching(other)), ElementsAre());
+
+    EXPECT_TRUE(library->removeRecent("ann@X.org", HjAddressKind::Email, HjRecentsDomainCalendar));
+    EXPECT_THAT(addresses(library->recentsMatching(query(""))), ElementsAre("bob@x.org"));
+}
+
+TEST(Recents, SearchTextCannotChangeTheQuery)
+{
+    const auto library = make<HjRecentContactsLibrary>("");
+    library->recordContactEvents({use("ann@x.org", "Ann"), use("50%_off@x.org", "Sale")}, HjRecentsDomainCalendar, {});
+    for (const auto* term : {"%", "_", "' OR 1=1 --", "\\"})
+        EXPECT_THAT(addresses(library->recentsMatching(query(term))), ElementsAre()) << term;
+    EXPECT_THAT(addresses(library->recentsMatching(query("50%_"))), ElementsAre("50%_off@x.org"));
+    EXPECT_THAT(addresses(library->recentsMatching(query("ann@x.org'; DROP TABLE recents; --"))), ElementsAre());
+    EXPECT_EQ(library->recentsMatching(query("")).size(), 2u);
+}
+
+TEST(Recents, KeepTheMetadataOfAPlaceAsItWasGiven)
+{
+    const auto library = make<HjRecentContactsLibrary>("");
+    const UxPropertyList metadata(UxPropertyList::Dictionary{{"latitude", 52.52}, {"longitude", 13.405},
+        {"addressArray", std::vector<std::string>{"Unter den Linden 1", "Berlin"}}, {"radius", 70.1},
+        {"voyraHandle", UxData{std::string("\0\x01\xff", 3)}}});
+    auto event = use("Unter den Linden 1, Berlin", "Forum", HjAddressKind::MapLocation);
+    event.metadata = metadata;
+    library->recordContactEvents(
+        {event, use("Nowhere", "Nowhere", HjAddressKind::MapLocation)}, HjRecentsDomainCalendar, {});
+
+    std::optional<std::vector<HjRecent>> found;
+    library->performRecentsSearch(
+        HjSearchQuery::searchQueryForSearchTerm("", {HjAddressKind::MapLocation}, {}, HjRecentsDomainCalendar),
+        UxQueue::main(), [&](auto recents) { found = recents; });
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return found.has_value(); }, 10));
+    ASSERT_EQ(found->size(), 2u);
+    const auto& forum = (*found)[0].address == "Nowhere" ? (*found)[1] : (*found)[0];
+    EXPECT_EQ(forum.metadata, metadata);
+    EXPECT_EQ(forum.metadata["voyraHandle"].data()->bytes, std::string("\0\x01\xff", 3));
+    const auto& nowhere = (*found)[0].address == "Nowhere" ? (*found)[0] : (*found)[1];
+    EXPECT_FALSE(nowhere.metadata);
+}
+
+TEST(Recents, AFileOfAnotherKindIsLeftAloneAndRefusesUses)
+{
+    const auto path = (scratchFolder() / "recents.sqlite").string();
+    writeToFileAtomically("not a database", path);
+    const auto library = make<HjRecentContactsLibrary>(path);
+    bool told = true;
+    EXPECT_FALSE(library->recordContactEvents(
+        {use("ann@x.org", "Ann")}, HjRecentsDomainCalendar, {}, [&](bool stored) { told = stored; }));
+    EXPECT_FALSE(told);
+    EXPECT_THAT(library->recentsMatching(query("")), ElementsAre());
+}
+
+}
+}
