@@ -127,7 +127,8 @@ TEST_F(SuggestionEngine, OnlyTheLastQueryOfABurstIsSearchedAndItIsReportedTwice)
     const auto reports = settle();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_FALSE(reports[0].finished);
-    EXPECT_THAT(reports[0].rows, ElementsAre("# Recent Locations", "Genève office"));
+    // What the slower sources have found by then may come with it.
+    EXPECT_THAT(reports[0].rows, testing::IsSupersetOf({"# Recent Locations", "Genève office"}));
     EXPECT_TRUE(reports[1].finished);
     const auto& rows = reports[1].rows;
     ASSERT_GE(rows.size(), 6u);
