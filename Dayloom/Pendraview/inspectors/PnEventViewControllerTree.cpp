@@ -24,6 +24,8 @@
 #include "Dayloom/gadgets/PnUIURLGadget.h"
 #include "Dayloom/locations/PnUILocationGadget.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
+#include "Dayloom/recurrence-alerts/PnUIAlarmCompositeGadget.h"
+#include "Dayloom/recurrence-alerts/PnUIAlarmSummaryGadget.h"
 #include "zebcore/ZebPerfLog.h"
 
 namespace dayloom {
@@ -99,11 +101,14 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
 {
     _dateTimeContainer = makeSection(*this, Click::Opens, localizedString("Date and time section"));
     _dateTimeContainer->setCanBecomeKey(true);
-    _dateTimeContainer->addSubitemsByClasses<PnUIDateTimeSummaryGadget, PnUINewEventSummaryGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIDateTimeSummaryGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIAlarmSummaryGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUINewEventSummaryGadget>();
     const auto start = make<PnUIStartTimeGadget>(refTo(this));
     _dateTimeContainer->addSubitems({make<PnUIAllDayGadget>(refTo(this)), start});
     _dateTimeContainer->setFirstGadget(start);
     _dateTimeContainer->addSubitemsByClasses<PnUIEndTimeGadget, PnUITimeZoneGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIAlarmCompositeGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUIAvailabilityGadget, PnUIPrivateGadget>();
 
     sections.suggestedTimes =
