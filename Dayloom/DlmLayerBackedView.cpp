@@ -58,7 +58,7 @@ void DlmLayerBackedView::updateContentsAttributesForView(UxView& view, const Ref
     view.layer()->setContents(image);
     if (!image)
         return;
-    view.layer()->contentsScale = view.backingScaleFactor();
+    view.layer()->setContentsScale(view.backingScaleFactor());
     view.layer()->setContentsCenter(contentCenter);
 }
 
@@ -75,11 +75,13 @@ void DlmLayerBackedView::disableAnimatedLayerActions()
 
 void DlmLayerBackedView::disableAnimatedActionsForLayer(LxLayer& layer, bool excludingPosition, bool excludingBounds)
 {
-    layer.disabledActions = {"onOrderOut", "onOrderIn", "frame", "opacity", "contents", "sublayers", "contentsScale"};
+    std::vector<std::string_view> actions{
+        "onOrderOut", "onOrderIn", "frame", "opacity", "contents", "sublayers", "contentsScale"};
     if (!excludingBounds)
-        layer.disabledActions.push_back("bounds");
+        actions.push_back("bounds");
     if (!excludingPosition)
-        layer.disabledActions.push_back("position");
+        actions.push_back("position");
+    layer.setDisabledActions(std::move(actions));
 }
 
 UxSize DlmLayerBackedView::intrinsicContentSize() const

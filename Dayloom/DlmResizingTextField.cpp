@@ -95,7 +95,7 @@ void DlmResizingTextField::setAttributedStringValueWithString(std::string text, 
 void DlmResizingTextField::setFieldEditorAllowsVibrancy(bool allowsVibrancy)
 {
     if (const auto editor = as<DlmTextFieldEditor>(_cell().fieldEditor()))
-        editor->shouldAllowVibrancy = allowsVibrancy;
+        editor->setShouldAllowVibrancy(allowsVibrancy);
 }
 
 void DlmResizingTextField::makeCursorVisibleInTextView(const UxTextView& textView)

@@ -22,7 +22,11 @@ public:
     void mouseDown(const UxEvent& event) override;
 
     /// Kept for the host.
-    Weak<DlmSuggestionsField> suggestionsField;
+    Ref<DlmSuggestionsField> suggestionsField() const { return _suggestionsField.lock(); }
+    void setSuggestionsField(Weak<DlmSuggestionsField> value) { _suggestionsField = std::move(value); }
+
+private:
+    Weak<DlmSuggestionsField> _suggestionsField;
 };
 
 }

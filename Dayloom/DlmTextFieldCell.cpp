@@ -55,7 +55,7 @@ const Ref<UxTextView>& DlmTextFieldCell::fieldEditor()
     if (!_fieldEditor) {
         const auto editor = make<DlmTextFieldEditor>();
         editor->setFieldEditor(true);
-        editor->shouldAllowVibrancy = true;
+        editor->setShouldAllowVibrancy(true);
         _fieldEditor = editor;
     }
     return _fieldEditor;

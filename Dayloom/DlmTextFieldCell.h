@@ -8,13 +8,17 @@ namespace dayloom {
 /// The private editor of a `DlmResizingTextField`. It offers pasting and selecting all to its field first.
 class DlmTextFieldEditor : public UxTextView {
 public:
-    bool allowsVibrancy() const override { return shouldAllowVibrancy; }
+    bool allowsVibrancy() const override { return _shouldAllowVibrancy; }
     bool readSelectionFromPasteboard(UxPasteboard& pasteboard) override;
     void selectAll() override;
     void keyDown(const UxEvent& event) override;
     void mouseDown(const UxEvent& event) override;
 
-    bool shouldAllowVibrancy = false;
+    bool shouldAllowVibrancy() const { return _shouldAllowVibrancy; }
+    void setShouldAllowVibrancy(bool value) { _shouldAllowVibrancy = value; }
+
+private:
+    bool _shouldAllowVibrancy = false;
 };
 
 /// A cell that is always edited by one editor of its own.

@@ -11,8 +11,10 @@ namespace dayloom {
 class PnUIAttendeeTokenAttachmentCell : public PnUITokenAttachmentCell {
 public:
     /// Kept for the gadgets; the drawing does not look at them.
-    bool isExpanded = false;
-    bool isConnected = false;
+    bool isExpanded() const { return _isExpanded; }
+    void setIsExpanded(bool value) { _isExpanded = value; }
+    bool isConnected() const { return _isConnected; }
+    void setIsConnected(bool value) { _isConnected = value; }
 
     bool attendeeHasAddress() const { return _attendeeHasAddress; }
     Ref<PnParticipant> participant() const;
@@ -29,6 +31,8 @@ private:
     Ref<PnEvent> _event() const;
 
     bool _attendeeHasAddress = false;
+    bool _isExpanded = false;
+    bool _isConnected = false;
 };
 
 }

@@ -20,7 +20,8 @@ public:
     bool allowsVibrancy() const override { return true; }
 
     /// Tells the field's gadget that Return ends editing instead of starting a new line.
-    bool consumeEnterPress = false;
+    bool consumeEnterPress() const { return _consumeEnterPress; }
+    void setConsumeEnterPress(bool value) { _consumeEnterPress = value; }
 
 protected:
     void configureText() override;
@@ -29,6 +30,7 @@ private:
     bool _isInMiniInspector() const;
 
     Weak<PnUIInspectorContext> _viewController;
+    bool _consumeEnterPress = false;
 };
 
 }

@@ -54,7 +54,7 @@ void PnUITextButtonCell::drawImage(UxGraphicsContext& context, const UxImage& im
     const double rightEdge = controlView() ? controlView()->bounds().width : 0;
     frame.x = ZebTextDirectionIsLeftToRight() ? frame.x - 4 : rightEdge - image.size().width - imageSpacing - 1;
     frame.y -= 1;
-    UxButtonCell::drawImage(context, isHighlighted() && originalImage ? *originalImage : image, frame, view);
+    UxButtonCell::drawImage(context, isHighlighted() && _originalImage ? *_originalImage : image, frame, view);
 }
 
 void PnUITextButtonCell::drawTitle(
@@ -65,13 +65,13 @@ void PnUITextButtonCell::drawTitle(
 
 void PnUITextButtonCell::mouseEntered(const UxEvent& event)
 {
-    mouseOver = true;
+    _mouseOver = true;
     UxButtonCell::mouseEntered(event);
 }
 
 void PnUITextButtonCell::mouseExited(const UxEvent& event)
 {
-    mouseOver = false;
+    _mouseOver = false;
     UxButtonCell::mouseExited(event);
 }
 
@@ -97,7 +97,7 @@ bool PnUITextButton::becomeFirstResponder()
     constexpr auto blue = UxColor::systemBlueColor();
     setAttributedTitle(_textInColor(text(), blue));
     if (image()) {
-        cell()->originalImage = image();
+        cell()->setOriginalImage(image());
         setImage(
             ZebDrawImageRendering::eventIcon(image(), "TextButton", ZebDrawOccurrenceColor::colorForRwColor(blue)));
     }
@@ -107,8 +107,10 @@ bool PnUITextButton::becomeFirstResponder()
 bool PnUITextButton::resignFirstResponder()
 {
     setAttributedTitle(_textInColor(text(), {}));
-    if (cell()->originalImage)
-        setImage(std::exchange(cell()->originalImage, nullptr));
+    if (const auto original = cell()->originalImage()) {
+        cell()->setOriginalImage(nullptr);
+        setImage(original);
+    }
     return UxButton::resignFirstResponder();
 }
 

@@ -16,9 +16,14 @@ public:
     void mouseEntered(const UxEvent& event) override;
     void mouseExited(const UxEvent& event) override;
 
-    bool mouseOver = false;
+    bool mouseOver() const { return _mouseOver; }
     /// The image as it was before the button got the keyboard.
-    Ref<UxImage> originalImage;
+    const Ref<UxImage>& originalImage() const { return _originalImage; }
+    void setOriginalImage(Ref<UxImage> value) { _originalImage = std::move(value); }
+
+private:
+    bool _mouseOver = false;
+    Ref<UxImage> _originalImage;
 };
 
 /// A small button that looks like text until the pointer is over it, and turns blue while it has the keyboard.
@@ -33,7 +38,7 @@ public:
     void setTitle(std::string text, UxTextAttributes attributes);
 
     bool acceptsFirstResponder() const override { return true; }
-    bool allowsVibrancy() const override { return !cell()->mouseOver; }
+    bool allowsVibrancy() const override { return !cell()->mouseOver(); }
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
 

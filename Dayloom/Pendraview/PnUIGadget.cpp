@@ -203,7 +203,8 @@ void PnUIGadget::_makeScrollView()
     scrollView->gadget = refTo(this);
     _scrollView = scrollView;
     ZebAutoLayoutBeIntrinsicSize(*scrollView);
-    scrollView->verticalScrollElasticity = scrollView->horizontalScrollElasticity = UxScrollElasticity::None;
+    scrollView->setVerticalScrollElasticity(UxScrollElasticity::None);
+    scrollView->setHorizontalScrollElasticity(UxScrollElasticity::None);
     scrollView->setDrawsBackground(false);
     scrollView->setDocumentView(_gadgetView);
 
@@ -243,7 +244,7 @@ void PnUIGadget::_scrollViewFrameDidChange()
     constexpr double tolerance = 3;
     const bool scrolls = _gadgetView->frame().height - tolerance > _scrollView->frame().height;
     _scrollView->setHasVerticalScroller(scrolls);
-    _scrollView->verticalScrollElasticity = scrolls ? UxScrollElasticity::Allowed : UxScrollElasticity::None;
+    _scrollView->setVerticalScrollElasticity(scrolls ? UxScrollElasticity::Allowed : UxScrollElasticity::None);
     if (std::exchange(_shouldScrollToTop, false))
         scrollToTop();
 

@@ -13,9 +13,9 @@ struct UxFloatRange {
     double length = 0;
 };
 
-/// One container's change of height, as the two constants that its bottom constraint runs between.
-class PnUIGadgetContainerAnimation {
-public:
+/// One container's change of height, as the two constants that its bottom constraint runs between. A plain value
+/// record.
+struct PnUIGadgetContainerAnimation {
     std::string description() const;
 
     Weak<PnUIGadgetContainer> targetContainer;

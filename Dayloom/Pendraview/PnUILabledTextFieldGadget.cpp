@@ -13,7 +13,7 @@ void PnUILabledTextFieldGadget::init(const Ref<PnViewController>& viewController
     field->setUnownedZebDelegate(refTo(this));
     if (!viewController->settings()->showLinksAsText)
         field->enableAutomaticLinkDetection();
-    field->consumeEnterPress = true;
+    field->setConsumeEnterPress(true);
     if (const auto placeholder = placeholderString())
         field->setPlaceholderText(*placeholder);
     field->setAccessibilityLabel(labelString().value_or(""));

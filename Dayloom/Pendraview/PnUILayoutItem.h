@@ -7,7 +7,7 @@
 namespace dayloom {
 
 class PnUIGadgetContainer;
-class PnUIGadgetContainerAnimation;
+struct PnUIGadgetContainerAnimation;
 class PnViewController;
 
 /// Content that holds to its height at the first of these resizes the window; at the second it gives way to it.

@@ -14,7 +14,7 @@ bool PnUITextFieldGadgetDelegate::controlTextViewDoCommand(UxControl&, UxTextVie
 {
     if (command != UxCommand::InsertNewline)
         return false;
-    if (_textField->consumeEnterPress) {
+    if (_textField->consumeEnterPress()) {
         textView.performCommand(UxCommand::InsertNewlineIgnoringFieldEditor);
         return true;
     }

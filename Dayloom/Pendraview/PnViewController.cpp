@@ -96,8 +96,8 @@ void PnViewController::_buildBodyAndFooter()
     PnUIGadgetContainer::linkTopLevelContainers({_headerContainer, _bodyContainer, _footerContainer});
 
     _scrollView = make<PnViewScrollView>(_bodyContainer->view());
-    _scrollView->viewController = refTo(this);
-    _scrollView->container = _bodyContainer;
+    _scrollView->setViewController(refTo(this));
+    _scrollView->setContainer(_bodyContainer);
     observe(this, UxViewFrameDidChangeNotification, _scrollView.get(), &PnViewController::_updateFooter);
     observe(this, UxViewFrameDidChangeNotification, _bodyContainer->view().get(), &PnViewController::_updateFooter);
     observe(this, UxApplicationWillTerminateNotification, nullptr, &PnViewController::applicationWillTerminate);

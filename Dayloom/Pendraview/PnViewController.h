@@ -89,6 +89,8 @@ public:
     /// Stores the edits. A commit that does not come from a button closes the editing context; while the object
     /// stays on show, another one is opened for it.
     virtual bool commitFromCommitButton(bool fromButton);
+    /// After each commit that succeeded, before another object is shown.
+    virtual void objectWasCommitted() {}
     bool commitButtonPressed() { return commitFromCommitButton(true); }
     void commitObject() { commitButtonPressed(); }
     /// Ends editing in the inspector's fields, and commits as if the inspector were being closed.

@@ -195,6 +195,7 @@ bool PnViewController::commitFromCommitButton(bool fromButton)
         return false;
     if (!_commitEditingContext(fromButton))
         return false;
+    objectWasCommitted();
     if (const auto host = windowController()) {
         const UxScopedValue closing(_isClosing, true);
         host->didCommitItem();

@@ -4,8 +4,8 @@
 
 namespace dayloom {
 
-/// What a host fills in before it makes an inspector. Margins, fonts and modes are read once, by the inspector's
-/// `init`; the switches are read whenever a row asks.
+/// What a host fills in before it makes an inspector: a plain record, whose fields are public. Margins, fonts and modes
+/// are read once, by the inspector's `init`; the switches are read whenever a row asks.
 struct PnViewControllerSettings : UxObject {
     /// The inspector grows its window instead of scrolling its body.
     bool canResizeWindow = false;

@@ -12,7 +12,7 @@ void PnViewScrollView::init(const Ref<UxView>& documentView)
 {
     UxScrollView::init();
     setDocumentView(documentView);
-    horizontalScrollElasticity = UxScrollElasticity::None;
+    setHorizontalScrollElasticity(UxScrollElasticity::None);
     setDrawsBackground(false);
     setTranslatesAutoresizingMaskIntoConstraints(false);
     observe(this, UxViewFrameDidChangeNotification, this, &PnViewScrollView::_frameDidChange);
@@ -22,8 +22,8 @@ void PnViewScrollView::init(const Ref<UxView>& documentView)
 
 void PnViewScrollView::updateScrollState()
 {
-    const auto controller = viewController.lock();
-    const auto body = container.lock();
+    const auto controller = _viewController.lock();
+    const auto body = _container.lock();
     if (!controller || !body)
         return;
     const bool mayChange = !controller->canResizeWindow() || (!needsLayout() && !documentView()->needsLayout());
@@ -36,7 +36,7 @@ void PnViewScrollView::updateScrollState()
         controller->updateBottomConstraint();
     }
     setHasVerticalScroller(_isEnabled);
-    verticalScrollElasticity = _isEnabled ? UxScrollElasticity::Automatic : UxScrollElasticity::None;
+    setVerticalScrollElasticity(_isEnabled ? UxScrollElasticity::Automatic : UxScrollElasticity::None);
 }
 
 void PnViewScrollView::scrollToTop()
@@ -74,7 +74,7 @@ void PnViewScrollView::_frameDidChange()
 
 void PnViewScrollView::_resolutionDidChange()
 {
-    if (const auto controller = viewController.lock())
+    if (const auto controller = _viewController.lock())
         controller->recalculateMaxHeight();
 }
 

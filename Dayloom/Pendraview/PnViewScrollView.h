@@ -23,8 +23,11 @@ public:
     void scrollWheel(const UxEvent& event) override;
     bool accessibilityIsIgnored() const override { return true; }
 
-    Weak<PnUIGadgetContainer> container;
-    Weak<PnViewController> viewController;
+    /// Both held weakly, and set by the inspector.
+    Ref<PnUIGadgetContainer> container() const { return _container.lock(); }
+    void setContainer(Weak<PnUIGadgetContainer> value) { _container = std::move(value); }
+    Ref<PnViewController> viewController() const { return _viewController.lock(); }
+    void setViewController(Weak<PnViewController> value) { _viewController = std::move(value); }
 
 private:
     void _frameDidChange();
@@ -33,6 +36,8 @@ private:
     bool _isEnabled = false;
     bool _shouldScrollToTop = false;
     UxHandle _pendingUpdate;
+    Weak<PnUIGadgetContainer> _container;
+    Weak<PnViewController> _viewController;
 };
 
 }

@@ -25,21 +25,21 @@ public:
     virtual Ref<UxView> dayGridView() = 0;
 
     /// None for the event's own.
-    virtual std::optional<UxDate> startDateForOccurrence(DlmBoxOccurrenceContentView&) { return {}; }
-    virtual std::optional<UxDate> endDateForOccurrence(DlmBoxOccurrenceContentView&) { return {}; }
-    virtual bool shouldOccurrenceDrawSelected(DlmBoxOccurrenceContentView&) { return false; }
-    virtual bool shouldOccurrenceDrawDimmed(DlmBoxOccurrenceContentView&) { return false; }
-    virtual bool shouldOccurrenceShowTravelTime(DlmBoxOccurrenceContentView&) { return true; }
+    virtual std::optional<UxDate> startDateForOccurrence(const DlmBoxOccurrenceContentView&) { return {}; }
+    virtual std::optional<UxDate> endDateForOccurrence(const DlmBoxOccurrenceContentView&) { return {}; }
+    virtual bool shouldOccurrenceDrawSelected(const DlmBoxOccurrenceContentView&) { return false; }
+    virtual bool shouldOccurrenceDrawDimmed(const DlmBoxOccurrenceContentView&) { return false; }
+    virtual bool shouldOccurrenceShowTravelTime(const DlmBoxOccurrenceContentView&) { return true; }
     /// Start and end on the title's line, when the box has room for one line only.
-    virtual bool shouldOccurrenceShowStartEndTime(DlmBoxOccurrenceContentView&) { return false; }
+    virtual bool shouldOccurrenceShowStartEndTime(const DlmBoxOccurrenceContentView&) { return false; }
     /// Keeps the text in the part of the box that the enclosing scroll view shows.
-    virtual bool shouldOccurrenceInsetForEnclosingScrollView(DlmBoxOccurrenceContentView&) { return false; }
+    virtual bool shouldOccurrenceInsetForEnclosingScrollView(const DlmBoxOccurrenceContentView&) { return false; }
     /// False while the box shows a later day of an event that began earlier.
     virtual bool occurrenceBeginsOnThisDate() { return true; }
     virtual bool shouldDragCompletionProposeNewTime() { return false; }
     /// None for the y of the box's frame.
-    virtual std::optional<double> properYInDayGridForOccurrence(DlmBoxOccurrenceContentView&) { return {}; }
-    virtual std::optional<double> currentYInDayGridForOccurrence(DlmBoxOccurrenceContentView&) { return {}; }
+    virtual std::optional<double> properYInDayGridForOccurrence(const DlmBoxOccurrenceContentView&) { return {}; }
+    virtual std::optional<double> currentYInDayGridForOccurrence(const DlmBoxOccurrenceContentView&) { return {}; }
     virtual DlmBoxBackgroundStyle backgroundStyle() { return DlmBoxBackgroundStyle::Light; }
     virtual bool shouldShowTime() { return true; }
     virtual bool shouldAlwaysShowColorBar() { return false; }
@@ -51,10 +51,10 @@ public:
     virtual std::optional<UxFont> timeZoneFont() { return {}; }
     /// None for the reply of the event's own attendee.
     virtual std::optional<PnParticipantStatus> myParticipantStatus() { return {}; }
-    virtual bool shouldShowNewDotForOccurrence(DlmBoxOccurrenceContentView&) { return false; }
+    virtual bool shouldShowNewDotForOccurrence(const DlmBoxOccurrenceContentView&) { return false; }
     /// Null for the standard blue dot.
     virtual Ref<UxImage> customImageForNewDot() { return nullptr; }
-    virtual bool occurrenceWantsTentativeAppearance(DlmBoxOccurrenceContentView&) { return false; }
+    virtual bool occurrenceWantsTentativeAppearance(const DlmBoxOccurrenceContentView&) { return false; }
 };
 
 }

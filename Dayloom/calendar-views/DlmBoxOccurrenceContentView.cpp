@@ -320,16 +320,14 @@ Ref<UxView> DlmBoxOccurrenceContentView::firstTextField() const
 UxDate DlmBoxOccurrenceContentView::startDate() const
 {
     const auto delegate = this->delegate();
-    const auto asked =
-        delegate ? delegate->startDateForOccurrence(*const_cast<DlmBoxOccurrenceContentView*>(this)) : std::nullopt;
+    const auto asked = delegate ? delegate->startDateForOccurrence(*this) : std::nullopt;
     return asked ? *asked : _event ? _event->startDate().value_or(UxDate()) : UxDate();
 }
 
 UxDate DlmBoxOccurrenceContentView::endDate() const
 {
     const auto delegate = this->delegate();
-    const auto asked =
-        delegate ? delegate->endDateForOccurrence(*const_cast<DlmBoxOccurrenceContentView*>(this)) : std::nullopt;
+    const auto asked = delegate ? delegate->endDateForOccurrence(*this) : std::nullopt;
     return asked ? *asked : _event ? _event->endDate().value_or(UxDate()) : UxDate();
 }
 
@@ -344,47 +342,94 @@ Result ask(const Ref<DlmBoxOccurrenceContentDelegate>& delegate, Result fallback
 
 }
 
-#define DLM_BOX_ASK(name, Type, fallback, call)                                                                        \
-    Type DlmBoxOccurrenceContentView::name() const                                                                     \
-    {                                                                                                                  \
-        auto& box = *const_cast<DlmBoxOccurrenceContentView*>(this);                                                   \
-        (void)box;                                                                                                     \
-        return ask<Type>(delegate(), fallback, [&](DlmBoxOccurrenceContentDelegate& host) { return host.call; });      \
-    }
+bool DlmBoxOccurrenceContentView::isSelected() const
+{
+    return ask<bool>(delegate(), false, [this](auto& grid) { return grid.shouldOccurrenceDrawSelected(*this); });
+}
 
-DLM_BOX_ASK(isSelected, bool, false, shouldOccurrenceDrawSelected(box))
-DLM_BOX_ASK(isDimmed, bool, false, shouldOccurrenceDrawDimmed(box))
-DLM_BOX_ASK(shouldShowTravelTime, bool, true, shouldOccurrenceShowTravelTime(box))
-DLM_BOX_ASK(shouldShowStartEndTime, bool, false, shouldOccurrenceShowStartEndTime(box))
-DLM_BOX_ASK(shouldInsetForEnclosingScrollView, bool, false, shouldOccurrenceInsetForEnclosingScrollView(box))
-DLM_BOX_ASK(occurrenceIsFirstVisibleDayOfEvent, bool, true, occurrenceBeginsOnThisDate())
-DLM_BOX_ASK(shouldDragCompletionProposeNewTime, bool, false, shouldDragCompletionProposeNewTime())
-DLM_BOX_ASK(backgroundStyle, DlmBoxBackgroundStyle, DlmBoxBackgroundStyle::Light, backgroundStyle())
-DLM_BOX_ASK(shouldShowTime, bool, true, shouldShowTime())
-DLM_BOX_ASK(shouldAlwaysShowColorBar, bool, false, shouldAlwaysShowColorBar())
-DLM_BOX_ASK(isProposal, bool, false, isProposal())
-DLM_BOX_ASK(locationFont, std::optional<UxFont>, std::nullopt, locationFont())
-DLM_BOX_ASK(titleFont, std::optional<UxFont>, std::nullopt, titleFont())
-DLM_BOX_ASK(timeFont, std::optional<UxFont>, std::nullopt, timeFont())
-DLM_BOX_ASK(timeZoneFont, std::optional<UxFont>, std::nullopt, timeZoneFont())
+bool DlmBoxOccurrenceContentView::isDimmed() const
+{
+    return ask<bool>(delegate(), false, [this](auto& grid) { return grid.shouldOccurrenceDrawDimmed(*this); });
+}
 
-#undef DLM_BOX_ASK
+bool DlmBoxOccurrenceContentView::shouldShowTravelTime() const
+{
+    return ask<bool>(delegate(), true, [this](auto& grid) { return grid.shouldOccurrenceShowTravelTime(*this); });
+}
+
+bool DlmBoxOccurrenceContentView::shouldShowStartEndTime() const
+{
+    return ask<bool>(delegate(), false, [this](auto& grid) { return grid.shouldOccurrenceShowStartEndTime(*this); });
+}
+
+bool DlmBoxOccurrenceContentView::shouldInsetForEnclosingScrollView() const
+{
+    return ask<bool>(
+        delegate(), false, [this](auto& grid) { return grid.shouldOccurrenceInsetForEnclosingScrollView(*this); });
+}
+
+bool DlmBoxOccurrenceContentView::occurrenceIsFirstVisibleDayOfEvent() const
+{
+    return ask<bool>(delegate(), true, [](auto& grid) { return grid.occurrenceBeginsOnThisDate(); });
+}
+
+bool DlmBoxOccurrenceContentView::shouldDragCompletionProposeNewTime() const
+{
+    return ask<bool>(delegate(), false, [](auto& grid) { return grid.shouldDragCompletionProposeNewTime(); });
+}
+
+DlmBoxBackgroundStyle DlmBoxOccurrenceContentView::backgroundStyle() const
+{
+    return ask<DlmBoxBackgroundStyle>(
+        delegate(), DlmBoxBackgroundStyle::Light, [](auto& grid) { return grid.backgroundStyle(); });
+}
+
+bool DlmBoxOccurrenceContentView::shouldShowTime() const
+{
+    return ask<bool>(delegate(), true, [](auto& grid) { return grid.shouldShowTime(); });
+}
+
+bool DlmBoxOccurrenceContentView::shouldAlwaysShowColorBar() const
+{
+    return ask<bool>(delegate(), false, [](auto& grid) { return grid.shouldAlwaysShowColorBar(); });
+}
+
+bool DlmBoxOccurrenceContentView::isProposal() const
+{
+    return ask<bool>(delegate(), false, [](auto& grid) { return grid.isProposal(); });
+}
+
+std::optional<UxFont> DlmBoxOccurrenceContentView::locationFont() const
+{
+    return ask<std::optional<UxFont>>(delegate(), std::nullopt, [](auto& grid) { return grid.locationFont(); });
+}
+
+std::optional<UxFont> DlmBoxOccurrenceContentView::titleFont() const
+{
+    return ask<std::optional<UxFont>>(delegate(), std::nullopt, [](auto& grid) { return grid.titleFont(); });
+}
+
+std::optional<UxFont> DlmBoxOccurrenceContentView::timeFont() const
+{
+    return ask<std::optional<UxFont>>(delegate(), std::nullopt, [](auto& grid) { return grid.timeFont(); });
+}
+
+std::optional<UxFont> DlmBoxOccurrenceContentView::timeZoneFont() const
+{
+    return ask<std::optional<UxFont>>(delegate(), std::nullopt, [](auto& grid) { return grid.timeZoneFont(); });
+}
 
 double DlmBoxOccurrenceContentView::properYInDayGrid() const
 {
     const auto delegate = this->delegate();
-    const auto asked = delegate
-        ? delegate->properYInDayGridForOccurrence(*const_cast<DlmBoxOccurrenceContentView*>(this))
-        : std::nullopt;
+    const auto asked = delegate ? delegate->properYInDayGridForOccurrence(*this) : std::nullopt;
     return asked.value_or(frame().y);
 }
 
 double DlmBoxOccurrenceContentView::currentYInDayGrid() const
 {
     const auto delegate = this->delegate();
-    const auto asked = delegate
-        ? delegate->currentYInDayGridForOccurrence(*const_cast<DlmBoxOccurrenceContentView*>(this))
-        : std::nullopt;
+    const auto asked = delegate ? delegate->currentYInDayGridForOccurrence(*this) : std::nullopt;
     return asked.value_or(frame().y);
 }
 
@@ -401,7 +446,7 @@ bool DlmBoxOccurrenceContentView::wantsTentativeAppearance() const
 {
     const auto delegate = this->delegate();
     return myParticipantStatus() == PnParticipantStatus::Pending
-        || (delegate && delegate->occurrenceWantsTentativeAppearance(*const_cast<DlmBoxOccurrenceContentView*>(this)));
+        || (delegate && delegate->occurrenceWantsTentativeAppearance(*this));
 }
 
 // Geometry for the grid

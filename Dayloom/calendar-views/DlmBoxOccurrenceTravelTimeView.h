@@ -36,7 +36,8 @@ public:
     bool isTransit() const { return _isTransit; }
 
     /// Kept for the host; nothing here reads it.
-    std::optional<UxColor> fontSmoothingColor;
+    const std::optional<UxColor>& fontSmoothingColor() const { return _fontSmoothingColor; }
+    void setFontSmoothingColor(std::optional<UxColor> value) { _fontSmoothingColor = std::move(value); }
 
     void layout() override;
 
@@ -50,6 +51,7 @@ private:
     Ref<UxLayoutConstraint> _iconWidthConstraint;
     bool _isWalking = false;
     bool _isTransit = false;
+    std::optional<UxColor> _fontSmoothingColor;
 };
 
 }

@@ -260,6 +260,13 @@ std::optional<UxDate> DlmDayMiniMonthView::_dateAt(UxPoint point) const
     return cell != _allDayCells.end() ? std::optional((*cell)->date()) : std::nullopt;
 }
 
+void DlmDayMiniMonthView::setSupportsHovering(bool supports)
+{
+    _supportsHovering = supports;
+    if (!supports)
+        _hover(std::nullopt);
+}
+
 void DlmDayMiniMonthView::_hover(std::optional<UxPoint> point)
 {
     for (const auto& cell : _allDayCells)
@@ -279,7 +286,7 @@ bool DlmDayMiniMonthView::acceptsFirstMouse(const UxEvent&) const
 
 void DlmDayMiniMonthView::mouseDragged(const UxEvent& event)
 {
-    if (!supportsScrubbing)
+    if (!_supportsScrubbing)
         return;
     if (const auto date = _dateAt(locationOf(event)); date && delegate())
         delegate()->showDate(*date);
@@ -288,13 +295,13 @@ void DlmDayMiniMonthView::mouseDragged(const UxEvent& event)
 
 void DlmDayMiniMonthView::mouseMoved(const UxEvent& event)
 {
-    if (supportsHovering)
+    if (_supportsHovering)
         _hover(locationOf(event));
 }
 
 void DlmDayMiniMonthView::mouseExited(const UxEvent&)
 {
-    if (supportsHovering)
+    if (_supportsHovering)
         _hover(std::nullopt);
 }
 

@@ -122,10 +122,16 @@ public:
     bool performDragOperation(const UxDraggingInfo& info) override;
     UxAccessibilityValue accessibilityAttributeValue(UxAccessibilityAttribute attribute) override;
 
-    bool supportsScrubbing = true;
-    bool supportsHovering = true;
+    /// Dragging across the days selects each in turn.
+    bool supportsScrubbing() const { return _supportsScrubbing; }
+    void setSupportsScrubbing(bool supports) { _supportsScrubbing = supports; }
+    /// The day under the pointer is outlined. Turning it off clears the outline.
+    bool supportsHovering() const { return _supportsHovering; }
+    void setSupportsHovering(bool supports);
 
 private:
+    bool _supportsScrubbing = true;
+    bool _supportsHovering = true;
     struct Day;
 
     Ref<UxButton> _makeArrow(bool goesForward, UxAutoresizingMask margin);

@@ -345,18 +345,18 @@ bool DlmDayViewGadget::_isPreviewEvent(const DlmBoxOccurrenceContentView& box)
     return source && source->isPreviewEvent(box.event());
 }
 
-DlmDayViewGadgetAppearanceDelegate& DlmDayViewGadget::_appearance()
+DlmDayViewGadgetAppearanceDelegate& DlmDayViewGadget::_appearance() const
 {
     static const auto stock = make<DlmDayViewGadgetDefaultAppearance>();
     return _appearanceDelegate ? *_appearanceDelegate : *stock;
 }
 
-bool DlmDayViewGadget::occurrenceWantsTentativeAppearance(DlmBoxOccurrenceContentView& box)
+bool DlmDayViewGadget::occurrenceWantsTentativeAppearance(const DlmBoxOccurrenceContentView& box)
 {
     return _isPreviewEvent(box) && _appearance().shouldDisplayPreviewEventsAsTentative();
 }
 
-bool DlmDayViewGadget::shouldShowNewDotForOccurrence(DlmBoxOccurrenceContentView& box)
+bool DlmDayViewGadget::shouldShowNewDotForOccurrence(const DlmBoxOccurrenceContentView& box)
 {
     return _isPreviewEvent(box);
 }

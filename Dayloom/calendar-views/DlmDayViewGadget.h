@@ -90,7 +90,7 @@ public:
     /// The day's start measured from its end: negative.
     double viewHeightInSeconds();
     double viewHeightInPoints();
-    double timelineViewHeight();
+    double timelineViewHeight() const;
 
     UxSize intrinsicContentSize() const override;
     void updateConstraints() override;
@@ -119,10 +119,10 @@ public:
     std::optional<UxFont> locationFont() override;
     std::optional<UxFont> titleFont() override;
     UxFont fontForEventOccurrencesWithWeight(int weight);
-    bool shouldOccurrenceShowTravelTime(DlmBoxOccurrenceContentView&) override { return true; }
+    bool shouldOccurrenceShowTravelTime(const DlmBoxOccurrenceContentView&) override { return true; }
     bool shouldAlwaysShowColorBar() override;
-    bool occurrenceWantsTentativeAppearance(DlmBoxOccurrenceContentView& box) override;
-    bool shouldShowNewDotForOccurrence(DlmBoxOccurrenceContentView& box) override;
+    bool occurrenceWantsTentativeAppearance(const DlmBoxOccurrenceContentView& box) override;
+    bool shouldShowNewDotForOccurrence(const DlmBoxOccurrenceContentView& box) override;
 
 private:
     void _calculateDisplayBounds();
@@ -144,10 +144,10 @@ private:
     double _hourLinesXPos();
     double _hourLineWidth();
     void _updateDateFormatterWithFormat(const std::string& format);
-    double _allDaySeparatorHeight();
+    double _allDaySeparatorHeight() const;
     bool _isPreviewEvent(const DlmBoxOccurrenceContentView& box);
     /// The host's, else the stock one.
-    DlmDayViewGadgetAppearanceDelegate& _appearance();
+    DlmDayViewGadgetAppearanceDelegate& _appearance() const;
 
     Weak<DlmDayViewGadgetController> _controller;
     Weak<DlmDayViewGadgetDataSource> _dataSource;

@@ -118,18 +118,16 @@ void DlmDayViewGadgetController::_observeChanges()
 {
     const auto store = eventStore();
     const auto changed = [this](std::string_view text) {
-        return weakly(this, [this, text] {
+        return [this, text] {
             trace(ZebLogFormat(text.data()));
             refreshAsync();
-        });
+        };
     };
     for (const auto name :
         {PnCalendarSourceModifiedNotification, PnCalendarModifiedNotification, PnEventStoreChangedNotification})
-        own(UxNotificationCenter::defaultCenter().addObserver(name, store.get(), changed("Calendars changed")));
-    own(UxNotificationCenter::defaultCenter().addObserver(
-        PnViewModelChangedNotification, nullptr, changed("Disabled Calendars changed")));
-    own(UxNotificationCenter::defaultCenter().addObserver(
-        ZebLocaleChangedNotification, nullptr, changed("Locale changed")));
+        observe(this, name, store.get(), changed("Calendars changed"));
+    observe(this, PnViewModelChangedNotification, nullptr, changed("Disabled Calendars changed"));
+    observe(this, ZebLocaleChangedNotification, nullptr, changed("Locale changed"));
 }
 
 void DlmDayViewGadgetController::setDayOfInterest(UxDate date)

@@ -157,7 +157,7 @@ void DlmDayViewGadget::_updateDateFormatterWithFormat(const std::string& format)
     _dateFormatter.setDateFormat(format);
 }
 
-double DlmDayViewGadget::_allDaySeparatorHeight()
+double DlmDayViewGadget::_allDaySeparatorHeight() const
 {
     auto& appearance = _appearance();
     if (!appearance.shouldDrawAllDaySeparator())
@@ -168,7 +168,7 @@ double DlmDayViewGadget::_allDaySeparatorHeight()
     return appearance.shouldAlwaysDrawAllDayArea() || hasAllDay ? appearance.allDaySeparatorHeight() : 0;
 }
 
-double DlmDayViewGadget::timelineViewHeight()
+double DlmDayViewGadget::timelineViewHeight() const
 {
     auto& appearance = _appearance();
     if (!appearance.isHourHeightFixed())
@@ -180,11 +180,10 @@ double DlmDayViewGadget::timelineViewHeight()
 
 UxSize DlmDayViewGadget::intrinsicContentSize() const
 {
-    auto& self = const_cast<DlmDayViewGadget&>(*this);
-    if (!self._appearance().isHourHeightFixed())
+    if (!_appearance().isHourHeightFixed())
         return {UxViewNoIntrinsicMetric, UxViewNoIntrinsicMetric};
-    const auto height = self.timelineViewHeight();
-    const auto separator = self._allDaySeparatorHeight();
+    const auto height = timelineViewHeight();
+    const auto separator = _allDaySeparatorHeight();
     const auto required = height + _allDayView->frame().height + separator;
     if (std::isnan(required)) {
         const auto strip = _allDayView->frame();

@@ -6,7 +6,8 @@
 
 namespace dayloom {
 
-/// Every visual decision of a mini-month. A change shows at the view's next rebuild, layout or drawing.
+/// Every visual decision of a mini-month: a plain record, whose fields are public. A change shows at the view's next
+/// rebuild, layout or drawing.
 struct DlmMiniMonthViewFormatter : UxObject {
     void init();
     /// A new formatter with the defaults.

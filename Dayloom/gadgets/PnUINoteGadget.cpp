@@ -10,7 +10,7 @@ namespace dayloom {
 void PnUINoteGadget::init(const Ref<PnViewController>& viewController)
 {
     PnUISingleTextFieldGadget::init(viewController);
-    textField()->consumeEnterPress = true;
+    textField()->setConsumeEnterPress(true);
     if (!viewController->settings()->showLinksAsText)
         textField()->enableAutomaticLinkDetection();
 }

@@ -93,7 +93,7 @@ std::vector<Ref<UxSharingService>> PnUISubscriptionURLGadget::servicesForShareBu
     const auto& services = publicURLSharingServices();
     for (const auto& service : services) {
         if (const auto title = menuItemTitleForSharingService(*service))
-            service->parameters[std::string(UxSharingServiceParametersMenuItemCustomTitleKey)] = *title;
+            service->setParameter(std::string(UxSharingServiceParametersMenuItemCustomTitleKey), *title);
     }
     return services;
 }

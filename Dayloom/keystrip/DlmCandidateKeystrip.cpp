@@ -13,8 +13,8 @@ void DlmCandidateKeystrip::init(Weak<UxCandidateListKeystripItemDelegate> delega
 {
     _titleBlock = std::move(titleBlock);
     _item = make<UxCandidateListKeystripItem>(keystripIdentifierCandidate);
-    _item->allowsTextInputContextCandidates = false;
-    _item->allowsCollapsing = false;
+    _item->setAllowsTextInputContextCandidates(false);
+    _item->setAllowsCollapsing(false);
     _item->setDelegate(std::move(delegate));
 
     _keystrip = make<UxKeystrip>();

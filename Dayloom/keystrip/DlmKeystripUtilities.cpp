@@ -46,7 +46,7 @@ Ref<UxScrollView> DlmKeystripUtilities::scrollViewWithView(Ref<UxView> documentV
 {
     auto scrollView = make<UxScrollView>();
     scrollView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    scrollView->verticalScrollElasticity = UxScrollElasticity::None;
+    scrollView->setVerticalScrollElasticity(UxScrollElasticity::None);
     scrollView->setDocumentView(std::move(documentView));
     return scrollView;
 }
@@ -124,7 +124,7 @@ Ref<UxImage> DlmKeystripUtilities::imageNamed(std::string_view name)
 
 Ref<UxButton> DlmKeystripUtilities::collapsedButtonFromPopoverItem(const UxPopoverKeystripItem& item)
 {
-    return as<UxButton>(item.collapsedRepresentation);
+    return as<UxButton>(item.collapsedRepresentation());
 }
 
 bool DlmKeystripUtilities::isDebugEnabled()

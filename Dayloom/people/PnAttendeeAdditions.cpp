@@ -131,7 +131,8 @@ Ref<PnAttendee> attendeeFromDictionary(const UxPropertyList& dictionary)
     const auto attendee = PnAttendee::attendeeWithNameURL(name, UxURL::withString(*URL));
     attendee->setEmailAddress(dictionary["email"].string());
     attendee->setPhoneNumber(dictionary["phoneNumber"].string());
-    if (const auto type = dictionary["userType"].integer())
+    // A foreign payload may hold any number, and only the store's own codes may reach the event.
+    if (const auto type = dictionary["userType"].integer(); type && *type >= 0 && *type <= 4)
         attendee->setParticipantType(static_cast<PnParticipantType>(*type));
     return attendee;
 }

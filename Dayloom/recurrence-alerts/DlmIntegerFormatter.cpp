@@ -1,32 +1,10 @@
 #include "Dayloom/recurrence-alerts/DlmIntegerFormatter.h"
 
+#include "basework/UxScanner.h"
 #include "basework/UxString.h"
 #include "paneforge/windows/UxWorkspace.h"
 
 namespace dayloom {
-namespace {
-
-bool isBlank(char character)
-{
-    return character == ' ' || character == '\t' || character == '\n' || character == '\r' || character == '\f'
-        || character == '\v';
-}
-
-/// Whether the text is one integer, perhaps after blanks, and nothing else.
-bool isOneInteger(std::string_view text)
-{
-    std::size_t offset = 0;
-    while (offset < text.size() && isBlank(text[offset]))
-        ++offset;
-    if (offset < text.size() && (text[offset] == '-' || text[offset] == '+'))
-        ++offset;
-    const auto digitsStart = offset;
-    while (offset < text.size() && text[offset] >= '0' && text[offset] <= '9')
-        ++offset;
-    return offset > digitsStart && offset == text.size();
-}
-
-}
 
 bool DlmIntegerFormatter::isPartialStringValid(const std::string& partialString, std::string*, std::string*) const
 {
@@ -43,7 +21,8 @@ bool DlmIntegerFormatter::isPartialStringValid(const std::string& partialString,
         return refuse();
     if (maximum() && value > static_cast<long long>(*maximum()))
         return refuse();
-    return isOneInteger(partialString) ? true : refuse();
+    UxScanner scanner(partialString);
+    return scanner.scanInteger() && scanner.isAtEnd() ? true : refuse();
 }
 
 }

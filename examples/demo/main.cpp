@@ -1,6 +1,8 @@
 #include "SampleData.h"
+#include "SamplePeople.h"
 #include "Scene.h"
 #include "basework/UxClock.h"
+#include "basework/UxFiles.h"
 #include "basework/UxQueue.h"
 #include "basework/UxRunLoop.h"
 #include "basework/dates/UxLocale.h"
@@ -144,6 +146,7 @@ int main(int argc, char** argv)
         UxClock::stopAt(UxClock::now());
 
     const auto storePath = options.isSet("store") ? std::optional(options.value("store").toStdString()) : std::nullopt;
+    feedSamplePeople(UxDataFolder() + "/dayloom-demo/contacts");
     Stage stage(storePath);
     Ref<HostWindow> host;
     if (options.isSet("scene")) {

@@ -4,11 +4,13 @@
 
 namespace dayloom {
 
-void KqAutocompleteResult::init(std::string displayName, KqAutocompleteResultValue value, KqAutocompleteResultType type)
+void KqAutocompleteResult::init(
+    std::string displayName, KqAutocompleteResultValue value, KqAutocompleteResultType type, std::string identifier)
 {
     _displayName = std::move(displayName);
     _value = std::move(value);
     _type = type;
+    _identifier = std::move(identifier);
 }
 
 void KqAutocompleteResult::init(std::string displayName, std::vector<Ref<KqAutocompleteResult>> members)

@@ -17,8 +17,9 @@ struct KqAutocompleteResultValue {
 /// One way of completing a typed name: someone with one of their addresses, or a group. It never changes.
 class KqAutocompleteResult : public UxObject, public KqComparableResult {
 public:
+    /// The identifier is the address book's for the contact the result came from, if any.
     void init(std::string displayName, KqAutocompleteResultValue value,
-        KqAutocompleteResultType type = KqAutocompleteResultType::Contact);
+        KqAutocompleteResultType type = KqAutocompleteResultType::Contact, std::string identifier = {});
     /// A group.
     void init(std::string displayName, std::vector<Ref<KqAutocompleteResult>> members);
 
@@ -26,6 +27,8 @@ public:
     /// A group has no address.
     const KqAutocompleteResultValue& value() const { return _value; }
     KqAutocompleteResultType resultType() const { return _type; }
+    /// Empty unless the result came from a contact.
+    const std::string& identifier() const { return _identifier; }
     const std::vector<Ref<KqAutocompleteResult>>& members() const { return _members; }
 
     /// Compares name, address and type.
@@ -37,6 +40,7 @@ private:
     KqAutocompleteResultValue _value;
     KqAutocompleteResultType _type = KqAutocompleteResultType::Contact;
     std::vector<Ref<KqAutocompleteResult>> _members;
+    std::string _identifier;
 };
 
 /// Writes a result as the text that stands for it in a field.

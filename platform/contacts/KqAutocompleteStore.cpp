@@ -89,8 +89,9 @@ private:
             for (const auto& address : addresses) {
                 const auto match = std::min(nameMatch, _matchOfAddress(address, property));
                 if (match != Match::None && _taken.insert(comparableAddress(address, property)).second)
-                    _candidates.push_back(
-                        {make<Result>(name, KqAutocompleteResultValue{address, addressType(property)}), match});
+                    _candidates.push_back({make<Result>(name, KqAutocompleteResultValue{address, addressType(property)},
+                                               KqAutocompleteResultType::Contact, person.uniqueId()),
+                        match});
             }
         }
     }

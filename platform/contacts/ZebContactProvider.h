@@ -18,6 +18,13 @@ public:
     std::optional<WqAddress> myHomeAddress() const;
     std::optional<WqAddress> myWorkAddress() const;
 
+    /// Finds the cards with these addresses on a background queue, which also reads the book there, so that the
+    /// names of people shown next come at once. The completion, when given, runs on the main queue.
+    void peopleWithEmailAddresses(
+        std::vector<std::string> addresses, std::function<void(std::vector<Ref<WqPerson>>)> completion = {}) const;
+    void peopleWithPhoneNumbers(
+        std::vector<std::string> numbers, std::function<void(std::vector<Ref<WqPerson>>)> completion = {}) const;
+
 private:
     std::optional<WqAddress> _myAddressWithLabel(std::string_view label) const;
 

@@ -1,5 +1,6 @@
 #include "basework/UxString.h"
 #include "basework/dates/UxCalendar.h"
+#include "pendra/PnAlarm.h"
 #include "pendra/PnEventStorePrivate.h"
 #include "pendra/PnStructuredLocation.h"
 #include "pendra/storage/SeriesPrivate.h"
@@ -242,6 +243,21 @@ PnTravelAdvisoryBehavior PnEvent::travelAdvisoryBehavior() const
 void PnEvent::setTravelAdvisoryBehavior(PnTravelAdvisoryBehavior behavior)
 {
     set(*this, field::travelAdvisory, behavior);
+}
+
+bool PnEvent::eligibleForTravelAdvisories() const
+{
+    const auto place = structuredLocation();
+    return allowsTravelTimeModifications() && (endLocation() || (place && place->geoLocation()));
+}
+
+Ref<PnAlarm> PnEvent::timeToLeaveAlarm() const
+{
+    if (travelAdvisoryBehavior() != PnTravelAdvisoryBehavior::Enabled || !eligibleForTravelAdvisories())
+        return nullptr;
+    const auto alarm = PnAlarm::alarmWithRelativeOffset(0);
+    alarm->setTimeToLeaveAlarm(true);
+    return alarm;
 }
 
 std::optional<PnSuggestionInfo> PnEvent::suggestionInfo() const

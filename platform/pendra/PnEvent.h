@@ -116,7 +116,14 @@ public:
     std::optional<UxDate> startDateIncludingTravel() const;
     bool allowsTravelTimeModifications() const;
     PnTravelAdvisoryBehavior travelAdvisoryBehavior() const;
+    /// Reported as a change of alarms, since it turns the time-to-leave alert on or off.
     void setTravelAdvisoryBehavior(PnTravelAdvisoryBehavior behavior);
+    /// A timed event whose alarms may change, in an account that knows travel time, with a place to travel to: its
+    /// end location, or a location with a coordinate.
+    bool eligibleForTravelAdvisories() const;
+    /// The alert that tells when to set off, while the advisories are on and the event is eligible. It stands for
+    /// the behaviour and is none of `alarms`: each call makes it anew.
+    Ref<PnAlarm> timeToLeaveAlarm() const;
 
     std::optional<PnSuggestionInfo> suggestionInfo() const;
     void setSuggestionInfo(const std::optional<PnSuggestionInfo>& info);
@@ -133,6 +140,12 @@ public:
     bool currentUserMayActAsOrganizer() const { return isEditable(); }
     PnAttendeesStatus attendeesStatus() const;
     bool allowsAttendeesModifications() const;
+    /// Whether the attendee may join the event in the calendar: it needs a URL, and not one of an address-book group.
+    bool isValidAttendee(const Ref<PnAttendee>& attendee, const Ref<PnCalendar>& calendar) const;
+    /// The organizer may remove anyone; an invitee who forwards the event only those not sent it yet.
+    bool allowsAttendeeRemoval(const Ref<PnAttendee>& attendee) const;
+    /// Whether the attendee is the organizer, by address ignoring case.
+    bool organizerIsRepresentedByAttendee(const Ref<PnAttendee>& attendee) const;
     bool allowsParticipantStatusModifications() const;
     bool allowsResponseCommentModifications() const;
     bool allowsProposedTimeModifications() const;

@@ -89,4 +89,13 @@ void PnIdentity::setCurrentUser(bool isCurrentUser)
     set(*this, field::currentUser, isCurrentUser);
 }
 
+std::string PnIdentity::nameUsingAddressAsBackup() const
+{
+    for (const auto& text : {name(), emailAddress(), phoneNumber()}) {
+        if (text && !text->empty())
+            return *text;
+    }
+    return {};
+}
+
 }

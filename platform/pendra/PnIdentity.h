@@ -18,6 +18,8 @@ public:
     void setEmailAddress(const std::optional<std::string>& address);
     std::optional<std::string> phoneNumber() const;
     void setPhoneNumber(const std::optional<std::string>& number);
+    /// The name, else the e-mail address, else the phone number; empty without any.
+    std::string nameUsingAddressAsBackup() const;
 
     /// Whether it was marked as the user, or has one of the owner's addresses in the account it belongs to.
     bool isCurrentUser() const;

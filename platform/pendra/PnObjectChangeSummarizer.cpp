@@ -40,6 +40,7 @@ constexpr std::pair<std::string_view, PnChangeKey> fieldKeys[] = {
     {field::priority.name, PnChangedPriority},
     {field::junk.name, PnChangedJunkStatus},
     {field::travelTime.name, PnChangedTravelTime},
+    {field::travelAdvisory.name, PnChangedAlarmsModified},
     {slot::travelStart, PnChangedTravelTime},
     {slot::organizer, PnChangedAttendeesModified},
 };

@@ -12,6 +12,8 @@ struct VgoCity {
     std::string name;
     /// The state, province or county, given only where the country has other cities of the same name.
     std::string region;
+    /// The state, province or county, whether or not `region` names it.
+    std::string administrativeArea;
     std::string country;
     /// The ISO 3166 code, such as "DE"; empty where it is not known.
     std::string countryCode;

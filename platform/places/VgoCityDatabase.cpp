@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <numbers>
 #include <set>
 #include <unordered_map>
 
@@ -46,9 +48,65 @@ struct Entry {
     }
 };
 
+/// Each cell of the grid spans this many degrees each way.
+constexpr double gridStep = 1;
+constexpr int gridColumns = 360;
+constexpr int gridRows = 180;
+
 struct Table {
     std::vector<Entry> entries;
     bool fromFile = false;
+    /// Every folded name of every city, beside the city's place in `entries`, sorted.
+    std::vector<std::pair<std::string, std::size_t>> names;
+    /// The places in `entries` of the cities of each cell, row by row from the south.
+    std::vector<std::vector<std::size_t>> grid;
+    std::vector<std::string> countryCodes;
+    /// The folded names of the countries in each language, once they were asked for.
+    mutable std::mutex localNamesLock;
+    mutable std::map<std::string, std::vector<std::pair<std::string, std::string>>> localNames;
+
+    void index()
+    {
+        grid.assign(gridColumns * gridRows, {});
+        std::set<std::string> codes;
+        for (std::size_t position = 0; position < entries.size(); ++position) {
+            const auto& entry = entries[position];
+            names.emplace_back(entry.foldedName, position);
+            if (entry.foldedPlainName != entry.foldedName)
+                names.emplace_back(entry.foldedPlainName, position);
+            for (const auto& name : entry.foldedAlternateNames)
+                names.emplace_back(name, position);
+            if (!entry.city.countryCode.empty())
+                codes.insert(entry.city.countryCode);
+            if (fromFile)
+                grid[cell(entry.city.latitude, entry.city.longitude)].push_back(position);
+        }
+        std::ranges::sort(names);
+        countryCodes.assign(codes.begin(), codes.end());
+    }
+
+    static int row(double latitude) { return std::clamp(int(std::floor((latitude + 90) / gridStep)), 0, gridRows - 1); }
+    static int column(double longitude)
+    {
+        return ((int(std::floor((longitude + 180) / gridStep)) % gridColumns) + gridColumns) % gridColumns;
+    }
+    static std::size_t cell(double latitude, double longitude)
+    {
+        return std::size_t(row(latitude)) * gridColumns + std::size_t(column(longitude));
+    }
+
+    /// The places of the cities with a name that begins with the prefix, each once, the largest first.
+    std::vector<std::size_t> named(std::string_view prefix) const
+    {
+        std::vector<std::size_t> found;
+        for (auto entry = std::ranges::lower_bound(names, prefix, {}, &std::pair<std::string, std::size_t>::first);
+             entry != names.end() && std::string_view(entry->first).starts_with(prefix); ++entry)
+            found.push_back(entry->second);
+        std::ranges::sort(found);
+        const auto [first, last] = std::ranges::unique(found);
+        found.erase(first, last);
+        return found;
+    }
 };
 
 std::mutex tableLock;
@@ -147,6 +205,8 @@ void fold(Entry& entry, std::string plainName)
 /// Keeps the region only where it tells cities of one name in one country apart.
 void clarifyRegions(std::vector<Entry>& entries)
 {
+    for (auto& entry : entries)
+        entry.city.administrativeArea = entry.city.region;
     std::map<std::pair<std::string, std::string>, int> counts;
     for (const auto& entry : entries)
         ++counts[{entry.foldedName, entry.city.countryCode}];
@@ -217,6 +277,7 @@ std::shared_ptr<const Table> table()
         // The largest first, so that the first matches found are the ones wanted.
         std::stable_sort(table->entries.begin(), table->entries.end(),
             [](const Entry& one, const Entry& other) { return one.city.population > other.city.population; });
+        table->index();
         loadedTable = std::move(table);
     }
     return loadedTable;
@@ -229,10 +290,14 @@ std::set<std::string> countriesLocallyNamed(const Table& table, const std::strin
     const auto locale = UxLocale::currentLocale();
     if (prefix.empty() || locale.languageCode() == "en")
         return codes;
-    std::set<std::string> seen;
-    for (const auto& entry : table.entries) {
-        const auto& code = entry.city.countryCode;
-        if (!code.empty() && seen.insert(code).second && folded(locale.displayNameForRegion(code)).starts_with(prefix))
+    const std::lock_guard lock(table.localNamesLock);
+    auto& names = table.localNames[locale.localeIdentifier()];
+    if (names.empty()) {
+        for (const auto& code : table.countryCodes)
+            names.emplace_back(code, folded(locale.displayNameForRegion(code)));
+    }
+    for (const auto& [code, name] : names) {
+        if (name.starts_with(prefix))
             codes.insert(code);
     }
     return codes;
@@ -263,7 +328,8 @@ std::vector<VgoCity> VgoCityDatabase::citiesMatching(std::string_view text, std:
     std::vector<const Entry*> exact;
     std::vector<const Entry*> others;
     std::vector<const Entry*> alsoNamed;
-    for (const auto& entry : cities->entries) {
+    for (const auto position : cities->named(name)) {
+        const auto& entry = cities->entries[position];
         if (!entry.liesIn(place, localCountries))
             continue;
         if (entry.isCalled(name))
@@ -284,6 +350,70 @@ std::vector<VgoCity> VgoCityDatabase::citiesMatching(std::string_view text, std:
         }
     }
     return found;
+}
+
+std::optional<VgoCity> VgoCityDatabase::nearestCity(double latitude, double longitude)
+{
+    const auto cities = table();
+    if (!cities->fromFile || !(std::abs(latitude) <= 90) || !(std::abs(longitude) <= 180))
+        return std::nullopt;
+    const auto distance = [&](const VgoCity& city) {
+        const double dLatitude = (city.latitude - latitude) * std::numbers::pi / 180;
+        const double dLongitude = (city.longitude - longitude) * std::numbers::pi / 180;
+        const double a = std::pow(std::sin(dLatitude / 2), 2)
+            + std::cos(latitude * std::numbers::pi / 180) * std::cos(city.latitude * std::numbers::pi / 180)
+                * std::pow(std::sin(dLongitude / 2), 2);
+        return 2 * std::asin(std::sqrt(std::min(1.0, a)));
+    };
+    const int row = Table::row(latitude);
+    const int column = Table::column(longitude);
+    const Entry* best = nullptr;
+    double bestDistance = 0;
+    // Rings of cells around the coordinate's, until a ring lies farther than the nearest city found. A ring of r cells
+    // is at least r - 1 steps away, of latitude or of longitude, and a step of longitude shrinks towards the poles.
+    for (int ring = 0; ring <= gridColumns / 2; ++ring) {
+        const double nearestLatitude = std::min(90.0, std::abs(latitude) + ring * gridStep);
+        const double shortestStep = gridStep * std::cos(nearestLatitude * std::numbers::pi / 180);
+        if (best && (ring - 1) * shortestStep * std::numbers::pi / 180 > bestDistance)
+            break;
+        for (int r = row - ring; r <= row + ring; ++r) {
+            if (r < 0 || r >= gridRows)
+                continue;
+            const bool isEdgeRow = r == row - ring || r == row + ring;
+            for (int c = column - ring; c <= column + ring; c += isEdgeRow ? 1 : std::max(1, 2 * ring)) {
+                for (const auto position : cities->grid[std::size_t(r) * gridColumns
+                         + std::size_t((c % gridColumns + gridColumns) % gridColumns)]) {
+                    const auto& entry = cities->entries[position];
+                    const auto d = distance(entry.city);
+                    if (!best || d < bestDistance) {
+                        best = &entry;
+                        bestDistance = d;
+                    }
+                }
+                if (ring == 0)
+                    break;
+            }
+        }
+    }
+    return best ? std::optional(best->city) : std::nullopt;
+}
+
+std::optional<VgoCity> VgoCityDatabase::cityNamed(std::string_view name, std::string_view countryOrRegion)
+{
+    const auto wanted = folded(trimmed(name));
+    const auto place = folded(trimmed(countryOrRegion));
+    if (wanted.empty())
+        return std::nullopt;
+    const auto cities = table();
+    const auto localCountries = countriesLocallyNamed(*cities, place);
+    for (const auto position : cities->named(wanted)) {
+        const auto& entry = cities->entries[position];
+        const bool liesThere = place.empty() || entry.foldedCountry == place || entry.foldedCountryCode == place
+            || folded(entry.city.administrativeArea) == place || localCountries.contains(entry.city.countryCode);
+        if (entry.isCalled(wanted) && liesThere)
+            return entry.city;
+    }
+    return std::nullopt;
 }
 
 std::optional<VgoCity> VgoCityDatabase::cityForTimeZone(const UxTimeZone& zone)

@@ -77,6 +77,29 @@ std::string localizedMonthShortened(UxDate date, bool shortened)
     return localizedStringWithFormat(date, shortened ? ZebDateFormat{"MMM"} : ZEBFullMonthFormat);
 }
 
+std::string timeStringAlwaysIncludeMinutes(UxDate date, bool alwaysIncludeMinutes)
+{
+    return timeStringAlwaysIncludeMinutes(date, alwaysIncludeMinutes, ZebChronometry::activeTimeZone());
+}
+
+std::string timeStringAlwaysIncludeMinutes(UxDate date, bool alwaysIncludeMinutes, const UxTimeZone& zone)
+{
+    auto calendar = ZebChronometry::activeCalendar();
+    calendar.setTimeZone(zone);
+    const bool isOnTheHour = calendar.component(UxCalendarUnit::Minute, date) == 0;
+    const bool wordsTheHour = !alwaysIncludeMinutes && isOnTheHour && !ZebDateLocalization::uses24HourTime();
+    return localizedStringWithFormat(date, wordsTheHour ? ZEBHourFormat : ZEBShortTimeFormat, zone);
+}
+
+std::string localizedRelativeDateStringShortened(UxDate date, bool shortened)
+{
+    auto formatter = ZebDateLocalization::sharedDateFormatter();
+    formatter.setTimeZone(ZebChronometry::activeTimeZone());
+    formatter.setDateStyle(shortened ? UxDateFormatterStyle::Medium : UxDateFormatterStyle::Long);
+    formatter.setDoesRelativeDateFormatting(true);
+    return formatter.stringFromDate(date);
+}
+
 UxDateFormatter ZebDateLocalization::sharedDateFormatter()
 {
     UxDateFormatter formatter;

@@ -48,6 +48,13 @@ std::string localizedStringWithFormat(UxDate date, const ZebDateFormat& format, 
 /// The month's name as it stands alone, in the active zone.
 std::string localizedMonthShortened(UxDate date, bool shortened);
 
+/// The time of day, "9 AM" on the hour unless the minutes are always wanted, else "9:30 AM"; on a 24-hour clock always
+/// "09:00". In the active zone unless one is given.
+std::string timeStringAlwaysIncludeMinutes(UxDate date, bool alwaysIncludeMinutes);
+std::string timeStringAlwaysIncludeMinutes(UxDate date, bool alwaysIncludeMinutes, const UxTimeZone& zone);
+/// "Today", "Tomorrow" or "Yesterday" near now, else the date with its year, its month abbreviated when shortened.
+std::string localizedRelativeDateStringShortened(UxDate date, bool shortened);
+
 /// How the user reads dates and times.
 class ZebDateLocalization {
 public:

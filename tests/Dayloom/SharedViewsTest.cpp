@@ -60,12 +60,12 @@ TEST_F(SharedViews, ALayerBackedViewIsOpaqueOnlyWhenWhollySoAndStillsItsLayerAsA
 
     const auto disabled = [&](bool excludingPosition, bool excludingBounds) {
         DlmLayerBackedView::disableAnimatedActionsForLayer(*view->layer(), excludingPosition, excludingBounds);
-        return view->layer()->disabledActions.size();
+        return view->layer()->disabledActions().size();
     };
     EXPECT_EQ(disabled(false, false), 9u);
     EXPECT_EQ(disabled(true, false), 8u);
     EXPECT_EQ(disabled(true, true), 7u);
-    EXPECT_EQ(std::ranges::count(view->layer()->disabledActions, "position"), 0);
+    EXPECT_EQ(std::ranges::count(view->layer()->disabledActions(), "position"), 0);
 }
 
 TEST_F(SharedViews, LayoutHelpersPlaceViewsInsideAndBesideEachOther)

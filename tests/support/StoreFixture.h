@@ -52,6 +52,7 @@ public:
     /// Someone like "Ben" at "ben@example.org". With a reply, they count as invited already.
     static Ref<PnAttendee> person(const std::string& name, PnParticipantStatus reply = PnParticipantStatus::Unknown);
 
+protected:
     Ref<PnEventStore> store;
     Ref<PnSource> account;
     Ref<PnCalendar> calendar;

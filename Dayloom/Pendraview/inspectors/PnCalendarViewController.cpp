@@ -6,6 +6,7 @@
 #include "Dayloom/gadgets/PnUIPublicCalendarGadget.h"
 #include "Dayloom/gadgets/PnUISubscriptionURLGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
+#include "Dayloom/recurrence-alerts/PnUIRemindGadget.h"
 #include "basework/UxFormat.h"
 #include "pendra/PnCalendar.h"
 
@@ -66,6 +67,7 @@ void PnReminderListViewController::init(Ref<PnViewControllerSettings> settings)
     PnCalendarViewController::init(std::move(settings));
     const auto remindSection = PnUIGadgetContainer::fixedContainer(refTo(this));
     remindSection->setSpacing(10, 9, 0);
+    remindSection->addSubitemsByClasses<PnUIRemindGadget>();
     bodyContainer()->addSubitem(remindSection);
     bodyContainer()->setShouldDisplayDividerBelowBlock(PnUIGadgetContainer::always);
     updateAllContainers();

@@ -1,4 +1,6 @@
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
+#include "Dayloom/PnUIEditingField.h"
+#include "Dayloom/people/PnUIAttendeesGadget.h"
 
 #include "Dayloom/DlmLog.h"
 #include "Dayloom/Pendraview/PnUIGadget.h"
@@ -190,12 +192,26 @@ bool PnEventViewController::performDragOperation(const UxDraggingInfo& info)
         return row && pasteboard.availableTypeFromArray(row->claimedPboardTypes()) && takes(row);
     };
 
+    if (_attendeesGadget && pasteboard.availableTypeFromArray(_attendeesGadget->claimedPboardTypes())
+        && takes(_attendeesGadget))
+        return true;
     const bool hasFiles = pasteboard.hasType(UxFilenamesPboardType);
     if (hasFiles && settings()->disableAttachments)
         return false;
     return (hasFiles && takes(_attachmentGadget)) || (pasteboard.hasType(UxURLPboardType) && takes(_urlGadget))
         || takes(_notesGadget) || claimsAndTakes(headerContainer()) || claimsAndTakes(bodyContainer())
         || claimsAndTakes(footerContainer());
+}
+
+void PnEventViewController::objectWasCommitted()
+{
+    if (_attendeesGadget)
+        _attendeesGadget->addNewAttendeesToRecents();
+}
+
+Ref<UxKeystrip> PnEventViewController::inviteesCandidateKeystrip()
+{
+    return _attendeesGadget ? _attendeesGadget->textField()->makeKeystrip() : nullptr;
 }
 
 std::optional<std::string> PnEventViewController::newPlaceholderTitleString() const

@@ -6,6 +6,8 @@
 
 namespace dayloom {
 
+class PnUIAttendeesGadget;
+
 class PnUIGadget;
 class PnUIThreeButtonGadget;
 class PnUITitleCalendarCompositeGadget;
@@ -62,6 +64,10 @@ public:
         const Ref<PnObject>& oldObject, const Ref<PnObject>& newObject) override;
     bool saveCompleteChangeWithImpliedCommitDecision(bool implied) override;
     bool performDragOperation(const UxDraggingInfo& info) override;
+    void objectWasCommitted() override;
+    Ref<UxKeystrip> inviteesCandidateKeystrip() override;
+    /// The invitees row; null in a mini inspector.
+    const Ref<PnUIAttendeesGadget>& attendeesGadget() const { return _attendeesGadget; }
     std::optional<std::string> newPlaceholderTitleString() const override;
     std::optional<std::string> emptyPlaceholderTitleString() const override;
 
@@ -108,6 +114,7 @@ private:
     Ref<PnUIGadgetContainer> _titleLocationContainer;
     Ref<PnUIGadgetContainer> _dateTimeContainer;
     Ref<PnUIGadgetContainer> _inviteesContainer;
+    Ref<PnUIAttendeesGadget> _attendeesGadget;
     Ref<PnUIGadget> _notesGadget;
     Ref<PnUIGadget> _urlGadget;
     Ref<PnUIGadget> _attachmentGadget;

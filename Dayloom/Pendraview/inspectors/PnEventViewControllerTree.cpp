@@ -6,6 +6,7 @@
 #include "Dayloom/Pendraview/inspectors/PnUIAcceptMaybeDeclineGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnUIAddIgnoreGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnUISendRevertGadget.h"
+#include "Dayloom/PnUIEditingField.h"
 #include "Dayloom/gadgets/PnUIAbstractTimeZoneGadget.h"
 #include "Dayloom/gadgets/PnUIAllDayGadget.h"
 #include "Dayloom/gadgets/PnUIAttachmentGadget.h"
@@ -21,6 +22,9 @@
 #include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "Dayloom/gadgets/PnUIURLGadget.h"
+#include "Dayloom/people/PnUIAttendeesGadget.h"
+#include "Dayloom/recurrence-alerts/PnUIAlarmCompositeGadget.h"
+#include "Dayloom/recurrence-alerts/PnUIAlarmSummaryGadget.h"
 #include "zebcore/ZebPerfLog.h"
 
 namespace dayloom {
@@ -92,11 +96,14 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
 {
     _dateTimeContainer = makeSection(*this, Click::Opens, localizedString("Date and time section"));
     _dateTimeContainer->setCanBecomeKey(true);
-    _dateTimeContainer->addSubitemsByClasses<PnUIDateTimeSummaryGadget, PnUINewEventSummaryGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIDateTimeSummaryGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIAlarmSummaryGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUINewEventSummaryGadget>();
     const auto start = make<PnUIStartTimeGadget>(refTo(this));
     _dateTimeContainer->addSubitems({make<PnUIAllDayGadget>(refTo(this)), start});
     _dateTimeContainer->setFirstGadget(start);
     _dateTimeContainer->addSubitemsByClasses<PnUIEndTimeGadget, PnUITimeZoneGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIAlarmCompositeGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUIAvailabilityGadget, PnUIPrivateGadget>();
 
     sections.suggestedTimes =
@@ -104,6 +111,9 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
     sections.suggestedTimes->setCanBecomeKey(true);
 
     _inviteesContainer = makeSection(*this, Click::OpensAndFocuses, localizedString("Attendees section"));
+    _attendeesGadget = make<PnUIAttendeesGadget>(refTo(this));
+    _attendeesGadget->textField()->setSuppressKeystrip(true);
+    _inviteesContainer->addSubitem(_attendeesGadget);
 }
 
 void PnEventViewController::_buildNoteSections(Sections& sections)

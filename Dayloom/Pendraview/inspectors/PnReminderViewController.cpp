@@ -8,6 +8,7 @@
 #include "Dayloom/gadgets/PnUIPriorityGadget.h"
 #include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
+#include "Dayloom/recurrence-alerts/PnUIRemindGadget.h"
 #include "basework/UxFormat.h"
 #include "pendra/PnReminder.h"
 
@@ -52,6 +53,8 @@ void PnReminderViewController::_buildHeader()
 Ref<PnUIGadgetContainer> PnReminderViewController::_makeRemindSection()
 {
     const auto section = PnUIGadgetContainer::fixedContainer(refTo(this));
+    _remindGadget = make<PnUIRemindGadget>(refTo(this));
+    section->addSubitem(_remindGadget);
     section->addSubitemsByClasses<PnUIDueGadget>();
     section->setSpacing(6, 9, 0);
     return section;
@@ -113,6 +116,28 @@ void PnReminderViewController::toggleReminderCompletion()
     shown->setCompleted(!shown->isCompleted());
     saveCompleteChange();
     updateAllContainers();
+}
+
+void PnReminderViewController::focusInspectorDateTime()
+{
+    _remindGadget->setDateAlarmEnabled(true);
+}
+
+void PnReminderViewController::focusInspectorLocation()
+{
+    _remindGadget->setLocationAlarmEnabled(true);
+}
+
+void PnReminderViewController::removeInspectorDateTime()
+{
+    makeFirstResponder();
+    _remindGadget->setDateAlarmEnabled(false);
+}
+
+void PnReminderViewController::removeInspectorLocation()
+{
+    makeFirstResponder();
+    _remindGadget->setLocationAlarmEnabled(false);
 }
 
 }

@@ -5,6 +5,7 @@
 
 namespace dayloom {
 
+class PnUIRemindGadget;
 class PnUITitleGadget;
 
 /// The inspector of a reminder. None of its sections collapses.
@@ -15,6 +16,8 @@ public:
     Ref<PnReminder> reminder() const;
     void setReminder(const Ref<PnReminder>& reminder);
 
+    /// The alerts of the reminder.
+    const Ref<PnUIRemindGadget>& remindGadget() const { return _remindGadget; }
     /// Null when the settings hide the title.
     const Ref<PnUITitleGadget>& titleGadget() const { return _titleGadget; }
 
@@ -32,6 +35,11 @@ public:
     void createNewReminder() override;
     void toggleReminderCompletion() override;
     void toggleReminderInspector() override { closeAndCommit(); }
+    /// These turn the remind-me row's date or place alert on, or off with the focus back on the inspector.
+    void focusInspectorDateTime() override;
+    void focusInspectorLocation() override;
+    void removeInspectorDateTime() override;
+    void removeInspectorLocation() override;
     bool savePartialChange() override { return PnViewController::savePartialChange(); }
     bool saveCompleteChange() override { return PnViewController::saveCompleteChange(); }
 
@@ -41,6 +49,7 @@ private:
     Ref<PnUIGadgetContainer> _makePriorityAndNotesSection(const PnReminderViewControllerSettings& settings);
 
     Ref<PnUITitleGadget> _titleGadget;
+    Ref<PnUIRemindGadget> _remindGadget;
 };
 
 }

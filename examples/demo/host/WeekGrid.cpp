@@ -51,11 +51,11 @@ struct WeekGrid::Day : UxObject,
                        JvkSingleDayTimelineLayoutScreenUtils {
     double yValueInDayGridForDate(UxDate date) override { return pointForDate(date).y; }
     Ref<UxView> dayGridView() override { return grid.lock(); }
-    bool shouldOccurrenceDrawSelected(DlmBoxOccurrenceContentView& box) override
+    bool shouldOccurrenceDrawSelected(const DlmBoxOccurrenceContentView& box) override
     {
         return isSameOccurrence(box.event(), selected);
     }
-    bool shouldOccurrenceShowTravelTime(DlmBoxOccurrenceContentView&) override { return true; }
+    bool shouldOccurrenceShowTravelTime(const DlmBoxOccurrenceContentView&) override { return true; }
 
     UxPoint pointForDate(UxDate date) override
     {

@@ -18,12 +18,12 @@ namespace {
 struct Grid : UxObject, DlmBoxOccurrenceContentDelegate {
     double yValueInDayGridForDate(UxDate date) override { return top - (date - dayStart) / 3600 * hourHeight; }
     Ref<UxView> dayGridView() override { return nullptr; }
-    bool shouldOccurrenceDrawSelected(DlmBoxOccurrenceContentView&) override { return selected; }
-    bool shouldOccurrenceDrawDimmed(DlmBoxOccurrenceContentView&) override { return dimmed; }
-    bool shouldOccurrenceShowStartEndTime(DlmBoxOccurrenceContentView&) override { return startAndEnd; }
+    bool shouldOccurrenceDrawSelected(const DlmBoxOccurrenceContentView&) override { return selected; }
+    bool shouldOccurrenceDrawDimmed(const DlmBoxOccurrenceContentView&) override { return dimmed; }
+    bool shouldOccurrenceShowStartEndTime(const DlmBoxOccurrenceContentView&) override { return startAndEnd; }
     bool shouldDragCompletionProposeNewTime() override { return proposal; }
     bool isProposal() override { return proposal; }
-    bool shouldShowNewDotForOccurrence(DlmBoxOccurrenceContentView&) override { return newDot; }
+    bool shouldShowNewDotForOccurrence(const DlmBoxOccurrenceContentView&) override { return newDot; }
     std::optional<PnParticipantStatus> myParticipantStatus() override { return reply; }
     bool shouldShowTime() override { return showsTime; }
 

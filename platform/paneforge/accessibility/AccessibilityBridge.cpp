@@ -71,6 +71,8 @@ QString toQt(UxAccessibilityAction action)
     case UxAccessibilityAction::ShowMenu: return QAccessibleActionInterface::showMenuAction();
     case UxAccessibilityAction::Increment: return QAccessibleActionInterface::increaseAction();
     case UxAccessibilityAction::Decrement: return QAccessibleActionInterface::decreaseAction();
+    case UxAccessibilityAction::ShowAlternateUI: return QStringLiteral("showAlternateUI");
+    case UxAccessibilityAction::ShowDefaultUI: return QStringLiteral("showDefaultUI");
     }
     return {};
 }
@@ -550,6 +552,14 @@ void UxAccessibilityPostNotification(
     }
     QAccessibleEvent event(interface, type);
     QAccessible::updateAccessibility(&event);
+}
+
+void UxAccessibilityPostNotification(const Ref<UxAccessibilityElement>& element,
+    UxAccessibilityNotification notification, const UxAccessibilityElements& changedElements)
+{
+    UxAccessibilityPostNotification(element, notification);
+    for (const auto& changed : changedElements)
+        UxAccessibilityPostNotification(changed, notification);
 }
 
 }

@@ -62,7 +62,16 @@ enum class UxAccessibilityAttribute {
     ColumnIndex, ///< number, of a cell in its grid or table
 };
 
-enum class UxAccessibilityAction { Press, ShowMenu, Increment, Decrement };
+enum class UxAccessibilityAction {
+    Press,
+    ShowMenu,
+    Increment,
+    Decrement,
+    /// Shows the controls that appear only on demand (`UxAccessibilityContainsTransientUI`).
+    ShowAlternateUI,
+    /// Hides them again.
+    ShowDefaultUI,
+};
 
 /// What changed in an element, for assistive technology that follows it.
 enum class UxAccessibilityNotification {
@@ -119,6 +128,9 @@ UxAccessibilityElements UxAccessibilityUnignoredChildren(const UxAccessibilityEl
 /// Tells assistive technology of a change; costs nothing while none is listening.
 void UxAccessibilityPostNotification(
     const Ref<UxAccessibilityElement>& element, UxAccessibilityNotification notification);
+/// The same, for a change that brought the elements into view or took them out of it.
+void UxAccessibilityPostNotification(const Ref<UxAccessibilityElement>& element,
+    UxAccessibilityNotification notification, const UxAccessibilityElements& changedElements);
 /// The usual name of the role in the user's language.
 std::string UxAccessibilityRoleDescription(UxAccessibilityRole role);
 

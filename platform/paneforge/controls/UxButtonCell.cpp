@@ -244,8 +244,11 @@ UxColor UxButtonCell::bezelColor() const
     if (!isEnabled())
         return UxColor::controlColor().colorWithAlphaComponent(0.5);
     const bool isFilled = interiorBackgroundStyle() == UxBackgroundStyle::Emphasized;
-    return faceColor(isFilled ? UxColor::accentColor() : UxColor::controlColor(),
-        _isPressed() || (_isOn && _type == UxButtonType::PushOnPushOff));
+    // A tinted appearance fills a default button with its tint in place of the accent.
+    const auto appearance = UxAppearance::currentAppearance();
+    const auto fill = appearance && appearance->tintColor() ? *appearance->tintColor() : UxColor::accentColor();
+    return faceColor(
+        isFilled ? fill : UxColor::controlColor(), _isPressed() || (_isOn && _type == UxButtonType::PushOnPushOff));
 }
 
 bool UxButtonCell::_isCheckable() const

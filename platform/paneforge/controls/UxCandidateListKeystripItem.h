@@ -34,8 +34,10 @@ public:
     Ref<UxView> view() override;
 
     /// Neither has any effect: input methods show their own candidates on this desktop, and the list stays open.
-    bool allowsTextInputContextCandidates = true;
-    bool allowsCollapsing = true;
+    bool allowsTextInputContextCandidates() const { return _allowsTextInputContextCandidates; }
+    void setAllowsTextInputContextCandidates(bool value) { _allowsTextInputContextCandidates = value; }
+    bool allowsCollapsing() const { return _allowsCollapsing; }
+    void setAllowsCollapsing(bool value) { _allowsCollapsing = value; }
 
 private:
     Weak<UxCandidateListKeystripItemDelegate> _delegate;
@@ -43,6 +45,8 @@ private:
     UxRange _selectedRange;
     std::string _originalString;
     Ref<UxView> _view;
+    bool _allowsTextInputContextCandidates = true;
+    bool _allowsCollapsing = true;
 };
 
 }

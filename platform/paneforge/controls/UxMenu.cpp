@@ -1,7 +1,9 @@
 #include "paneforge/controls/UxMenu.h"
 
 #include "paneforge/controls/MenuWidgetPrivate.h"
+#include "paneforge/controls/UxMenuValidation.h"
 #include "paneforge/views/UxView.h"
+#include "paneforge/windows/UxApplication.h"
 
 namespace dayloom {
 
@@ -75,8 +77,10 @@ void UxMenu::removeAllItems()
 
 void UxMenu::popUpBelow(UxRect rect, const UxView& view, Borrowed<const UxMenuItem> highlighted)
 {
-    if (view.window() && !_items.empty() && !isOpen())
-        MenuWidget::open(*this, view.convertRectToScreen(rect), *view.window(), highlighted);
+    if (!view.window() || _items.empty() || isOpen())
+        return;
+    UxValidateMenu(*this);
+    MenuWidget::open(*this, view.convertRectToScreen(rect), *view.window(), highlighted);
 }
 
 void UxMenu::popUpContextMenu(const UxEvent& event, const UxView& view)
@@ -100,6 +104,8 @@ void UxMenu::performActionForItem(const Ref<UxMenuItem>& item)
         owner->menuDidChooseItem(chosen);
     else if (const auto action = chosen->action())
         action(*chosen);
+    else if (!chosen->actionName().empty())
+        UxApplication::sendAction(chosen->actionName(), chosen.get());
 }
 
 void UxMenu::_didChange()

@@ -43,6 +43,10 @@ public:
 
     const Action& action() const { return _action; }
     void setAction(Action action) { _action = std::move(action); }
+    /// The command, such as "toggleFullScreen:", that an item without an action of its own sends along the responder
+    /// chain, and by which the chain enables it.
+    const std::string& actionName() const { return _actionName; }
+    void setActionName(std::string name) { _actionName = std::move(name); }
     long tag() const { return _tag; }
     void setTag(long tag) { _tag = tag; }
 
@@ -67,6 +71,7 @@ private:
     Ref<UxMenu> _submenu;
     Ref<UxView> _view;
     Action _action;
+    std::string _actionName;
     std::any _representedObject;
     long _tag = 0;
     int _indentationLevel = 0;

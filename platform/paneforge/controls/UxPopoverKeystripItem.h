@@ -8,10 +8,16 @@ namespace dayloom {
 /// the popover strip in its place.
 class UxPopoverKeystripItem : public UxKeystripItem {
 public:
-    Ref<UxView> view() override { return collapsedRepresentation; }
+    Ref<UxView> view() override { return _collapsedRepresentation; }
 
-    Ref<UxView> collapsedRepresentation;
-    Ref<UxKeystrip> popoverKeystrip;
+    const Ref<UxView>& collapsedRepresentation() const { return _collapsedRepresentation; }
+    void setCollapsedRepresentation(Ref<UxView> value) { _collapsedRepresentation = std::move(value); }
+    const Ref<UxKeystrip>& popoverKeystrip() const { return _popoverKeystrip; }
+    void setPopoverKeystrip(Ref<UxKeystrip> value) { _popoverKeystrip = std::move(value); }
+
+private:
+    Ref<UxView> _collapsedRepresentation;
+    Ref<UxKeystrip> _popoverKeystrip;
 };
 
 }

@@ -74,8 +74,8 @@ std::vector<Ref<UxSharingService>> UxSharingService::sharingServicesForItems(con
 
 std::string UxSharingService::menuItemTitle() const
 {
-    const auto custom = parameters.find(std::string(UxSharingServiceParametersMenuItemCustomTitleKey));
-    return custom != parameters.end() ? custom->second : _title;
+    const auto custom = _parameters.find(std::string(UxSharingServiceParametersMenuItemCustomTitleKey));
+    return custom != _parameters.end() ? custom->second : _title;
 }
 
 bool UxSharingService::performWithItems(const Items& items) const

@@ -41,12 +41,14 @@ public:
     const Ref<UxImage>& image() const { return _image; }
     /// The title that menus show.
     std::string menuItemTitle() const;
-    std::map<std::string, std::string> parameters;
+    const std::map<std::string, std::string>& parameters() const { return _parameters; }
+    void setParameter(std::string key, std::string value) { _parameters[std::move(key)] = std::move(value); }
 
     bool canPerformWithItems(const Items& items) const { return !items.empty(); }
     bool performWithItems(const Items& items) const;
 
 private:
+    std::map<std::string, std::string> _parameters;
     std::string _name;
     std::string _title;
     Ref<UxImage> _image;

@@ -39,9 +39,11 @@ public:
     void draw(UxGraphicsContext& context, UxRect bounds) const;
 
     /// Has no effect: contents are always drawn at the scale of the screen.
-    double contentsScale = 1;
+    double contentsScale() const { return _contentsScale; }
+    void setContentsScale(double value) { _contentsScale = value; }
     /// Has no effect: a layer never animates by itself.
-    std::vector<std::string_view> disabledActions;
+    const std::vector<std::string_view>& disabledActions() const { return _disabledActions; }
+    void setDisabledActions(std::vector<std::string_view> value) { _disabledActions = std::move(value); }
 
 private:
     template<class T>
@@ -56,6 +58,8 @@ private:
     Ref<UxImage> _contents;
     UxRect _contentsCenter{0, 0, 1, 1};
     LxContentsScaling _contentsScaling = LxContentsScaling::Stretch;
+    double _contentsScale = 1;
+    std::vector<std::string_view> _disabledActions;
 };
 
 }

@@ -36,8 +36,10 @@ public:
     void setDrawsBackground(bool drawsBackground);
 
     /// These have no effect: scrolling on this desktop stops at the ends.
-    UxScrollElasticity verticalScrollElasticity = UxScrollElasticity::Automatic;
-    UxScrollElasticity horizontalScrollElasticity = UxScrollElasticity::Automatic;
+    UxScrollElasticity verticalScrollElasticity() const { return _verticalScrollElasticity; }
+    void setVerticalScrollElasticity(UxScrollElasticity value) { _verticalScrollElasticity = value; }
+    UxScrollElasticity horizontalScrollElasticity() const { return _horizontalScrollElasticity; }
+    void setHorizontalScrollElasticity(UxScrollElasticity value) { _horizontalScrollElasticity = value; }
 
     void setFrameSize(UxSize size) override;
     void scrollWheel(const UxEvent& event) override;
@@ -52,6 +54,8 @@ private:
     Ref<UxScroller> _verticalScroller;
     Ref<UxScroller> _horizontalScroller;
     UxHandle _documentObservation;
+    UxScrollElasticity _verticalScrollElasticity = UxScrollElasticity::Automatic;
+    UxScrollElasticity _horizontalScrollElasticity = UxScrollElasticity::Automatic;
 };
 
 }

@@ -12,7 +12,8 @@ Ref<UxView> firstValidKeyView(const UxView& start, Ref<UxView> (UxView::*step)()
     // The chain may run into a loop that does not lead back to the start.
     std::set<const UxView*> seen;
     for (auto view = (start.*step)(); view && seen.insert(view.get()).second; view = (*view.*step)()) {
-        if (view->canBecomeKeyView() && !view->isHiddenOrHasHiddenAncestor() && view->window() == start.window())
+        // A view may stay reachable while hidden, to show itself when it gets the keyboard.
+        if (view->canBecomeKeyView() && view->window() == start.window())
             return view;
     }
     return nullptr;

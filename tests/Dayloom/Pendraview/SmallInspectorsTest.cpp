@@ -80,7 +80,7 @@ TEST_F(ReminderInspector, TheSettingsLeaveOutTheTitleTheNotesOrTheDoneButton)
     }
 }
 
-TEST_F(ReminderInspector, OneDividerLiesBetweenTheTitleAndThePriorityWhereNoDueDateStandsBetween)
+TEST_F(ReminderInspector, TheRemindMeRowAlwaysStandsBetweenTheTitleAndThePriorityWithDividersAround)
 {
     const auto reminder = storedReminder("Renew passport");
     const auto inspector = show(reminder);
@@ -88,10 +88,6 @@ TEST_F(ReminderInspector, OneDividerLiesBetweenTheTitleAndThePriorityWhereNoDueD
     ASSERT_EQ(body.size(), 2u);
     const auto& priorityAndNotes = static_cast<PnUIGadgetContainer&>(*body.back());
     EXPECT_TRUE(inspector->headerContainer()->shouldDrawBottomDivider());
-    EXPECT_FALSE(priorityAndNotes.shouldDrawTopDivider());
-
-    reminder->setDueDate(UxDate::now() + 24 * 3600);
-    inspector->saveCompleteChange();
     EXPECT_TRUE(body.front()->shouldDisplay());
     EXPECT_TRUE(priorityAndNotes.shouldDrawTopDivider());
 }

@@ -27,19 +27,19 @@ using testing::HasSubstr;
 struct Grid : UxObject, DlmBoxOccurrenceContentDelegate {
     double yValueInDayGridForDate(UxDate date) override { return top - (date - topDate) / 3600 * 48; }
     Ref<UxView> dayGridView() override { return nullptr; }
-    bool shouldOccurrenceDrawSelected(DlmBoxOccurrenceContentView&) override { return selected; }
-    bool shouldOccurrenceDrawDimmed(DlmBoxOccurrenceContentView&) override { return dimmed; }
-    bool shouldOccurrenceShowStartEndTime(DlmBoxOccurrenceContentView&) override { return startAndEnd; }
-    bool shouldOccurrenceShowTravelTime(DlmBoxOccurrenceContentView&) override { return showsTravel; }
+    bool shouldOccurrenceDrawSelected(const DlmBoxOccurrenceContentView&) override { return selected; }
+    bool shouldOccurrenceDrawDimmed(const DlmBoxOccurrenceContentView&) override { return dimmed; }
+    bool shouldOccurrenceShowStartEndTime(const DlmBoxOccurrenceContentView&) override { return startAndEnd; }
+    bool shouldOccurrenceShowTravelTime(const DlmBoxOccurrenceContentView&) override { return showsTravel; }
     bool occurrenceBeginsOnThisDate() override { return beginsHere; }
     DlmBoxBackgroundStyle backgroundStyle() override { return style; }
     bool shouldShowTime() override { return showsTime; }
     bool shouldAlwaysShowColorBar() override { return alwaysBar; }
     std::optional<PnParticipantStatus> myParticipantStatus() override { return reply; }
-    bool shouldOccurrenceInsetForEnclosingScrollView(DlmBoxOccurrenceContentView&) override { return insets; }
+    bool shouldOccurrenceInsetForEnclosingScrollView(const DlmBoxOccurrenceContentView&) override { return insets; }
     std::optional<UxFont> titleFont() override { return title; }
     std::optional<UxFont> timeZoneFont() override { return zone; }
-    bool shouldShowNewDotForOccurrence(DlmBoxOccurrenceContentView&) override { return newDot; }
+    bool shouldShowNewDotForOccurrence(const DlmBoxOccurrenceContentView&) override { return newDot; }
     bool isProposal() override { return proposal; }
     bool shouldDragCompletionProposeNewTime() override { return proposes; }
 

@@ -322,12 +322,15 @@ TEST_F(MiniMonth, ClicksSelectAndDragsScrubWhileTheDelegateRebuilds)
 
     user.mouseDown(month, on(12));
     user.moveMouse(month, on(19));
-    month->supportsScrubbing = false;
+    month->setSupportsScrubbing(false);
     user.moveMouse(month, on(20));
     user.mouseUp();
     EXPECT_THAT(host->calls, ElementsAre("select 06-12", "show 06-19"));
 
-    month->supportsHovering = false;
+    user.moveMouse(month, on(5));
+    ASSERT_TRUE(cell(5).isHovered());
+    month->setSupportsHovering(false);
+    EXPECT_FALSE(cell(5).isHovered()) << "turning hovering off clears the outline";
     window->displayIfNeeded();
     user.moveMouse(month, on(4));
     EXPECT_FALSE(cell(4).isHovered());

@@ -46,7 +46,7 @@ TEST_F(ChoiceRows, AvailabilityOffersWhatTheCalendarSupports)
     const auto event = storedEvent("Lunch");
     event->setAvailability(PnEventAvailability::WorkingElsewhere);
     const auto inspector = showExpanded(event);
-    const auto row = findView<PnUIPopUpButton>(inspector->view());
+    const auto row = as<PnUIPopUpButton>(viewWithText(inspector->view(), "Working Elsewhere"));
     ASSERT_NE(row, nullptr);
     EXPECT_THAT(titlesOf(row->menu()), ElementsAre("Free", "Busy", "Working Elsewhere"));
     EXPECT_EQ(row->selectedItem()->title(), "Working Elsewhere");

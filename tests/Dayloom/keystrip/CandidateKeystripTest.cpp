@@ -50,7 +50,7 @@ TEST(CandidateKeystrip, ShowsTheFirstThreeTitledCandidatesAndNoEmptyTitle)
     EXPECT_EQ(item->identifier(), keystripIdentifierCandidate);
     EXPECT_THAT(strip->keystrip()->defaultItemIdentifiers(), ElementsAre(keystripIdentifierCandidate));
     EXPECT_EQ(strip->keystrip()->principalItemIdentifier(), keystripIdentifierCandidate);
-    EXPECT_FALSE(item->allowsCollapsing);
+    EXPECT_FALSE(item->allowsCollapsing());
 
     const struct {
         KqResults candidates;

@@ -140,9 +140,9 @@ TEST_F(KeystripUtilities, APopoversCollapsedFormCountsOnlyWhenItIsAButton)
 {
     const auto item = make<UxPopoverKeystripItem>("com.example.popover");
     const auto button = Utilities::buttonWithTitle("Time", nullptr, press);
-    item->collapsedRepresentation = button;
+    item->setCollapsedRepresentation(button);
     EXPECT_EQ(Utilities::collapsedButtonFromPopoverItem(*item), button);
-    item->collapsedRepresentation = make<UxView>();
+    item->setCollapsedRepresentation(make<UxView>());
     EXPECT_EQ(Utilities::collapsedButtonFromPopoverItem(*item), nullptr);
 }
 
@@ -162,7 +162,7 @@ TEST_F(KeystripUtilities, TheStackSharesItsWidthAndTheScrollViewDoesNotBounce)
     const auto document = make<UxView>(UxRect{0, 0, 500, 30});
     const auto scrollView = Utilities::scrollViewWithView(document);
     EXPECT_EQ(scrollView->documentView(), document);
-    EXPECT_EQ(scrollView->verticalScrollElasticity, UxScrollElasticity::None);
+    EXPECT_EQ(scrollView->verticalScrollElasticity(), UxScrollElasticity::None);
     EXPECT_FALSE(scrollView->translatesAutoresizingMaskIntoConstraints());
 }
 

@@ -92,6 +92,17 @@ TEST(AttendeeAdditions, RecordsAndDictionariesGiveInviteesOnlyWhenTheyNameThem)
     EXPECT_FALSE(attendeeFromDictionary({}) || attendeeFromDictionary(Dictionary{{"name", "Ann"}, {"URL", ""}}));
 }
 
+TEST(AttendeeAdditions, ADictionaryTypeOutsideTheStoresCodesIsIgnored)
+{
+    for (const auto& [type, expected] : std::vector<std::pair<UxPropertyList, PnParticipantType>>{
+             {77, PnParticipantType::Person}, {-1, PnParticipantType::Person}, {"2", PnParticipantType::Person},
+             {4, PnParticipantType::Group}, {0, PnParticipantType::Unknown}}) {
+        const auto attendee =
+            attendeeFromDictionary(Dictionary{{"name", "Ann"}, {"URL", "mailto:ann@a.org"}, {"userType", type}});
+        EXPECT_EQ(attendee->participantType(), expected);
+    }
+}
+
 TEST(AttendeeAdditions, AParticipantBecomesACardThatGivesTheSameInviteeAgain)
 {
     const std::pair<const char*, WqPersonName> cases[] = {

@@ -36,7 +36,7 @@ TEST_F(IntegerFormatter, AcceptsOnlyOneWholeNumberThatFitsAndBeepsAtEachRefusal)
         {5, {}, {}, "-", false},
         {3, {}, {}, " 42", true},
         {3, {}, {}, "1 2", false},
-        {3, {}, {}, "42 ", false},
+        {3, {}, {}, "42 ", true},
         {0, {}, {}, "123456789012", true},
         {4, 0, {}, "-5", false},
         {4, 0, {}, "-", false},

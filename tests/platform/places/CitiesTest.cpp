@@ -3,6 +3,7 @@
 #include "places/VgoCityPickerView.h"
 #include "support/ui/WindowFixture.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 
 namespace dayloom {
@@ -34,6 +35,31 @@ TEST(Cities, SearchIgnoresCaseAndAccentsAndPutsTheLargestFirst)
     EXPECT_EQ(VgoCityDatabase::citiesMatching("portland, or").front().timeZoneName, "America/Los_Angeles");
     EXPECT_THAT(VgoCityDatabase::citiesMatching("   "), testing::IsEmpty());
     EXPECT_EQ(VgoCityDatabase::citiesMatching("a", 5).size(), 5u);
+}
+
+TEST(Cities, TheNearestIsFoundOnAGridAndANameIsPlacedByItsCountry)
+{
+    ASSERT_TRUE(VgoCityDatabase::hasCityTable());
+    struct Case {
+        double latitude, longitude;
+        const char* city;
+    };
+    const Case cases[] = {{48.86, 2.35, "Paris"}, {-33.87, 151.21, "Sydney"}, {64.15, -21.94, "Reykjavík"},
+        {-18.14, 178.44, "Suva"}, {21.31, -157.86, "Honolulu"}};
+    for (const auto& [latitude, longitude, city] : cases)
+        EXPECT_EQ(VgoCityDatabase::nearestCity(latitude, longitude)->name, city) << city;
+    const auto springfield = VgoCityDatabase::nearestCity(39.80, -89.64);
+    EXPECT_EQ(springfield->name, "Springfield");
+    EXPECT_EQ(springfield->administrativeArea, "Illinois");
+    EXPECT_FALSE(VgoCityDatabase::nearestCity(std::nan(""), 0));
+    EXPECT_FALSE(VgoCityDatabase::nearestCity(0, 720));
+
+    EXPECT_EQ(VgoCityDatabase::cityNamed("paris")->countryCode, "FR");
+    EXPECT_EQ(VgoCityDatabase::cityNamed("Paris", "United States")->administrativeArea, "Texas");
+    EXPECT_EQ(VgoCityDatabase::cityNamed("springfield", "Illinois")->administrativeArea, "Illinois");
+    EXPECT_EQ(VgoCityDatabase::cityNamed("München", "DE")->name, "Munich");
+    EXPECT_FALSE(VgoCityDatabase::cityNamed("Parisxyz"));
+    EXPECT_FALSE(VgoCityDatabase::cityNamed("Paris", "Narnia"));
 }
 
 TEST(Cities, CountriesAreNamedInTheLanguageOfTheLocale)

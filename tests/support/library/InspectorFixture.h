@@ -46,6 +46,7 @@ public:
     }
     void showInspector(const Ref<PnViewController>& inspector, const Ref<PnObject>& object, UxSize size = {300, 500});
 
+protected:
     /// With margins of 12, in a window of fixed size. They suit every kind of inspector.
     Ref<PnReminderViewControllerSettings> settings;
     Ref<RecordingHost> host;

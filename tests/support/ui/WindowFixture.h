@@ -29,6 +29,7 @@ public:
     /// Shows the view at the top left of a plain content view, at its frame's size or as its constraints ask.
     void showLoose(const Ref<UxView>& view, UxSize windowSize = {400, 300});
 
+protected:
     Ref<UxWindow> window;
     User user;
     Ref<RecordingWorkspace> workspace;

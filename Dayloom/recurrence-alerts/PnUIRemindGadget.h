@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Dayloom/Pendraview/PnUILabeledGadget.h"
+#include "Dayloom/gadgets/VqDatePickerWithMiniVoz.h"
+#include "Dayloom/recurrence-alerts/RemindMePersonController.h"
+
+namespace dayloom {
+
+class PnUIAlertable;
+class PnUIResizingTextField;
+class RemindMeCheckbox;
+class RemindMeView;
+class UxStackView;
+
+/// "remind me": the alerts of a reminder or a reminder list, in a column of sub-rows behind check boxes. "On a Day"
+/// shows a date and time; "At a Location" shows, for an alert when getting into or out of the car, what detects it.
+/// A person row is built and kept up to date, but has no place in the column.
+class PnUIRemindGadget : public PnUILabeledGadget,
+                         public VqDatePickerWithMiniVozDelegate,
+                         public RemindMePeopleDelegate {
+public:
+    void init(const Ref<PnViewController>& viewController);
+
+    std::optional<PnChangeSummary> interestedChangeKeys() const override;
+    bool shouldDisplay() const override { return true; }
+    std::optional<std::string> labelString() const override;
+    double pixelsBetweenLabelAndControl() const override { return 8; }
+    Ref<UxView> control() const override;
+    Ref<UxView> viewForBaselineAlignment() const override;
+
+    void setObject(const Ref<PnObject>& object) override;
+    void updateWithChanges(const PnChangeSummary* changes) override;
+    /// Shows the sub-rows that the alerts call for, and links the visible ones in the key-view loop.
+    void updateStackView();
+
+    // What the check boxes do, and what the strip does with them.
+
+    void onDayChecked();
+    void atALocationChecked();
+    void personChecked();
+    void setDateAlarmEnabled(bool enabled);
+    void setLocationAlarmEnabled(bool enabled);
+
+    /// The alert is when getting into or out of the car.
+    bool isCarProximity() const;
+    /// Whether the user may change the alerts: never in a read-only inspector, nor of an item or list that is not
+    /// editable.
+    bool isEditable() const override;
+
+    static UxFont datePickerFontWithMonoSpacedNumerals();
+    static std::string onADayString();
+    static std::string atALocationString();
+    static std::string personString();
+    static std::string carLabelString();
+    static std::string connectingToCarString();
+    static std::string disconnectingFromCarString();
+
+    bool datePickerShouldDisplayMiniVoz(VqDatePickerWithMiniVoz& control) override;
+    bool datePickerShouldDisplayTimeSuggestions(VqDatePickerWithMiniVoz&) override { return false; }
+    void datePickerWithMiniVozChanged(VqDatePickerWithMiniVoz& control) override;
+    void datePickerDidResignFirstResponder(VqDatePickerWithMiniVoz&) override { saveCompleteChange(); }
+    double additionalVerticalOffsetForPickerPopover() override { return 0; }
+    std::optional<UxDate> startDate() override { return std::nullopt; }
+
+    void personSelected(const std::optional<DlmSuggestion>& suggestion) override;
+
+    const Ref<RemindMeCheckbox>& onADay() const { return _onADay; }
+    const Ref<RemindMeView>& datePickerView() const { return _datePickerView; }
+    const Ref<VqDatePickerWithMiniVoz>& datePicker() const { return _datePicker; }
+    const Ref<RemindMeCheckbox>& atALocation() const { return _atALocation; }
+    const Ref<RemindMeCheckbox>& personCheckbox() const { return _personCheckbox; }
+    const Ref<RemindMeView>& personView() const { return _personView; }
+    const Ref<DlmAutoCompleteField>& personField() const { return _personField; }
+    const Ref<RemindMePersonController>& personController() const { return _personController; }
+    const Ref<RemindMeView>& carLocationView() const { return _carLocationView; }
+    const Ref<UxStackView>& stackView() const { return _stackView; }
+    bool enteringLocation() const { return _enteringLocation; }
+    bool enteringPerson() const { return _enteringPerson; }
+    bool shouldSuppressMiniVoz() const { return _shouldSuppressMiniVoz; }
+
+private:
+    /// The inspected object's alerts; null when it has none.
+    std::unique_ptr<PnUIAlertable> _alertableObject() const;
+    void _buildDateRow();
+    void _buildPersonRow();
+    void _buildCarRow();
+    void _buildStack();
+    void _updatePersonRow(const PnUIAlertable* alerts);
+    void _setBottomPadding(RemindMeCheckbox& row, bool isChecked);
+    void _updateKeyViewLoop();
+
+    Ref<RemindMeCheckbox> _onADay;
+    Ref<RemindMeView> _datePickerView;
+    Ref<VqDatePickerWithMiniVoz> _datePicker;
+    Ref<RemindMeCheckbox> _atALocation;
+    Ref<RemindMeCheckbox> _personCheckbox;
+    Ref<RemindMeView> _personView;
+    Ref<DlmAutoCompleteField> _personField;
+    Ref<RemindMePersonController> _personController;
+    Ref<RemindMeView> _carLocationView;
+    Ref<PnUIResizingTextField> _carLabel;
+    Ref<UxStackView> _stackView;
+    bool _enteringLocation = false;
+    bool _enteringPerson = false;
+    bool _shouldSuppressMiniVoz = false;
+};
+
+}

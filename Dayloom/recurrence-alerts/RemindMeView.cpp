@@ -1,0 +1,11 @@
+#include "Dayloom/recurrence-alerts/RemindMeView.h"
+
+namespace dayloom {
+
+void RemindMeView::init()
+{
+    UxView::init();
+    setTranslatesAutoresizingMaskIntoConstraints(false);
+}
+
+}

@@ -1,0 +1,376 @@
+#include "Dayloom/Pendraview/PnUIGadgetContainer.h"
+#include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
+#include "Dayloom/PnUIEditingField.h"
+#include "Dayloom/PnUIPlusButton.h"
+#include "Dayloom/PnUITextButton.h"
+#include "Dayloom/people/PnUIAttendeeFreeBusyInfo.h"
+#include "Dayloom/people/PnUIAttendeesGadget.h"
+#include "basework/UxClock.h"
+#include "basework/UxRunLoop.h"
+#include "contacts/HjRecentContactsLibrary.h"
+#include "paneforge/controls/UxProgressIndicator.h"
+#include "pendra/PnParticipant.h"
+#include "support/Surroundings.h"
+#include "support/TestDates.h"
+#include "support/library/InspectorFixture.h"
+#include "zeblink/ZebAgentLink.h"
+#include "zeblink/ZebLocalDirectory.h"
+
+#include <gmock/gmock.h>
+
+namespace dayloom {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<Ref<PnAttendee>> attendeesIn(const UxTokenObjects& objects)
+{
+    std::vector<Ref<PnAttendee>> attendees;
+    for (const auto& object : objects)
+        attendees.push_back(as<PnAttendee>(object));
+    return attendees;
+}
+
+/// Keeps free/busy requests until the test answers them.
+class HeldServer : public ZebFreeBusyServer {
+public:
+    void requestFreeBusy(const std::vector<std::string>& addresses, ZebDateRange range,
+        std::function<void(std::map<std::string, ZebFreeBusySpans>)> reply) override
+    {
+        requests.push_back({addresses, range, std::move(reply)});
+    }
+
+    struct Request {
+        std::vector<std::string> addresses;
+        ZebDateRange range;
+        std::function<void(std::map<std::string, ZebFreeBusySpans>)> reply;
+    };
+    std::vector<Request> requests;
+};
+
+struct InviteesRow : testing::Test, InspectorFixture {
+    void SetUp() override
+    {
+        HjRecentContactsLibrary::setDefaultInstance(make<HjRecentContactsLibrary>(""));
+        // The row's traces say what it did not do.
+        ZebLogSetCurrentLevel(ZebLogLevel::Tracing);
+        directory->addContentsOfData(
+            "BEGIN:VCARD\nKIND:group\nUID:team\nFN:Team\nMEMBER:mailto:ann@x.org\nMEMBER:mailto:me@example.org\n"
+            "MEMBER:mailto:bob@x.org\nEND:VCARD\n");
+        ZebAgentLink::agent()->setDirectory(directory);
+    }
+    void TearDown() override
+    {
+        ZebLogSetCurrentLevel(ZebLogLevel::Warning);
+        ZebAgentLink::agent()->setDirectory(nullptr);
+        ZebGroupMembersCache::sharedController()->removeAllMembers();
+        HjRecentContactsLibrary::setDefaultInstance(nullptr);
+    }
+
+    Ref<PnUIAttendeesGadget> show(const Ref<PnEvent>& event)
+    {
+        if (!inspector) {
+            inspector = showInspector<PnEventViewController>(event, {320, 600});
+        } else {
+            inspector->setObject(event);
+            UxRunLoop::runPending();
+        }
+        return inspector->attendeesGadget();
+    }
+
+    Ref<PnEvent> meetingWith(const std::vector<std::string>& names)
+    {
+        const auto event = newEvent("Planning");
+        event->setOrganizer(calendar->defaultOrganizerForNewItems());
+        for (const auto& name : names)
+            event->addAttendee(person(name));
+        return stored(event);
+    }
+
+    std::vector<std::string> tokens() const
+    {
+        std::vector<std::string> names;
+        for (const auto& object : inspector->attendeesGadget()->attendeesField()->objectValue())
+            names.push_back(as<PnAttendee>(object)->nameUsingAddressAsBackup());
+        return names;
+    }
+
+    std::vector<std::string> invitedAddresses(const Ref<PnEvent>& event) const
+    {
+        std::vector<std::string> addresses;
+        for (const auto& attendee : event->attendees())
+            addresses.push_back(attendee->URL() ? attendee->URL()->absoluteString() : "");
+        std::ranges::sort(addresses);
+        return addresses;
+    }
+
+    void expandInvitees() { inspector->selectInspectorInvitees(); }
+    static double leadingOf(const Ref<UxView>& view) { return view->frame().x + view->alignmentRectInsets().left; }
+    static double trailingOf(const Ref<UxView>& view)
+    {
+        return view->frame().x + view->frame().width - view->alignmentRectInsets().right;
+    }
+
+    Ref<PnEventViewController> inspector;
+    Ref<ZebLocalDirectory> directory = make<ZebLocalDirectory>();
+};
+
+TEST_F(InviteesRow, ShowsTheEditingRowWithThePlusButtonOnlyBesideInvitees)
+{
+    const auto lonely = newEvent("Room only");
+    lonely->setOrganizer(calendar->defaultOrganizerForNewItems());
+    const auto room = PnAttendee::attendeeWithNameEmailAddress("Room Ada", "ada@rooms.x.org");
+    room->setParticipantType(PnParticipantType::Room);
+    lonely->addAttendee(room);
+    lonely->addAttendee(PnAttendee::attendeeWithNameEmailAddress("Me", userAddress));
+    auto row = show(stored(lonely));
+    EXPECT_TRUE(row->attendeesField()->isHidden());
+    EXPECT_FALSE(row->editingField()->superview()->isHidden());
+    EXPECT_TRUE(row->plusButton()->isHidden());
+    EXPECT_DOUBLE_EQ(leadingOf(row->editingField()), 10);
+
+    row = show(storedMeeting("Planning"));
+    EXPECT_TRUE(row->editingField()->superview()->isHidden()) << "closed, with invitees";
+    expandInvitees();
+    UxRunLoop::runPending();
+    EXPECT_FALSE(row->attendeesField()->isHidden());
+    EXPECT_FALSE(row->plusButton()->isHidden());
+    EXPECT_DOUBLE_EQ(leadingOf(row->editingField()), trailingOf(row->plusButton()) + 6);
+}
+
+TEST_F(InviteesRow, KeepsTheTokenOrderForTheSameEventAndSortsAnotherOne)
+{
+    const auto event = meetingWith({"Cleo", "Abe", "Bea"});
+    show(event);
+    EXPECT_THAT(tokens(), ElementsAre("Abe", "Bea", "Cleo"));
+
+    // The order on screen stays while the user works; newcomers join the end.
+    auto shown = attendeesIn(inspector->attendeesGadget()->attendeesField()->objectValue());
+    std::ranges::reverse(shown);
+    inspector->attendeesGadget()->attendeesField()->setObjectValue({shown.begin(), shown.end()});
+    event->addAttendee(person("Aaron"));
+    inspector->saveCompleteChange();
+    EXPECT_THAT(tokens(), ElementsAre("Cleo", "Bea", "Abe", "Aaron"));
+
+    show(meetingWith({"Zed", "Yan"}));
+    EXPECT_THAT(tokens(), ElementsAre("Yan", "Zed"));
+}
+
+TEST_F(InviteesRow, BackspaceRemovesTheSelectedInviteesAndMovesTheSelection)
+{
+    const auto event = meetingWith({"Abe", "Bea", "Cleo", "Dan"});
+    const auto row = show(event);
+    expandInvitees();
+    row->attendeesField()->selectTokensInRange({1, 2});
+    user.press(Key::Backspace);
+    EXPECT_THAT(tokens(), ElementsAre("Abe", "Dan"));
+    EXPECT_EQ(row->attendeesField()->selectedTokenRange(), (UxRange{0, 1}));
+    EXPECT_EQ(committed(event)->attendees().size(), 4u) << "saved, not committed";
+
+    row->attendeesField()->selectTokensInRange({0, 2});
+    user.press(Key::Backspace);
+    EXPECT_THAT(tokens(), ElementsAre());
+    EXPECT_TRUE(row->editingField()->currentEditor());
+}
+
+TEST_F(InviteesRow, AddsEachInviteeOnceAndNeverAGroupItself)
+{
+    const auto event = meetingWith({"Ben"});
+    const auto row = show(event);
+    const CapturedLog log;
+    EXPECT_FALSE(row->addPotentialAttendeeToEvent(PnAttendee::attendeeWithNameEmailAddress("B", "BEN@Example.org")));
+    EXPECT_TRUE(log.contains("Tried to add duplicate attendee"));
+    EXPECT_FALSE(
+        row->addPotentialAttendeeToEvent(PnAttendee::attendeeWithNameURL("Book group", UxURL::withString("wq:abc"))));
+
+    const auto group = PnAttendee::attendeeWithNameURL("Team", UxURL::withString("urn:uuid:team"));
+    group->setParticipantType(PnParticipantType::Group);
+    EXPECT_TRUE(row->addPotentialAttendeeToEvent(group));
+    EXPECT_THAT(invitedAddresses(event), ElementsAre("mailto:ben@example.org"));
+
+    const auto invitation = show(storedInvitation("Offsite"));
+    const auto guest = PnAttendee::attendeeWithNameEmailAddress("Guest", "guest@x.org");
+    invitation->addPotentialAttendeeToEvent(guest);
+    EXPECT_EQ(guest->participantRole(), PnParticipantRole::Optional);
+}
+
+TEST_F(InviteesRow, TypedAddressesBecomeInviteesAndTextThatAddsNobodyStays)
+{
+    const auto event = meetingWith({});
+    const auto row = show(event);
+    user.click(row->editingField());
+    user.type("Ann@X.org");
+    user.press(Key::Return);
+    EXPECT_THAT(invitedAddresses(event), ElementsAre("mailto:Ann@X.org"));
+    EXPECT_EQ(row->editingField()->stringValue(), "");
+
+    for (const auto* typed : {"Jon Smth", "ann@x.ORG"}) {
+        user.type(typed);
+        user.press(Key::Return);
+        EXPECT_EQ(row->editingField()->stringValue(), typed);
+        row->editingField()->setStringValue({});
+    }
+
+    account->setCapabilities(account->capabilities() & ~PnSourceCapability::PhoneNumbers);
+    user.type("+1 202 555 0143");
+    inspector->commitObject();
+    EXPECT_EQ(row->editingField()->stringValue(), "+1 202 555 0143");
+    EXPECT_EQ(committed(event)->attendees().size(), 1u);
+
+    account->setCapabilities(account->capabilities() | PnSourceCapability::PhoneNumbers);
+    inspector->commitObject();
+    EXPECT_EQ(committed(event)->attendees().size(), 2u) << "the commit takes what is typed";
+}
+
+TEST_F(InviteesRow, RecordsOnlyTheInviteesAddedAndStillThereAmongTheRecents)
+{
+    const auto event = meetingWith({"Ben"});
+    const auto row = show(event);
+    row->addAttendeesForEditingString("ann@x.org");
+    row->addAttendeesForEditingString("cid@x.org");
+    event->removeAttendee(event->attendees().back());
+    inspector->commitObject();
+
+    std::vector<std::string> recents;
+    for (const auto& recent : HjRecentContactsLibrary::defaultInstance()->recentsMatching(
+             HjSearchQuery::searchQueryForSearchTerm("", {}, {}, HjRecentsDomainCalendar)))
+        recents.push_back(recent.address + " " + recent.sendingAddress.value_or(""));
+    EXPECT_THAT(recents, ElementsAre("ann@x.org " + account->sourceIdentifier()));
+}
+
+struct InviteesFreeBusy : InviteesRow {
+    void SetUp() override
+    {
+        InviteesRow::SetUp();
+        ZebFreeBusyCache::setServer(server);
+    }
+
+    void answer(std::size_t request, ZebFreeBusyType type)
+    {
+        const auto& asked = server->requests.at(request);
+        std::map<std::string, ZebFreeBusySpans> spans;
+        for (const auto& address : asked.addresses)
+            spans[address] = {{asked.range, type}};
+        asked.reply(spans);
+        UxRunLoop::runPending();
+    }
+
+    ZebFreeBusyType typeOf(const std::string& name)
+    {
+        return inspector->attendeesGadget()->freeBusyForAttendee(*person(name));
+    }
+
+    Ref<HeldServer> server = make<HeldServer>();
+};
+
+TEST_F(InviteesFreeBusy, AsksForUndecidedInviteesAndAppliesOnlyAnswersForWhatIsShown)
+{
+    const auto event = meetingWith({"Bob"});
+    const auto accepted = person("Ann", PnParticipantStatus::Accepted);
+    event->addAttendee(accepted);
+    show(event);
+    for (const auto& request : server->requests)
+        EXPECT_THAT(request.addresses, ElementsAre("mailto:bob@example.org"));
+
+    // Moved from ten to two before the answer came: the answer about ten does not count.
+    event->setStartDate(dateAt("2026-06-10 14:00"));
+    event->setEndDate(dateAt("2026-06-10 15:00"));
+    inspector->saveCompleteChange();
+    const auto askedAtTwo = server->requests.size() - 1;
+    answer(0, ZebFreeBusyType::Busy);
+    EXPECT_EQ(typeOf("Bob"), ZebFreeBusyType::NoAnswerYet);
+    answer(askedAtTwo, ZebFreeBusyType::Free);
+    EXPECT_EQ(typeOf("Bob"), ZebFreeBusyType::Free);
+
+    show(meetingWith({"Cid"}));
+    const auto askedForFirst = server->requests.size() - 1;
+    show(meetingWith({"Cid"}));
+    answer(askedForFirst, ZebFreeBusyType::Busy);
+    EXPECT_EQ(typeOf("Cid"), ZebFreeBusyType::NoAnswerYet) << "an answer about another event";
+}
+
+TEST_F(InviteesFreeBusy, KeepsAKnownTypeAgainstALaterNoAnswerAndRebuildsTokensOnlyWithoutFocus)
+{
+    const auto event = meetingWith({"Bob", "Cid"});
+    const auto row = show(event);
+    answer(0, ZebFreeBusyType::Unavailable);
+    EXPECT_EQ(typeOf("Bob"), ZebFreeBusyType::Unavailable);
+
+    const CapturedLog log;
+    ZebFreeBusyCache::invalidateAllCaches();
+    row->updateFreeBusyForAttendees({person("Bob")});
+    EXPECT_TRUE(log.contains("deemed insignificant"));
+    EXPECT_EQ(typeOf("Bob"), ZebFreeBusyType::Unavailable);
+
+    row->attendeesField()->selectTokensInRange({0, 1});
+    UxRunLoop::runPending();
+    const auto cells = row->attendeesField()->tokenCells();
+    answer(server->requests.size() - 1, ZebFreeBusyType::Busy);
+    EXPECT_EQ(row->attendeesField()->tokenCells(), cells) << "the selection is left alone";
+    EXPECT_EQ(row->attendeesField()->selectedTokenRange(), (UxRange{0, 1}));
+
+    account->setCapabilities(account->capabilities() & ~PnSourceCapability::Freebusy);
+    EXPECT_EQ(typeOf("Bob"), ZebFreeBusyType::Unsupported);
+}
+
+struct InviteesGroups : InviteesRow {
+    Ref<PnAttendee> team() const
+    {
+        const auto group = PnAttendee::attendeeWithNameURL("Team", UxURL::withString("urn:uuid:team"));
+        group->setParticipantType(PnParticipantType::Group);
+        return group;
+    }
+};
+
+TEST_F(InviteesGroups, AServerGroupIsExpandedInTheBackgroundOnceAndWithoutTheUser)
+{
+    const auto event = meetingWith({});
+    const auto row = show(event);
+    EXPECT_TRUE(row->addPotentialAttendeeToEvent(team()));
+    EXPECT_FALSE(row->progressIndicator()->isHidden());
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return event->attendees().size() == 2; }, 10));
+    EXPECT_THAT(invitedAddresses(event), ElementsAre("mailto:ann@x.org", "mailto:bob@x.org"));
+    EXPECT_TRUE(row->progressIndicator()->isHidden());
+    EXPECT_EQ(committed(event)->attendees().size(), 0u);
+
+    const auto again = meetingWith({});
+    show(again);
+    directory->removeAllRecords();
+    EXPECT_TRUE(inspector->attendeesGadget()->addPotentialAttendeeToEvent(team()));
+    EXPECT_EQ(again->attendees().size(), 2u) << "from the member cache, at once";
+}
+
+TEST_F(InviteesGroups, MembersThatArriveAfterTheUserMovedOnJoinNobody)
+{
+    const auto first = meetingWith({});
+    const auto row = show(first);
+    row->addPotentialAttendeeToEvent(team());
+    const auto second = meetingWith({"Zed"});
+    show(second);
+    ASSERT_TRUE(UxRunLoop::runUntil(
+        [&] {
+            return ZebGroupMembersCache::sharedController()
+                ->membersOfGroupWithPrincipalAddress("urn:uuid:team", account->sourceIdentifier())
+                .has_value();
+        },
+        10));
+    UxRunLoop::runPending();
+    EXPECT_THAT(invitedAddresses(second), ElementsAre("mailto:zed@example.org"));
+}
+
+TEST_F(InviteesGroups, TheSpinnerOfASilentAgentStopsAfterThirtySeconds)
+{
+    class Silent : public ZebLocalDirectory {
+    public:
+        void expandGroup(const std::string&, GroupReply) override {}
+    };
+    ZebAgentLink::agent()->setDirectory(make<Silent>());
+    const auto row = show(meetingWith({}));
+    row->addPotentialAttendeeToEvent(team());
+    EXPECT_FALSE(row->progressIndicator()->isHidden());
+    UxClock::advance(PnUIAttendeesGadget::secondsGroupExpansionIsAwaited);
+    EXPECT_TRUE(row->progressIndicator()->isHidden());
+}
+
+}
+}

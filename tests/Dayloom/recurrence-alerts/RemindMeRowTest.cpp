@@ -1,0 +1,193 @@
+#include "Dayloom/Pendraview/PnUIGadgetContainer.h"
+#include "Dayloom/Pendraview/inspectors/PnCalendarViewController.h"
+#include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
+#include "Dayloom/recurrence-alerts/PnReminderAlertable.h"
+#include "Dayloom/recurrence-alerts/PnReminderUtilities.h"
+#include "Dayloom/recurrence-alerts/PnUIRemindGadget.h"
+#include "Dayloom/recurrence-alerts/RemindMeCheckbox.h"
+#include "basework/UxClock.h"
+#include "contacts/WqDivivuvOdor.h"
+#include "paneforge/controls/UxButton.h"
+#include "paneforge/text/UxTextView.h"
+#include "paneforge/views/UxStackView.h"
+#include "pendra/PnRecurrenceRule.h"
+#include "support/Surroundings.h"
+#include "support/TestDates.h"
+#include "support/library/InspectorFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace dayloom {
+namespace {
+
+class RemindMeRow : public testing::Test, public InspectorFixture {
+protected:
+    void SetUp() override { UxClock::stopAt(dateAt("2026-06-10 14:20")); }
+
+    Ref<PnUIRemindGadget> showReminder(const Ref<PnReminder>& reminder)
+    {
+        inspector = showInspector<PnReminderViewController>(reminder, {320, 420});
+        window->layoutIfNeeded();
+        return inspector->remindGadget();
+    }
+
+    static bool isShown(const Ref<PnUIRemindGadget>& row, const Ref<UxView>& subRow)
+    {
+        return row->stackView()->visibilityPriorityForView(subRow) == UxStackViewVisibilityPriorityMustHold;
+    }
+
+    /// Each key view of the row, from its first along the loop to its last.
+    static std::vector<Ref<UxView>> keyLoop(const Ref<PnUIRemindGadget>& row)
+    {
+        std::vector<Ref<UxView>> views{row->firstKeyView()};
+        while (views.back() != row->lastKeyView() && views.size() < 10)
+            views.push_back(views.back()->nextKeyView());
+        return views;
+    }
+
+    Ref<PnReminder> carReminder() const
+    {
+        const auto reminder = storedReminder("Fuel");
+        setProximity(*reminder, PnAlarmProximity::ConnectingToCar);
+        return stored(reminder);
+    }
+
+    Ref<PnReminderViewController> inspector;
+};
+
+TEST_F(RemindMeRow, ACheckedDayIsTheNextHourAndAClickKeepsTheMonthClosed)
+{
+    const auto reminder = storedReminder("Call the bank");
+    const auto row = showReminder(reminder);
+    EXPECT_FALSE(isShown(row, row->datePickerView()));
+
+    user.click(row->onADay()->checkbox());
+
+    EXPECT_EQ(clockText(*alarmTime(*reminder)), "2026-06-10 15:00");
+    EXPECT_EQ(clockText(*reminder->dueDate()), "2026-06-10 15:00");
+    EXPECT_TRUE(isShown(row, row->datePickerView()));
+    EXPECT_EQ(row->onADay()->bottomPadding()->constant(), 0);
+    EXPECT_EQ(window->firstResponder(), row->datePicker()->textDatePicker());
+    user.wait(1);
+    EXPECT_FALSE(row->datePicker()->calendarDatePickerShown() || row->datePicker()->openingCalendarPicker());
+    EXPECT_TRUE(row->datePickerShouldDisplayMiniVoz(*row->datePicker()));
+}
+
+TEST_F(RemindMeRow, CheckingTheDayFromTheKeyboardLetsTheMonthOpen)
+{
+    const auto row = showReminder(storedReminder("Call the bank"));
+    window->makeFirstResponder(row->onADay()->checkbox());
+    user.press(Key::Space);
+    EXPECT_TRUE(row->onADay()->checkbox()->isOn());
+    user.wait(1);
+    EXPECT_TRUE(row->datePicker()->calendarDatePickerShown() || row->datePicker()->openingCalendarPicker());
+}
+
+TEST_F(RemindMeRow, UncheckingTheDayKeepsAPlaceAlertAndDropsTheRepeat)
+{
+    const auto reminder = storedReminder("Ferry");
+    setLocation(*reminder, GvLocation{.coordinate = {53.5, -0.1}}, "Harbour", "", 400);
+    setAlarmTime(*reminder, dateAt("2026-06-11 09:00"));
+    reminder->setSingleRecurrenceRule(make<PnRecurrenceRule>(PnRecurrenceFrequency::Daily, 1));
+    const auto row = showReminder(stored(reminder));
+    ASSERT_TRUE(row->onADay()->checkbox()->isOn());
+    EXPECT_TRUE(row->atALocation()->checkbox()->isOn());
+
+    user.click(row->onADay()->checkbox());
+
+    EXPECT_EQ(alarmTime(*reminder), std::nullopt);
+    ASSERT_NE(structuredLocation(*reminder), nullptr);
+    EXPECT_FALSE(reminder->hasRecurrenceRules());
+    EXPECT_EQ(row->onADay()->bottomPadding()->constant(), 7);
+}
+
+TEST_F(RemindMeRow, ACarAlertShowsWhatDetectsItUntilTheLocationIsUnchecked)
+{
+    const auto reminder = carReminder();
+    const auto row = showReminder(reminder);
+    EXPECT_TRUE(row->atALocation()->checkbox()->isOn());
+    EXPECT_TRUE(isShown(row, row->carLocationView()));
+
+    user.click(row->atALocation()->checkbox());
+
+    EXPECT_EQ(proximity(*reminder), PnAlarmProximity::None);
+    EXPECT_FALSE(isShown(row, row->carLocationView()));
+    EXPECT_FALSE(row->atALocation()->checkbox()->isOn());
+}
+
+TEST_F(RemindMeRow, TheKeyLoopRunsThroughTheVisibleSubRowsOnly)
+{
+    const auto reminder = storedReminder("Call the bank");
+    const auto row = showReminder(reminder);
+    EXPECT_EQ(keyLoop(row), (std::vector<Ref<UxView>>{row->onADay()->checkbox(), row->atALocation()->checkbox()}));
+
+    setAlarmTime(*reminder, dateAt("2026-06-11 09:00"));
+    inspector->saveCompleteChange();
+    const auto loop = keyLoop(row);
+    ASSERT_GE(loop.size(), 4u);
+    EXPECT_EQ(loop[1], row->datePicker()->textDatePicker());
+    EXPECT_EQ(loop[loop.size() - 2], row->datePicker()->textTimePicker());
+    EXPECT_EQ(loop.back(), row->atALocation()->checkbox());
+}
+
+TEST_F(RemindMeRow, AReadOnlyInspectorChangesNothingFromTheRowOrTheStrip)
+{
+    const auto reminder = carReminder();
+    setAlarmTime(*reminder, dateAt("2026-06-11 09:00"));
+    reminder->setSingleRecurrenceRule(make<PnRecurrenceRule>(PnRecurrenceFrequency::Daily, 1));
+    stored(reminder);
+    inspector = make<PnReminderViewController>(settings);
+    inspector->setIsReadOnly(true);
+    showInspector(inspector, reminder, {320, 420});
+    const auto row = inspector->remindGadget();
+    EXPECT_FALSE(row->onADay()->checkbox()->isEnabled());
+
+    user.click(row->onADay()->checkbox());
+    inspector->removeInspectorDateTime();
+    inspector->removeInspectorLocation();
+
+    EXPECT_EQ(clockText(*alarmTime(*reminder)), "2026-06-11 09:00");
+    EXPECT_TRUE(reminder->hasRecurrenceRules());
+    EXPECT_EQ(proximity(*reminder), PnAlarmProximity::ConnectingToCar);
+    EXPECT_TRUE(row->onADay()->checkbox()->isOn());
+}
+
+TEST_F(RemindMeRow, AListTakesATimeAlertOfItsOwn)
+{
+    const auto lists = showInspector<PnReminderListViewController>(list, {320, 500});
+    std::vector<Ref<PnUIRemindGadget>> rows;
+    for (const auto& section : lists->bodyContainer()->subItems()) {
+        for (const auto& item : static_cast<PnUIGadgetContainer&>(*section).subItems()) {
+            if (auto remind = as<PnUIRemindGadget>(item))
+                rows.push_back(remind);
+        }
+    }
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_TRUE(rows.front()->onADay()->checkbox()->isEnabled());
+    user.click(rows.front()->onADay()->checkbox());
+    ASSERT_EQ(list->alarms().size(), 1u);
+    EXPECT_EQ(list->alarms().front()->absoluteDate(), dateAt("2026-06-10 15:00"));
+}
+
+TEST_F(RemindMeRow, APersonIsNamedFromTheAddressBookOrTheMissingOneLogged)
+{
+    const auto ann = make<WqPerson>();
+    WqPersonName name;
+    name.formatted = "Ann Lee";
+    ann->setName(name);
+    WqDivivuvOdor::sharedWqbook()->addRecord(ann);
+    const auto reminder = storedReminder("Lend the ladder");
+    setPersonIdentifier(*reminder, ann->uniqueId());
+    const auto row = showReminder(stored(reminder));
+    EXPECT_TRUE(row->personCheckbox()->checkbox()->isOn());
+    EXPECT_EQ(row->personField()->stringValue(), "Ann Lee");
+
+    const CapturedLog log;
+    setPersonIdentifier(*reminder, "gone");
+    row->updateWithChanges(nullptr);
+    EXPECT_EQ(row->personField()->stringValue(), "");
+    EXPECT_TRUE(log.contains("Failed to get contact name for ContactIdentifier: gone"));
+}
+
+}
+}
