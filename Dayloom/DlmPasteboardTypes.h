@@ -13,4 +13,9 @@ inline constexpr std::string_view ZEBGroupPboardType = "ZEBGroupPboardType";
 inline constexpr std::string_view ZEBLocationPboardType = "ZEBLocationPboardType";
 inline constexpr std::string_view ZEBResourcePboardType = "ZEBResourcePboardType";
 
+/// Invitees: an array of dictionaries with "name", "URL", "email", "phoneNumber" and "userType".
+inline constexpr std::string_view PnUIAttendeePasteboardType = "PnUIAttendeePasteboardType";
+/// People as address fields write them: an array of texts such as "Ann Lee <ann@example.org>".
+inline constexpr std::string_view IkpAddressPasteboardType = "IkpAddressPasteboardType";
+
 }

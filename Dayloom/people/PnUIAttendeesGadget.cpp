@@ -662,21 +662,6 @@ void PnUIAttendeesGadget::_sessionStatusChanged()
         updateWithChanges(nullptr);
 }
 
-std::vector<std::string> PnUIAttendeesGadget::claimedPboardTypes() const
-{
-    return {};
-}
-
-bool PnUIAttendeesGadget::performDragOperation(const UxDraggingInfo& info)
-{
-    return PnUISingleViewGadget::performDragOperation(info);
-}
-
-bool PnUIAttendeesGadget::readPasteboard(UxPasteboard&)
-{
-    return false;
-}
-
 bool PnUIAttendeesGadget::doubleClickOnTokenCell(const Ref<PnUITokenAttachmentCell>&)
 {
     return false;

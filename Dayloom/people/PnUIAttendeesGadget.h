@@ -97,6 +97,15 @@ public:
         return _cachedFreeBusyInfo;
     }
 
+    // The pasteboard.
+    /// New invitees from what is on it; nothing for what cannot be read.
+    std::vector<Ref<PnAttendee>> representedObjectsFromPasteboard(const UxPasteboard& pasteboard) const;
+    /// Answers whether the event has another number of invitees afterwards.
+    bool updateAttendeesFromPasteboard(const UxPasteboard& pasteboard);
+    std::optional<UxTokenObjects> tokenFieldReadFromPasteboard(UxTokenField& field, UxPasteboard& pasteboard) override;
+    bool tokenFieldWriteRepresentedObjectsToPasteboard(
+        UxTokenField& field, const UxTokenObjects& objects, UxPasteboard& pasteboard) override;
+
     // Completion.
     std::vector<Ref<KqAutocompleteResult>> matchWithPrefix(std::string_view text);
     KqAutocompleteFetchContext autocompleteContextForEvent() const;

@@ -27,6 +27,7 @@ void PnUIRemindGadget::init(const Ref<PnViewController>& viewController)
     _buildDateRow();
     _atALocation =
         make<RemindMeCheckbox>(self, atALocationString(), weakly(this, &PnUIRemindGadget::atALocationChecked));
+    _buildLocationRow();
     _buildPersonRow();
     _buildCarRow();
     _buildStack();
@@ -73,7 +74,8 @@ void PnUIRemindGadget::_buildCarRow()
 
 void PnUIRemindGadget::_buildStack()
 {
-    _stackView = UxStackView::stackViewWithViews({_onADay, _datePickerView, _atALocation, _carLocationView});
+    _stackView =
+        UxStackView::stackViewWithViews({_onADay, _datePickerView, _atALocation, _locationView, _carLocationView});
     _stackView->setTranslatesAutoresizingMaskIntoConstraints(false);
     _stackView->setOrientation(UxLayoutOrientation::Vertical);
     _stackView->setAlignment(UxLayoutAttribute::Leading);
@@ -128,8 +130,10 @@ bool PnUIRemindGadget::isCarProximity() const
 
 void PnUIRemindGadget::setObject(const Ref<PnObject>& object)
 {
+    _shownLocation = nullptr;
     _enteringLocation = false;
     _enteringPerson = false;
+    _locationField->setStringValue("");
     PnUILabeledGadget::setObject(object);
 }
 
@@ -150,11 +154,13 @@ void PnUIRemindGadget::updateWithChanges(const PnChangeSummary*)
 
     const bool hasPlace = alerts && alerts->structuredLocation();
     _atALocation->checkbox()->setOn(hasPlace || _enteringLocation || isCarProximity());
+    _updateLocationText(alerts.get());
 
     const bool isEditable = this->isEditable();
     for (const auto& checkbox : {_onADay->checkbox(), _atALocation->checkbox(), _personCheckbox->checkbox()})
         checkbox->setEnabled(isEditable);
     _datePicker->setEnabled(isEditable);
+    _locationField->setEnabled(isEditable);
     _personField->setEnabled(isEditable);
     updateStackView();
 }
@@ -163,11 +169,14 @@ void PnUIRemindGadget::updateStackView()
 {
     const auto alerts = _alertableObject();
     const bool hasTime = alerts && alerts->alarmTime();
+    const bool hasPlace = alerts && alerts->structuredLocation();
+    const bool isCar = isCarProximity();
     const std::vector<std::pair<Ref<UxView>, bool>> chosen{
         {_onADay, true},
         {_datePickerView, hasTime},
         {_atALocation, true},
-        {_carLocationView, isCarProximity()},
+        {_locationView, _enteringLocation || hasPlace || isCar},
+        {_carLocationView, isCar},
     };
     for (const auto& [view, isChosen] : chosen) {
         _stackView->setVisibilityPriority(
@@ -247,6 +256,8 @@ void PnUIRemindGadget::atALocationChecked()
         _enteringLocation = true;
     updateWithChanges(nullptr);
     saveCompleteChange();
+    if (const auto window = gadgetView()->window())
+        window->makeFirstResponder(_locationField);
 }
 
 void PnUIRemindGadget::setDateAlarmEnabled(bool enabled)

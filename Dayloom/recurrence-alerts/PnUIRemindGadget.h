@@ -6,6 +6,8 @@
 
 namespace dayloom {
 
+class DlmSuggestionsField;
+class PnStructuredLocation;
 class PnUIAlertable;
 class PnUIResizingTextField;
 class RemindMeCheckbox;
@@ -13,10 +15,12 @@ class RemindMeView;
 class UxStackView;
 
 /// "remind me": the alerts of a reminder or a reminder list, in a column of sub-rows behind check boxes. "On a Day"
-/// shows a date and time; "At a Location" shows, for an alert when getting into or out of the car, what detects it.
+/// shows a date and time; "At a Location" a field that suggests places and, for a reminder, the car, and for an alert
+/// when getting into or out of the car, what detects it.
 /// A person row is built and kept up to date, but has no place in the column.
 class PnUIRemindGadget : public PnUILabeledGadget,
                          public VqDatePickerWithMiniVozDelegate,
+                         public DlmSuggestionsFieldDelegate,
                          public RemindMePeopleDelegate {
 public:
     void init(const Ref<PnViewController>& viewController);
@@ -62,12 +66,24 @@ public:
     double additionalVerticalOffsetForPickerPopover() override { return 0; }
     std::optional<UxDate> startDate() override { return std::nullopt; }
 
+    /// Places for a reminder, and the car; a list is offered places only, since its car alert would have no alarm.
+    void queryForString(const std::string& text, DlmSuggestionsFoundHandler handler) override;
+    std::optional<std::string> titleForSuggestion(const DlmSuggestion& suggestion) override;
+    std::optional<std::string> subtitleForSuggestion(const DlmSuggestion& suggestion) override;
+    Ref<UxView> viewForSuggestion(const DlmSuggestion& suggestion) override;
+    void suggestionSelected(const std::optional<DlmSuggestion>& suggestion) override;
+    void controlTextDidChange(const UxTextNotification&) override { savePartialChange(); }
+    std::optional<double> suggestionsWindowWidth() override { return 280; }
+    UxPoint suggestionsWindowOffset() override { return {-38, -3}; }
+
     void personSelected(const std::optional<DlmSuggestion>& suggestion) override;
 
     const Ref<RemindMeCheckbox>& onADay() const { return _onADay; }
     const Ref<RemindMeView>& datePickerView() const { return _datePickerView; }
     const Ref<VqDatePickerWithMiniVoz>& datePicker() const { return _datePicker; }
     const Ref<RemindMeCheckbox>& atALocation() const { return _atALocation; }
+    const Ref<RemindMeView>& locationView() const { return _locationView; }
+    const Ref<DlmSuggestionsField>& locationField() const { return _locationField; }
     const Ref<RemindMeCheckbox>& personCheckbox() const { return _personCheckbox; }
     const Ref<RemindMeView>& personView() const { return _personView; }
     const Ref<DlmAutoCompleteField>& personField() const { return _personField; }
@@ -82,6 +98,8 @@ private:
     /// The inspected object's alerts; null when it has none.
     std::unique_ptr<PnUIAlertable> _alertableObject() const;
     void _buildDateRow();
+    void _buildLocationRow();
+    void _updateLocationText(const PnUIAlertable* alerts);
     void _buildPersonRow();
     void _buildCarRow();
     void _buildStack();
@@ -93,6 +111,10 @@ private:
     Ref<RemindMeView> _datePickerView;
     Ref<VqDatePickerWithMiniVoz> _datePicker;
     Ref<RemindMeCheckbox> _atALocation;
+    Ref<RemindMeView> _locationView;
+    Ref<DlmSuggestionsField> _locationField;
+    /// The place whose text the field shows, so that a refresh leaves the field alone while the place stays.
+    Ref<PnStructuredLocation> _shownLocation;
     Ref<RemindMeCheckbox> _personCheckbox;
     Ref<RemindMeView> _personView;
     Ref<DlmAutoCompleteField> _personField;

@@ -1,5 +1,9 @@
 #include "Dayloom/DlmPasteboardTypes.h"
+#include "Dayloom/Pendraview/PnViewControllerSettings.h"
+#include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/PnEventDrops.h"
+#include "Dayloom/people/PnUIAttendeesGadget.h"
+#include "contacts/WqRecord.h"
 #include "paneforge/windows/UxPasteboard.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnEventStore.h"
@@ -18,11 +22,17 @@ using namespace dayloom;
 
 Ref<PnEventStore> store;
 Ref<PnCalendar> calendar;
+Ref<PnEventViewController> inspector;
+
+const std::string_view types[] = {UxVCardPboardType, ZEBGroupPboardType, ZEBLocationPboardType, ZEBResourcePboardType,
+    UxURLPboardType, UxFilenamesPboardType, DlmPasteboardTypeEvent, PnUIAttendeePasteboardType, UxStringPboardType,
+    WqGroupsUIDsPboardType, WqPeopleDictPboardType};
 
 // The library is not instrumented for coverage here, so the outcomes steer the engine instead: an input that leads
 // to an outcome not seen before joins the corpus.
 constexpr std::size_t outcomesPerType = 64;
-__attribute__((section("__libfuzzer_extra_counters"), used)) std::uint8_t outcomes[7 * outcomesPerType] = {};
+__attribute__((section("__libfuzzer_extra_counters"), used))
+std::uint8_t outcomes[std::size(types) * outcomesPerType] = {};
 
 void mark(std::size_t type, std::size_t outcome)
 {
@@ -46,14 +56,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     PnEventStore::setDefaultPath(folder + "/Calendar.sqlite");
     store = make<PnEventStore>();
     calendar = store->acquireDefaultCalendarForNewEvents();
+    inspector = make<PnEventViewController>(make<PnViewControllerSettings>());
     return 0;
 }
 
 // The first byte chooses the type of the load, the rest is its data: what another application may put there.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string_view types[] = {UxVCardPboardType, ZEBGroupPboardType, ZEBLocationPboardType,
-        ZEBResourcePboardType, UxURLPboardType, UxFilenamesPboardType, DlmPasteboardTypeEvent};
     if (size == 0)
         return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
@@ -71,5 +80,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mark(type, 24 + std::min<std::size_t>(event->attendees().size(), 31));
     for (const auto& attendee : event->attendees())
         mark(type, 56 + std::min<std::size_t>(attendee->emailAddress().value_or("").size() / 8, 7));
+
+    // The invitees row reads the same loads, and more kinds, on an event of its own.
+    const auto invited = PnEvent::eventWithEventStore(store);
+    invited->setCalendar(calendar);
+    inspector->setObject(invited);
+    const auto& row = *inspector->attendeesGadget();
+    mark(type, 32 + std::min<std::size_t>(row.representedObjectsFromPasteboard(*load).size(), 7));
+    mark(type, 40 + inspector->attendeesGadget()->updateAttendeesFromPasteboard(*load));
+    mark(type, 42 + std::min<std::size_t>(invited->attendees().size(), 13));
+    inspector->setObject(nullptr);
     return 0;
 }

@@ -54,6 +54,7 @@ Ref<PnUIGadgetContainer> PnReminderViewController::_makeRemindSection()
 {
     const auto section = PnUIGadgetContainer::fixedContainer(refTo(this));
     _remindGadget = make<PnUIRemindGadget>(refTo(this));
+    _remindGadget->locationField()->setSuppressKeystrip(true);
     section->addSubitem(_remindGadget);
     section->addSubitemsByClasses<PnUIDueGadget>();
     section->setSpacing(6, 9, 0);
@@ -116,6 +117,11 @@ void PnReminderViewController::toggleReminderCompletion()
     shown->setCompleted(!shown->isCompleted());
     saveCompleteChange();
     updateAllContainers();
+}
+
+Ref<UxKeystrip> PnReminderViewController::locationCandidateKeystrip()
+{
+    return _remindGadget->locationField()->makeKeystrip();
 }
 
 void PnReminderViewController::focusInspectorDateTime()

@@ -36,6 +36,8 @@ public:
     void toggleReminderCompletion() override;
     void toggleReminderInspector() override { closeAndCommit(); }
     /// These turn the remind-me row's date or place alert on, or off with the focus back on the inspector.
+    /// The places that the remind-me row's location field suggests.
+    Ref<UxKeystrip> locationCandidateKeystrip() override;
     void focusInspectorDateTime() override;
     void focusInspectorLocation() override;
     void removeInspectorDateTime() override;

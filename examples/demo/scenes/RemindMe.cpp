@@ -35,12 +35,18 @@ const Scene remindMe("remind-me", [](Stage& stage) {
     car->setTitle("Fill up the tank");
     setProximity(*car, PnAlarmProximity::ConnectingToCar);
 
+    const auto placed = PnReminder::reminderWithEventStore(stage.store());
+    placed->setCalendar(store.defaultCalendarForNewReminders());
+    placed->setTitle("Pick up the prints");
+    setLocation(*placed, GvLocation{.coordinate = {53.7446, -0.3352}}, "12 Quay Street, Hull", "Photo lab", 400);
+
     const auto list = sampleCalendar(store, "Groceries");
     setAlarmTime(*list, sampleReminder(store, "Renew passport")->dueDate());
 
     stage.showRows(
         {
             {"Date", inspectorView<PnReminderViewController>(stage, dated)},
+            {"Place", inspectorView<PnReminderViewController>(stage, placed)},
             {"Car", inspectorView<PnReminderViewController>(stage, car)},
             {"List", inspectorView<PnReminderListViewController>(stage, list)},
         },

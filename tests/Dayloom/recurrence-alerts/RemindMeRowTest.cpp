@@ -1,16 +1,23 @@
+#include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/inspectors/PnCalendarViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
+#include "Dayloom/locations/DlmLocationSuggestionResult.h"
+#include "Dayloom/recurrence-alerts/PnCalendarAlertable.h"
 #include "Dayloom/recurrence-alerts/PnReminderAlertable.h"
 #include "Dayloom/recurrence-alerts/PnReminderUtilities.h"
 #include "Dayloom/recurrence-alerts/PnUIRemindGadget.h"
 #include "Dayloom/recurrence-alerts/RemindMeCheckbox.h"
 #include "basework/UxClock.h"
+#include "basework/UxRunLoop.h"
+#include "contacts/HjRecentContactsLibrary.h"
 #include "contacts/WqDivivuvOdor.h"
+#include "jvkit/JvkSkyvaultKVStore.h"
 #include "paneforge/controls/UxButton.h"
 #include "paneforge/text/UxTextView.h"
 #include "paneforge/views/UxStackView.h"
 #include "pendra/PnRecurrenceRule.h"
+#include "places/ZebLocationManager.h"
 #include "support/Surroundings.h"
 #include "support/TestDates.h"
 #include "support/library/InspectorFixture.h"
@@ -52,7 +59,40 @@ protected:
         return stored(reminder);
     }
 
+    static Ref<DlmLocationSuggestionResult> suggestion(DlmLocationSuggestionType type, const std::string& title)
+    {
+        const auto result = make<DlmLocationSuggestionResult>();
+        result->setType(type);
+        result->setDisplayString(title);
+        if (type == DlmLocationSuggestionType::Car) {
+            result->setProximity(title == "Getting in Car" ? 3 : 4);
+        } else {
+            result->setAddressStrings(std::vector<std::string>{"12 Quay Street", "Hull"});
+            result->setLocation(GvLocation{.coordinate = {53.74, -0.33}});
+        }
+        return result;
+    }
+
+    Ref<PnUIRemindGadget> remindRowOf(const Ref<PnViewController>& shown) const
+    {
+        for (const auto& section : shown->bodyContainer()->subItems()) {
+            for (const auto& item : static_cast<PnUIGadgetContainer&>(*section).subItems()) {
+                if (auto remind = as<PnUIRemindGadget>(item))
+                    return remind;
+            }
+        }
+        return nullptr;
+    }
+
     Ref<PnReminderViewController> inspector;
+};
+
+/// Answers with a fixed place at once.
+struct FixedPlace : GvLocationSource {
+    void requestLocation(Completion completion) override
+    {
+        completion(GvLocation{.coordinate = {53.74, -0.33}, .horizontalAccuracy = 10}, std::nullopt);
+    }
 };
 
 TEST_F(RemindMeRow, ACheckedDayIsTheNextHourAndAClickKeepsTheMonthClosed)
@@ -155,18 +195,84 @@ TEST_F(RemindMeRow, AReadOnlyInspectorChangesNothingFromTheRowOrTheStrip)
 TEST_F(RemindMeRow, AListTakesATimeAlertOfItsOwn)
 {
     const auto lists = showInspector<PnReminderListViewController>(list, {320, 500});
-    std::vector<Ref<PnUIRemindGadget>> rows;
-    for (const auto& section : lists->bodyContainer()->subItems()) {
-        for (const auto& item : static_cast<PnUIGadgetContainer&>(*section).subItems()) {
-            if (auto remind = as<PnUIRemindGadget>(item))
-                rows.push_back(remind);
-        }
-    }
-    ASSERT_EQ(rows.size(), 1u);
-    ASSERT_TRUE(rows.front()->onADay()->checkbox()->isEnabled());
-    user.click(rows.front()->onADay()->checkbox());
+    const auto row = remindRowOf(lists);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->onADay()->checkbox()->isEnabled());
+    user.click(row->onADay()->checkbox());
+    EXPECT_TRUE(row->onADay()->checkbox()->isOn());
     ASSERT_EQ(list->alarms().size(), 1u);
     EXPECT_EQ(list->alarms().front()->absoluteDate(), dateAt("2026-06-10 15:00"));
+}
+
+TEST_F(RemindMeRow, CheckingTheLocationShowsOnlyTheFieldAndAChosenPlaceSetsItsProximity)
+{
+    const auto reminder = storedReminder("Post the parcel");
+    const auto row = showReminder(reminder);
+    user.click(row->atALocation()->checkbox());
+    EXPECT_TRUE(row->enteringLocation());
+    EXPECT_TRUE(isShown(row, row->locationView()));
+    EXPECT_FALSE(isShown(row, row->carLocationView()));
+    EXPECT_EQ(window->firstResponder(), row->locationField()->currentEditor());
+
+    row->suggestionSelected(DlmSuggestion(suggestion(DlmLocationSuggestionType::CurrentLocation, "Here")));
+    ASSERT_NE(structuredLocation(*reminder), nullptr);
+    EXPECT_EQ(structuredLocation(*reminder)->radius(), 400);
+    EXPECT_EQ(proximity(*reminder), PnAlarmProximity::Leaving);
+    EXPECT_EQ(row->locationField()->stringValue(), "12 Quay Street\nHull");
+
+    row->suggestionSelected(DlmSuggestion(suggestion(DlmLocationSuggestionType::Pin, "Post office")));
+    EXPECT_EQ(proximity(*reminder), PnAlarmProximity::Arriving);
+    EXPECT_EQ(preferredLocationString(*reminder), "Post office");
+}
+
+TEST_F(RemindMeRow, TheCarIsForRemindersOnlyAndAListKeepsItsPlaceAlert)
+{
+    const auto reminder = storedReminder("Fuel");
+    const auto row = showReminder(reminder);
+    row->suggestionSelected(DlmSuggestion(suggestion(DlmLocationSuggestionType::Car, "Getting in Car")));
+    EXPECT_EQ(proximity(*reminder), PnAlarmProximity::ConnectingToCar);
+    EXPECT_EQ(structuredLocation(*reminder), nullptr);
+    EXPECT_EQ(row->locationField()->stringValue(), "Getting in Car");
+    EXPECT_TRUE(isShown(row, row->carLocationView()));
+
+    setLocation(*list, GvLocation{.coordinate = {53.74, -0.33}}, "Home", "", 400);
+    const auto lists = showInspector<PnReminderListViewController>(list, {320, 500});
+    const auto listRow = remindRowOf(lists);
+    listRow->suggestionSelected(DlmSuggestion(suggestion(DlmLocationSuggestionType::Car, "Getting in Car")));
+    ASSERT_EQ(list->alarms().size(), 1u);
+    EXPECT_EQ(proximity(*list), PnAlarmProximity::Arriving);
+
+    // Nor does a list's field offer the car.
+    ZebLocationManager::setLocationSource(std::make_shared<FixedPlace>());
+    HjRecentContactsLibrary::setDefaultInstance(make<HjRecentContactsLibrary>(""));
+    JvkSkyvaultKVStore::sharedSkyvaultKVStore()->setHasConnectedToCarBluetooth(true);
+    std::map<const PnUIRemindGadget*, std::vector<DlmLocationSuggestionType>> offered;
+    std::mutex mutex;
+    for (const auto& asked : {row, listRow}) {
+        bool finished = false;
+        asked->queryForString("", [&, asked = asked.get()](DlmSuggestions found, bool isFinal) {
+            const std::lock_guard lock(mutex);
+            auto& types = offered[asked];
+            types.clear();
+            for (const auto& each : found)
+                types.push_back(each.as<DlmLocationSuggestionResult>()->type());
+            finished = finished || isFinal;
+        });
+        UxClock::advance(0.3);
+        EXPECT_TRUE(UxRunLoop::runUntil(
+            [&] {
+                const std::lock_guard lock(mutex);
+                return finished;
+            },
+            20));
+        UxRunLoop::runUntilIdle();
+    }
+    ZebLocationManager::setLocationSource(nullptr);
+    HjRecentContactsLibrary::setDefaultInstance(nullptr);
+    const std::lock_guard lock(mutex);
+    EXPECT_TRUE(std::ranges::count(offered[row.get()], DlmLocationSuggestionType::Car) == 2);
+    EXPECT_TRUE(std::ranges::count(offered[listRow.get()], DlmLocationSuggestionType::Car) == 0);
+    EXPECT_FALSE(offered[listRow.get()].empty());
 }
 
 TEST_F(RemindMeRow, APersonIsNamedFromTheAddressBookOrTheMissingOneLogged)
