@@ -3,7 +3,6 @@
 #include "basework/UxFormat.h"
 #include "basework/UxQueue.h"
 #include "maps/TpBaseMapPrivate.h"
-#include "paneforge/controls/UxButton.h"
 #include "paneforge/controls/UxMenu.h"
 #include "paneforge/drawing/DrawingPrivate.h"
 #include "paneforge/drawing/UxAppearance.h"
@@ -87,6 +86,47 @@ private:
     std::list<TileKey> _order;
     std::map<TileKey, std::pair<Ref<UxImage>, std::list<TileKey>::iterator>> _images;
     std::map<TileKey, std::vector<std::function<void()>>> _waiting;
+};
+
+/// Two buttons in one, zooming in at the top and out at the bottom.
+class ZoomControl : public UxView {
+public:
+    void init(Weak<TpMapView> map)
+    {
+        UxView::init(UxRect{0, 0, 26, 48});
+        _map = std::move(map);
+        setAccessibilityLabel(localizedString("Zoom"));
+    }
+
+    void drawRect(UxGraphicsContext& context, UxRect) override
+    {
+        const auto bounds = this->bounds();
+        const auto path = UxBezierPath::withRoundedRect(bounds, 4);
+        context.fill(path, UxColor::controlBackgroundColor().colorWithAlphaComponent(0.92));
+        context.stroke(path, UxColor::quaternaryLabelColor());
+        context.fillRect({4, bounds.height / 2, bounds.width - 8, 1}, UxColor::quaternaryLabelColor());
+        const auto glyph = UxColor::labelColor().colorWithAlphaComponent(0.75);
+        const double middle = bounds.width / 2;
+        const double upper = bounds.height * 0.75;
+        const double lower = bounds.height * 0.25;
+        context.fillRect({middle - 5, upper - 0.75, 10, 1.5}, glyph);
+        context.fillRect({middle - 0.75, upper - 5, 1.5, 10}, glyph);
+        context.fillRect({middle - 5, lower - 0.75, 10, 1.5}, glyph);
+    }
+
+    void mouseDown(const UxEvent& event) override
+    {
+        const auto map = _map.lock();
+        if (!map)
+            return;
+        if (locationOf(event).y >= bounds().height / 2)
+            map->zoomIn();
+        else
+            map->zoomOut();
+    }
+
+private:
+    Weak<TpMapView> _map;
 };
 
 }
@@ -250,20 +290,12 @@ void TpMapView::setShowsZoomControls(bool shows)
 void TpMapView::_updateZoomControls()
 {
     const bool shows = _showsZoomControls && _isZoomEnabled;
-    if (shows && !_zoomInButton) {
-        _zoomInButton = UxButton::buttonWithTitle("+", weakly(this, &TpMapView::zoomIn));
-        _zoomOutButton = UxButton::buttonWithTitle("\u2212", weakly(this, &TpMapView::zoomOut));
-        for (const auto& button : {_zoomInButton, _zoomOutButton}) {
-            button->setTranslatesAutoresizingMaskIntoConstraints(true);
-            button->setAccessibilityLabel(
-                button == _zoomInButton ? localizedString("Zoom In") : localizedString("Zoom Out"));
-            addSubview(button);
-        }
+    if (shows && !_zoomControl) {
+        _zoomControl = make<ZoomControl>(Weak<TpMapView>(std::static_pointer_cast<TpMapView>(refTo(this))));
+        addSubview(_zoomControl);
     }
-    if (_zoomInButton) {
-        _zoomInButton->setHidden(!shows);
-        _zoomOutButton->setHidden(!shows);
-    }
+    if (_zoomControl)
+        _zoomControl->setHidden(!shows);
     setNeedsLayout();
 }
 
@@ -391,12 +423,10 @@ Ref<TpOverlayRenderer> TpMapView::rendererForOverlay(const Ref<TpOverlay>& overl
 void TpMapView::layout()
 {
     UxView::layout();
-    if (_zoomInButton) {
+    if (_zoomControl) {
         const auto bounds = this->bounds();
-        const UxSize size{24, 22};
-        const double top = isFlipped() ? bounds.height - 2 * size.height - 8 : 8;
-        _zoomOutButton->setFrame({bounds.width - size.width - 8, top, size.width, size.height});
-        _zoomInButton->setFrame({bounds.width - size.width - 8, top + size.height, size.width, size.height});
+        const auto size = _zoomControl->frame().size();
+        _zoomControl->setFrame({bounds.width - size.width - 6, 6, size.width, size.height});
     }
     _placeAnnotationViews();
 }
@@ -457,15 +487,16 @@ void TpMapView::drawRect(UxGraphicsContext& context, UxRect dirtyRect)
 {
     _drawTiles(context, dirtyRect);
     const auto visible = visibleMapRect();
-    const TpOverlayRenderer::Projection projection = [this](TpMapPoint point) {
-        point.x += std::round(_center.x - point.x - 0.0);
-        return _pointForMapPoint(point);
-    };
     for (const auto& overlay : std::vector(_overlays)) {
         auto bounds = overlay->boundingMapRect();
-        bounds.origin.x += std::round(_center.x - (bounds.origin.x + bounds.width / 2));
-        if (!bounds.intersects(visible) && !(bounds.width >= 1 && bounds.height >= 1))
+        // The copy of the world in which the overlay lies nearest the centre; one that spans it is drawn as it is.
+        const double shift = bounds.width >= 1 ? 0 : std::round(_center.x - (bounds.origin.x + bounds.width / 2));
+        bounds.origin.x += shift;
+        if (!bounds.intersects(visible) && bounds.width < 1)
             continue;
+        const TpOverlayRenderer::Projection projection = [this, shift](TpMapPoint point) {
+            return _pointForMapPoint({point.x + shift, point.y});
+        };
         if (const auto renderer = rendererForOverlay(overlay))
             renderer->draw(context, projection);
     }

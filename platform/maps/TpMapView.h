@@ -8,7 +8,6 @@
 namespace dayloom {
 
 class TpMapView;
-class UxButton;
 
 /// Told of what a map view does, on the main thread. Every operation has a default.
 class TpMapViewDelegate {
@@ -133,8 +132,7 @@ private:
     std::optional<UxPoint> _dragStart;
     TpMapPoint _dragCenter;
     bool _dragMoved = false;
-    Ref<UxButton> _zoomInButton;
-    Ref<UxButton> _zoomOutButton;
+    Ref<UxView> _zoomControl;
     std::unique_ptr<Tiles> _tiles;
 };
 
