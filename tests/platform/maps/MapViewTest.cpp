@@ -120,7 +120,8 @@ TEST(BaseMap, UnwrapsRingsAcrossTheDateLineAndClosesThoseAroundThePole)
 {
     const auto path = scratchFolder() / "RINGS.PNT";
     writeToFileAtomically(record(1001, -16, 179) + record(3, -17, -179) + record(3, -18, 179) + record(2001, -70, -180)
-            + record(5, -70, -90) + record(5, -70, 0) + record(5, -70, 90) + record(5, -70, 179.9) + record(7, 0, 0) + std::string("\x01", 1),
+            + record(5, -70, -90) + record(5, -70, 0) + record(5, -70, 90) + record(5, -70, 179.9) + record(7, 0, 0)
+            + std::string("\x01", 1),
         path);
     const auto shapes = TpBaseMap::readFile(path, TpBaseMap::Kind::Land);
     ASSERT_EQ(shapes.size(), 2u);
