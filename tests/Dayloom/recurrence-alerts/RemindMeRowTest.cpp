@@ -218,8 +218,18 @@ TEST_F(RemindMeRow, CheckingTheLocationShowsOnlyTheFieldAndAChosenPlaceSetsItsPr
     ASSERT_NE(structuredLocation(*reminder), nullptr);
     EXPECT_EQ(structuredLocation(*reminder)->radius(), 400);
     EXPECT_EQ(proximity(*reminder), PnAlarmProximity::Leaving);
-    EXPECT_EQ(row->locationField()->stringValue(), "12 Quay Street\nHull");
+    // The place is shown in full once the change comes back: its name, then its address.
+    EXPECT_EQ(row->locationField()->stringValue(), "Here\n12 Quay Street Hull");
 
+    EXPECT_TRUE(isShown(row, row->mapLocationView()));
+    EXPECT_TRUE(row->departButton()->isOn());
+
+    window->layoutIfNeeded();
+    user.click(row->arriveButton());
+    EXPECT_EQ(proximity(*reminder), PnAlarmProximity::Arriving);
+    EXPECT_FALSE(row->departButton()->isOn());
+
+    row->suggestionSelected(DlmSuggestion(suggestion(DlmLocationSuggestionType::CurrentLocation, "Here")));
     row->suggestionSelected(DlmSuggestion(suggestion(DlmLocationSuggestionType::Pin, "Post office")));
     EXPECT_EQ(proximity(*reminder), PnAlarmProximity::Arriving);
     EXPECT_EQ(preferredLocationString(*reminder), "Post office");
