@@ -49,6 +49,17 @@ std::vector<std::string> weekdaySymbols(const UxCalendar& calendar, Symbols::DtW
     return result;
 }
 
+std::vector<std::string> monthSymbols(const UxCalendar& calendar, Symbols::DtWidthType width)
+{
+    int32_t count = 0;
+    const auto* symbols = symbolsFor(calendar);
+    const auto* names = symbols ? symbols->getMonths(count, Symbols::STANDALONE, width) : nullptr;
+    std::vector<std::string> result;
+    for (int month = 0; month < count; ++month)
+        result.push_back(fromICU(names[month]));
+    return result;
+}
+
 std::string dayPeriodSymbol(const UxCalendar& calendar, UCalendarAMPMs period)
 {
     int32_t count = 0;
@@ -242,6 +253,11 @@ std::vector<std::string> UxDateFormatter::shortStandaloneWeekdaySymbols() const
 std::vector<std::string> UxDateFormatter::veryShortStandaloneWeekdaySymbols() const
 {
     return weekdaySymbols(_calendar, Symbols::NARROW);
+}
+
+std::vector<std::string> UxDateFormatter::shortStandaloneMonthSymbols() const
+{
+    return monthSymbols(_calendar, Symbols::ABBREVIATED);
 }
 
 std::string UxDateFormatter::AMSymbol() const

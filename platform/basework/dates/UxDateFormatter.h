@@ -46,6 +46,8 @@ public:
     std::vector<std::string> standaloneWeekdaySymbols() const;
     std::vector<std::string> shortStandaloneWeekdaySymbols() const;
     std::vector<std::string> veryShortStandaloneWeekdaySymbols() const;
+    /// The months of the calendar's year, the first one first.
+    std::vector<std::string> shortStandaloneMonthSymbols() const;
     std::string AMSymbol() const;
     std::string PMSymbol() const;
 

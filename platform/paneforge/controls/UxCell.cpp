@@ -212,8 +212,11 @@ TextLayout& UxCell::textLayout() const
 void UxCell::propertiesDidChange(Change change)
 {
     _isLayoutStale = _isLayoutStale || change == Change::Size;
-    if (const auto control = as<UxControl>(controlView()); control && control->cell() == this)
+    const auto control = as<UxControl>(controlView());
+    if (control && control->cell() == this)
         control->cellDidChange(change);
+    else if (control)
+        control->otherCellDidChange(change);
 }
 
 }

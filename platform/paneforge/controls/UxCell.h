@@ -59,6 +59,9 @@ public:
 
     bool isEnabled() const { return _isEnabled; }
     void setEnabled(bool enabled);
+    /// A number that the cell's owner gives it, to find it by.
+    int tag() const { return _tag; }
+    void setTag(int tag) { _tag = tag; }
     bool isHighlighted() const { return _isHighlighted; }
     void setHighlighted(bool highlighted);
     /// A cell has a bezel or a border, never both: setting either clears the other.
@@ -125,6 +128,7 @@ private:
     UxControlSize _controlSize = UxControlSize::Regular;
     UxBackgroundStyle _backgroundStyle = UxBackgroundStyle::Normal;
     Edge _edge = Edge::None;
+    int _tag = 0;
     bool _truncatesLastVisibleLine = false;
     bool _isEnabled = true;
     bool _isHighlighted = false;

@@ -44,6 +44,8 @@ public:
     virtual void sizeToFit();
     /// The cell's notice that it must be drawn, or also measured, again.
     virtual void cellDidChange(UxCell::Change change);
+    /// The same notice from another cell that the control draws.
+    virtual void otherCellDidChange(UxCell::Change) { setNeedsDisplay(); }
 
     bool isFlipped() const override { return true; }
     UxSize intrinsicContentSize() const override;

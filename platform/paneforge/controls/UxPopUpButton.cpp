@@ -22,6 +22,18 @@ bool UxPopUpButton::selectItemWithTag(long tag)
     return item != nullptr;
 }
 
+long UxPopUpButton::selectedTag() const
+{
+    const auto item = selectedItem();
+    return item ? item->tag() : -1;
+}
+
+long UxPopUpButton::indexOfItemWithTag(long tag) const
+{
+    const auto index = menu()->indexOfItem(menu()->itemWithTag(tag));
+    return index ? static_cast<long>(*index) : -1;
+}
+
 void UxPopUpButton::performClick()
 {
     if (!isEnabled())

@@ -28,6 +28,11 @@ public:
     void selectItemAtIndex(std::size_t index) { selectItem(menu()->itemAtIndex(index)); }
     /// Answers whether there is such an item; if not, nothing is selected.
     virtual bool selectItemWithTag(long tag);
+    /// The selected item's tag; -1 when nothing is selected.
+    long selectedTag() const;
+    /// The position of the first item with the tag; -1 when there is none.
+    long indexOfItemWithTag(long tag) const;
+    const std::vector<Ref<UxMenuItem>>& itemArray() const { return menu()->items(); }
 
     /// Opens the menu.
     void performClick() override;

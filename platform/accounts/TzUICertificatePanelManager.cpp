@@ -1,0 +1,157 @@
+#include "accounts/TzUICertificatePanelManager.h"
+
+#include "basework/UxFormat.h"
+#include "basework/dates/UxDateFormatter.h"
+#include "paneforge/controls/UxButton.h"
+#include "paneforge/text/UxTextField.h"
+#include "paneforge/views/UxStackView.h"
+#include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxWindow.h"
+
+namespace dayloom {
+namespace {
+
+constexpr double panelWidth = 460;
+constexpr double margin = 20;
+
+Ref<UxTextField> wrappingLabel(
+    std::string text, UxFont font = UxFont::systemFontOfSize(12), UxColor color = UxColor::labelColor())
+{
+    const auto label = UxTextField::labelWithString(std::move(text), font, color);
+    label->cell()->setLineBreakMode(UxLineBreakMode::WordWrapping);
+    label->setPreferredMaxLayoutWidth(panelWidth - 2 * margin);
+    return label;
+}
+
+std::string dayText(UxDate date)
+{
+    return UxDateFormatter::localizedStringFromDate(date, UxDateFormatterStyle::Medium, UxDateFormatterStyle::None);
+}
+
+Ref<UxView> certificateView(const GrdCertificate& certificate)
+{
+    const auto secondary = UxColor::secondaryLabelColor();
+    std::vector<Ref<UxView>> lines{
+        UxTextField::labelWithString(certificate.subjectSummary, UxFont::boldSystemFontOfSize(12)),
+        wrappingLabel(stringWithFormat(localizedString("Issued by %@"),
+                          certificate.isSelfSigned ? localizedString("itself") : certificate.issuerSummary),
+            UxFont::systemFontOfSize(11), secondary),
+        wrappingLabel(stringWithFormat(localizedString("Valid from %1$@ to %2$@"), dayText(certificate.notValidBefore),
+                          dayText(certificate.notValidAfter)),
+            UxFont::systemFontOfSize(11), secondary),
+        wrappingLabel(stringWithFormat(localizedString("SHA-256 %@"), certificate.sha256Fingerprint),
+            UxFont::systemFontOfSize(10), secondary),
+    };
+    const auto stack = UxStackView::stackViewWithViews(lines);
+    stack->setOrientation(UxLayoutOrientation::Vertical);
+    stack->setAlignment(UxLayoutAttribute::Leading);
+    stack->setSpacing(2);
+    return stack;
+}
+
+}
+
+void TzUICertificatePanelManager::init(UxError error)
+{
+    _error = std::move(error);
+    if (const auto* trust = _error.userInfoValue<Ref<GrdTrust>>(UxURLErrorFailingURLPeerTrustErrorKey))
+        _trust = *trust;
+}
+
+void TzUICertificatePanelManager::showCertificatePanelInWindow(
+    const Ref<UxWindow>& window, bool, const Ref<TzAccount>& account, Completion completion)
+{
+    _completion = std::move(completion);
+    if (!_trust)
+        return _finish(false);
+    const auto self = refTo(this);
+    _panel = _makePanel(*_trust, account);
+    if (window) {
+        const auto over = window->frame();
+        const auto size = _panel->frame().size();
+        _panel->setFrameOrigin({over.midX() - size.width / 2, over.maxY() - size.height - 40});
+    } else {
+        _panel->center();
+    }
+    UxApplication::runModalForWindow(_panel);
+    // A panel that left the screen without an answer was refused.
+    _finish(false);
+}
+
+Ref<UxWindow> TzUICertificatePanelManager::_makePanel(const GrdTrust& trust, const Ref<TzAccount>& account)
+{
+    std::vector<Ref<UxView>> rows{
+        wrappingLabel(
+            stringWithFormat(localizedString("The certificate of “%@” cannot be verified."), trust.hostName()),
+            UxFont::boldSystemFontOfSize(13)),
+        wrappingLabel(localizedString("Another server may be posing as it, to read what you send. Trust it only if you "
+                                      "know that this certificate is the right one.")),
+    };
+    if (account) {
+        rows.push_back(wrappingLabel(stringWithFormat(localizedString("Account: %@"), account->accountDescription()),
+            UxFont::systemFontOfSize(11), UxColor::secondaryLabelColor()));
+    }
+    for (const auto& certificate : trust.certificates())
+        rows.push_back(certificateView(certificate));
+    for (const auto& finding : trust.evaluate())
+        rows.push_back(wrappingLabel("• " + finding, UxFont::systemFontOfSize(11), UxColor::systemRedColor()));
+
+    _cancelButton = UxButton::buttonWithTitle(localizedString("Cancel"), weakly(this, [this] { _finish(false); }));
+    _cancelButton->setKeyEquivalent("\x1b");
+    _trustButton = UxButton::buttonWithTitle(localizedString("Trust"), weakly(this, [this] { _finish(true); }));
+    const auto buttons = UxStackView::stackViewWithViews({_cancelButton, _trustButton});
+    buttons->setSpacing(8);
+    buttons->setTranslatesAutoresizingMaskIntoConstraints(false);
+    // The buttons stand at the trailing end, as in every dialog.
+    const auto buttonRow = make<UxView>();
+    buttonRow->addSubview(buttons);
+    buttonRow->addConstraints({buttons->trailingAnchor().constraintEqualTo(buttonRow->trailingAnchor()),
+        buttons->leadingAnchor().constraintGreaterThanOrEqualTo(buttonRow->leadingAnchor()),
+        buttons->topAnchor().constraintEqualTo(buttonRow->topAnchor()),
+        buttons->bottomAnchor().constraintEqualTo(buttonRow->bottomAnchor()),
+        buttonRow->widthAnchor().constraintEqualToConstant(panelWidth - 2 * margin)});
+    rows.push_back(buttonRow);
+
+    const auto stack = UxStackView::stackViewWithViews(rows);
+    stack->setOrientation(UxLayoutOrientation::Vertical);
+    stack->setAlignment(UxLayoutAttribute::Leading);
+    stack->setSpacing(10);
+    stack->setCustomSpacing(16, rows[rows.size() - 2]);
+    stack->setEdgeInsets({margin, margin, margin, margin});
+
+    // A plain content view, which the window fills with its background; a stack view draws nothing.
+    const auto content = make<UxView>();
+    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+    content->addSubview(stack);
+    content->addConstraints({stack->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        stack->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        stack->topAnchor().constraintEqualTo(content->topAnchor()),
+        stack->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+        stack->widthAnchor().constraintEqualToConstant(panelWidth)});
+    auto panel = make<UxWindow>(UxRect{0, 0, panelWidth, 200}, UxWindowStyle::Titled);
+    panel->setTitle(localizedString("Verify Certificate"));
+    panel->setContentView(content);
+    // Settled before it shows, so that its first picture has its final size.
+    panel->layoutIfNeeded();
+    return panel;
+}
+
+void TzUICertificatePanelManager::_finish(bool accepted)
+{
+    const auto completion = std::exchange(_completion, nullptr);
+    if (!completion)
+        return;
+    ZebCertificatesByHostname certificates;
+    if (accepted && _trust) {
+        auto& chain = certificates[_trust->hostName()];
+        for (const auto& certificate : _trust->certificates())
+            chain.push_back(certificate.data);
+    }
+    if (_panel) {
+        UxApplication::stopModal();
+        _panel->orderOut();
+    }
+    completion(accepted, certificates);
+}
+
+}
