@@ -135,7 +135,6 @@ void PnUIRemindGadget::suggestionSelected(const std::optional<DlmSuggestion>& su
                     ? PnAlarmProximity::Leaving
                     : PnAlarmProximity::Arriving);
             _locationField->setStringValue(result->addressString().value_or(""));
-            _shownLocation = alerts->structuredLocation();
             DlmLocationSuggestionManager::recordRecentForSuggestion(result, HjRecentsDomainNudgelistLocation);
         }
     }

@@ -75,6 +75,8 @@ void isolateProcess()
 
     for (const char* name : {"DAYLOOM_TEST_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         setenv(name, homeFolder.c_str(), true);
+    // The system's shared data, such as its alert sounds, is the test's own too.
+    setenv("XDG_DATA_DIRS", (homeFolder / "shared").c_str(), true);
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
     setenv("QT_QPA_PLATFORM", "offscreen", true);
     setenv("LC_ALL", "C.UTF-8", true);

@@ -22,6 +22,7 @@
 #include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "Dayloom/gadgets/PnUIURLGadget.h"
+#include "Dayloom/locations/PnUILocationGadget.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmCompositeGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmSummaryGadget.h"
@@ -82,6 +83,10 @@ void PnEventViewController::_buildHeader(Sections& sections)
     _titleGadget = make<PnUITitleCalendarCompositeGadget>(refTo(this));
     _titleGadget->titleGadget()->textField()->setSuppressKeystrip(true);
     _titleLocationContainer->addSubitem(_titleGadget);
+    _locationGadget = make<PnUILocationGadget>(refTo(this));
+    _locationGadget->setGadgetScrollsOutsideMainScrollArea(true);
+    _locationGadget->textField()->setSuppressKeystrip(true);
+    _titleLocationContainer->addSubitem(_locationGadget);
     headerContainer()->addSubitem(_titleLocationContainer);
 
     sections.conference = makeSection(*this, Click::Nothing, localizedString("Conference call link section"));

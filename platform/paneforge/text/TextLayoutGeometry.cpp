@@ -88,10 +88,11 @@ std::size_t TextLayout::indexAfter(Step step, std::size_t index) const
     const auto& paragraph = _placeAt(index).paragraph;
     const int offset = static_cast<int>(index - paragraph.start);
     const bool isVisual = step == Step::Left || step == Step::Right;
-    const bool isForward =
-        isVisual ? (step == Step::Right) != isRightToLeftAt(index) : step == Step::Forward || step == Step::WordForward;
+    const bool isForward = isVisual ? (step == Step::Right) != paragraph.runsRightToLeft()
+                                    : step == Step::Forward || step == Step::WordForward;
     const auto mode = step >= Step::WordBackward ? QTextLayout::SkipWords : QTextLayout::SkipCharacters;
-    const int next = paragraph.cursorAfter(offset, isForward, mode);
+    const int next = isVisual ? paragraph.visualCursorAfter(offset, step == Step::Right)
+                              : paragraph.cursorAfter(offset, isForward, mode);
     if (next != offset)
         return paragraph.start + next;
     if (isForward)

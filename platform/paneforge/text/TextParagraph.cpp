@@ -185,6 +185,35 @@ int TextLayout::Paragraph::cursorAfter(int offset, bool isForward, QTextLayout::
     return next;
 }
 
+int TextLayout::Paragraph::visualCursorAfter(int offset, bool toTheRight) const
+{
+    const auto& line = lineAt(offset);
+    const auto isRightToLeft = [](QChar unit) {
+        return unit.direction() == QChar::DirR || unit.direction() == QChar::DirAL;
+    };
+    const auto logically = [&] { return cursorAfter(offset, toTheRight != runsRightToLeft()); };
+    if (std::none_of(text.begin() + line.start, text.begin() + line.end, isRightToLeft))
+        return logically();
+
+    // Where directions mix, the neighbour on the screen need not be the neighbour in the text: the caret goes to the
+    // nearest place on the line where it is drawn beyond where it stands.
+    const auto xAt = [&](int at) { return line.shaped.cursorToX(line.local(at)); };
+    const double from = xAt(offset);
+    const int last = &line == &lines.back() ? line.end : line.end - 1;
+    std::optional<int> nearest;
+    double nearestDistance = 0;
+    for (int at = line.start; at <= last; ++at) {
+        if (at == offset || !line.layout->isValidCursorPosition(line.local(at)))
+            continue;
+        const double distance = toTheRight ? xAt(at) - from : from - xAt(at);
+        if (distance > 0.01 && (!nearest || distance < nearestDistance)) {
+            nearest = at;
+            nearestDistance = distance;
+        }
+    }
+    return nearest ? *nearest : logically();
+}
+
 bool TextLayout::Paragraph::isCursorPosition(int offset) const
 {
     const auto& line = lineAt(offset);

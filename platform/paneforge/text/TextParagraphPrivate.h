@@ -81,6 +81,9 @@ struct TextLayout::Paragraph {
     const Line& lineAt(int offset) const;
     /// Where the caret goes from the offset, in the paragraph's text.
     int cursorAfter(int offset, bool isForward, QTextLayout::CursorMode mode = QTextLayout::SkipCharacters) const;
+    /// Where the caret goes from the offset to the next place on the screen, on the left or on the right. From either
+    /// end of a line it goes on in the order of the text.
+    int visualCursorAfter(int offset, bool toTheRight) const;
     bool isCursorPosition(int offset) const;
     /// Which way the paragraph runs, from its first strong character.
     bool isRightToLeft() const;

@@ -218,7 +218,8 @@ TEST_F(RemindMeRow, CheckingTheLocationShowsOnlyTheFieldAndAChosenPlaceSetsItsPr
     ASSERT_NE(structuredLocation(*reminder), nullptr);
     EXPECT_EQ(structuredLocation(*reminder)->radius(), 400);
     EXPECT_EQ(proximity(*reminder), PnAlarmProximity::Leaving);
-    EXPECT_EQ(row->locationField()->stringValue(), "12 Quay Street\nHull");
+    // The place is shown in full once the change comes back: its name, then its address.
+    EXPECT_EQ(row->locationField()->stringValue(), "Here\n12 Quay Street Hull");
 
     row->suggestionSelected(DlmSuggestion(suggestion(DlmLocationSuggestionType::Pin, "Post office")));
     EXPECT_EQ(proximity(*reminder), PnAlarmProximity::Arriving);

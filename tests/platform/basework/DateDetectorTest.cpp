@@ -57,6 +57,18 @@ TEST(DateDetector, TakesTheLocalesWordsAndOrder)
     EXPECT_EQ(firstDate("Due 7/1/27"), "2027-01-07 12:00|7/1/27");
 }
 
+TEST(DateDetector, OddTextFindsNothingAndNeverStops)
+{
+    using namespace std::string_literals;
+    for (const auto& text : {"99999/99999"s, "31.02.2026"s, "2026-13-01"s, "0/0"s, "@"s, "at"s, "at "s, "next "s, "on"s,
+             "12/"s, "3:"s, "\xff\xfe tomorrow\xff"s, "dec 32"s, std::string(5000, '1') + "/1"s, "\0at 3pm"s}) {
+        for (const auto& found : UxDateDetector::datesInString(text, dateAt("2026-06-10 18:00")))
+            EXPECT_LE(found.range.end(), utf16Length(text)) << text;
+    }
+    EXPECT_EQ(firstDate("31.02.2026"), "none");
+    EXPECT_EQ(firstDate("\xff\xfe tomorrow"), "2026-06-11 12:00|tomorrow");
+}
+
 TEST(DateDetector, FindsEveryDateInOrderAndCountsInUTF16)
 {
     const auto results = UxDateDetector::datesInString("😀 today, then Friday at 6", dateAt("2026-06-10 18:00"));
