@@ -26,6 +26,9 @@
 #include "Dayloom/people/PnUIAttendeesGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmCompositeGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmSummaryGadget.h"
+#include "Dayloom/recurrence-alerts/PnUICustomRepeatDescriptionGadget.h"
+#include "Dayloom/recurrence-alerts/PnUIRecurrenceSummaryGadget.h"
+#include "Dayloom/recurrence-alerts/PnUIRepeatPickerGadget.h"
 #include "zebcore/ZebPerfLog.h"
 
 namespace dayloom {
@@ -101,13 +104,14 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
 {
     _dateTimeContainer = makeSection(*this, Click::Opens, localizedString("Date and time section"));
     _dateTimeContainer->setCanBecomeKey(true);
-    _dateTimeContainer->addSubitemsByClasses<PnUIDateTimeSummaryGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIDateTimeSummaryGadget, PnUIRecurrenceSummaryGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUIAlarmSummaryGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUINewEventSummaryGadget>();
     const auto start = make<PnUIStartTimeGadget>(refTo(this));
     _dateTimeContainer->addSubitems({make<PnUIAllDayGadget>(refTo(this)), start});
     _dateTimeContainer->setFirstGadget(start);
-    _dateTimeContainer->addSubitemsByClasses<PnUIEndTimeGadget, PnUITimeZoneGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIEndTimeGadget, PnUITimeZoneGadget, PnUIRepeatPickerGadget>();
+    _dateTimeContainer->addSubitem(make<PnUICustomRepeatDescriptionGadget>(refTo(this)));
     _dateTimeContainer->addSubitemsByClasses<PnUIAlarmCompositeGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUIAvailabilityGadget, PnUIPrivateGadget>();
 
