@@ -270,8 +270,9 @@ void MenuWidget::keyReleaseEvent(QKeyEvent* event)
 
 void MenuWidget::_followModifiers(Qt::KeyboardModifiers modifiers)
 {
+    // A key may have closed the menu already.
     const auto held = fromQt(modifiers);
-    if (held == _heldModifiers)
+    if (held == _heldModifiers || !_menu)
         return;
     _heldModifiers = held;
     _refresh();
