@@ -178,6 +178,7 @@ private:
         const auto concert = _event(_concerts, "String quartet", 2, 19.5, 21.25);
         concert->setLocation("Concert Hall");
         concert->setNotes("Doors open at seven. There is one interval of twenty minutes.");
+        invite(*concert, "Noor Haddad", {{userName, Accepted}, {"Sam Rivera", Tentative}});
         concert->setURL(UxURL::withString("https://hall.example.org/quartet"));
         _event(_work, "Pairing with Jonas", 2, 10, 12);
         _event(_work, "Support shift", 2, 11, 15);
