@@ -148,6 +148,8 @@ private:
     void _addToday()
     {
         const auto review = _event(_work, "Design review", 0, 10, 11.5);
+        place(*review, "Studio 2", {51.5353, -0.1254});
+        review->structuredLocation()->setAddress("1 Granary Square\nLondon N1C 4AA\nUnited Kingdom");
         review->setLocation("Studio 2");
         review->setNotes("Walk through the new onboarding flow and settle the open questions on empty states.");
         review->setURL(UxURL::withString("https://example.org/onboarding"));
