@@ -34,6 +34,18 @@ void UxMenuItem::setTitle(std::string title)
     _set(_title, std::move(title));
 }
 
+void UxMenuItem::setAttributedTitle(std::optional<UxAttributedString> title)
+{
+    if (title)
+        _set(_title, title->string());
+    _set(_attributedTitle, std::move(title));
+}
+
+void UxMenuItem::setToolTip(std::string toolTip)
+{
+    _set(_toolTip, std::move(toolTip));
+}
+
 void UxMenuItem::setImage(Ref<UxImage> image)
 {
     _set(_image, std::move(image));
