@@ -5,13 +5,13 @@
 #include "Dayloom/recurrence-alerts/DlmRecInspectorLayout.h"
 #include "Dayloom/recurrence-alerts/DlmSpeakwellFriendlyMatrix.h"
 #include "basework/UxFormat.h"
-#include "pendra/PnCalendarItem.h"
-#include "pendra/PnRecurrenceRule.h"
 #include "paneforge/controls/UxPopUpButton.h"
 #include "paneforge/text/UxTextField.h"
 #include "paneforge/views/UxScrollView.h"
 #include "paneforge/views/UxStackView.h"
 #include "paneforge/views/UxTabView.h"
+#include "pendra/PnCalendarItem.h"
+#include "pendra/PnRecurrenceRule.h"
 #include "zebcore/ZebDateLocalization.h"
 
 #include <algorithm>
@@ -114,7 +114,8 @@ void DlmCustomRecurrenceWindowController::_fitPanelToWeeklyPane()
     if (wider > 0)
         wider += 15;
     layout.content->setFrameSize({frame.width + wider, frame.height + delta});
-    layout.panel->setFrame({layout.panel->frame().x, layout.panel->frame().y - delta, frame.width + wider, frame.height + delta});
+    layout.panel->setFrame(
+        {layout.panel->frame().x, layout.panel->frame().y - delta, frame.width + wider, frame.height + delta});
 }
 
 Ref<UxWindow> DlmCustomRecurrenceWindowController::customRepeatPanel() const
@@ -170,10 +171,10 @@ void DlmCustomRecurrenceWindowController::_flagUnshownRule(const Ref<PnCalendarI
         || rule->occurrenceDatesWithStartDate(*start, zone, occurrencesCompared)
             != shown->occurrenceDatesWithStartDate(*start, zone, occurrencesCompared))
         _unshownRule = rule;
-    const double delta = _layout->setNotice(_unshownRule ? std::optional(stringWithFormat(
-                                          localizedString("“%@” can’t be shown here. A change replaces it."),
-                                          rule->humanReadableDescriptionWithStartDate(*start, zone)))
-                                    : std::nullopt);
+    const double delta = _layout->setNotice(_unshownRule
+            ? std::optional(stringWithFormat(localizedString("“%@” can’t be shown here. A change replaces it."),
+                rule->humanReadableDescriptionWithStartDate(*start, zone)))
+            : std::nullopt);
     _resizeContentBy(delta, true);
 }
 
@@ -253,7 +254,8 @@ void DlmCustomRecurrenceWindowController::frequencyChanged()
 bool DlmCustomRecurrenceWindowController::_cellIsLastSelectedInMatrix(
     const UxButtonCell& cell, const DlmSpeakwellFriendlyMatrix& matrix)
 {
-    return std::ranges::none_of(matrix.cells(), [&](const auto& other) { return other.get() != &cell && other->isOn(); });
+    return std::ranges::none_of(
+        matrix.cells(), [&](const auto& other) { return other.get() != &cell && other->isOn(); });
 }
 
 namespace {
@@ -320,7 +322,7 @@ void DlmCustomRecurrenceWindowController::mouseDown(const UxEvent& event)
 }
 
 #define DLM_OUTLET(type, name)                                                                                         \
-    Ref<type> DlmCustomRecurrenceWindowController::name() const                                                       \
+    Ref<type> DlmCustomRecurrenceWindowController::name() const                                                        \
     {                                                                                                                  \
         return _layout ? _layout->name : nullptr;                                                                      \
     }

@@ -51,7 +51,8 @@ public:
     void updateStateWithCalendarItem(const Ref<PnCalendarItem>& item);
     void updateStateWithRecurrenceRule(const Ref<PnRecurrenceRule>& rule);
     void updateStateWithRecurrenceRule(const Ref<PnRecurrenceRule>& rule, std::optional<UxDate> startDate,
-        const std::optional<UxTimeZone>& timeZone, bool supportsMultipleDaysAndMonths, bool supportsYearlyIntervalChange);
+        const std::optional<UxTimeZone>& timeZone, bool supportsMultipleDaysAndMonths,
+        bool supportsYearlyIntervalChange);
     /// A new rule that carries the item's current end.
     Ref<PnRecurrenceRule> recurrenceRuleWithWindowState(const DlmPopupWindowState& state) const;
 

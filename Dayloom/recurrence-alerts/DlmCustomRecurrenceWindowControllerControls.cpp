@@ -56,7 +56,8 @@ void DlmCustomRecurrenceWindowController::resetWindow()
 
 void DlmCustomRecurrenceWindowController::updateWindowWithState(const DlmPopupWindowState& state)
 {
-    ZebLog(DlmSharedUx_Log_CustomRecurrence, ZebLogLevel::Tracing, "Updating window with state: %@", state.description());
+    ZebLog(
+        DlmSharedUx_Log_CustomRecurrence, ZebLogLevel::Tracing, "Updating window with state: %@", state.description());
     if (!_layout)
         return;
     resetWindow();

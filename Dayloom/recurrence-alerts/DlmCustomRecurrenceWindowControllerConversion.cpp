@@ -103,7 +103,7 @@ std::vector<PnRecurrenceDayOfWeek> selectedDaysOfTheWeekWithState(const DlmPopup
 std::vector<int> selectedDaysOfTheMonthWithState(const DlmPopupWindowState& state)
 {
     return state.frequencySelectorValue() == 2 && state.monthlyRuleType() == 0 ? state.monthlyDayButtons()
-                                                                                 : std::vector<int>();
+                                                                               : std::vector<int>();
 }
 
 std::vector<int> selectedMonthsOfTheYearWithState(const DlmPopupWindowState& state)
@@ -151,7 +151,8 @@ std::optional<StartComponents> startComponents(std::optional<UxDate> start, cons
         return std::nullopt;
     auto calendar = UxCalendar::autoupdatingCurrentCalendar();
     calendar.setTimeZone(*zone);
-    const auto components = calendar.components(UxCalendarUnit::Month | UxCalendarUnit::Day | UxCalendarUnit::Weekday, *start);
+    const auto components =
+        calendar.components(UxCalendarUnit::Month | UxCalendarUnit::Day | UxCalendarUnit::Weekday, *start);
     return StartComponents{components.month.value_or(1), components.day.value_or(1), components.weekday.value_or(1)};
 }
 

@@ -29,8 +29,8 @@ inline constexpr std::array<std::string_view, 5> frequencyStrings{"Daily", "Week
 inline constexpr std::array<std::string_view, 2> monthlyRuleTypeStrings{"By Days", "Ordinal Days"};
 inline constexpr std::array<std::string_view, 6> RecurrenceOrdinalValueStrings{
     "First", "Second", "Third", "Fourth", "Fifth", "Last"};
-inline constexpr std::array<std::string_view, 11> RecurrenceOrdinalDayPickerValueStrings{"", "Sunday", "Monday",
-    "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Day", "Week day", "Weekend day"};
+inline constexpr std::array<std::string_view, 11> RecurrenceOrdinalDayPickerValueStrings{
+    "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Day", "Week day", "Weekend day"};
 
 /// The custom recurrence window's choices for all four frequencies at once, so that switching the frequency loses
 /// none of them. Frequencies are the store's: 0 daily to 3 yearly. Ordinal indices run from 0, "First", to 5,

@@ -180,7 +180,8 @@ struct Builder {
         layout.weeklyDaySelectionMatrix = matrix(1, 7, UxButtonType::PushOnPushOff, {32, 24});
         const auto weekly = layout.weeklyDaySelectionMatrix;
         weekly->setMode(UxMatrixMode::Highlight);
-        weekly->setAction(weakly(owner, [owner = owner, weekly = weekly.get()] { owner->weeklyMatrixClicked(*weekly); }));
+        weekly->setAction(
+            weakly(owner, [owner = owner, weekly = weekly.get()] { owner->weeklyMatrixClicked(*weekly); }));
         placer.place(weekly, paneInset, rowHeight + gap, weekly->intrinsicContentSize());
         return view;
     }
@@ -239,20 +240,23 @@ struct Builder {
         const auto names = UxDateFormatter().shortStandaloneMonthSymbols();
         for (int index = 0; index < 12; ++index) {
             months->cells()[index]->setTag(index + 1);
-            months->cells()[index]->setStringValue(index < std::ssize(names) ? names[index] : std::to_string(index + 1));
+            months->cells()[index]->setStringValue(
+                index < std::ssize(names) ? names[index] : std::to_string(index + 1));
         }
-        months->setAction(weakly(owner, [owner = owner, months = months.get()] { owner->yearlyMatrixClicked(*months); }));
+        months->setAction(
+            weakly(owner, [owner = owner, months = months.get()] { owner->yearlyMatrixClicked(*months); }));
         placer.place(months, paneInset, rowHeight + gap, months->intrinsicContentSize());
 
         const double byDayTop = rowHeight + gap + months->intrinsicContentSize().height + 10;
-        layout.yearlyByDaySwitch =
-            UxButton::checkboxWithTitle(text("On the:"), weakly(owner, &DlmCustomRecurrenceWindowController::yearlyByDayChanged));
+        layout.yearlyByDaySwitch = UxButton::checkboxWithTitle(
+            text("On the:"), weakly(owner, &DlmCustomRecurrenceWindowController::yearlyByDayChanged));
         layout.yearlyByDaySwitch->setTranslatesAutoresizingMaskIntoConstraints(true);
         const double end = placer.row({layout.yearlyByDaySwitch}, paneInset - 4, byDayTop);
         layout.yearlyWeekNumber = ordinalPopUp();
         layout.yearlyDayNumber = dayPopUp();
         layout.yearlyWeekDayNumberStackView = popUpPair(layout.yearlyWeekNumber, layout.yearlyDayNumber);
-        placer.place(layout.yearlyWeekDayNumberStackView, end + 2, byDayTop - 1, {contentWidth - end - 2 - margin, rowHeight});
+        placer.place(
+            layout.yearlyWeekDayNumberStackView, end + 2, byDayTop - 1, {contentWidth - end - 2 - margin, rowHeight});
         return view;
     }
 
@@ -276,10 +280,11 @@ struct Builder {
 
     void footer(UxView& content)
     {
-        layout.okButton = UxButton::buttonWithTitle(text("OK"), weakly(owner, &DlmCustomRecurrenceWindowController::okClicked));
+        layout.okButton =
+            UxButton::buttonWithTitle(text("OK"), weakly(owner, &DlmCustomRecurrenceWindowController::okClicked));
         layout.okButton->setKeyEquivalent("\r");
-        layout.cancelButton =
-            UxButton::buttonWithTitle(text("Cancel"), weakly(owner, &DlmCustomRecurrenceWindowController::cancelClicked));
+        layout.cancelButton = UxButton::buttonWithTitle(
+            text("Cancel"), weakly(owner, &DlmCustomRecurrenceWindowController::cancelClicked));
         layout.cancelButton->setKeyEquivalent("\x1b");
         const bool rightToLeft = UxApplication::isRightToLeft();
         double trailing = contentWidth - margin;

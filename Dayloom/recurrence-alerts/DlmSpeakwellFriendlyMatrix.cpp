@@ -4,7 +4,8 @@ namespace dayloom {
 
 bool DlmSpeakwellFriendlyMatrix::accessibilityIsAttributeSettable(UxAccessibilityAttribute attribute) const
 {
-    return attribute != UxAccessibilityAttribute::SelectedChildren && UxMatrix::accessibilityIsAttributeSettable(attribute);
+    return attribute != UxAccessibilityAttribute::SelectedChildren
+        && UxMatrix::accessibilityIsAttributeSettable(attribute);
 }
 
 }

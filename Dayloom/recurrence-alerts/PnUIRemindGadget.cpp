@@ -30,6 +30,7 @@ void PnUIRemindGadget::init(const Ref<PnViewController>& viewController)
     _buildLocationRow();
     _buildPersonRow();
     _buildCarRow();
+    _buildMapRow();
     _buildStack();
 }
 
@@ -72,10 +73,61 @@ void PnUIRemindGadget::_buildCarRow()
     DlmAutoLayout::installConstraintsWithVisualFormat("H:|[carLabel(>=218@999)]|", views);
 }
 
+void PnUIRemindGadget::_buildMapRow()
+{
+    _mapLocationView = make<RemindMeView>();
+    _arriveButton = _proximityRadioButtonWithTitle(arrivingString());
+    _departButton = _proximityRadioButtonWithTitle(leavingString());
+    _mapLocationView->addSubview(_arriveButton);
+    _mapLocationView->addSubview(_departButton);
+    _mapLocationView->setFirstKeyView(_arriveButton);
+    _arriveButton->setNextKeyView(_departButton);
+    _mapLocationView->setLastKeyView(_departButton);
+    const UxLayoutViews views{{"_arriveButton", _arriveButton}, {"_departButton", _departButton}};
+    DlmAutoLayout::installConstraintsWithVisualFormat("V:|-(5)-[_arriveButton]-(2)-|", views);
+    DlmAutoLayout::installConstraintsWithVisualFormat(
+        "H:|-(0)-[_arriveButton]-(10)-[_departButton]-(>=0)-|", views, {}, UxLayoutFormatOptions::AlignAllCenterY);
+}
+
+Ref<UxButton> PnUIRemindGadget::_proximityRadioButtonWithTitle(const std::string& title)
+{
+    const auto button = make<UxButton>();
+    if (const auto controller = viewController())
+        button->setAttributedTitle(UxAttributedString(title, controller->contentTextAttributes()));
+    else
+        button->setTitle(title);
+    button->setButtonType(UxButtonType::Radio);
+    button->setTranslatesAutoresizingMaskIntoConstraints(false);
+    button->setContentHuggingPriority(UxLayoutPriorityDefaultLow + 500, UxLayoutOrientation::Vertical);
+    button->setAction(weakly(this, [this, sender = button.get()] { proximityToggled(*sender); }));
+    return button;
+}
+
+void PnUIRemindGadget::proximityToggled(const UxButton& sender)
+{
+    auto proximity = PnAlarmProximity::None;
+    if (&sender == _arriveButton.get()) {
+        proximity = PnAlarmProximity::Arriving;
+        _departButton->setOn(false);
+    } else if (&sender == _departButton.get()) {
+        proximity = PnAlarmProximity::Leaving;
+        _arriveButton->setOn(false);
+    }
+    const auto alerts = _alertableObject();
+    if (!isEditable() || !alerts) {
+        updateWithChanges(nullptr);
+        return;
+    }
+    if (alerts->structuredLocation() || isCarProximity()) {
+        alerts->setProximity(proximity);
+        saveCompleteChange();
+    }
+}
+
 void PnUIRemindGadget::_buildStack()
 {
-    _stackView =
-        UxStackView::stackViewWithViews({_onADay, _datePickerView, _atALocation, _locationView, _carLocationView});
+    _stackView = UxStackView::stackViewWithViews(
+        {_onADay, _datePickerView, _atALocation, _locationView, _carLocationView, _mapLocationView});
     _stackView->setTranslatesAutoresizingMaskIntoConstraints(false);
     _stackView->setOrientation(UxLayoutOrientation::Vertical);
     _stackView->setAlignment(UxLayoutAttribute::Leading);
@@ -154,11 +206,15 @@ void PnUIRemindGadget::updateWithChanges(const PnChangeSummary*)
 
     const bool hasPlace = alerts && alerts->structuredLocation();
     _atALocation->checkbox()->setOn(hasPlace || _enteringLocation || isCarProximity());
+    const auto proximity = alerts ? alerts->proximity() : PnAlarmProximity::None;
+    _arriveButton->setOn(proximity == PnAlarmProximity::Arriving);
+    _departButton->setOn(proximity != PnAlarmProximity::Arriving);
     _updateLocationText(alerts.get());
 
     const bool isEditable = this->isEditable();
-    for (const auto& checkbox : {_onADay->checkbox(), _atALocation->checkbox(), _personCheckbox->checkbox()})
-        checkbox->setEnabled(isEditable);
+    for (const auto& button :
+        {_onADay->checkbox(), _atALocation->checkbox(), _personCheckbox->checkbox(), _arriveButton, _departButton})
+        button->setEnabled(isEditable);
     _datePicker->setEnabled(isEditable);
     _locationField->setEnabled(isEditable);
     _personField->setEnabled(isEditable);
@@ -177,6 +233,7 @@ void PnUIRemindGadget::updateStackView()
         {_atALocation, true},
         {_locationView, _enteringLocation || hasPlace || isCar},
         {_carLocationView, isCar},
+        {_mapLocationView, hasPlace},
     };
     for (const auto& [view, isChosen] : chosen) {
         _stackView->setVisibilityPriority(
@@ -307,6 +364,16 @@ std::string PnUIRemindGadget::onADayString()
 std::string PnUIRemindGadget::atALocationString()
 {
     return localizedString("At a Location");
+}
+
+std::string PnUIRemindGadget::arrivingString()
+{
+    return localizedString("Arriving");
+}
+
+std::string PnUIRemindGadget::leavingString()
+{
+    return localizedString("Leaving");
 }
 
 std::string PnUIRemindGadget::personString()

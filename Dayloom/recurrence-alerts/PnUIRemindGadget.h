@@ -12,6 +12,7 @@ class PnUIAlertable;
 class PnUIResizingTextField;
 class RemindMeCheckbox;
 class RemindMeView;
+class UxButton;
 class UxStackView;
 
 /// "remind me": the alerts of a reminder or a reminder list, in a column of sub-rows behind check boxes. "On a Day"
@@ -42,6 +43,8 @@ public:
     void onDayChecked();
     void atALocationChecked();
     void personChecked();
+    /// The arriving button chooses arriving, the leaving one leaving, and turns the other off.
+    void proximityToggled(const UxButton& sender);
     void setDateAlarmEnabled(bool enabled);
     void setLocationAlarmEnabled(bool enabled);
 
@@ -54,6 +57,8 @@ public:
     static UxFont datePickerFontWithMonoSpacedNumerals();
     static std::string onADayString();
     static std::string atALocationString();
+    static std::string arrivingString();
+    static std::string leavingString();
     static std::string personString();
     static std::string carLabelString();
     static std::string connectingToCarString();
@@ -89,6 +94,10 @@ public:
     const Ref<DlmAutoCompleteField>& personField() const { return _personField; }
     const Ref<RemindMePersonController>& personController() const { return _personController; }
     const Ref<RemindMeView>& carLocationView() const { return _carLocationView; }
+    /// Arriving or leaving, for a place.
+    const Ref<RemindMeView>& mapLocationView() const { return _mapLocationView; }
+    const Ref<UxButton>& arriveButton() const { return _arriveButton; }
+    const Ref<UxButton>& departButton() const { return _departButton; }
     const Ref<UxStackView>& stackView() const { return _stackView; }
     bool enteringLocation() const { return _enteringLocation; }
     bool enteringPerson() const { return _enteringPerson; }
@@ -102,6 +111,8 @@ private:
     void _updateLocationText(const PnUIAlertable* alerts);
     void _buildPersonRow();
     void _buildCarRow();
+    void _buildMapRow();
+    Ref<UxButton> _proximityRadioButtonWithTitle(const std::string& title);
     void _buildStack();
     void _updatePersonRow(const PnUIAlertable* alerts);
     void _setBottomPadding(RemindMeCheckbox& row, bool isChecked);
@@ -121,6 +132,9 @@ private:
     Ref<RemindMePersonController> _personController;
     Ref<RemindMeView> _carLocationView;
     Ref<PnUIResizingTextField> _carLabel;
+    Ref<RemindMeView> _mapLocationView;
+    Ref<UxButton> _arriveButton;
+    Ref<UxButton> _departButton;
     Ref<UxStackView> _stackView;
     bool _enteringLocation = false;
     bool _enteringPerson = false;

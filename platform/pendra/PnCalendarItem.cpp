@@ -137,6 +137,20 @@ void PnCalendarItem::setStructuredLocation(const Ref<PnStructuredLocation>& loca
         removeAttendee(room);
 }
 
+void PnCalendarItem::addConferenceRooms(const std::vector<Ref<PnAttendee>>& rooms)
+{
+    for (const auto& room : rooms) {
+        room->setParticipantType(PnParticipantType::Room);
+        addAttendee(room);
+    }
+}
+
+void PnCalendarItem::removeConferenceRooms(const std::vector<Ref<PnAttendee>>& rooms)
+{
+    for (const auto& room : rooms)
+        removeAttendee(room);
+}
+
 Ref<PnOrganizer> PnCalendarItem::organizer() const
 {
     return singlePart<PnOrganizer>(*this, slot::organizer);

@@ -56,6 +56,9 @@ public:
     /// An attendee taken from another item has not been invited to this one, and has not answered.
     void addAttendee(const Ref<PnAttendee>& attendee);
     void removeAttendee(const Ref<PnAttendee>& attendee);
+    /// Adds each as an attendee of the kind room.
+    void addConferenceRooms(const std::vector<Ref<PnAttendee>>& rooms);
+    void removeConferenceRooms(const std::vector<Ref<PnAttendee>>& rooms);
     /// The user among the attendees, or null.
     Ref<PnAttendee> selfAttendee() const;
     Ref<PnAttendee> participantForMe() const { return selfAttendee(); }

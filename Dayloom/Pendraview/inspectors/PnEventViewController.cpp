@@ -1,5 +1,7 @@
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
+
 #include "Dayloom/PnUIEditingField.h"
+#include "Dayloom/locations/PnUILocationGadget.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
 
 #include "Dayloom/DlmLog.h"
@@ -212,6 +214,19 @@ void PnEventViewController::objectWasCommitted()
 Ref<UxKeystrip> PnEventViewController::inviteesCandidateKeystrip()
 {
     return _attendeesGadget ? _attendeesGadget->textField()->makeKeystrip() : nullptr;
+}
+
+Ref<UxKeystrip> PnEventViewController::locationCandidateKeystrip()
+{
+    return _locationGadget ? _locationGadget->textField()->makeKeystrip() : nullptr;
+}
+
+void PnEventViewController::selectInspectorLocation()
+{
+    if (!_locationGadget)
+        return;
+    if (const auto window = view()->window())
+        window->makeFirstResponder(_locationGadget->textField());
 }
 
 std::optional<std::string> PnEventViewController::newPlaceholderTitleString() const

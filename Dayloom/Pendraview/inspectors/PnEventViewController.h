@@ -9,6 +9,7 @@ namespace dayloom {
 class PnUIAttendeesGadget;
 
 class PnUIGadget;
+class PnUILocationGadget;
 class PnUIThreeButtonGadget;
 class PnUITitleCalendarCompositeGadget;
 
@@ -66,6 +67,10 @@ public:
     bool performDragOperation(const UxDraggingInfo& info) override;
     void objectWasCommitted() override;
     Ref<UxKeystrip> inviteesCandidateKeystrip() override;
+    Ref<UxKeystrip> locationCandidateKeystrip() override;
+    void selectInspectorLocation() override;
+    /// The location row, after the title.
+    const Ref<PnUILocationGadget>& locationGadget() const { return _locationGadget; }
     /// The invitees row; null in a mini inspector.
     const Ref<PnUIAttendeesGadget>& attendeesGadget() const { return _attendeesGadget; }
     std::optional<std::string> newPlaceholderTitleString() const override;
@@ -111,6 +116,7 @@ private:
     void _holdSuddenTermination(bool holds);
 
     Ref<PnUITitleCalendarCompositeGadget> _titleGadget;
+    Ref<PnUILocationGadget> _locationGadget;
     Ref<PnUIGadgetContainer> _titleLocationContainer;
     Ref<PnUIGadgetContainer> _dateTimeContainer;
     Ref<PnUIGadgetContainer> _inviteesContainer;

@@ -22,9 +22,14 @@
 #include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "Dayloom/gadgets/PnUIURLGadget.h"
+#include "Dayloom/locations/PnUILocationGadget.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmCompositeGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmSummaryGadget.h"
+#include "Dayloom/recurrence-alerts/PnUICustomRepeatDescriptionGadget.h"
+#include "Dayloom/recurrence-alerts/PnUIEndRepeatGadget.h"
+#include "Dayloom/recurrence-alerts/PnUIRecurrenceSummaryGadget.h"
+#include "Dayloom/recurrence-alerts/PnUIRepeatPickerGadget.h"
 #include "zebcore/ZebPerfLog.h"
 
 namespace dayloom {
@@ -82,6 +87,10 @@ void PnEventViewController::_buildHeader(Sections& sections)
     _titleGadget = make<PnUITitleCalendarCompositeGadget>(refTo(this));
     _titleGadget->titleGadget()->textField()->setSuppressKeystrip(true);
     _titleLocationContainer->addSubitem(_titleGadget);
+    _locationGadget = make<PnUILocationGadget>(refTo(this));
+    _locationGadget->setGadgetScrollsOutsideMainScrollArea(true);
+    _locationGadget->textField()->setSuppressKeystrip(true);
+    _titleLocationContainer->addSubitem(_locationGadget);
     headerContainer()->addSubitem(_titleLocationContainer);
 
     sections.conference = makeSection(*this, Click::Nothing, localizedString("Conference call link section"));
@@ -96,13 +105,15 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
 {
     _dateTimeContainer = makeSection(*this, Click::Opens, localizedString("Date and time section"));
     _dateTimeContainer->setCanBecomeKey(true);
-    _dateTimeContainer->addSubitemsByClasses<PnUIDateTimeSummaryGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIDateTimeSummaryGadget, PnUIRecurrenceSummaryGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUIAlarmSummaryGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUINewEventSummaryGadget>();
     const auto start = make<PnUIStartTimeGadget>(refTo(this));
     _dateTimeContainer->addSubitems({make<PnUIAllDayGadget>(refTo(this)), start});
     _dateTimeContainer->setFirstGadget(start);
-    _dateTimeContainer->addSubitemsByClasses<PnUIEndTimeGadget, PnUITimeZoneGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUIEndTimeGadget, PnUITimeZoneGadget, PnUIRepeatPickerGadget>();
+    _dateTimeContainer->addSubitems(
+        {make<PnUICustomRepeatDescriptionGadget>(refTo(this)), make<PnUIEndRepeatGadget>(refTo(this))});
     _dateTimeContainer->addSubitemsByClasses<PnUIAlarmCompositeGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUIAvailabilityGadget, PnUIPrivateGadget>();
 

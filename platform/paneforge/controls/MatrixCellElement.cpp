@@ -13,9 +13,9 @@ void MatrixCellElement::init(const Ref<UxMatrix>& matrix, int index)
 std::vector<UxAccessibilityAttribute> MatrixCellElement::accessibilityAttributeNames() const
 {
     auto names = UxAccessibilityElement::accessibilityAttributeNames();
-    names.insert(names.end(), {UxAccessibilityAttribute::Title, UxAccessibilityAttribute::Value,
-                                  UxAccessibilityAttribute::Selected, UxAccessibilityAttribute::RowIndex,
-                                  UxAccessibilityAttribute::ColumnIndex});
+    names.insert(names.end(),
+        {UxAccessibilityAttribute::Title, UxAccessibilityAttribute::Value, UxAccessibilityAttribute::Selected,
+            UxAccessibilityAttribute::RowIndex, UxAccessibilityAttribute::ColumnIndex});
     return names;
 }
 

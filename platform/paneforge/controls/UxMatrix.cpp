@@ -1,7 +1,7 @@
 #include "paneforge/controls/UxMatrix.h"
 
-#include "paneforge/controls/MatrixCellElementPrivate.h"
 #include "basework/UxScopedValue.h"
+#include "paneforge/controls/MatrixCellElementPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 
 #include <algorithm>
@@ -168,7 +168,8 @@ UxBezierPath UxMatrix::focusRingMask() const
 {
     if (_keyIndex < 0 || _keyIndex >= std::ssize(_cells))
         return UxControl::focusRingMask();
-    return UxBezierPath::withRoundedRect(cellFrameAtRow(_keyIndex / _columns, _keyIndex % _columns), UxControlCornerRadius);
+    return UxBezierPath::withRoundedRect(
+        cellFrameAtRow(_keyIndex / _columns, _keyIndex % _columns), UxControlCornerRadius);
 }
 
 bool UxMatrix::_isUsable(int index) const
@@ -286,7 +287,8 @@ UxAccessibilityValue UxMatrix::accessibilityAttributeValue(UxAccessibilityAttrib
 
 bool UxMatrix::accessibilityIsAttributeSettable(UxAccessibilityAttribute attribute) const
 {
-    return attribute == UxAccessibilityAttribute::SelectedChildren || UxControl::accessibilityIsAttributeSettable(attribute);
+    return attribute == UxAccessibilityAttribute::SelectedChildren
+        || UxControl::accessibilityIsAttributeSettable(attribute);
 }
 
 bool UxMatrix::accessibilitySetValue(const UxAccessibilityValue& value, UxAccessibilityAttribute attribute)

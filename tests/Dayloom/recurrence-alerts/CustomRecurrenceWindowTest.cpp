@@ -46,7 +46,8 @@ struct CustomRecurrenceWindow : testing::Test, StoreFixture, WindowFixture {
     {
         for (int index = 0; index < std::ssize(matrix->cells()); ++index) {
             if (matrix->cells()[index]->tag() == tag) {
-                const auto frame = matrix->cellFrameAtRow(index / matrix->numberOfColumns(), index % matrix->numberOfColumns());
+                const auto frame =
+                    matrix->cellFrameAtRow(index / matrix->numberOfColumns(), index % matrix->numberOfColumns());
                 return user.click(matrix, frame.center());
             }
         }

@@ -17,8 +17,8 @@ using testing::IsEmpty;
 struct RecurrenceState : testing::Test, StoreFixture {
     Ref<PnRecurrenceRule> rule(PnRecurrencePattern pattern) { return make<PnRecurrenceRule>(pattern); }
 
-    const DlmPopupWindowState& read(const Ref<PnRecurrenceRule>& rule, std::optional<std::string_view> start = {},
-        bool withZone = true)
+    const DlmPopupWindowState& read(
+        const Ref<PnRecurrenceRule>& rule, std::optional<std::string_view> start = {}, bool withZone = true)
     {
         controller->updateStateWithRecurrenceRule(rule, start ? std::optional(dateAt(*start)) : std::nullopt,
             withZone ? std::optional(UxTimeZone::defaultTimeZone()) : std::nullopt, true, true);
@@ -161,7 +161,8 @@ TEST_F(RecurrenceState, AGroupOfDaysInSeveralMonthsIsMonthlyOrLogged)
 TEST_F(RecurrenceState, EveryWeekdayOfAMonthKeepsItsDaysAndNoPositionOfZero)
 {
     const auto event = newEvent("Audit", "2026-03-02 09:00");
-    event->setSingleRecurrenceRule(rule({.frequency = Yearly, .daysOfTheWeek = {{2}, {3}, {4}, {5}, {6}}, .monthsOfTheYear = {3}}));
+    event->setSingleRecurrenceRule(
+        rule({.frequency = Yearly, .daysOfTheWeek = {{2}, {3}, {4}, {5}, {6}}, .monthsOfTheYear = {3}}));
     controller->updateStateWithCalendarItem(event);
     const auto back = controller->recurrenceRuleWithWindowState(controller->windowState());
     EXPECT_THAT(back->pattern().setPositions, IsEmpty());

@@ -221,6 +221,15 @@ TEST_F(RemindMeRow, CheckingTheLocationShowsOnlyTheFieldAndAChosenPlaceSetsItsPr
     // The place is shown in full once the change comes back: its name, then its address.
     EXPECT_EQ(row->locationField()->stringValue(), "Here\n12 Quay Street Hull");
 
+    EXPECT_TRUE(isShown(row, row->mapLocationView()));
+    EXPECT_TRUE(row->departButton()->isOn());
+
+    window->layoutIfNeeded();
+    user.click(row->arriveButton());
+    EXPECT_EQ(proximity(*reminder), PnAlarmProximity::Arriving);
+    EXPECT_FALSE(row->departButton()->isOn());
+
+    row->suggestionSelected(DlmSuggestion(suggestion(DlmLocationSuggestionType::CurrentLocation, "Here")));
     row->suggestionSelected(DlmSuggestion(suggestion(DlmLocationSuggestionType::Pin, "Post office")));
     EXPECT_EQ(proximity(*reminder), PnAlarmProximity::Arriving);
     EXPECT_EQ(preferredLocationString(*reminder), "Post office");

@@ -103,7 +103,8 @@ TEST_F(Matrix, ArrowsMoveOverEnabledCellsAndSpaceFlipsInTheReadingDirection)
 TEST_F(Matrix, EachCellIsAnElementThatAScreenReaderCanPress)
 {
     matrix->setMode(UxMatrixMode::Highlight);
-    const auto children = std::get<UxAccessibilityElements>(matrix->accessibilityAttributeValue(UxAccessibilityAttribute::Children));
+    const auto children =
+        std::get<UxAccessibilityElements>(matrix->accessibilityAttributeValue(UxAccessibilityAttribute::Children));
     ASSERT_EQ(children.size(), 6u);
     EXPECT_EQ(std::get<int>(children[4]->accessibilityAttributeValue(UxAccessibilityAttribute::RowIndex)), 1);
     EXPECT_EQ(std::get<std::string>(children[4]->accessibilityAttributeValue(UxAccessibilityAttribute::Title)), "4");
@@ -113,7 +114,8 @@ TEST_F(Matrix, EachCellIsAnElementThatAScreenReaderCanPress)
         UxAccessibilityRole::Grid);
 
     EXPECT_TRUE(matrix->accessibilityIsAttributeSettable(UxAccessibilityAttribute::SelectedChildren));
-    EXPECT_TRUE(matrix->accessibilitySetValue(UxAccessibilityElements{children[0]}, UxAccessibilityAttribute::SelectedChildren));
+    EXPECT_TRUE(matrix->accessibilitySetValue(
+        UxAccessibilityElements{children[0]}, UxAccessibilityAttribute::SelectedChildren));
     EXPECT_THAT(onTags(), ElementsAre(10));
 }
 
