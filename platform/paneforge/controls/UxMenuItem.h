@@ -2,6 +2,7 @@
 
 #include "basework/UxObject.h"
 #include "paneforge/text/UxAttributedString.h"
+#include "paneforge/views/UxEvent.h"
 
 #include <any>
 
@@ -28,9 +29,6 @@ public:
     /// The title with a font or a colour of its own; none unless it was set. Setting it sets the title's text too.
     const std::optional<UxAttributedString>& attributedTitle() const { return _attributedTitle; }
     void setAttributedTitle(std::optional<UxAttributedString> title);
-    /// Shown while the pointer rests on the item.
-    const std::string& toolTip() const { return _toolTip; }
-    void setToolTip(std::string toolTip);
     const Ref<UxImage>& image() const { return _image; }
     void setImage(Ref<UxImage> image);
     int indentationLevel() const { return _indentationLevel; }
@@ -47,6 +45,18 @@ public:
     /// Shown at its frame's size in place of the title. It handles the pointer itself.
     const Ref<UxView>& view() const { return _view; }
     void setView(Ref<UxView> view);
+
+    /// Shown while the pointer rests on the item; it may also be the data that the action uses.
+    const std::string& toolTip() const { return _toolTip; }
+    void setToolTip(std::string toolTip);
+    /// An alternate takes the place of the item before it while the keys of its modifier mask are held, and is
+    /// hidden otherwise.
+    bool isAlternate() const { return _isAlternate; }
+    void setAlternate(bool alternate);
+    UxEventModifierFlags keyEquivalentModifierMask() const { return _keyEquivalentModifierMask; }
+    void setKeyEquivalentModifierMask(UxEventModifierFlags mask);
+    /// Whether the menu shows the item while these modifiers are held.
+    bool isShownWithModifiers(UxEventModifierFlags held) const;
 
     const Action& action() const { return _action; }
     void setAction(Action action) { _action = std::move(action); }
@@ -75,12 +85,13 @@ private:
     Weak<UxMenu> _menu;
     std::string _title;
     std::optional<UxAttributedString> _attributedTitle;
-    std::string _toolTip;
     Ref<UxImage> _image;
     Ref<UxMenu> _submenu;
     Ref<UxView> _view;
     Action _action;
     std::string _actionName;
+    std::string _toolTip;
+    UxEventModifierFlags _keyEquivalentModifierMask = UxEventModifierFlags::None;
     std::any _representedObject;
     long _tag = 0;
     int _indentationLevel = 0;
@@ -88,6 +99,7 @@ private:
     bool _isEnabled = true;
     bool _isHidden = false;
     bool _isOn = false;
+    bool _isAlternate = false;
 };
 
 }
