@@ -79,15 +79,17 @@ class PnUIGadget::ScrollView : public UxScrollView {
 public:
     void scrollWheel(const UxEvent& event) override
     {
-        if (const auto owner = gadget.lock(); owner && owner->_scrollsWithBody())
+        if (const auto owner = _gadget.lock(); owner && owner->_scrollsWithBody())
             UxView::scrollWheel(event);
         else
             UxScrollView::scrollWheel(event);
     }
 
     bool accessibilityIsIgnored() const override { return true; }
+    void setGadget(Weak<PnUIGadget> gadget) { _gadget = std::move(gadget); }
 
-    Weak<PnUIGadget> gadget;
+private:
+    Weak<PnUIGadget> _gadget;
 };
 
 void PnUIGadget::init(const Ref<PnViewController>& viewController)
@@ -200,7 +202,7 @@ bool PnUIGadget::performDragOperation(const UxDraggingInfo& info)
 void PnUIGadget::_makeScrollView()
 {
     const auto scrollView = make<ScrollView>();
-    scrollView->gadget = refTo(this);
+    scrollView->setGadget(refTo(this));
     _scrollView = scrollView;
     ZebAutoLayoutBeIntrinsicSize(*scrollView);
     scrollView->setVerticalScrollElasticity(UxScrollElasticity::None);

@@ -3,6 +3,7 @@
 #include "Dayloom/Pendraview/PnViewControllerSettings.h"
 #include "Dayloom/Pendraview/PnViewDelegates.h"
 #include "Dayloom/PnUIInspectorContext.h"
+#include "basework/UxHandle.h"
 #include "paneforge/text/UxAttributedString.h"
 #include "paneforge/views/UxViewController.h"
 #include "paneforge/windows/UxScreen.h"
@@ -219,6 +220,9 @@ private:
     void _showObject(Ref<PnObject> object);
     /// Answers no when the object turned out to be gone.
     bool _reopenEditingContextIfNeeded();
+    /// Follows the store for an object on show whose context a commit has closed.
+    void _watchStoreWithoutContext();
+    void _storeDidChangeWithoutContext();
     bool _commitEditingContext(bool fromButton);
     void _trackObjectSelection();
 
@@ -245,6 +249,7 @@ private:
     Ref<PnObject> _lastSnapshottedObject;
     Weak<PnEventStore> _eventStore;
     Ref<PnEditingContext> _editingContext;
+    UxHandle _storeWatch;
     bool _isClosing = false;
     bool _isAwaitingSaveResponseFromEditingContext = false;
     bool _skipUpdatingUIBecauseWeAreAttemptingToClose = false;

@@ -3,6 +3,7 @@
 #include "Dayloom/Pendraview/PnView.h"
 #include "Dayloom/Pendraview/PnViewController.h"
 #include "Dayloom/Pendraview/PnViewScrollView.h"
+#include "basework/UxNotificationCenter.h"
 #include "basework/UxScopedValue.h"
 #include "paneforge/windows/UxWindow.h"
 #include "pendra/PnCalendarItem.h"
@@ -46,6 +47,7 @@ void PnViewController::_showObject(Ref<PnObject> object)
 {
     if (_object)
         closeAndCommit();
+    _storeWatch.cancel();
 
     // A context whose commit failed is still open; dropped, it stops reporting, and its draft stays.
     _editingContext = object && !_settings->disableEditingContext ? _editingContextForObject(object) : nullptr;
@@ -93,8 +95,28 @@ bool PnViewController::_reopenEditingContextIfNeeded()
     // showed it: it reports their change, and a failed save goes back before it.
     if (_editingContext || !_object || _object->isDeleted() || _settings->disableEditingContext)
         return true;
+    _storeWatch.cancel();
     _editingContext = _editingContextForObject(_object, _lastSnapshottedObject);
     return _object != nullptr;
+}
+
+void PnViewController::_watchStoreWithoutContext()
+{
+    const auto store = eventStore();
+    if (_editingContext || !_object || _object->isDeleted() || _settings->disableEditingContext || !store)
+        return;
+    _storeWatch = UxNotificationCenter::defaultCenter().addObserver(PnEventStoreChangedNotification, store.get(),
+        weakly(this, [this](const UxNotification&) { _storeDidChangeWithoutContext(); }));
+}
+
+void PnViewController::_storeDidChangeWithoutContext()
+{
+    if (_editingContext || !_object || !isActive())
+        return;
+    // A context opened from the object as last shown takes in what others committed and reports it, or the object's
+    // removal. It is let go at once: the object is shown as it is stored, and the context stays closed until an edit.
+    const StayAlive alive(*this);
+    _editingContextForObject(_object, _lastSnapshottedObject);
 }
 
 std::optional<PnChangeSummary> PnViewController::oldObjectDidUpdateTo(
@@ -224,8 +246,10 @@ bool PnViewController::_commitEditingContext(bool fromButton)
     }
     if (error)
         ZebLog(DlmSharedUx_Log_Inspector, ZebLogLevel::Error, "The commit failed: %@", error->localizedDescription);
-    if (isCommitted && closes && _editingContext == context)
+    if (isCommitted && closes && _editingContext == context) {
         _editingContext = nullptr;
+        _watchStoreWithoutContext();
+    }
     return isCommitted;
 }
 

@@ -58,16 +58,20 @@ void DlmTimeZonePicker::refresh()
     std::vector zones{UxTimeZone::defaultTimeZone(), UxTimeZone::systemTimeZone()};
     for (auto& recent : recentlyUsedTimeZones())
         zones.push_back(std::move(recent));
+    // One zone has one item, whatever name it goes by; UTC has its own further down when it is offered.
+    const auto utcZone = UxTimeZone::withName("UTC").value_or(UxTimeZone::utc());
     std::vector<UxTimeZone> added;
+    if (_includeGMT)
+        added.push_back(utcZone);
     for (const auto& zone : zones) {
-        if (std::find(added.begin(), added.end(), zone) != added.end())
+        if (std::ranges::any_of(added, [&](const UxTimeZone& other) { return other.isSameZoneAs(zone); }))
             continue;
         added.push_back(zone);
         menu()->addItem(newMenuItemForTimeZone(zone));
     }
     menu()->addItem(UxMenuItem::separatorItem());
     if (_includeGMT) {
-        const auto utc = newMenuItemForTimeZone(UxTimeZone::withName("UTC").value_or(UxTimeZone::utc()));
+        const auto utc = newMenuItemForTimeZone(utcZone);
         utc->setTag(static_cast<long>(DlmTimeZonePickerTag::UTC));
         menu()->addItem(utc);
     }

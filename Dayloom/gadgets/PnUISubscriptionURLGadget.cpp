@@ -35,9 +35,13 @@ void PnUISubscriptionURLGadget::init(const Ref<PnViewController>& viewController
     _shareButton->setAccessibilityLabel(localizedString("Share"));
     _containerView->addSubview(_shareButton);
 
+    // The address takes the room that the row has, and gives up its middle only where that is too little: a window
+    // that keeps its size cuts it, one that follows its content widens for it.
+    _urlField->setContentCompressionResistancePriority(
+        UxLayoutPriorityWindowSizeStayPut - 1, UxLayoutOrientation::Horizontal);
     const UxLayoutViews views{{"_shareButton", _shareButton}, {"_urlField", _urlField}};
     DlmAutoLayout::installConstraintsWithVisualFormat(
-        "H:|-(2)-[_urlField(<=170)]-(5)-[_shareButton(==30)]|", views, {}, UxLayoutFormatOptions::AlignAllCenterY);
+        "H:|-(2)-[_urlField]-(5)-[_shareButton(==30)]|", views, {}, UxLayoutFormatOptions::AlignAllCenterY);
     DlmAutoLayout::installConstraintsWithVisualFormat("V:|-(>=0)-[_urlField]-(>=0)-|", views);
     DlmAutoLayout::installConstraintsWithVisualFormat("V:|-(>=0)-[_shareButton]-(>=0)-|", views);
     setFirstKeyView(_shareButton);

@@ -1,5 +1,10 @@
 #include "accounts/TzAccount.h"
 
+#include "accounts/TzAuthenticator.h"
+#include "accounts/TzKeyring.h"
+
+#include <mutex>
+
 namespace dayloom {
 
 void TzAccount::init(std::string identifier, std::string accountDescription, std::string username, std::string hostName)
@@ -8,6 +13,33 @@ void TzAccount::init(std::string identifier, std::string accountDescription, std
     _accountDescription = std::move(accountDescription);
     _username = std::move(username);
     _hostName = std::move(hostName);
+}
+
+namespace {
+
+std::mutex authenticatorMutex;
+Ref<TzAuthenticator> currentAuthenticator;
+
+}
+
+Ref<TzAuthenticator> TzCurrentAuthenticator()
+{
+    const std::lock_guard lock(authenticatorMutex);
+    return currentAuthenticator;
+}
+
+void TzSetAuthenticator(Ref<TzAuthenticator> authenticator)
+{
+    const std::lock_guard lock(authenticatorMutex);
+    currentAuthenticator = std::move(authenticator);
+}
+
+void TzAccount::refresh()
+{
+    std::string password;
+    const auto authenticator = TzCurrentAuthenticator();
+    _isAuthenticated = authenticator && TzKeyring::lookupPassword(*this, password) == TzKeyringStatus::Done
+        && authenticator->acceptsPassword(*this, password);
 }
 
 std::string TzAccount::description() const

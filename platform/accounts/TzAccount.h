@@ -31,6 +31,9 @@ public:
     /// Whether no password is needed now; see `refresh`.
     bool isAuthenticated() const { return _isAuthenticated; }
     void setAuthenticated(bool authenticated) { _isAuthenticated = authenticated; }
+    /// Brings `isAuthenticated` up to date: yes when the keyring holds a password that the authenticator accepts.
+    /// Blocks until both have answered, so never on the main thread.
+    void refresh();
 
     /// The account's stored settings; no value for a missing key.
     UxPropertyList propertyForKey(std::string_view key) const;

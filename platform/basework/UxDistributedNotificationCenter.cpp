@@ -19,15 +19,15 @@ constexpr QLatin1StringView signalInterface("com.vorlent.Dayloom.Notifications")
 /// Its arguments are the notification's name and its user information as a JSON object.
 constexpr QLatin1StringView signalName("Posted");
 
+}
+
 /// Found here, because the D-Bus library would start a bus of its own where there is none.
-std::string desktopBusAddress()
+std::string UxDesktopBusAddress()
 {
     if (const auto address = qgetenv("DBUS_SESSION_BUS_ADDRESS"); !address.isEmpty())
         return address == "disabled:" ? "" : address.toStdString();
     const auto socket = qgetenv("XDG_RUNTIME_DIR") + "/bus";
     return QFile::exists(socket) ? "unix:path=" + addingPercentEncoding(socket.toStdString(), "/") : "";
-}
-
 }
 
 struct UxDistributedNotificationCenter::Link : std::enable_shared_from_this<Link> {
@@ -101,7 +101,7 @@ UxDistributedNotificationCenter::~UxDistributedNotificationCenter() = default;
 
 UxDistributedNotificationCenter& UxDistributedNotificationCenter::defaultCenter()
 {
-    static auto& center = *new UxDistributedNotificationCenter(desktopBusAddress());
+    static auto& center = *new UxDistributedNotificationCenter(UxDesktopBusAddress());
     return center;
 }
 

@@ -24,6 +24,9 @@ private:
     std::shared_ptr<Link> _link;
 };
 
+/// The address of the desktop's session bus; empty where there is none, or where the environment says it is disabled.
+std::string UxDesktopBusAddress();
+
 /// Has the default distributed centre call `function` (see `weakly`) for as long as `owner` lives.
 template<class T, class Function>
 void observeDistributed(T* owner, UxNotificationName name, Function function)

@@ -27,6 +27,7 @@
 #include "Dayloom/recurrence-alerts/PnUIAlarmCompositeGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmSummaryGadget.h"
 #include "Dayloom/recurrence-alerts/PnUICustomRepeatDescriptionGadget.h"
+#include "Dayloom/recurrence-alerts/PnUIEndRepeatGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIRecurrenceSummaryGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIRepeatPickerGadget.h"
 #include "zebcore/ZebPerfLog.h"
@@ -111,7 +112,8 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
     _dateTimeContainer->addSubitems({make<PnUIAllDayGadget>(refTo(this)), start});
     _dateTimeContainer->setFirstGadget(start);
     _dateTimeContainer->addSubitemsByClasses<PnUIEndTimeGadget, PnUITimeZoneGadget, PnUIRepeatPickerGadget>();
-    _dateTimeContainer->addSubitem(make<PnUICustomRepeatDescriptionGadget>(refTo(this)));
+    _dateTimeContainer->addSubitems(
+        {make<PnUICustomRepeatDescriptionGadget>(refTo(this)), make<PnUIEndRepeatGadget>(refTo(this))});
     _dateTimeContainer->addSubitemsByClasses<PnUIAlarmCompositeGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUIAvailabilityGadget, PnUIPrivateGadget>();
 

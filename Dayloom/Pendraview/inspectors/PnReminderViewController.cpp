@@ -8,6 +8,7 @@
 #include "Dayloom/gadgets/PnUIPriorityGadget.h"
 #include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
+#include "Dayloom/recurrence-alerts/PnUIEndRepeatGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIRecurrenceSummaryGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIRemindGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIRepeatPickerGadget.h"
@@ -58,7 +59,8 @@ Ref<PnUIGadgetContainer> PnReminderViewController::_makeRemindSection()
     _remindGadget = make<PnUIRemindGadget>(refTo(this));
     _remindGadget->locationField()->setSuppressKeystrip(true);
     section->addSubitem(_remindGadget);
-    section->addSubitemsByClasses<PnUIDueGadget, PnUIReminderRepeatPickerGadget, PnUIReminderRecurrenceSummaryGadget>();
+    section->addSubitemsByClasses<PnUIDueGadget, PnUIReminderRepeatPickerGadget, PnUIReminderRecurrenceSummaryGadget,
+        PnUIReminderEndRepeatGadget>();
     section->setSpacing(6, 9, 0);
     return section;
 }

@@ -41,17 +41,27 @@ Ref<PnReminderViewControllerSettings> inspectorSettings()
 /// Lays the window out in four parts: the toolbar across the top, then the sidebar, the week and the inspector.
 class HostContent : public UxView {
 public:
+    /// The three parts that it lays out by frame; the inspector lays itself out by constraints.
+    void setParts(const Ref<UxView>& toolbar, const Ref<UxView>& sidebar, const Ref<UxView>& grid)
+    {
+        _toolbar = toolbar;
+        _sidebar = sidebar;
+        _grid = grid;
+        for (const auto& part : {toolbar, sidebar, grid})
+            addSubview(part);
+    }
+
     bool isFlipped() const override { return true; }
     void layout() override
     {
         const auto size = bounds().size();
         const bool leftToRight = !UxApplication::isRightToLeft();
         const double body = size.height - toolbarHeight;
-        toolbar->setFrame({0, 0, size.width, toolbarHeight});
-        sidebar->setFrame({leftToRight ? 0 : size.width - sidebarWidth, toolbarHeight, sidebarWidth, body});
+        _toolbar->setFrame({0, 0, size.width, toolbarHeight});
+        _sidebar->setFrame({leftToRight ? 0 : size.width - sidebarWidth, toolbarHeight, sidebarWidth, body});
         const double gridWidth = size.width - sidebarWidth - inspectorWidth;
-        grid->setFrame({leftToRight ? sidebarWidth : inspectorWidth, toolbarHeight, gridWidth, body});
-        inspectorColumn = {leftToRight ? size.width - inspectorWidth : 0, toolbarHeight, inspectorWidth, body};
+        _grid->setFrame({leftToRight ? sidebarWidth : inspectorWidth, toolbarHeight, gridWidth, body});
+        _inspectorColumn = {leftToRight ? size.width - inspectorWidth : 0, toolbarHeight, inspectorWidth, body};
         UxView::layout();
     }
     /// Ctrl+W and Ctrl+Q close the window, which ends the program.
@@ -69,16 +79,16 @@ public:
         const auto line = UxColor::labelColor().colorWithAlphaComponent(0.12);
         const auto size = bounds().size();
         context.fillRect({0, toolbarHeight - 1, size.width, 1}, line);
-        context.fillRect({sidebar->frame().maxX() - 1, toolbarHeight, 1, size.height}, line);
-        context.fillRect({inspectorColumn.x, toolbarHeight, 1, size.height}, line);
-        context.fillRect(sidebar->frame(), UxColor::labelColor().colorWithAlphaComponent(0.03));
+        context.fillRect({_sidebar->frame().maxX() - 1, toolbarHeight, 1, size.height}, line);
+        context.fillRect({_inspectorColumn.x, toolbarHeight, 1, size.height}, line);
+        context.fillRect(_sidebar->frame(), UxColor::labelColor().colorWithAlphaComponent(0.03));
     }
 
-    Ref<UxView> toolbar;
-    Ref<UxView> sidebar;
-    Ref<UxView> grid;
-    Ref<UxView> inspector;
-    UxRect inspectorColumn;
+private:
+    Ref<UxView> _toolbar;
+    Ref<UxView> _sidebar;
+    Ref<UxView> _grid;
+    UxRect _inspectorColumn;
 };
 
 /// Buttons along the toolbar, from the leading edge, and others from the trailing one.
@@ -91,7 +101,7 @@ public:
         const auto width = bounds().width;
         double leading = 14;
         double trailing = 14;
-        for (const auto& [view, fromLeading] : items) {
+        for (const auto& [view, fromLeading] : _items) {
             view->sizeToFit();
             const auto size = view->frame().size();
             auto& offset = fromLeading ? leading : trailing;
@@ -104,10 +114,11 @@ public:
     void add(const Ref<UxControl>& control, bool fromLeading)
     {
         addSubview(control);
-        items.emplace_back(control, fromLeading);
+        _items.emplace_back(control, fromLeading);
     }
 
-    std::vector<std::pair<Ref<UxControl>, bool>> items;
+private:
+    std::vector<std::pair<Ref<UxControl>, bool>> _items;
 };
 
 }
@@ -180,11 +191,7 @@ void HostWindow::init(Ref<PnEventStore> store)
     _buildToolbar();
 
     data.content = make<HostContent>();
-    data.content->toolbar = data.toolbar;
-    data.content->sidebar = data.sidebar;
-    data.content->grid = data.grid;
-    for (const Ref<UxView>& part : {Ref<UxView>(data.toolbar), Ref<UxView>(data.sidebar), Ref<UxView>(data.grid)})
-        data.content->addSubview(part);
+    data.content->setParts(data.toolbar, data.sidebar, data.grid);
 
     data.window = make<UxWindow>(UxRect{0, 0, 1240, 760});
     data.window->setTitle("Dayloom");
@@ -277,7 +284,6 @@ void HostWindow::show(const Ref<PnObject>& object)
         // The inspector lays itself out by constraints, and grows downwards with its content.
         const auto view = data.inspector->view();
         const auto& content = data.content;
-        content->inspector = view;
         content->addSubview(view);
         content->addConstraints({view->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
             view->widthAnchor().constraintEqualToConstant(inspectorWidth),

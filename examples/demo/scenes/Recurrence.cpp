@@ -70,6 +70,10 @@ const Scene repeat("repeat", [](Stage& stage) {
     const auto plain = sampleEvent(*stage.store(), "Climbing");
     const auto complex = sampleEvent(*stage.store(), "Morning run");
     const auto readOnly = sampleEvent(*stage.store(), "Stand-up");
+    plain->singleRecurrenceRule()->setRecurrenceEnd(PnRecurrenceEnd::recurrenceEndWithOccurrenceCount(10));
+    complex->singleRecurrenceRule()->setRecurrenceEnd(
+        PnRecurrenceEnd::recurrenceEndWithEndDate(*complex->startDate() + 60 * 86400));
+    readOnly->singleRecurrenceRule()->setRecurrenceEnd(PnRecurrenceEnd::recurrenceEndWithOccurrenceCount(1));
     const auto series = stage.store()->eventsMatchingPredicate(
         stage.store()->predicateForEvents(*plain->startDate() + 86400, *plain->startDate() + 8 * 86400));
     Ref<PnEvent> detached = plain;

@@ -175,6 +175,19 @@ bool UxTimeZone::isUTC() const
         && !nextDaylightSavingTimeTransitionAfterDate(UxDate() - 200 * secondsPerYear);
 }
 
+bool UxTimeZone::isSameZoneAs(const UxTimeZone& other) const
+{
+    if (*this == other)
+        return true;
+    const auto canonical = [](const std::string& name) {
+        icu::UnicodeString identifier;
+        UErrorCode status = U_ZERO_ERROR;
+        icu::TimeZone::getCanonicalID(icu::UnicodeString::fromUTF8(name), identifier, status);
+        return U_SUCCESS(status) ? identifier : icu::UnicodeString::fromUTF8(name);
+    };
+    return canonical(name()) == canonical(other.name());
+}
+
 bool UxTimeZone::isEquivalentTo(const UxTimeZone& other) const
 {
     if (*this == other)

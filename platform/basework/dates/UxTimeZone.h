@@ -41,6 +41,9 @@ public:
     bool isUTC() const;
     /// Whether the clocks of the two zones agree from a year ago until a year from now.
     bool isEquivalentTo(const UxTimeZone& other) const;
+    /// Whether the two name one zone, as "UTC" and "Etc/UTC" or "Asia/Calcutta" and "Asia/Kolkata" do. Zones whose
+    /// clocks merely agree, such as those of Paris and Berlin, are not the same.
+    bool isSameZoneAs(const UxTimeZone& other) const;
     /// Compares names.
     bool operator==(const UxTimeZone& other) const;
 

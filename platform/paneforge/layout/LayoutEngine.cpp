@@ -291,6 +291,18 @@ private:
     bool _runsBackwards = false;
 };
 
+namespace {
+
+/// A view's own layout may depend on which constraints it holds, though no frame moves when they come or go. What
+/// the view changes in its own layout it has taken into account already.
+void requestLayoutForChangedConstraints(UxView& container)
+{
+    if (!stateOf(container).isInLayout)
+        container.privateData().request(ViewWork::Layout);
+}
+
+}
+
 void LayoutEngine::install(UxLayoutConstraint& constraint, UxView* container)
 {
     const auto first = constraint.firstItem();
@@ -322,6 +334,7 @@ void LayoutEngine::install(UxLayoutConstraint& constraint, UxView* container)
         }
     }
     invalidate(constraint);
+    requestLayoutForChangedConstraints(*container);
 }
 
 void LayoutEngine::uninstall(UxLayoutConstraint& constraint)
@@ -335,6 +348,7 @@ void LayoutEngine::uninstall(UxLayoutConstraint& constraint)
     }
     sharedSolver().removeConstraint(constraint._marker);
     container->privateData().request(ViewWork::Solve);
+    requestLayoutForChangedConstraints(*container);
     eraseLast(stateOf(*container).constraints, &constraint);
 }
 

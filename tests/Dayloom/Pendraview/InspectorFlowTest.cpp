@@ -121,27 +121,29 @@ TEST_F(InspectorFlow, EditsAfterAnImplicitCommitAreKept)
     EXPECT_EQ(inspector->object(), event);
 }
 
-TEST_F(InspectorFlow, AfterAClosingCommitTheNextEditFirstCatchesUpWithTheStore)
+TEST_F(InspectorFlow, AfterAClosingCommitTheObjectOnShowStillFollowsTheStore)
 {
     const auto event = storedEvent("Lunch");
     show(event);
     ASSERT_TRUE(inspector->closeAndCommit());
+    UxRunLoop::runUntilIdle();
+    EXPECT_EQ(inspector->editingContext(), nullptr);
+
+    // A change from elsewhere is shown as it comes, and still no context is open.
     const auto elsewhere = committed(event);
-    elsewhere->setNotes("Bring the figures");
+    elsewhere->setTitle("Lunch, moved");
     ASSERT_TRUE(elsewhere->eventStore()->saveObject(elsewhere));
     UxRunLoop::runUntilIdle();
-
+    EXPECT_EQ(inspector->title->field->stringValue(), "Lunch, moved");
+    EXPECT_EQ(inspector->editingContext(), nullptr);
     typeIntoTitle("!");
-    EXPECT_EQ(event->notes(), "Bring the figures");
-    EXPECT_EQ(inspector->title->field->stringValue(), "Lunch!");
     inspector->commitObject();
-    EXPECT_EQ(committed(event)->title(), "Lunch!");
-    EXPECT_EQ(committed(event)->notes(), "Bring the figures");
+    EXPECT_EQ(committed(event)->title(), "Lunch, moved!");
 
-    // Gone from the file meanwhile, the event is found gone by the commit that shows the next one.
+    // Removed elsewhere, and the commit in the same turn finds the event gone rather than writing into nothing.
     ASSERT_TRUE(inspector->closeAndCommit());
-    ASSERT_TRUE(elsewhere->eventStore()->removeObject(committed(event)));
     UxRunLoop::runUntilIdle();
+    ASSERT_TRUE(elsewhere->eventStore()->removeObject(committed(event)));
     host->calls.clear();
     inspector->setObject(storedEvent("Dinner"));
     EXPECT_THAT(host->calls, testing::Contains("eventDidBecomeNil"));

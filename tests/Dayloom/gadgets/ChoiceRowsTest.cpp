@@ -312,7 +312,6 @@ TEST_F(PublicCalendar, TheShareMenuOffersMailAndTheHostsServicesInTheirOrder)
     const auto share = findView<UxButton>(address->superview());
     ASSERT_NE(share, nullptr);
     const auto text = address->alignmentRectForFrame(address->frame());
-    EXPECT_LE(text.width, 170);
     EXPECT_EQ(share->alignmentRectForFrame(share->frame()).width, 30);
     EXPECT_EQ(share->alignmentRectForFrame(share->frame()).x - text.maxX(), 5);
     user.click(share);
@@ -325,5 +324,21 @@ TEST_F(PublicCalendar, TheShareMenuOffersMailAndTheHostsServicesInTheirOrder)
     UxSharingService::unregisterSharingService(other->name());
 }
 
+TEST_F(PublicCalendar, TheAddressIsCutOnlyWhereTheRowHasNoRoomForIt)
+{
+    calendar->setPublishURL(calendar->prePublishURL());
+    stored(calendar);
+    for (const auto& [width, isWhole] : {std::pair{480.0, true}, std::pair{240.0, false}}) {
+        const auto inspector = showInspector<PnCalendarViewController>(calendar, {width, 300});
+        window->layoutIfNeeded();
+        const auto address = viewWithText(inspector->view(), "https://example.org/published/work.ics");
+        ASSERT_NE(address, nullptr);
+        const auto shown = address->alignmentRectForFrame(address->frame()).width;
+        const auto whole = address->intrinsicContentSize().width;
+        EXPECT_EQ(shown >= whole - 0.5, isWhole) << width << ": " << shown << " of " << whole;
+        const auto share = findView<UxButton>(address->superview());
+        EXPECT_LE(share->convertRectToView(share->bounds(), inspector->view()).maxX(), width) << width;
+    }
+}
 }
 }

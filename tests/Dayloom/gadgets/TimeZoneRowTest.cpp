@@ -99,6 +99,31 @@ TEST_F(TimeZonePicker, ShownZonesGoToTheTopAndDuplicateNamesAreClarified)
         picker->shortNameForTimeZone(tokyo) + " - " + picker->fullNameForTimeZone(tokyo));
 }
 
+TEST_F(TimeZonePicker, AZoneUnderTwoNamesHasOneItem)
+{
+    for (const auto& [one, other, same] : {std::tuple{"UTC", "Etc/UTC", true}, {"Asia/Calcutta", "Asia/Kolkata", true},
+             {"Europe/Paris", "Europe/Berlin", false}, {"UTC", "Etc/GMT", false}})
+        EXPECT_EQ(zone(one).isSameZoneAs(zone(other)), same) << one << " " << other;
+
+    UxTimeZone::setDefaultTimeZone(zone("Etc/UTC"));
+    UxUserDefaults::standardUserDefaults().setObjectForKey(
+        std::vector<std::string>{"Asia/Calcutta", "Asia/Kolkata"}, RecentlyUsedTimeZonesKey);
+    const auto utcName = picker->fullNameForTimeZone(zone("UTC"));
+    const auto kolkataName = picker->fullNameForTimeZone(zone("Asia/Kolkata"));
+    const auto count = [&](const std::string& title) { return std::ranges::count(menuTitles(), title); };
+
+    picker->setIncludeGMT(true);
+    picker->selectTimeZone(zone("Etc/UTC"));
+    EXPECT_EQ(count(utcName), 1);
+    EXPECT_EQ(count(kolkataName), 1);
+    EXPECT_EQ(picker->selectedItem()->tag(), static_cast<long>(DlmTimeZonePickerTag::UTC));
+
+    picker->setIncludeGMT(false);
+    picker->selectTimeZone(zone("Etc/UTC"));
+    EXPECT_EQ(count(utcName), 1);
+    EXPECT_EQ(menuTitles().front(), utcName);
+}
+
 TEST_F(TimeZonePicker, NoZoneShowsFloatingWhereOfferedAndElseUTC)
 {
     picker->setIncludeGMT(true);

@@ -125,6 +125,40 @@ TEST_F(Layout, ConstraintsLeaveWithTheirViewAndCanComeBack)
     EXPECT_EQ(laidOut(outer).x, 260) << "A hidden view keeps its constraints";
 }
 
+/// Sets the offset of its content in its own layout, by a flag that constraints come and go with.
+struct BandedView : UxView {
+    void layout() override
+    {
+        offset->setConstant(hasBand ? 20 : 0);
+        UxView::layout();
+    }
+
+    bool hasBand = true;
+    Ref<UxLayoutConstraint> offset;
+};
+
+TEST_F(Layout, AddingOrRemovingAConstraintLaysItsViewOutAgain)
+{
+    const auto banded = make<BandedView>();
+    banded->setFrame({0, 0, 200, 100});
+    root->addSubview(banded);
+    const auto content = add("content", {50, 10}, banded);
+    banded->offset = content->topAnchor().constraintEqualTo(banded->topAnchor());
+    banded->addConstraint(banded->offset);
+    install("H:|[content]");
+    const auto band = content->widthAnchor().constraintEqualToConstant(50);
+    banded->addConstraint(band);
+    EXPECT_EQ(laidOut(content).maxY(), 80);
+
+    // Taking the band's constraint away moves nothing by itself, so only the view's layout can bring the change.
+    banded->hasBand = false;
+    banded->removeConstraint(band);
+    EXPECT_EQ(laidOut(content).maxY(), 100);
+    banded->hasBand = true;
+    banded->addConstraint(band);
+    EXPECT_EQ(laidOut(content).maxY(), 80);
+}
+
 TEST_F(Layout, ConstraintsFollowViewsThatArePlacedByFrame)
 {
     const auto placed = make<UxView>(UxRect{10, 60, 50, 30});

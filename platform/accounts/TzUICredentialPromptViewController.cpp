@@ -1,0 +1,181 @@
+#include "accounts/TzUICredentialPromptViewController.h"
+
+#include "accounts/TzAuthenticator.h"
+#include "basework/UxFormat.h"
+#include "basework/UxQueue.h"
+#include "paneforge/controls/UxButton.h"
+#include "paneforge/text/UxSecureTextField.h"
+#include "paneforge/views/UxStackView.h"
+#include "paneforge/windows/UxWindow.h"
+
+namespace dayloom {
+namespace {
+
+constexpr double panelWidth = 380;
+constexpr double margin = 20;
+
+Ref<UxTextField> wrappingLabel(std::string text, UxFont font, UxColor color = UxColor::labelColor())
+{
+    const auto label = UxTextField::labelWithString(std::move(text), font, color);
+    label->cell()->setLineBreakMode(UxLineBreakMode::WordWrapping);
+    label->setPreferredMaxLayoutWidth(panelWidth - 2 * margin);
+    return label;
+}
+
+}
+
+/// Closing the panel by its title bar is Cancel.
+struct TzUICredentialPromptViewController::Closing : UxObject, UxWindowDelegate {
+    void windowWillClose(UxWindow&) override
+    {
+        if (const auto prompt = owner.lock())
+            prompt->_finish();
+    }
+
+    Weak<TzUICredentialPromptViewController> owner;
+};
+
+void TzUICredentialPromptViewController::init(Ref<TzAccount> account)
+{
+    _account = std::move(account);
+}
+
+TzUICredentialPromptViewController::~TzUICredentialPromptViewController()
+{
+    if (_panel)
+        _panel->orderOut();
+}
+
+void TzUICredentialPromptViewController::displayInWindow(const Ref<UxWindow>& window, std::function<void()> completion)
+{
+    _completion = std::move(completion);
+    _makePanel();
+    if (window) {
+        const auto over = window->frame();
+        const auto size = _panel->frame().size();
+        _panel->setFrameOrigin({over.midX() - size.width / 2, over.maxY() - size.height - 40});
+    } else {
+        _panel->center();
+    }
+    _panel->makeKeyAndOrderFront();
+    _panel->makeFirstResponder(_passwordField);
+}
+
+void TzUICredentialPromptViewController::cancel()
+{
+    _finish();
+}
+
+std::string TzUICredentialPromptViewController::message() const
+{
+    return _messageField && !_messageField->isHidden() ? _messageField->stringValue() : "";
+}
+
+void TzUICredentialPromptViewController::_makePanel()
+{
+    const auto& account = *_account;
+    const auto who = account.username().empty() || account.hostName().empty()
+        ? localizedString("Enter the password of this account.")
+        : stringWithFormat(
+            localizedString("Enter the password of %1$@ on %2$@."), account.username(), account.hostName());
+    _passwordField = make<UxSecureTextField>();
+    _passwordField->setPlaceholderString(localizedString("Password"));
+    _passwordField->setTranslatesAutoresizingMaskIntoConstraints(false);
+    _passwordField->addConstraint(_passwordField->widthAnchor().constraintEqualToConstant(panelWidth - 2 * margin));
+    _messageField = wrappingLabel({}, UxFont::systemFontOfSize(11), UxColor::systemRedColor());
+    _messageField->setHidden(true);
+
+    const auto cancelButton = UxButton::buttonWithTitle(
+        localizedString("Cancel"), weakly(this, &TzUICredentialPromptViewController::_finish));
+    cancelButton->setKeyEquivalent("\x1b");
+    _saveButton =
+        UxButton::buttonWithTitle(localizedString("Save"), weakly(this, &TzUICredentialPromptViewController::_save));
+    _saveButton->setKeyEquivalent("\r");
+    const auto buttons = UxStackView::stackViewWithViews({cancelButton, _saveButton});
+    buttons->setSpacing(8);
+    buttons->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto buttonRow = make<UxView>();
+    buttonRow->addSubview(buttons);
+    buttonRow->addConstraints({buttons->trailingAnchor().constraintEqualTo(buttonRow->trailingAnchor()),
+        buttons->leadingAnchor().constraintGreaterThanOrEqualTo(buttonRow->leadingAnchor()),
+        buttons->topAnchor().constraintEqualTo(buttonRow->topAnchor()),
+        buttons->bottomAnchor().constraintEqualTo(buttonRow->bottomAnchor()),
+        buttonRow->widthAnchor().constraintEqualToConstant(panelWidth - 2 * margin)});
+
+    const auto stack = UxStackView::stackViewWithViews({
+        wrappingLabel(
+            stringWithFormat(localizedString("The account “%@” needs its password."), account.accountDescription()),
+            UxFont::boldSystemFontOfSize(13)),
+        wrappingLabel(who, UxFont::systemFontOfSize(12), UxColor::secondaryLabelColor()),
+        _passwordField,
+        _messageField,
+        buttonRow,
+    });
+    stack->setOrientation(UxLayoutOrientation::Vertical);
+    stack->setAlignment(UxLayoutAttribute::Leading);
+    stack->setSpacing(10);
+    stack->setEdgeInsets({margin, margin, margin, margin});
+    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+    // A plain content view, which the window fills with its background.
+    const auto content = make<UxView>();
+    content->addSubview(stack);
+    content->addConstraints({stack->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+        stack->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+        stack->topAnchor().constraintEqualTo(content->topAnchor()),
+        stack->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+        stack->widthAnchor().constraintEqualToConstant(panelWidth)});
+
+    _panel = make<UxWindow>(UxRect{0, 0, panelWidth, 160}, UxWindowStyle::Titled);
+    _panel->setTitle(localizedString("Account Password"));
+    _panel->setContentView(content);
+    _closing = make<Closing>();
+    _closing->owner = refTo(this);
+    _panel->setDelegate(_closing);
+    _panel->layoutIfNeeded();
+}
+
+void TzUICredentialPromptViewController::_save()
+{
+    if (!_panel || !_saveButton->isEnabled())
+        return;
+    _saveButton->setEnabled(false);
+    _messageField->setHidden(true);
+    // The server and the keyring may take long; the prompt waits for them off the main thread.
+    UxQueue::global().async([self = refTo(this), account = _account, password = _passwordField->secretValue()] {
+        const auto authenticator = TzCurrentAuthenticator();
+        const bool accepted = authenticator && authenticator->acceptsPassword(*account, password);
+        const auto status = accepted ? TzKeyring::storePassword(*account, password) : TzKeyringStatus::Failed;
+        UxQueue::main().async([self, accepted, status] { self->_didSave(accepted, status); });
+    });
+}
+
+void TzUICredentialPromptViewController::_didSave(bool accepted, TzKeyringStatus status)
+{
+    if (!_panel)
+        return;
+    _saveButton->setEnabled(true);
+    if (accepted && status == TzKeyringStatus::Done) {
+        _account->setAuthenticated(true);
+        return _finish();
+    }
+    _messageField->setStringValue(accepted
+            ? stringWithFormat(localizedString("The password was not saved. %@"), TzKeyringStatusDescription(status))
+            : localizedString("The server did not accept this password."));
+    _messageField->setHidden(false);
+    _panel->setContentSize(_panel->contentView()->fittingSize());
+}
+
+void TzUICredentialPromptViewController::_finish()
+{
+    const auto completion = std::exchange(_completion, nullptr);
+    if (const auto panel = std::exchange(_panel, nullptr)) {
+        panel->setDelegate({});
+        panel->orderOut();
+    }
+    if (_passwordField)
+        _passwordField->setSecretValue({});
+    if (completion)
+        completion();
+}
+
+}
