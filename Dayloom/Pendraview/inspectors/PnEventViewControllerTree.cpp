@@ -23,6 +23,7 @@
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "Dayloom/gadgets/PnUIURLGadget.h"
 #include "Dayloom/locations/PnUILocationGadget.h"
+#include "Dayloom/locations/PnUIMapGadget.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmCompositeGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmSummaryGadget.h"
@@ -157,6 +158,7 @@ void PnEventViewController::_buildBody(Sections& sections)
     _buildNoteSections(sections);
     sections.inviteeComments = makeSection(*this, Click::Opens, localizedString("Attendee Comments section"));
     sections.map = makeSection(*this, Click::Opens);
+    sections.map->addSubitemsByClasses<PnUIMapGadget, PnUIEndLocationMapGadget>();
 
     bodyContainer()->addSubitems({_dateTimeContainer, sections.suggestedTimes, _inviteesContainer, sections.notes,
         sections.url, sections.attachment, sections.grouped, sections.inviteeComments});

@@ -7,9 +7,12 @@
 #include "basework/UxClock.h"
 #include "basework/UxRunLoop.h"
 #include "contacts/HjRecentContactsLibrary.h"
+#include "paneforge/controls/UxMenu.h"
 #include "pendra/PnCalendar.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnParticipant.h"
+
+#include <algorithm>
 
 namespace dayloom::demo {
 namespace {
@@ -65,6 +68,32 @@ const Scene invitees("invitees", [](Stage& stage) {
     field->setStringValue("a");
     field->initiateQuery();
     UxRunLoop::runUntil([&] { return !inspector->attendeesGadget()->acOperation()->isRunning(); }, 2);
+});
+
+const Scene inviteesMenu("invitees-menu", [](Stage& stage) {
+    const auto inspector = showEveryState(stage);
+    const auto row = inspector->attendeesGadget();
+    const auto event = row->event();
+    const auto group = PnAttendee::attendeeWithNameURL("All Hands", UxURL::withString("mailto:all-hands@example.org"));
+    group->setParticipantType(PnParticipantType::Group);
+    event->addAttendee(group);
+    inspector->saveCompleteChange();
+    // Mira's card has an address at work and one at home; the menu marks the one she was invited by.
+    const auto attendees = event->attendees();
+    const auto mira = *std::ranges::find(attendees, std::string("Mira Okafor"), &PnAttendee::nameUsingAddressAsBackup);
+    const auto field = row->attendeesField();
+    const auto menu = stage.keep(row->tokenFieldMenuForRepresentedObject(*field, mira));
+    const auto groupMenu = stage.keep(row->tokenFieldMenuForRepresentedObject(*field, group));
+    menu->addItem(UxMenuItem::separatorItem());
+    for (const auto& item : groupMenu->items()) {
+        const auto copy = make<UxMenuItem>(item->title());
+        copy->setEnabled(false);
+        copy->setAlternate(item->isAlternate());
+        copy->setKeyEquivalentModifierMask(item->keyEquivalentModifierMask());
+        menu->addItem(copy);
+    }
+    UxRunLoop::runUntilIdle();
+    menu->popUpBelow({0, 0, 10, 10}, *field);
 });
 
 }
