@@ -16,8 +16,9 @@ public:
     static UxDistributedNotificationCenter& defaultCenter();
 
     UxHandle addObserver(UxNotificationName name, UxNotificationCenter::Observer observer);
-    /// Safe on any thread.
-    void post(UxNotificationName name, const std::map<std::string, std::string>& userInfo = {});
+    /// Safe on any thread. The object, when there is one, is text, as the other processes read it.
+    void post(UxNotificationName name, const std::map<std::string, std::string>& userInfo = {},
+        const std::optional<std::string>& object = std::nullopt);
 
 private:
     struct Link;

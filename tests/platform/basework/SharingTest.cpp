@@ -98,3 +98,33 @@ TEST(DistributedNotifications, CrossARealBusAndReachTheSenderOnce)
 
 }
 }
+
+namespace dayloom {
+namespace {
+
+TEST(DistributedNotifications, CarryATextObjectFromAnotherProcess)
+{
+    const auto address = "unix:path=" + (scratchFolder() / "bus").string();
+    const auto bus = startPrivateBus(address);
+    ASSERT_TRUE(bus);
+    UxDistributedNotificationCenter here(address);
+    std::vector<std::optional<std::string>> objects;
+    const auto listening = here.addObserver("progress", [&](auto note) { objects.push_back(note.objectString); });
+    UxRunLoop::runUntilIdle();
+
+    // Another program posts as this one would, through the bus's own tool.
+    for (const char* object : {"[\"42.5\"]", "[]", "not json"}) {
+        const auto command = "dbus-send --bus=" + address + " --type=signal /com/vorlent/Dayloom "
+            + "com.vorlent.Dayloom.Notifications.Posted string:progress string:{} string:'" + object + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    UxRunLoop::runUntil([&] { return objects.size() >= 3; }, 10);
+    EXPECT_EQ(objects, (std::vector<std::optional<std::string>>{"42.5", std::nullopt, std::nullopt}));
+
+    here.post("progress", {}, "7");
+    UxRunLoop::runUntil([&] { return objects.size() >= 4; }, 10);
+    EXPECT_EQ(objects.back(), "7");
+}
+
+}
+}
