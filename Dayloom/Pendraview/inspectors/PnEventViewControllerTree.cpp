@@ -24,6 +24,7 @@
 #include "Dayloom/gadgets/PnUIURLGadget.h"
 #include "Dayloom/locations/PnUILocationGadget.h"
 #include "Dayloom/locations/PnUIMapGadget.h"
+#include "Dayloom/locations/PnUITravelTimeSummaryGadget.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmCompositeGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmSummaryGadget.h"
@@ -107,6 +108,7 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
     _dateTimeContainer = makeSection(*this, Click::Opens, localizedString("Date and time section"));
     _dateTimeContainer->setCanBecomeKey(true);
     _dateTimeContainer->addSubitemsByClasses<PnUIDateTimeSummaryGadget, PnUIRecurrenceSummaryGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUITravelTimeSummaryGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUIAlarmSummaryGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUINewEventSummaryGadget>();
     const auto start = make<PnUIStartTimeGadget>(refTo(this));
