@@ -662,9 +662,4 @@ void PnUIAttendeesGadget::_sessionStatusChanged()
         updateWithChanges(nullptr);
 }
 
-bool PnUIAttendeesGadget::doubleClickOnTokenCell(const Ref<PnUITokenAttachmentCell>&)
-{
-    return false;
-}
-
 }

@@ -3,6 +3,7 @@
 #include "Dayloom/DlmSuggestionsFieldDelegate.h"
 #include "Dayloom/Pendraview/PnUISingleViewGadget.h"
 #include "Dayloom/PnUITokenField.h"
+#include "basework/UxURL.h"
 #include "zeblink/ZebAutoCompleteOperation.h"
 #include "zeblink/ZebDirectory.h"
 
@@ -130,6 +131,19 @@ public:
     Ref<UxTokenAttachmentCell> tokenFieldSetUpTokenAttachmentCell(
         UxTokenField& field, const Ref<UxTokenAttachmentCell>& proposed, const Ref<UxObject>& object) override;
     bool controlTextViewDoCommand(UxControl& control, UxTextView& textView, UxCommand command) override;
+    bool tokenFieldHasMenuForRepresentedObject(UxTokenField& field, const Ref<UxObject>& object) override;
+    Ref<UxMenu> tokenFieldMenuForRepresentedObject(UxTokenField& field, const Ref<UxObject>& object) override;
+
+    // The token menu's actions; each item holds its invitee.
+    void toggleOptional(UxMenuItem& item);
+    void removeAttendee(UxMenuItem& item);
+    void copyAddress(UxMenuItem& item);
+    void openInWqbook(UxMenuItem& item);
+    void addToWqbook(UxMenuItem& item);
+    void inviteAgain(UxMenuItem& item);
+    void sendEmail(UxMenuItem& item);
+    /// The invitee's card in the shared address book, as a file to preview; none without one.
+    std::optional<UxURL> glancerURLForAttendee(const PnAttendee& attendee) const;
 
     // The editing field's delegates.
     void queryForString(const std::string& text, DlmSuggestionsFoundHandler handler) override;
@@ -171,6 +185,10 @@ private:
     void _updateFreeBusyWithArray(const ZebFreeBusySpans& spans, const std::string& address);
     Ref<PnUIAttendeeFreeBusyInfo> _freeBusyInfoForAddress(const std::string& address);
     void _rebuildTokensIfNeeded();
+
+    std::string _menuTitleFromWqIdentifierString(const std::string& identifier) const;
+    void _previewAttendee(const Ref<PnAttendee>& attendee);
+    void _commitAttendeesPreservingTokenSelection();
 
     void _startProgressIndicator();
     void _stopProgressIndicator();

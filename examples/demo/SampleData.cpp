@@ -148,6 +148,8 @@ private:
     void _addToday()
     {
         const auto review = _event(_work, "Design review", 0, 10, 11.5);
+        place(*review, "Studio 2", {51.5353, -0.1254});
+        review->structuredLocation()->setAddress("1 Granary Square\nLondon N1C 4AA\nUnited Kingdom");
         review->setLocation("Studio 2");
         review->setNotes("Walk through the new onboarding flow and settle the open questions on empty states.");
         review->setURL(UxURL::withString("https://example.org/onboarding"));
@@ -178,6 +180,7 @@ private:
         const auto concert = _event(_concerts, "String quartet", 2, 19.5, 21.25);
         concert->setLocation("Concert Hall");
         concert->setNotes("Doors open at seven. There is one interval of twenty minutes.");
+        invite(*concert, "Noor Haddad", {{userName, Accepted}, {"Sam Rivera", Tentative}});
         concert->setURL(UxURL::withString("https://hall.example.org/quartet"));
         _event(_work, "Pairing with Jonas", 2, 10, 12);
         _event(_work, "Support shift", 2, 11, 15);

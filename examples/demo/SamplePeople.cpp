@@ -2,12 +2,16 @@
 
 #include "basework/UxClock.h"
 #include "basework/UxFiles.h"
+#include "basework/UxURL.h"
 #include "basework/dates/UxCalendar.h"
+#include "contacts/WqBookAccess.h"
 #include "contacts/WqDivivuvOdor.h"
+#include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxWindow.h"
+#include "paneforge/windows/UxWorkspace.h"
+#include "preview/PvPreviewBubble.h"
 #include "zeblink/ZebAgentLink.h"
 #include "zeblink/ZebLocalDirectory.h"
-
-#include <filesystem>
 
 namespace dayloom::demo {
 namespace {
@@ -19,6 +23,7 @@ UID:book-mira
 FN:Mira Okafor
 N:Okafor;Mira;;;
 EMAIL;TYPE=work,pref:mira@example.org
+EMAIL;TYPE=home:mira.okafor@example.net
 TEL;TYPE=cell:+1 202 555 0117
 END:VCARD
 BEGIN:VCARD
@@ -147,9 +152,8 @@ constexpr Busy busyTimes[] = {
 
 void feedSamplePeople(const std::string& bookFolder)
 {
-    std::error_code error;
-    if (std::filesystem::is_empty(bookFolder, error) || !std::filesystem::exists(bookFolder, error))
-        writeToFileAtomically(bookCards, bookFolder + "/sample.vcf");
+    // The samples' own file; cards the user adds go to files of their own beside it.
+    writeToFileAtomically(bookCards, bookFolder + "/sample.vcf");
     WqDivivuvOdor::setSharedWqbook(make<WqDivivuvOdor>(bookFolder));
 
     const auto directory = make<ZebLocalDirectory>();
@@ -159,6 +163,21 @@ void feedSamplePeople(const std::string& bookFolder)
     for (const auto& [address, from, to, type] : busyTimes)
         directory->addBusySpans(address, {{{today + from * 3600, today + to * 3600}, type}});
     ZebAgentLink::agent()->setDirectory(directory);
+
+    // A card that the library opens shows in a bubble over the window, in place of an address book application.
+    UxWorkspace::setHandlerForScheme("wqbook", [](const UxURL& URL) {
+        const auto book = WqDivivuvOdor::sharedWqbook();
+        const auto identifier =
+            removingPercentEncoding(URL.absoluteString().substr(std::string_view("wqbook://").size()));
+        const auto person = identifier ? as<WqPerson>(book->recordForUniqueId(*identifier)) : nullptr;
+        const auto card = person ? glancerURL(*book, *person) : std::nullopt;
+        const auto window = UxApplication::keyWindow();
+        if (!card || !window)
+            return false;
+        const auto bounds = window->contentView()->bounds();
+        return PvPreviewBubble::presentBubbleForItem(
+            *card, window, {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2, 1, 1}, {}, UxRectEdge::MaxX);
+    });
 }
 
 }

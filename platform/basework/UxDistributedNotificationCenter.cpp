@@ -16,18 +16,19 @@ namespace {
 
 constexpr QLatin1StringView signalPath("/com/vorlent/Dayloom");
 constexpr QLatin1StringView signalInterface("com.vorlent.Dayloom.Notifications");
-/// Its arguments are the notification's name and its user information as a JSON object.
+/// Its arguments are the notification's name, its user information as a JSON object and its object as a JSON array
+/// that holds the object's text, or nothing for none.
 constexpr QLatin1StringView signalName("Posted");
 
+}
+
 /// Found here, because the D-Bus library would start a bus of its own where there is none.
-std::string desktopBusAddress()
+std::string UxDesktopBusAddress()
 {
     if (const auto address = qgetenv("DBUS_SESSION_BUS_ADDRESS"); !address.isEmpty())
         return address == "disabled:" ? "" : address.toStdString();
     const auto socket = qgetenv("XDG_RUNTIME_DIR") + "/bus";
     return QFile::exists(socket) ? "unix:path=" + addingPercentEncoding(socket.toStdString(), "/") : "";
-}
-
 }
 
 struct UxDistributedNotificationCenter::Link : std::enable_shared_from_this<Link> {
@@ -57,19 +58,22 @@ struct UxDistributedNotificationCenter::Link : std::enable_shared_from_this<Link
                 self->receive(message.arguments());
         };
         receiver->moveToThread(application->thread());
-        bus.connect({}, signalPath, signalInterface, signalName, "ss", receiver, SLOT(receive(QDBusMessage)));
+        bus.connect({}, signalPath, signalInterface, signalName, "sss", receiver, SLOT(receive(QDBusMessage)));
         // The bus handles a connection's messages in order, so once it answers this call it also applies the match
         // rule that the line above sent: from then on the centre hears whatever is posted.
         bus.call(QDBusMessage::createMethodCall(
             "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetId"));
     }
 
-    void send(const std::string& name, const std::map<std::string, std::string>& userInfo) const
+    void send(const std::string& name, const std::map<std::string, std::string>& userInfo,
+        const std::optional<std::string>& object) const
     {
         const UxPropertyList list(UxPropertyList::Dictionary(userInfo.begin(), userInfo.end()));
+        const auto objectForm = UxPropertyList(object ? UxPropertyList::Array{*object} : UxPropertyList::Array());
         auto message = QDBusMessage::createSignal(signalPath, signalInterface, signalName);
         QDBusConnection(connectionName)
-            .send(message << QString::fromStdString(name) << QString::fromStdString(list.serialized()));
+            .send(message << QString::fromStdString(name) << QString::fromStdString(list.serialized())
+                          << QString::fromStdString(objectForm.serialized()));
     }
 
     void receive(const QVariantList& arguments)
@@ -79,6 +83,9 @@ struct UxDistributedNotificationCenter::Link : std::enable_shared_from_this<Link
         const auto list = UxPropertyList::withSerialized(arguments.value(1).toString().toStdString());
         for (const auto& [key, value] : list.dictionary())
             notification.userInfo[key] = value.string().value_or("");
+        const auto object = UxPropertyList::withSerialized(arguments.value(2).toString().toStdString()).array();
+        if (!object.empty())
+            notification.objectString = object.front().string();
         observers.post(notification);
     }
 
@@ -101,7 +108,7 @@ UxDistributedNotificationCenter::~UxDistributedNotificationCenter() = default;
 
 UxDistributedNotificationCenter& UxDistributedNotificationCenter::defaultCenter()
 {
-    static auto& center = *new UxDistributedNotificationCenter(desktopBusAddress());
+    static auto& center = *new UxDistributedNotificationCenter(UxDesktopBusAddress());
     return center;
 }
 
@@ -111,15 +118,17 @@ UxHandle UxDistributedNotificationCenter::addObserver(UxNotificationName name, U
     return _link->observers.addObserver(name, nullptr, std::move(observer));
 }
 
-void UxDistributedNotificationCenter::post(UxNotificationName name, const std::map<std::string, std::string>& userInfo)
+void UxDistributedNotificationCenter::post(UxNotificationName name, const std::map<std::string, std::string>& userInfo,
+    const std::optional<std::string>& object)
 {
-    UxQueue::main().async([link = _link, name = std::string(name), userInfo] {
-        link->observers.post({name, nullptr, userInfo});
+    UxQueue::main().async([link = _link, name = std::string(name), userInfo, object] {
+        link->observers.post({name, nullptr, userInfo, object});
     });
     if (_link->address.empty())
         return;
     _link->connectOnce();
-    _link->queue.async([link = _link, name = std::string(name), userInfo] { link->send(name, userInfo); });
+    _link->queue.async(
+        [link = _link, name = std::string(name), userInfo, object] { link->send(name, userInfo, object); });
 }
 
 }

@@ -16,13 +16,17 @@ public:
     static UxDistributedNotificationCenter& defaultCenter();
 
     UxHandle addObserver(UxNotificationName name, UxNotificationCenter::Observer observer);
-    /// Safe on any thread.
-    void post(UxNotificationName name, const std::map<std::string, std::string>& userInfo = {});
+    /// Safe on any thread. The object, when there is one, is text, as the other processes read it.
+    void post(UxNotificationName name, const std::map<std::string, std::string>& userInfo = {},
+        const std::optional<std::string>& object = std::nullopt);
 
 private:
     struct Link;
     std::shared_ptr<Link> _link;
 };
+
+/// The address of the desktop's session bus; empty where there is none, or where the environment says it is disabled.
+std::string UxDesktopBusAddress();
 
 /// Has the default distributed centre call `function` (see `weakly`) for as long as `owner` lives.
 template<class T, class Function>

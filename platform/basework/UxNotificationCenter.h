@@ -13,6 +13,8 @@ struct UxNotification {
     /// The sender; may be null.
     Ref<UxObject> object;
     std::map<std::string, std::string> userInfo;
+    /// The text that a distributed notification carries as its object; none within the process.
+    std::optional<std::string> objectString;
 };
 
 /// Delivers notifications within the process, synchronously on the posting thread, in the order of registration.

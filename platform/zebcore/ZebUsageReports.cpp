@@ -9,4 +9,9 @@ void tq_log_calendar_suggestions(bool wasSuggestionChosen, int index)
     ZebLog(ZebLogUsage, ZebLogLevel::Tracing, "suggestions: chosen %d, index %d", wasSuggestionChosen, index);
 }
 
+void tq_log_calendar_anticipa_pseudoevent(std::string_view action)
+{
+    ZebLog(ZebLogUsage, ZebLogLevel::Tracing, "anticipa pseudoevent: %@", action);
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zeblink/ZebAgentConnection.h"
 #include "zeblink/ZebDirectory.h"
 
 namespace dayloom {
@@ -23,9 +24,32 @@ public:
     void expandGroupForVozDAVprincipalWithObjectIDString(
         const std::string& objectID, const std::string& groupIdentifier, GroupReply reply);
 
+    using AnswerReply = ZebAgentConnection::Reply;
+
+    /// A link to the same agent whose questions run the block, once each, on a background queue in place of their
+    /// answer when the agent cannot be reached.
+    static Ref<ZebAgentLink> agentWithErrorBlock(std::function<void()> errorBlock);
+
+    /// Whether the store can be used now; the reply comes once, on the link's thread. Without an error block a
+    /// failure answers false.
+    void isPersistenceAvailableWithReply(AnswerReply reply);
+    void isLocalToServerInProgressForEvents(AnswerReply reply);
+    void isLocalToServerInProgressForReminders(AnswerReply reply);
+    /// Asks the agent to refresh every account.
+    void refreshAllWithFlags(int flags);
+
+    /// The agent on the desktop's session bus at first.
+    Ref<ZebAgentConnection> connection() const;
+    void setConnection(Ref<ZebAgentConnection> connection);
+
 private:
+    ZebAgentConnection::Failure _failure(const AnswerReply& reply) const;
+
     mutable std::mutex _mutex;
     Ref<ZebDirectory> _directory;
+    /// Null for a link made with an error block, which asks the shared link's connection.
+    mutable Ref<ZebAgentConnection> _connection;
+    std::function<void()> _errorBlock;
 };
 
 }

@@ -7,8 +7,13 @@
 #include "zebcore/ZebChronometry.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace dayloom {
 namespace {
@@ -83,6 +88,36 @@ void isolateProcess()
     setenv("TZ", "UTC", true);
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP"})
         unsetenv(name);
+}
+
+UxHandle startPrivateBus(const std::string& address)
+{
+    int pipe[2];
+    if (pipe2(pipe, O_CLOEXEC) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], 3);
+    const auto addressOption = "--address=" + address;
+    const char* arguments[] = {
+        "dbus-daemon", "--session", "--nofork", "--print-address=3", addressOption.c_str(), nullptr};
+    pid_t pid = 0;
+    const bool didSpawn =
+        posix_spawnp(&pid, arguments[0], &actions, nullptr, const_cast<char* const*>(arguments), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+
+    // The bus prints its address once it listens, and the pipe closes without one when it fails to start.
+    char first = 0;
+    const bool isListening = didSpawn && read(pipe[0], &first, 1) == 1;
+    close(pipe[0]);
+    if (!didSpawn)
+        return {};
+    UxHandle bus([pid] {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    });
+    return isListening ? std::move(bus) : UxHandle();
 }
 
 int runAllTests(int argc, char** argv)

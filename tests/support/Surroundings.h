@@ -23,6 +23,10 @@ struct CapturedLog {
     UxHandle redirection;
 };
 
+/// Runs a bus of the test's own, which takes connections once this returns, until the handle ends. Ending it waits
+/// for the bus to be gone, so that nothing of it is left to meet the next test. An empty handle when it cannot start.
+UxHandle startPrivateBus(const std::string& address);
+
 /// Keeps the process away from the user's home, desktop, locale and zone. Call it before making the application.
 void isolateProcess();
 /// Runs the tests, each in the same fresh surroundings.

@@ -23,6 +23,8 @@
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "Dayloom/gadgets/PnUIURLGadget.h"
 #include "Dayloom/locations/PnUILocationGadget.h"
+#include "Dayloom/locations/PnUIMapGadget.h"
+#include "Dayloom/locations/PnUITravelTimeSummaryGadget.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmCompositeGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmSummaryGadget.h"
@@ -106,6 +108,7 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
     _dateTimeContainer = makeSection(*this, Click::Opens, localizedString("Date and time section"));
     _dateTimeContainer->setCanBecomeKey(true);
     _dateTimeContainer->addSubitemsByClasses<PnUIDateTimeSummaryGadget, PnUIRecurrenceSummaryGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUITravelTimeSummaryGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUIAlarmSummaryGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUINewEventSummaryGadget>();
     const auto start = make<PnUIStartTimeGadget>(refTo(this));
@@ -157,6 +160,7 @@ void PnEventViewController::_buildBody(Sections& sections)
     _buildNoteSections(sections);
     sections.inviteeComments = makeSection(*this, Click::Opens, localizedString("Attendee Comments section"));
     sections.map = makeSection(*this, Click::Opens);
+    sections.map->addSubitemsByClasses<PnUIMapGadget, PnUIEndLocationMapGadget>();
 
     bodyContainer()->addSubitems({_dateTimeContainer, sections.suggestedTimes, _inviteesContainer, sections.notes,
         sections.url, sections.attachment, sections.grouped, sections.inviteeComments});

@@ -1,4 +1,5 @@
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
+#include "Dayloom/Pendraview/inspectors/PnCalendarViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/PnUIEditingField.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
@@ -7,9 +8,13 @@
 #include "basework/UxClock.h"
 #include "basework/UxRunLoop.h"
 #include "contacts/HjRecentContactsLibrary.h"
+#include "paneforge/controls/UxMenu.h"
 #include "pendra/PnCalendar.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnParticipant.h"
+#include "pendra/PnSharee.h"
+
+#include <algorithm>
 
 namespace dayloom::demo {
 namespace {
@@ -65,6 +70,71 @@ const Scene invitees("invitees", [](Stage& stage) {
     field->setStringValue("a");
     field->initiateQuery();
     UxRunLoop::runUntil([&] { return !inspector->attendeesGadget()->acOperation()->isRunning(); }, 2);
+});
+
+const Scene inviteesMenu("invitees-menu", [](Stage& stage) {
+    const auto inspector = showEveryState(stage);
+    const auto row = inspector->attendeesGadget();
+    const auto event = row->event();
+    const auto group = PnAttendee::attendeeWithNameURL("All Hands", UxURL::withString("mailto:all-hands@example.org"));
+    group->setParticipantType(PnParticipantType::Group);
+    event->addAttendee(group);
+    inspector->saveCompleteChange();
+    // Mira's card has an address at work and one at home; the menu marks the one she was invited by.
+    const auto attendees = event->attendees();
+    const auto mira = *std::ranges::find(attendees, std::string("Mira Okafor"), &PnAttendee::nameUsingAddressAsBackup);
+    const auto field = row->attendeesField();
+    const auto menu = stage.keep(row->tokenFieldMenuForRepresentedObject(*field, mira));
+    const auto groupMenu = stage.keep(row->tokenFieldMenuForRepresentedObject(*field, group));
+    menu->addItem(UxMenuItem::separatorItem());
+    for (const auto& item : groupMenu->items()) {
+        const auto copy = make<UxMenuItem>(item->title());
+        copy->setEnabled(false);
+        copy->setAlternate(item->isAlternate());
+        copy->setKeyEquivalentModifierMask(item->keyEquivalentModifierMask());
+        menu->addItem(copy);
+    }
+    UxRunLoop::runUntilIdle();
+    menu->popUpBelow({0, 0, 10, 10}, *field);
+});
+
+Ref<PnSharee> sharee(const std::string& name, const std::string& address, PnShareeStatus status,
+    PnShareeAccessLevel access = PnShareeAccessLevel::ViewAndEdit)
+{
+    const auto sharee = PnSharee::shareeWithNameEmailAddress(name, address);
+    sharee->setShareeStatus(status);
+    sharee->setShareeAccessLevel(access);
+    return sharee;
+}
+
+void showCalendar(Stage& stage, const Ref<PnCalendar>& calendar)
+{
+    const auto settings = settingsWithMargins();
+    settings->canResizeWindow = true;
+    const auto inspector = stage.keep(make<PnCalendarViewController>(settings));
+    inspector->setObject(calendar);
+    stage.show(inspector->view(), {300, 0});
+}
+
+const Scene sharees("sharees", [](Stage& stage) {
+    const auto home = sampleCalendar(*stage.store(), "Home");
+    using enum PnShareeStatus;
+    for (const auto& added :
+        {sharee("Mira Okafor", "mira@example.org", Declined), sharee("Quinn Ford", "quinn@nowhere.example", Malformed),
+            sharee("Lena Park", "lena@example.org", Accepted, PnShareeAccessLevel::ViewOnly)})
+        home->addSharee(added);
+    showCalendar(stage, home);
+});
+
+const Scene shareesToMe("sharees-to-me", [](Stage& stage) {
+    const auto work = sampleCalendar(*stage.store(), "Work");
+    const auto shared = PnCalendar::calendarForEntityType(PnEntityType::Event, work->source());
+    shared->setTitle("Product launch");
+    shared->setSharedOwner("Mira Okafor", "mailto:mira@example.org");
+    shared->addSharee(
+        sharee("Robin Ash", "robin@example.org", PnShareeStatus::Accepted, PnShareeAccessLevel::ViewOnly));
+    shared->addSharee(sharee("Jonas Weber", "jonas@example.org", PnShareeStatus::Accepted));
+    showCalendar(stage, shared);
 });
 
 }

@@ -223,6 +223,8 @@ MenuWidget::MenuWidget(UxMenu& menu, QWidget* parent)
     // The click that closes the menu must not reach its button and open it again.
     setAttribute(Qt::WA_NoMouseReplay);
     setStyle(MenuStyle::shared());
+    setToolTipsVisible(true);
+    _heldModifiers = fromQt(QGuiApplication::queryKeyboardModifiers());
     _refresh();
 }
 
@@ -239,6 +241,41 @@ void MenuWidget::resizeEvent(QResizeEvent* event)
     QPainterPath outline;
     outline.addRoundedRect(QRectF(rect()), menuCornerRadius, menuCornerRadius);
     setMask(QRegion(outline.toFillPolygon().toPolygon()));
+}
+
+namespace {
+
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_Shift || key == Qt::Key_Control
+        || key == Qt::Key_Meta;
+}
+
+}
+
+void MenuWidget::keyPressEvent(QKeyEvent* event)
+{
+    // Qt closes a menu on Alt, which here only shows the alternates.
+    if (!isModifierKey(event->key()))
+        QMenu::keyPressEvent(event);
+    _followModifiers(event->modifiers());
+}
+
+void MenuWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!isModifierKey(event->key()))
+        QMenu::keyReleaseEvent(event);
+    _followModifiers(event->modifiers());
+}
+
+void MenuWidget::_followModifiers(Qt::KeyboardModifiers modifiers)
+{
+    // A key may have closed the menu already.
+    const auto held = fromQt(modifiers);
+    if (held == _heldModifiers || !_menu)
+        return;
+    _heldModifiers = held;
+    _refresh();
 }
 
 void MenuWidget::open(UxMenu& menu, UxRect anchor, UxWindow& window, const UxMenuItem* highlighted)
@@ -307,7 +344,8 @@ void MenuWidget::_refresh()
         action->setText(QString::fromStdString(item->title()).replace('&', "&&"));
         action->setSeparator(item->isSeparatorItem());
         action->setEnabled(item->isEnabled());
-        action->setVisible(!item->isHidden());
+        action->setVisible(item->isShownWithModifiers(_heldModifiers));
+        action->setToolTip(QString::fromStdString(item->toolTip()));
         action->setCheckable(item->isOn());
         action->setChecked(item->isOn());
     }

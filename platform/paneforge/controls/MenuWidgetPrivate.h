@@ -26,15 +26,19 @@ public:
 protected:
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     MenuWidget(UxMenu& menu, QWidget* parent);
 
     void _refresh();
+    void _followModifiers(Qt::KeyboardModifiers modifiers);
     QAction* _makeAction(const Ref<UxMenuItem>& item);
     void _detach();
 
     Ref<UxMenu> _menu;
+    UxEventModifierFlags _heldModifiers = UxEventModifierFlags::None;
     bool _isRefreshScheduled = false;
     bool _isCutToShape = false;
 };

@@ -49,6 +49,39 @@ void UxMenuItem::setEnabled(bool enabled)
     _set(_isEnabled, enabled);
 }
 
+void UxMenuItem::setToolTip(std::string toolTip)
+{
+    _set(_toolTip, std::move(toolTip));
+}
+
+void UxMenuItem::setAlternate(bool alternate)
+{
+    _set(_isAlternate, alternate);
+}
+
+void UxMenuItem::setKeyEquivalentModifierMask(UxEventModifierFlags mask)
+{
+    _set(_keyEquivalentModifierMask, mask);
+}
+
+bool UxMenuItem::isShownWithModifiers(UxEventModifierFlags held) const
+{
+    if (_isHidden)
+        return false;
+    const auto mask = _keyEquivalentModifierMask;
+    const bool isHeld = mask != UxEventModifierFlags::None && (held & mask) == mask;
+    if (_isAlternate)
+        return isHeld;
+    // An item gives way to the alternate that follows it.
+    const auto menu = _menu.lock();
+    const auto index = menu ? menu->indexOfItem(this) : std::nullopt;
+    const auto next = index ? menu->itemAtIndex(*index + 1) : nullptr;
+    if (!next || !next->_isAlternate)
+        return true;
+    const auto nextMask = next->_keyEquivalentModifierMask;
+    return !(nextMask != UxEventModifierFlags::None && (held & nextMask) == nextMask);
+}
+
 void UxMenuItem::setHidden(bool hidden)
 {
     _set(_isHidden, hidden);

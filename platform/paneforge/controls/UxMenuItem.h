@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basework/UxObject.h"
+#include "paneforge/views/UxEvent.h"
 
 #include <any>
 
@@ -41,6 +42,18 @@ public:
     const Ref<UxView>& view() const { return _view; }
     void setView(Ref<UxView> view);
 
+    /// Shown while the pointer rests on the item; it may also be the data that the action uses.
+    const std::string& toolTip() const { return _toolTip; }
+    void setToolTip(std::string toolTip);
+    /// An alternate takes the place of the item before it while the keys of its modifier mask are held, and is
+    /// hidden otherwise.
+    bool isAlternate() const { return _isAlternate; }
+    void setAlternate(bool alternate);
+    UxEventModifierFlags keyEquivalentModifierMask() const { return _keyEquivalentModifierMask; }
+    void setKeyEquivalentModifierMask(UxEventModifierFlags mask);
+    /// Whether the menu shows the item while these modifiers are held.
+    bool isShownWithModifiers(UxEventModifierFlags held) const;
+
     const Action& action() const { return _action; }
     void setAction(Action action) { _action = std::move(action); }
     /// The command, such as "toggleFullScreen:", that an item without an action of its own sends along the responder
@@ -72,6 +85,8 @@ private:
     Ref<UxView> _view;
     Action _action;
     std::string _actionName;
+    std::string _toolTip;
+    UxEventModifierFlags _keyEquivalentModifierMask = UxEventModifierFlags::None;
     std::any _representedObject;
     long _tag = 0;
     int _indentationLevel = 0;
@@ -79,6 +94,7 @@ private:
     bool _isEnabled = true;
     bool _isHidden = false;
     bool _isOn = false;
+    bool _isAlternate = false;
 };
 
 }

@@ -57,6 +57,8 @@ void UxProgressIndicator::stopAnimation()
 
 UxSize UxProgressIndicator::intrinsicContentSize() const
 {
+    if (_style == UxProgressIndicatorStyle::Bar)
+        return {UxViewNoIntrinsicMetric, _controlSize == UxControlSize::Regular ? 6.0 : 4.0};
     switch (_controlSize) {
     case UxControlSize::Regular: return {32, 32};
     case UxControlSize::Small: return {16, 16};
@@ -67,6 +69,8 @@ UxSize UxProgressIndicator::intrinsicContentSize() const
 
 void UxProgressIndicator::drawRect(UxGraphicsContext& context, UxRect)
 {
+    if (_style == UxProgressIndicatorStyle::Bar)
+        return _drawBar(context);
     if (!_turning && !_isDisplayedWhenStopped)
         return;
     const auto bounds = this->bounds();
@@ -89,8 +93,11 @@ void UxProgressIndicator::drawRect(UxGraphicsContext& context, UxRect)
 
 UxAccessibilityValue UxProgressIndicator::accessibilityAttributeValue(UxAccessibilityAttribute attribute)
 {
+    const bool isBar = _style == UxProgressIndicatorStyle::Bar && !_isIndeterminate;
     if (attribute == UxAccessibilityAttribute::Role)
         return UxAccessibilityRole::BusyIndicator;
+    if (attribute == UxAccessibilityAttribute::Value && isBar)
+        return static_cast<int>(std::lround(_value));
     return UxView::accessibilityAttributeValue(attribute);
 }
 

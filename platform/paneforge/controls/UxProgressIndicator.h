@@ -6,10 +6,33 @@
 
 namespace dayloom {
 
-/// A spinner that says work is under way, for as long as it is animating. It turns on the one clock.
+enum class UxProgressIndicatorStyle { Spinning, Bar };
+
+/// A spinner that says work is under way, for as long as it is animating, or a bar that shows how far it has come.
+/// Both move on the one clock.
 class UxProgressIndicator : public UxView {
 public:
     void init(UxRect frame = {});
+
+    UxProgressIndicatorStyle style() const { return _style; }
+    void setStyle(UxProgressIndicatorStyle style);
+    /// A bar that does not know how far the work has come shows a stripe running along it while it animates. Yes at
+    /// first.
+    bool isIndeterminate() const { return _isIndeterminate; }
+    void setIndeterminate(bool indeterminate);
+    /// How far a determinate bar is filled, between the least and the most value, 0 and 100 at first; values
+    /// beyond them fill it not at all or wholly.
+    double doubleValue() const { return _value; }
+    void setDoubleValue(double value);
+    double minValue() const { return _minValue; }
+    void setMinValue(double value);
+    double maxValue() const { return _maxValue; }
+    void setMaxValue(double value);
+    /// Has no effect on this desktop: the animation runs on the main thread's clock.
+    bool usesThreadedAnimation() const { return _usesThreadedAnimation; }
+    void setUsesThreadedAnimation(bool uses) { _usesThreadedAnimation = uses; }
+    /// Draws at once, without waiting for the window's next turn.
+    void display();
 
     UxControlSize controlSize() const { return _controlSize; }
     void setControlSize(UxControlSize size);
@@ -31,7 +54,15 @@ public:
     UxAccessibilityValue accessibilityAttributeValue(UxAccessibilityAttribute attribute) override;
 
 private:
+    void _drawBar(UxGraphicsContext& context) const;
+
     UxHandle _turning;
+    UxProgressIndicatorStyle _style = UxProgressIndicatorStyle::Spinning;
+    bool _isIndeterminate = true;
+    bool _usesThreadedAnimation = false;
+    double _value = 0;
+    double _minValue = 0;
+    double _maxValue = 100;
     UxControlSize _controlSize = UxControlSize::Regular;
     int _phase = 0;
     bool _isDisplayedWhenStopped = true;

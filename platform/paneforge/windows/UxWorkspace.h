@@ -18,8 +18,11 @@ public:
     /// Null brings back the desktop's own.
     static void setSharedWorkspace(Ref<UxWorkspace> workspace);
 
-    /// Answers whether the desktop took the URL.
+    /// Answers whether the desktop took the URL. A URL of a scheme with a handler goes to the handler instead.
     virtual bool openURL(const UxURL& url);
+    /// The host's own handling of a scheme, such as "wqbook"; null hands the scheme back to the desktop.
+    static void setHandlerForScheme(std::string_view scheme, std::function<bool(const UxURL&)> handler);
+    static bool hasHandlerForScheme(std::string_view scheme);
     virtual void beep();
     /// A picture of the kind of file, 32 points square. Each call makes a new image, which its caller may draw on.
     virtual Ref<UxImage> iconForFile(const std::string& path);

@@ -74,42 +74,10 @@ TEST(DistributedNotifications, ArriveLaterWithinTheProcessWhenThereIsNoBus)
     }
 }
 
-/// Runs a bus of the test's own, which takes connections once this returns, until the handle ends. Ending it waits
-/// for the bus to be gone, so that nothing of it is left to meet the next test.
-UxHandle startBus(const std::string& address)
-{
-    int pipe[2];
-    if (pipe2(pipe, O_CLOEXEC) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe[1], 3);
-    const auto addressOption = "--address=" + address;
-    const char* arguments[] = {
-        "dbus-daemon", "--session", "--nofork", "--print-address=3", addressOption.c_str(), nullptr};
-    pid_t pid = 0;
-    const bool didSpawn =
-        posix_spawnp(&pid, arguments[0], &actions, nullptr, const_cast<char* const*>(arguments), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe[1]);
-
-    // The bus prints its address once it listens, and the pipe closes without one when it fails to start.
-    char first = 0;
-    const bool isListening = didSpawn && read(pipe[0], &first, 1) == 1;
-    close(pipe[0]);
-    if (!didSpawn)
-        return {};
-    UxHandle bus([pid] {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-    });
-    return isListening ? std::move(bus) : UxHandle();
-}
-
 TEST(DistributedNotifications, CrossARealBusAndReachTheSenderOnce)
 {
     const auto address = "unix:path=" + (scratchFolder() / "bus").string();
-    const auto bus = startBus(address);
+    const auto bus = startPrivateBus(address);
     ASSERT_TRUE(bus);
 
     UxDistributedNotificationCenter here(address);
@@ -126,6 +94,36 @@ TEST(DistributedNotifications, CrossARealBusAndReachTheSenderOnce)
     here.post("news", {{"text", "frage"}});
     UxRunLoop::runUntil([&] { return heardHere.size() >= 2; }, 10);
     EXPECT_EQ(joined(heardHere, " "), "frage réponse");
+}
+
+}
+}
+
+namespace dayloom {
+namespace {
+
+TEST(DistributedNotifications, CarryATextObjectFromAnotherProcess)
+{
+    const auto address = "unix:path=" + (scratchFolder() / "bus").string();
+    const auto bus = startPrivateBus(address);
+    ASSERT_TRUE(bus);
+    UxDistributedNotificationCenter here(address);
+    std::vector<std::optional<std::string>> objects;
+    const auto listening = here.addObserver("progress", [&](auto note) { objects.push_back(note.objectString); });
+    UxRunLoop::runUntilIdle();
+
+    // Another program posts as this one would, through the bus's own tool.
+    for (const char* object : {"[\"42.5\"]", "[]", "not json"}) {
+        const auto command = "dbus-send --bus=" + address + " --type=signal /com/vorlent/Dayloom "
+            + "com.vorlent.Dayloom.Notifications.Posted string:progress string:{} string:'" + object + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    UxRunLoop::runUntil([&] { return objects.size() >= 3; }, 10);
+    EXPECT_EQ(objects, (std::vector<std::optional<std::string>>{"42.5", std::nullopt, std::nullopt}));
+
+    here.post("progress", {}, "7");
+    UxRunLoop::runUntil([&] { return objects.size() >= 4; }, 10);
+    EXPECT_EQ(objects.back(), "7");
 }
 
 }

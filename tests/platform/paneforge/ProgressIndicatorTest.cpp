@@ -1,4 +1,5 @@
 #include "paneforge/controls/UxProgressIndicator.h"
+#include "paneforge/windows/UxApplication.h"
 #include "support/ui/WindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,64 @@ TEST_F(ProgressIndicator, ReleasingItWhileItTurnsEndsItsTimer)
     spinner->removeFromSuperview();
     spinner = nullptr;
     user.wait(1);
+}
+
+}
+}
+
+namespace dayloom {
+namespace {
+
+struct ProgressBar : testing::Test, WindowFixture {
+    ProgressBar()
+    {
+        bar->setStyle(UxProgressIndicatorStyle::Bar);
+        bar->setFrame({0, 10, 200, 6});
+        root->addSubview(bar);
+        showInWindow(root, {200, 30});
+    }
+
+    bool isFilledAt(double x) { return looksLike(colorAt(bar, {x, 3}), UxColor::accentColor()); }
+
+    Ref<UxView> root = make<UxView>();
+    Ref<UxProgressIndicator> bar = make<UxProgressIndicator>();
+};
+
+TEST_F(ProgressBar, FillsAsFarAsItsValueWithinItsRange)
+{
+    bar->setIndeterminate(false);
+    struct Case {
+        double value;
+        bool isHalfFilled;
+        bool isFull;
+    };
+    for (const auto& [value, half, full] : {Case{0, false, false}, Case{60, true, false}, Case{100, true, true},
+             Case{250, true, true}, Case{-5, false, false}, Case{std::nan(""), false, false}}) {
+        bar->setDoubleValue(value);
+        bar->display();
+        EXPECT_EQ(isFilledAt(90), half) << value;
+        EXPECT_EQ(isFilledAt(196), full) << value;
+    }
+    bar->setDoubleValue(30);
+    UxApplication::setRightToLeft(true);
+    bar->display();
+    EXPECT_TRUE(isFilledAt(190));
+    EXPECT_FALSE(isFilledAt(10));
+    UxApplication::setRightToLeft(false);
+}
+
+TEST_F(ProgressBar, AnIndeterminateBarRunsAStripeWhileAnimating)
+{
+    bar->display();
+    EXPECT_FALSE(isFilledAt(10) || isFilledAt(100)) << "at rest it is empty";
+    bar->startAnimation();
+    std::vector<bool> seenAt100;
+    for (int step = 0; step < 12; ++step) {
+        user.wait(1.0 / 12);
+        bar->display();
+        seenAt100.push_back(isFilledAt(100));
+    }
+    EXPECT_TRUE(std::ranges::count(seenAt100, true) > 0 && std::ranges::count(seenAt100, false) > 0);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "paneforge/controls/MenuWidgetPrivate.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,33 @@ std::vector<std::string> titlesOf(const Ref<UxMenu>& menu)
             titles.push_back(item->isSeparatorItem() ? "-" : item->title());
     }
     return titles;
+}
+
+std::vector<std::string> titlesShownInOpenMenu()
+{
+    std::vector<std::string> titles;
+    auto* widget = dynamic_cast<MenuWidget*>(QApplication::activePopupWidget());
+    for (const auto& item : widget && widget->menu() ? widget->menu()->items() : std::vector<Ref<UxMenuItem>>()) {
+        const auto* action = widget->actionFor(item.get());
+        if (!action || !action->isVisible() || item->isSeparatorItem())
+            continue;
+        // Without a tip of its own, Qt's is the item's text.
+        auto tip = action->toolTip().toStdString();
+        if (tip == action->text().toStdString())
+            tip.clear();
+        titles.push_back(item->title() + (tip.empty() ? "" : "|" + tip));
+    }
+    return titles;
+}
+
+void holdAltInOpenMenu(bool held)
+{
+    auto* widget = QApplication::activePopupWidget();
+    if (!widget)
+        return;
+    // As the desktop sends them: with the modifiers from before the key, which Qt turns into those after it.
+    QKeyEvent key(held ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Alt, held ? Qt::NoModifier : Qt::AltModifier);
+    QApplication::sendEvent(widget, &key);
 }
 
 void chooseFromOpenMenu(std::string_view title)

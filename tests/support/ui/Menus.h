@@ -9,6 +9,11 @@ namespace dayloom {
 /// The titles in the menu, with "-" for a separator; none for null.
 std::vector<std::string> titlesOf(const Ref<UxMenu>& menu);
 
+/// The titles of the open menu's items that show now, with their tool tips after a "|" where they have one.
+std::vector<std::string> titlesShownInOpenMenu();
+/// Presses or releases Alt while the menu is open.
+void holdAltInOpenMenu(bool held);
+
 /// Clicks the item of the open menu, through Qt's events. For an item in a submenu, choose its parent first.
 void chooseFromOpenMenu(std::string_view title);
 /// Clicks the control, and then the item of the menu that opens.

@@ -1,0 +1,287 @@
+#include "Dayloom/locations/MapDragRadiusView.h"
+
+#include "Dayloom/UxViewAdditions.h"
+#include "Dayloom/locations/PnUIProximityCircle.h"
+#include "basework/UxFormat.h"
+#include "basework/UxNumberFormatter.h"
+#include "basework/UxTimer.h"
+#include "basework/dates/UxLocale.h"
+#include "paneforge/drawing/UxGraphicsContext.h"
+#include "paneforge/text/UxTextField.h"
+#include "paneforge/views/UxAnimationGroup.h"
+#include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxWindow.h"
+
+#include <cmath>
+
+namespace dayloom {
+namespace {
+
+constexpr UxSize handleSize{20, 20};
+constexpr double labelRise = 8.0;
+constexpr double labelMargin = 10.0;
+constexpr UxTimeInterval slideDuration = 1.0;
+constexpr UxTimeInterval popDuration = double(0.35f);
+constexpr UxTimeInterval reshowDelay = double(0.01f);
+
+}
+
+void MapDragHandleView::init(UxRect frame)
+{
+    UxView::init(frame);
+}
+
+void MapDragHandleView::setFillColor(std::optional<UxColor> color)
+{
+    _fillColor = color;
+    setNeedsDisplay();
+}
+
+void MapDragHandleView::drawRect(UxGraphicsContext& context, UxRect)
+{
+    if (_fillColor)
+        context.fill(UxBezierPath::withOvalInRect(bounds()), *_fillColor);
+}
+
+void MapDragHandleView::mouseDown(const UxEvent& event)
+{
+    _lastPointerLocation = event.locationInWindow;
+}
+
+void MapDragHandleView::mouseDragged(const UxEvent& event)
+{
+    _lastPointerLocation = event.locationInWindow;
+    if (const auto view = radView())
+        view->resizeCircleDragEnded(false);
+}
+
+void MapDragHandleView::mouseUp(const UxEvent& event)
+{
+    _lastPointerLocation = event.locationInWindow;
+    if (const auto view = radView())
+        view->resizeCircleDragEnded(true);
+}
+
+void MapDragRadiusView::init(UxRect frame)
+{
+    UxView::init(frame);
+    _handleImageView = make<MapDragHandleView>(UxRect::withSize(handleSize));
+    _handleImageView->setRadView(std::static_pointer_cast<MapDragRadiusView>(refTo(this)));
+    _text = UxTextField::labelWithString({}, UxFont::boldSystemFontOfSize(11), UxColor::systemBlueColor());
+    _text->setAlignment(UxTextAlignment::Center);
+    _text->setDrawsBackground(false);
+    _text->setBezeled(false);
+    _text->setSelectable(false);
+    _text->setEditable(false);
+}
+
+Ref<UxView> MapDragRadiusView::hitTest(UxPoint point)
+{
+    const auto hit = UxView::hitTest(point);
+    return hit == _handleImageView ? hit : nullptr;
+}
+
+void MapDragRadiusView::addHandleForAnnotation(const std::shared_ptr<TpAnnotation>& annotation)
+{
+    if (!annotation)
+        return;
+    const bool isNew = annotation != _annotation;
+    _annotation = annotation;
+    updateOverlays();
+    animateHandleIn(isNew);
+}
+
+void MapDragRadiusView::recalcMetersPerPixel()
+{
+    const auto map = mapView();
+    const double width = bounds().width;
+    if (!map || width == 0) {
+        _metersPerPixel = 0;
+        return;
+    }
+    const auto west = map->convertPointToCoordinateFromView({0, 0}, refTo(this));
+    const auto east = map->convertPointToCoordinateFromView({width, 0}, refTo(this));
+    _metersPerPixel = GvDistanceBetween(west, east) / width;
+}
+
+double MapDragRadiusView::metersPerPixel()
+{
+    if (_metersPerPixel == 0)
+        recalcMetersPerPixel();
+    return _metersPerPixel == 0 ? 1.0 : _metersPerPixel;
+}
+
+UxPoint MapDragRadiusView::calculatedCenter() const
+{
+    const auto map = mapView();
+    return map && _annotation ? map->convertCoordinateToPointToView(_annotation->coordinate(), refTo(this)) : UxPoint{};
+}
+
+UxPoint MapDragRadiusView::_edgePoint(double radius)
+{
+    return {_center.x + radius / metersPerPixel(), _center.y};
+}
+
+void MapDragRadiusView::_removeOverlays()
+{
+    if (const auto map = mapView()) {
+        map->removeOverlay(_circleOverlay);
+        map->removeOverlay(_dashOverlay);
+    }
+}
+
+void MapDragRadiusView::updateOverlays()
+{
+    recalcMetersPerPixel();
+    _center = calculatedCenter();
+    _removeOverlays();
+    const auto map = mapView();
+    if (!map || !_annotation)
+        return;
+    const auto coordinate = _annotation->coordinate();
+    _circleOverlay = PnUIProximityCircle::circleWithCenterCoordinate(coordinate, _radius);
+    const auto end = map->convertPointToCoordinateFromView(_edgePoint(_radius), refTo(this));
+    _dashOverlay = TpPolyline::polylineWithCoordinates({coordinate, end});
+    map->addOverlay(_dashOverlay);
+    map->addOverlay(_circleOverlay);
+    map->addOverlay(_dashOverlay);
+}
+
+void MapDragRadiusView::animateHandleIn(bool animated)
+{
+    _animation = {};
+    setCenter(*_handleImageView, _center);
+    _handleImageView->setFillColor(UxColor::systemBlueColor());
+    if (!_handleImageView->superview())
+        addSubview(_handleImageView);
+    if (!_text->superview())
+        addSubview(_text);
+    const auto edge = _edgePoint(_radius);
+    if (!animated) {
+        setCenter(*_handleImageView, edge);
+        updateTextWithRadius(_radius);
+        return;
+    }
+    _animating = true;
+    _text->setHidden(true);
+    setCenter(*_handleImageView, _center);
+    UxAnimationGroup group(slideDuration);
+    auto end = _handleImageView->frame();
+    end.x = edge.x - end.width / 2;
+    end.y = edge.y - end.height / 2;
+    group.animateFrame(_handleImageView, end);
+    _animation = group.start(weakly(this, [this] {
+        popAnimateHandle();
+        updateTextWithRadius(_radius);
+        _animating = false;
+    }));
+}
+
+void MapDragRadiusView::popAnimateHandle()
+{
+    // Half size, then a little larger than itself, a little smaller, and itself: at the key times 0, 0.5, 0.9, 1.
+    const auto frame = _handleImageView->frame();
+    const UxPoint middle{frame.midX(), frame.midY()};
+    UxAnimationGroup group(popDuration);
+    group.animate([handle = Weak<MapDragHandleView>(_handleImageView), middle](double fraction) {
+        const auto strong = handle.lock();
+        if (!strong)
+            return;
+        const double scale = fraction < 0.5 ? 0.5 + (1.2 - 0.5) * fraction / 0.5
+            : fraction < 0.9                ? 1.2 + (0.9 - 1.2) * (fraction - 0.5) / 0.4
+                                            : 0.9 + (1.0 - 0.9) * (fraction - 0.9) / 0.1;
+        const UxSize size{handleSize.width * scale, handleSize.height * scale};
+        strong->setFrame({middle.x - size.width / 2, middle.y - size.height / 2, size.width, size.height});
+    });
+    _animation = group.start();
+}
+
+bool MapDragRadiusView::usesMetric()
+{
+    return UxLocale::currentLocale().usesMetricSystem();
+}
+
+double MapDragRadiusView::feetToMeters(double feet)
+{
+    return feet * metersPerFoot;
+}
+
+double MapDragRadiusView::minimumInMeters()
+{
+    return usesMetric() ? minimumRadius : feetToMeters(double(328.084f));
+}
+
+void MapDragRadiusView::updateTextWithRadius(double radius)
+{
+    _text->setHidden(false);
+    const bool metric = usesMetric();
+    const auto value = static_cast<unsigned long long>(std::max(0.0, metric ? radius : radius / metersPerFoot));
+    const auto number = UxNumberFormatter::localizedStringFromNumber(double(value), UxNumberFormatterStyle::Decimal);
+    const auto unit = metric ? localizedString("METERS", "") : localizedString("FEET", "");
+    _text->setStringValue(stringWithFormat("%@ %@", number, unit));
+    _text->sizeToFit();
+    const double perPoint = metersPerPixel();
+    setCenter(*_text, {_center.x + radius / (2 * perPoint), _center.y + labelRise});
+    if (_text->frame().width + labelMargin > radius / perPoint)
+        setCenter(*_text, {_center.x + radius / perPoint + _text->frame().width / 2 + labelMargin, _center.y});
+}
+
+UxPoint MapDragRadiusView::_mousePoint() const
+{
+    if (const auto pointer = _handleImageView->lastPointerLocation())
+        return convertPointFromView(*pointer, nullptr);
+    const auto window = this->window();
+    if (!window)
+        return _center;
+    const auto onScreen = UxApplication::mouseLocation();
+    const auto inWindow = window->convertRectFromScreen({onScreen.x, onScreen.y, 0, 0});
+    return convertPointFromView({inWindow.x, inWindow.y}, nullptr);
+}
+
+void MapDragRadiusView::resizeCircleDragEnded(bool ended)
+{
+    const auto center = _center;
+    _removeOverlays();
+    _handleImageView->setFillColor(std::nullopt);
+    const auto mouse = _mousePoint();
+    const double radius = std::clamp((mouse.x - center.x) * metersPerPixel(), minimumRadius, maximumRadius);
+    const auto map = mapView();
+    if (map && _annotation) {
+        const auto coordinate = _annotation->coordinate();
+        _circleOverlay = TpCircle::circleWithCenterCoordinate(coordinate, radius);
+        map->addOverlay(_circleOverlay);
+        const auto end =
+            map->convertPointToCoordinateFromView({center.x + radius / metersPerPixel(), center.y}, refTo(this));
+        _dashOverlay = TpPolyline::polylineWithCoordinates({coordinate, end});
+        map->addOverlay(_dashOverlay);
+    }
+    setNeedsDisplay();
+    if (ended) {
+        removeHandle(false);
+        _radius = radius;
+        if (const auto delegate = this->delegate())
+            delegate->radiusDidChange(radius);
+        _reshow = UxTimer::after(reshowDelay, weakly(this, &MapDragRadiusView::resizeCircleAfterDelay));
+    }
+    updateTextWithRadius(radius);
+}
+
+void MapDragRadiusView::resizeCircleAfterDelay()
+{
+    removeHandle(false);
+    addHandleForAnnotation(_annotation);
+    setNeedsDisplay();
+}
+
+void MapDragRadiusView::removeHandle(bool removeOverlays)
+{
+    _text->setHidden(true);
+    if (removeOverlays) {
+        _removeOverlays();
+        _circleOverlay = nullptr;
+        _dashOverlay = nullptr;
+    }
+    _handleImageView->removeFromSuperview();
+}
+
+}

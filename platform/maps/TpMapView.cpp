@@ -1,0 +1,583 @@
+#include "maps/TpMapView.h"
+
+#include "basework/UxFormat.h"
+#include "basework/UxQueue.h"
+#include "maps/TpBaseMapPrivate.h"
+#include "paneforge/controls/UxMenu.h"
+#include "paneforge/drawing/DrawingPrivate.h"
+#include "paneforge/drawing/UxAppearance.h"
+#include "paneforge/drawing/UxGraphicsContext.h"
+#include "paneforge/views/UxAnimationGroup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <set>
+
+namespace dayloom {
+namespace {
+
+constexpr double maximumZoom = 19;
+constexpr double zoomAnimationDuration = 0.25;
+/// Tiles kept in memory, the least recently drawn going first.
+constexpr std::size_t tileCacheLimit = 768;
+
+struct TileKey {
+    int zoom;
+    int x;
+    int y;
+    int scale;
+    bool isDark;
+
+    auto operator<=>(const TileKey&) const = default;
+};
+
+/// The tiles of every map view of the process, drawn one at a time on a queue of their own.
+class TileStore {
+public:
+    static TileStore& shared()
+    {
+        static auto& store = *new TileStore;
+        return store;
+    }
+
+    /// Null while the tile is being drawn; `ready` is called on the main queue once it is.
+    Ref<UxImage> tile(const TileKey& key, std::function<void()> ready)
+    {
+        const auto found = _images.find(key);
+        if (found != _images.end()) {
+            _order.splice(_order.begin(), _order, found->second.second);
+            return found->second.first;
+        }
+        _waiting[key].push_back(std::move(ready));
+        if (_waiting[key].size() == 1) {
+            _queue.async([this, key] {
+                const auto map = TpBaseMap::shared();
+                auto pixels =
+                    map->renderTile(key.zoom, key.x, key.y, TpMapView::tileSize, key.scale / 100.0, key.isDark);
+                UxQueue::main().async([this, key, pixels = std::move(pixels)] { _finish(key, pixels); });
+            });
+        }
+        return nullptr;
+    }
+
+    /// Without asking for it to be drawn.
+    Ref<UxImage> cachedTile(const TileKey& key) const
+    {
+        const auto found = _images.find(key);
+        return found == _images.end() ? nullptr : found->second.first;
+    }
+
+private:
+    void _finish(const TileKey& key, const QImage& pixels)
+    {
+        _order.push_front(key);
+        _images[key] = {fromQt(pixels), _order.begin()};
+        while (_images.size() > tileCacheLimit) {
+            _images.erase(_order.back());
+            _order.pop_back();
+        }
+        for (auto& ready : std::exchange(_waiting[key], {}))
+            ready();
+        _waiting.erase(key);
+    }
+
+    UxQueue _queue = UxQueue::serial();
+    std::list<TileKey> _order;
+    std::map<TileKey, std::pair<Ref<UxImage>, std::list<TileKey>::iterator>> _images;
+    std::map<TileKey, std::vector<std::function<void()>>> _waiting;
+};
+
+/// Two buttons in one, zooming in at the top and out at the bottom.
+class ZoomControl : public UxView {
+public:
+    void init(Weak<TpMapView> map)
+    {
+        UxView::init(UxRect{0, 0, 26, 48});
+        _map = std::move(map);
+        setAccessibilityLabel(localizedString("Zoom"));
+    }
+
+    void drawRect(UxGraphicsContext& context, UxRect) override
+    {
+        const auto bounds = this->bounds();
+        const auto path = UxBezierPath::withRoundedRect(bounds, 4);
+        context.fill(path, UxColor::controlBackgroundColor().colorWithAlphaComponent(0.92));
+        context.stroke(path, UxColor::quaternaryLabelColor());
+        context.fillRect({4, bounds.height / 2, bounds.width - 8, 1}, UxColor::quaternaryLabelColor());
+        const auto glyph = UxColor::labelColor().colorWithAlphaComponent(0.75);
+        const double middle = bounds.width / 2;
+        const double upper = bounds.height * 0.75;
+        const double lower = bounds.height * 0.25;
+        context.fillRect({middle - 5, upper - 0.75, 10, 1.5}, glyph);
+        context.fillRect({middle - 0.75, upper - 5, 1.5, 10}, glyph);
+        context.fillRect({middle - 5, lower - 0.75, 10, 1.5}, glyph);
+    }
+
+    void mouseDown(const UxEvent& event) override
+    {
+        const auto map = _map.lock();
+        if (!map)
+            return;
+        if (locationOf(event).y >= bounds().height / 2)
+            map->zoomIn();
+        else
+            map->zoomOut();
+    }
+
+private:
+    Weak<TpMapView> _map;
+};
+
+}
+
+struct TpMapView::Tiles {
+    bool hasToldStart = false;
+    std::set<TileKey> awaited;
+};
+
+TpMapView::TpMapView() = default;
+
+TpMapView::~TpMapView() = default;
+
+void TpMapView::init(UxRect frame)
+{
+    UxView::init(frame);
+    _tiles = std::make_unique<Tiles>();
+}
+
+double TpMapView::_pointsPerWorld() const
+{
+    return tileSize * std::exp2(_zoom);
+}
+
+UxPoint TpMapView::_pointForMapPoint(TpMapPoint point) const
+{
+    const auto bounds = this->bounds();
+    const double scale = _pointsPerWorld();
+    const double x = bounds.midX() + (point.x - _center.x) * scale;
+    const double down = (point.y - _center.y) * scale;
+    return {x, isFlipped() ? bounds.midY() + down : bounds.midY() - down};
+}
+
+TpMapPoint TpMapView::_mapPointForPoint(UxPoint point) const
+{
+    const auto bounds = this->bounds();
+    const double scale = _pointsPerWorld();
+    const double down = isFlipped() ? point.y - bounds.midY() : bounds.midY() - point.y;
+    return {_center.x + (point.x - bounds.midX()) / scale, _center.y + down / scale};
+}
+
+TpMapRect TpMapView::visibleMapRect() const
+{
+    const auto bounds = this->bounds();
+    const double scale = _pointsPerWorld();
+    return {{_center.x - bounds.width / 2 / scale, _center.y - bounds.height / 2 / scale}, bounds.width / scale,
+        bounds.height / scale};
+}
+
+TpCoordinateRegion TpMapView::region() const
+{
+    const auto rect = visibleMapRect();
+    const auto northWest = TpCoordinateForMapPoint(rect.origin);
+    const auto southEast = TpCoordinateForMapPoint({rect.origin.x + rect.width, rect.origin.y + rect.height});
+    return {centerCoordinate(), {northWest.latitude - southEast.latitude, southEast.longitude - northWest.longitude}};
+}
+
+TpCoordinateRegion TpMapView::regionThatFits(const TpCoordinateRegion& region) const
+{
+    const auto bounds = this->bounds();
+    const auto rect = TpMapRectForCoordinateRegion(region);
+    if (bounds.width <= 0 || bounds.height <= 0 || rect.width <= 0 || rect.height <= 0)
+        return region;
+    const double scale = std::min(bounds.width / rect.width, bounds.height / rect.height);
+    const double zoom = std::clamp(std::log2(scale / tileSize), 0.0, maximumZoom);
+    const double fitted = tileSize * std::exp2(zoom);
+    const auto center = TpMapPointForCoordinate(region.center);
+    const auto northWest =
+        TpCoordinateForMapPoint({center.x - bounds.width / 2 / fitted, center.y - bounds.height / 2 / fitted});
+    const auto southEast =
+        TpCoordinateForMapPoint({center.x + bounds.width / 2 / fitted, center.y + bounds.height / 2 / fitted});
+    return {region.center, {northWest.latitude - southEast.latitude, southEast.longitude - northWest.longitude}};
+}
+
+void TpMapView::setRegion(const TpCoordinateRegion& region, bool animated)
+{
+    const auto bounds = this->bounds();
+    const auto rect = TpMapRectForCoordinateRegion(region);
+    double zoom = _zoom;
+    if (bounds.width > 0 && bounds.height > 0 && rect.width > 0 && rect.height > 0)
+        zoom = std::log2(std::min(bounds.width / rect.width, bounds.height / rect.height) / tileSize);
+    _moveTo(TpMapPointForCoordinate(region.center), zoom, animated);
+}
+
+void TpMapView::setVisibleMapRect(const TpMapRect& rect, bool animated)
+{
+    const auto bounds = this->bounds();
+    double zoom = _zoom;
+    if (bounds.width > 0 && bounds.height > 0 && rect.width > 0 && rect.height > 0)
+        zoom = std::log2(std::min(bounds.width / rect.width, bounds.height / rect.height) / tileSize);
+    _moveTo({rect.origin.x + rect.width / 2, rect.origin.y + rect.height / 2}, zoom, animated);
+}
+
+void TpMapView::_moveTo(TpMapPoint center, double zoom, bool animated)
+{
+    zoom = std::clamp(std::isfinite(zoom) ? zoom : 0.0, 0.0, maximumZoom);
+    center.y = std::clamp(std::isfinite(center.y) ? center.y : 0.5, 0.0, 1.0);
+    center.x = std::isfinite(center.x) ? center.x - std::floor(center.x) : 0.5;
+    const auto delegate = this->delegate();
+    if (delegate)
+        delegate->mapViewRegionWillChangeAnimated(*this, animated);
+    if (!animated) {
+        _center = center;
+        _zoom = zoom;
+        _placeAnnotationViews();
+        setNeedsDisplay();
+        if (const auto again = this->delegate())
+            again->mapViewRegionDidChangeAnimated(*this, false);
+        return;
+    }
+    const auto fromCenter = _center;
+    const double fromZoom = _zoom;
+    // The short way round the world.
+    const double toX = center.x + std::round(fromCenter.x - center.x);
+    UxAnimationGroup group(zoomAnimationDuration);
+    group.animate([this, fromCenter, fromZoom, toX, center, zoom](double fraction) {
+        _center = {fromCenter.x + (toX - fromCenter.x) * fraction, fromCenter.y + (center.y - fromCenter.y) * fraction};
+        _zoom = fromZoom + (zoom - fromZoom) * fraction;
+        _placeAnnotationViews();
+        setNeedsDisplay();
+    });
+    own(group.start(weakly(this, [this, center, zoom] {
+        _center = center;
+        _zoom = zoom;
+        _placeAnnotationViews();
+        setNeedsDisplay();
+        if (const auto delegate = this->delegate())
+            delegate->mapViewRegionDidChangeAnimated(*this, true);
+    })));
+}
+
+UxPoint TpMapView::convertCoordinateToPointToView(GvLocationCoordinate2D coordinate, Borrowed<const UxView> view) const
+{
+    auto point = TpMapPointForCoordinate(coordinate);
+    // The copy of the world nearest the centre.
+    point.x += std::round(_center.x - point.x);
+    return convertPointToView(_pointForMapPoint(point), view);
+}
+
+GvLocationCoordinate2D TpMapView::convertPointToCoordinateFromView(UxPoint point, Borrowed<const UxView> view) const
+{
+    auto mapPoint = _mapPointForPoint(convertPointFromView(point, view));
+    mapPoint.y = std::clamp(mapPoint.y, 0.0, 1.0);
+    auto coordinate = TpCoordinateForMapPoint(mapPoint);
+    coordinate.longitude = std::remainder(coordinate.longitude, 360);
+    return coordinate;
+}
+
+void TpMapView::setZoomEnabled(bool enabled)
+{
+    _isZoomEnabled = enabled;
+    _updateZoomControls();
+}
+
+void TpMapView::setShowsZoomControls(bool shows)
+{
+    _showsZoomControls = shows;
+    _updateZoomControls();
+}
+
+void TpMapView::_updateZoomControls()
+{
+    const bool shows = _showsZoomControls && _isZoomEnabled;
+    if (shows && !_zoomControl) {
+        _zoomControl = make<ZoomControl>(Weak<TpMapView>(std::static_pointer_cast<TpMapView>(refTo(this))));
+        addSubview(_zoomControl);
+    }
+    if (_zoomControl)
+        _zoomControl->setHidden(!shows);
+    setNeedsLayout();
+}
+
+void TpMapView::zoomIn()
+{
+    if (_isZoomEnabled)
+        _moveTo(_center, std::floor(_zoom + 1e-6) + 1, true);
+}
+
+void TpMapView::zoomOut()
+{
+    if (_isZoomEnabled)
+        _moveTo(_center, std::ceil(_zoom - 1e-6) - 1, true);
+}
+
+std::string TpMapView::attribution()
+{
+    return localizedString("Ground from the World Data Bank II (public domain); place names from GeoNames (CC BY 4.0)");
+}
+
+void TpMapView::addAnnotation(std::shared_ptr<TpAnnotation> annotation)
+{
+    if (!annotation)
+        return;
+    const auto view = make<TpAnnotationView>(annotation);
+    _annotationViews[annotation.get()] = view;
+    _annotations.push_back(std::move(annotation));
+    addSubview(view);
+    _placeAnnotationViews();
+}
+
+void TpMapView::removeAnnotations(const std::vector<std::shared_ptr<TpAnnotation>>& annotations)
+{
+    const auto removed = annotations;
+    for (const auto& annotation : removed) {
+        if (const auto found = _annotationViews.find(annotation.get()); found != _annotationViews.end()) {
+            found->second->removeFromSuperview();
+            _annotationViews.erase(found);
+        }
+        std::erase(_annotations, annotation);
+        std::erase(_selectedAnnotations, annotation);
+    }
+}
+
+Ref<TpAnnotationView> TpMapView::viewForAnnotation(const std::shared_ptr<TpAnnotation>& annotation) const
+{
+    const auto found = _annotationViews.find(annotation.get());
+    return found == _annotationViews.end() ? nullptr : found->second;
+}
+
+void TpMapView::selectAnnotation(const std::shared_ptr<TpAnnotation>& annotation, bool)
+{
+    const auto view = viewForAnnotation(annotation);
+    if (!view)
+        return;
+    for (const auto& selected : std::vector(_selectedAnnotations)) {
+        if (selected != annotation)
+            deselectAnnotation(selected);
+    }
+    if (std::ranges::count(_selectedAnnotations, annotation))
+        return;
+    _selectedAnnotations.push_back(annotation);
+    view->setSelected(true);
+    if (const auto delegate = this->delegate())
+        delegate->mapViewDidSelectAnnotationView(*this, *view);
+}
+
+void TpMapView::deselectAnnotation(const std::shared_ptr<TpAnnotation>& annotation, bool)
+{
+    if (!std::ranges::count(_selectedAnnotations, annotation))
+        return;
+    std::erase(_selectedAnnotations, annotation);
+    if (const auto view = viewForAnnotation(annotation)) {
+        view->setSelected(false);
+        if (const auto delegate = this->delegate())
+            delegate->mapViewDidDeselectAnnotationView(*this, *view);
+    }
+}
+
+void TpMapView::_placeAnnotationViews()
+{
+    for (const auto& annotation : _annotations) {
+        const auto& view = _annotationViews[annotation.get()];
+        const auto point = convertCoordinateToPointToView(annotation->coordinate(), refTo(this));
+        const auto size = TpAnnotationView::pinSize;
+        view->setFrame(
+            {point.x - size.width / 2, isFlipped() ? point.y - size.height : point.y, size.width, size.height});
+    }
+}
+
+void TpMapView::addOverlay(Ref<TpOverlay> overlay)
+{
+    if (!overlay)
+        return;
+    _overlays.push_back(std::move(overlay));
+    setNeedsDisplay();
+}
+
+void TpMapView::removeOverlay(const Ref<TpOverlay>& overlay)
+{
+    const auto before = _overlays.size();
+    std::erase(_overlays, overlay);
+    if (std::ranges::count(_overlays, overlay) == 0)
+        _renderers.erase(overlay.get());
+    if (_overlays.size() != before)
+        setNeedsDisplay();
+}
+
+void TpMapView::removeOverlays(const std::vector<Ref<TpOverlay>>& overlays)
+{
+    for (const auto& overlay : std::vector(overlays))
+        removeOverlay(overlay);
+}
+
+Ref<TpOverlayRenderer> TpMapView::rendererForOverlay(const Ref<TpOverlay>& overlay) const
+{
+    auto& renderer = _renderers[overlay.get()];
+    if (!renderer) {
+        if (const auto delegate = this->delegate())
+            renderer = delegate->mapViewRendererForOverlay(const_cast<TpMapView&>(*this), overlay);
+    }
+    return renderer;
+}
+
+void TpMapView::layout()
+{
+    UxView::layout();
+    if (_zoomControl) {
+        const auto bounds = this->bounds();
+        const auto size = _zoomControl->frame().size();
+        _zoomControl->setFrame({bounds.width - size.width - 6, 6, size.width, size.height});
+    }
+    _placeAnnotationViews();
+}
+
+void TpMapView::_drawTiles(UxGraphicsContext& context, UxRect dirtyRect)
+{
+    const int zoom = std::clamp(static_cast<int>(std::round(_zoom)), 0, static_cast<int>(maximumZoom));
+    const int count = 1 << zoom;
+    const double tilePoints = tileSize * std::exp2(_zoom - zoom);
+    const auto visible = visibleMapRect();
+    const int scale = static_cast<int>(std::lround(context.scale() * 100));
+    const bool isDark = UxAppearance::isCurrentDark();
+    const int firstX = static_cast<int>(std::floor(visible.origin.x * count));
+    const int lastX = static_cast<int>(std::floor((visible.origin.x + visible.width) * count));
+    const int firstY = std::max(0, static_cast<int>(std::floor(visible.origin.y * count)));
+    const int lastY = std::min(count - 1, static_cast<int>(std::floor((visible.origin.y + visible.height) * count)));
+    context.fillRect(dirtyRect, isDark ? UxColor::withWhite(0.16) : UxColor::withWhite(0.86));
+    auto& store = TileStore::shared();
+    bool isComplete = true;
+    for (int y = firstY; y <= lastY; ++y) {
+        for (int x = firstX; x <= lastX; ++x) {
+            const auto corner = _pointForMapPoint({double(x) / count, double(isFlipped() ? y : y + 1) / count});
+            const UxRect rect{corner.x, corner.y, tilePoints, tilePoints};
+            if (!rect.intersects(dirtyRect))
+                continue;
+            const TileKey key{zoom, ((x % count) + count) % count, y, scale, isDark};
+            auto image = store.tile(key, [view = Weak<TpMapView>(refTo(this))] {
+                if (const auto strong = view.lock())
+                    strong->setNeedsDisplay();
+            });
+            if (image) {
+                context.drawImage(*image, rect);
+                continue;
+            }
+            isComplete = false;
+            // The coarser tile that holds this one stands in for it while it is drawn.
+            if (zoom > 0) {
+                const TileKey parent{zoom - 1, key.x / 2, key.y / 2, scale, isDark};
+                if (const auto coarse = store.cachedTile(parent)) {
+                    const double parentPoints = tilePoints * 2;
+                    const auto parentCorner = _pointForMapPoint(
+                        {double(x - (key.x % 2)) / count, double(isFlipped() ? y - y % 2 : y - y % 2 + 2) / count});
+                    context.withClip(UxBezierPath::withRect(rect), [&] {
+                        context.drawImage(*coarse, {parentCorner.x, parentCorner.y, parentPoints, parentPoints});
+                    });
+                }
+            }
+        }
+    }
+    const auto delegate = this->delegate();
+    if (delegate && !std::exchange(_tiles->hasToldStart, true))
+        delegate->mapViewWillStartRenderingMap(*this);
+    if (delegate && isComplete)
+        delegate->mapViewDidFinishRenderingMap(*this, true);
+}
+
+void TpMapView::drawRect(UxGraphicsContext& context, UxRect dirtyRect)
+{
+    _drawTiles(context, dirtyRect);
+    const auto visible = visibleMapRect();
+    for (const auto& overlay : std::vector(_overlays)) {
+        auto bounds = overlay->boundingMapRect();
+        // The copy of the world in which the overlay lies nearest the centre; one that spans it is drawn as it is.
+        const double shift = bounds.width >= 1 ? 0 : std::round(_center.x - (bounds.origin.x + bounds.width / 2));
+        bounds.origin.x += shift;
+        if (!bounds.intersects(visible) && bounds.width < 1)
+            continue;
+        const TpOverlayRenderer::Projection projection = [this, shift](TpMapPoint point) {
+            return _pointForMapPoint({point.x + shift, point.y});
+        };
+        if (const auto renderer = rendererForOverlay(overlay))
+            renderer->draw(context, projection);
+    }
+}
+
+void TpMapView::mouseDown(const UxEvent& event)
+{
+    _dragStart = locationOf(event);
+    _dragCenter = _center;
+    _dragMoved = false;
+}
+
+void TpMapView::mouseDragged(const UxEvent& event)
+{
+    if (!_dragStart || !_isScrollEnabled)
+        return;
+    const auto point = locationOf(event);
+    const double scale = _pointsPerWorld();
+    const double dx = (point.x - _dragStart->x) / scale;
+    const double dy = (point.y - _dragStart->y) / scale;
+    if (!_dragMoved) {
+        _dragMoved = true;
+        if (const auto delegate = this->delegate())
+            delegate->mapViewRegionWillChangeAnimated(*this, false);
+    }
+    _center = {_dragCenter.x - dx, std::clamp(_dragCenter.y + (isFlipped() ? -dy : dy), 0.0, 1.0)};
+    _placeAnnotationViews();
+    setNeedsDisplay();
+}
+
+void TpMapView::mouseUp(const UxEvent& event)
+{
+    const auto start = std::exchange(_dragStart, std::nullopt);
+    if (_dragMoved) {
+        _center.x -= std::floor(_center.x);
+        if (const auto delegate = this->delegate())
+            delegate->mapViewRegionDidChangeAnimated(*this, false);
+        return;
+    }
+    if (!start)
+        return;
+    // A click on a pin selects it, and one beside every pin takes the selection away.
+    const auto point = locationOf(event);
+    for (const auto& annotation : _annotations) {
+        const auto view = viewForAnnotation(annotation);
+        if (view && view->frame().contains(point)) {
+            selectAnnotation(annotation);
+            return;
+        }
+    }
+    for (const auto& selected : std::vector(_selectedAnnotations))
+        deselectAnnotation(selected);
+}
+
+void TpMapView::scrollWheel(const UxEvent& event)
+{
+    if (!_isScrollEnabled) {
+        UxView::scrollWheel(event);
+        return;
+    }
+    const double scale = _pointsPerWorld();
+    if (const auto delegate = this->delegate())
+        delegate->mapViewRegionWillChangeAnimated(*this, false);
+    _center.x -= event.scrollingDelta.x / scale;
+    _center.x -= std::floor(_center.x);
+    _center.y = std::clamp(_center.y - event.scrollingDelta.y / scale * (isFlipped() ? -1 : 1), 0.0, 1.0);
+    _placeAnnotationViews();
+    setNeedsDisplay();
+    if (const auto delegate = this->delegate())
+        delegate->mapViewRegionDidChangeAnimated(*this, false);
+}
+
+Ref<UxMenu> TpMapView::menuForEvent(const UxEvent& event)
+{
+    if (!_showsAboutMapInContextualMenu)
+        return UxView::menuForEvent(event);
+    const auto menu = make<UxMenu>();
+    const auto about = menu->addItemWithTitle(localizedString("About This Map"));
+    menu->addItemWithTitle(attribution())->setEnabled(false);
+    about->setEnabled(false);
+    return menu;
+}
+
+}

@@ -1,0 +1,120 @@
+#include "Dayloom/locations/PnUIProximityCircle.h"
+#include "Dayloom/locations/PnUIRadialMapController.h"
+#include "basework/UxClock.h"
+#include "basework/UxRunLoop.h"
+#include "basework/dates/UxLocale.h"
+#include "paneforge/text/UxTextField.h"
+#include "support/Surroundings.h"
+#include "support/ui/WindowFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace dayloom {
+namespace {
+
+struct Owner : MapDragRadiusDelegate {
+    void radiusDidChange(double radius) override { radii.push_back(radius); }
+    std::vector<double> radii;
+};
+
+struct Geofence : testing::Test, WindowFixture {
+    void show(double radius, std::int64_t proximity = 1)
+    {
+        controller->setDelegate(owner);
+        controller->setProximity(proximity);
+        const auto view = controller->view();
+        view->setTranslatesAutoresizingMaskIntoConstraints(true);
+        view->setFrame({0, 0, 360, 240});
+        showLoose(view, {360, 240});
+        place->setGeoLocation(PnCoordinate{52.52, 13.405});
+        place->setRadius(radius);
+        controller->setStructuredLocation(place);
+        UxRunLoop::runUntilIdle();
+        UxClock::advance(2);
+    }
+
+    /// Metres between the region's edges, north to south and east to west, through its centre.
+    std::pair<double, double> spanInMeters() const
+    {
+        const auto region = controller->mapView()->region();
+        const auto& center = region.center;
+        return {GvDistanceBetween({center.latitude - region.span.latitudeDelta / 2, center.longitude},
+                    {center.latitude + region.span.latitudeDelta / 2, center.longitude}),
+            GvDistanceBetween({center.latitude, center.longitude - region.span.longitudeDelta / 2},
+                {center.latitude, center.longitude + region.span.longitudeDelta / 2})};
+    }
+
+    Ref<PnUIRadialMapController> controller = make<PnUIRadialMapController>();
+    std::shared_ptr<Owner> owner = std::make_shared<Owner>();
+    Ref<PnStructuredLocation> place = PnStructuredLocation::locationWithTitle("Office");
+};
+
+TEST_F(Geofence, ShowsAtLeastAHundredMetresInARegionOfThreeAndAHalfByFourAndAHalfRadii)
+{
+    show(0);
+    const auto drag = controller->dragView();
+    EXPECT_EQ(drag->radius(), 100);
+    EXPECT_EQ(place->radius(), 0) << "showing leaves the stored radius alone";
+    const auto [northSouth, eastWest] = spanInMeters();
+    EXPECT_GE(northSouth, 350 - 1);
+    EXPECT_GE(eastWest, 450 - 1);
+    EXPECT_LT(std::min(northSouth / 350, eastWest / 450), 1.01) << "fitted to the view, not wider";
+    EXPECT_TRUE(drag->handleImageView()->superview());
+    EXPECT_NEAR(drag->handleImageView()->frame().midX(), drag->center().x + 100 / drag->metersPerPixel(), 1);
+    EXPECT_FALSE(drag->isAnimating());
+    EXPECT_EQ(drag->text()->stringValue(), "328 FEET");
+}
+
+TEST_F(Geofence, DraggingTheHandleReportsOnceAtTheEndWithinItsLimits)
+{
+    show(1000);
+    const auto drag = controller->dragView();
+    const auto handle = drag->handleImageView();
+    const double perPoint = drag->metersPerPixel();
+    const auto center = drag->center();
+    user.mouseDown(handle);
+    user.moveMouse(drag, UxPoint{center.x + 2000 / perPoint, center.y});
+    EXPECT_TRUE(owner->radii.empty());
+    EXPECT_FALSE(handle->isHidden());
+    user.mouseUp();
+    ASSERT_EQ(owner->radii.size(), 1u);
+    EXPECT_NEAR(owner->radii[0], 2000, perPoint);
+    EXPECT_NEAR(place->radius(), owner->radii[0], 1e-9);
+    UxClock::advance(1);
+    const auto [northSouth, eastWest] = spanInMeters();
+    EXPECT_GE(northSouth, 3.5 * owner->radii[0] - 1);
+
+    user.mouseDown(controller->dragView()->handleImageView());
+    user.moveMouse(drag, UxPoint{drag->center().x - 50, drag->center().y});
+    user.mouseUp();
+    EXPECT_EQ(owner->radii.back(), 100);
+}
+
+TEST_F(Geofence, LeavingShadesTheWorldOutsideTheCircleAndFeetAreUsedWhereTheLocaleDoes)
+{
+    show(500, 1);
+    auto circle = std::ranges::find_if(
+        controller->mapView()->overlays(), [](auto& overlay) { return as<PnUIProximityCircle>(overlay) != nullptr; });
+    ASSERT_NE(circle, controller->mapView()->overlays().end());
+    EXPECT_FALSE(as<PnUIReverseCircleRenderer>(controller->mapView()->rendererForOverlay(*circle)));
+    EXPECT_LT((*circle)->boundingMapRect().width, 0.01);
+
+    controller->setProximity(2);
+    UxClock::advance(2);
+    circle = std::ranges::find_if(
+        controller->mapView()->overlays(), [](auto& overlay) { return as<PnUIProximityCircle>(overlay) != nullptr; });
+    ASSERT_NE(circle, controller->mapView()->overlays().end());
+    EXPECT_TRUE(as<PnUIReverseCircleRenderer>(controller->mapView()->rendererForOverlay(*circle)));
+    EXPECT_EQ((*circle)->boundingMapRect(), TpMapRectWorld);
+
+    UxLocale::setCurrentLocale(UxLocale::withIdentifier("en_US"));
+    const auto drag = controller->dragView();
+    drag->updateTextWithRadius(100);
+    EXPECT_EQ(drag->text()->stringValue(), "328 FEET");
+    UxLocale::setCurrentLocale(UxLocale::withIdentifier("de_DE"));
+    drag->updateTextWithRadius(150.7);
+    EXPECT_EQ(drag->text()->stringValue(), "150 METERS");
+}
+
+}
+}

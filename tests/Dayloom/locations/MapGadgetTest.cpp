@@ -1,0 +1,121 @@
+#include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
+#include "Dayloom/locations/PnUIMapGadget.h"
+#include "Dayloom/locations/PnUIMapView.h"
+#include "basework/UxRunLoop.h"
+#include "basework/UxUserDefaults.h"
+#include "basework/dates/UxLocale.h"
+#include "pendra/PnStructuredLocation.h"
+#include "support/Surroundings.h"
+#include "support/library/InspectorFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace dayloom {
+namespace {
+
+Ref<PnStructuredLocation> placeAt(const std::string& title, GvLocationCoordinate2D coordinate, double radius = 0)
+{
+    const auto place = PnStructuredLocation::locationWithTitle(title);
+    place->setGeoLocation(coordinate);
+    place->setRadius(radius);
+    return place;
+}
+
+struct MapRow : testing::Test, InspectorFixture {
+    Ref<PnUIMapGadget> gadgetOf(bool end) const
+    {
+        Ref<PnUIMapGadget> found;
+        for (const auto& view : visibleViewsIn(window->contentView())) {
+            if (const auto map = as<PnUIMapView>(view)) {
+                const auto gadget = map->delegate();
+                found = std::dynamic_pointer_cast<PnUIMapGadget>(gadget);
+                if (found && bool(std::dynamic_pointer_cast<PnUIEndLocationMapGadget>(gadget)) == end)
+                    return found;
+            }
+        }
+        return nullptr;
+    }
+
+    Ref<PnEventViewController> show(const Ref<PnEvent>& event)
+    {
+        inspector = showInspector<PnEventViewController>(event, {320, 700});
+        UxRunLoop::runUntilIdle();
+        return inspector;
+    }
+
+    Ref<PnEventViewController> inspector;
+};
+
+TEST_F(MapRow, ShowsThePlaceOrTheEndOfTheJourneyNeverBoth)
+{
+    const auto event = newEvent("Lunch");
+    event->setStructuredLocation(placeAt("Café", {52.2, 0.12}, 50));
+    show(stored(event));
+    const auto map = gadgetOf(false);
+    ASSERT_TRUE(map);
+    EXPECT_FALSE(gadgetOf(true));
+    const auto region = map->mapView()->region();
+    EXPECT_GE(region.span.latitudeDelta, 0.0055 - 1e-9) << "50 m is widened to the smallest span";
+
+    const auto trip = newEvent("Flight");
+    trip->setStructuredLocation(placeAt("Home", {52.2, 0.12}));
+    trip->setEndLocation(placeAt("Rome", {41.9, 12.5}));
+    show(stored(trip));
+    EXPECT_TRUE(gadgetOf(true));
+    EXPECT_FALSE(gadgetOf(false));
+    EXPECT_TRUE(make<PnUIEndLocationMapGadget>(inspector)->interestedChangeKeys()->contains(PnChangedEndDate));
+}
+
+TEST_F(MapRow, AClickOpensThePlaceOrTheWayThereThroughTheUsersTemplate)
+{
+    const auto event = newEvent("Lunch");
+    event->setStructuredLocation(placeAt("Café", {52.2, 0.12}));
+    show(stored(event));
+    const auto map = gadgetOf(false)->mapView();
+    user.click(map);
+    ASSERT_EQ(workspace->openedURLs.size(), 1u);
+    EXPECT_EQ(workspace->openedURLs[0], "geo:52.200000,0.120000");
+    user.click(2, map);
+    EXPECT_EQ(workspace->openedURLs.size(), 2u) << "only the first click of a double click opens";
+
+    UxUserDefaults::standardUserDefaults().setObjectForKey(
+        "https://maps.example.org/dir?from={fromLatitude},{fromLongitude}&to={toLatitude},{toLongitude}&mode={mode}",
+        PnUIMapView::directionsTemplateKey);
+    const auto start = placeAt("Office <&>", {52.1, 0.1});
+    start->setRouteType(ZebRouteType_Walking);
+    map->setStartLocation(TpMapItem{.placemark = {.location = start->geoLocation()}, .name = start->title()});
+    map->setDirectionsAreWalking(true);
+    EXPECT_EQ(map->urlToOpen()->absoluteString(),
+        "https://maps.example.org/dir?from=52.100000,0.100000&to=52.200000,0.120000&mode=walking");
+}
+
+TEST(WeatherTexts, RoundTemperaturesAndNamePlacesAsTheLocaleDoes)
+{
+    UxLocale::setCurrentLocale(UxLocale::withIdentifier("en_GB"));
+    struct Case {
+        double now, high, low;
+        std::optional<std::string> text;
+    };
+    constexpr double none = FyWeatherData::missing;
+    const Case cases[] = {{21.5, none, none, "22°"}, {-0.4, none, none, "0°"}, {-2.5, none, none, "-3°"},
+        {none, 25.4, 12.6, "H:25° L:13°"}, {none, 25.4, none, std::nullopt}};
+    for (const auto& [now, high, low, text] : cases) {
+        FyWeatherData data;
+        data.temperatureBasedOnLocale = now;
+        data.temperatureHighBasedOnLocale = high;
+        data.temperatureLowBasedOnLocale = low;
+        EXPECT_EQ(PnUIMapGadget::weatherStringForWeatherData(data), text) << now;
+    }
+    UxLocale::setCurrentLocale(UxLocale::withIdentifier("zh_CN"));
+    EXPECT_EQ(PnUIMapGadget::localizedStringWithUnitSymbolsUsingTemperatureString("18"), "18°C");
+
+    EXPECT_EQ(PnUIMapGadget::cityAndStateFromPlacemark(
+                  GvPlacemark{.locality = "Paris", .administrativeArea = "Île-de-France"}),
+        "Paris, Île-de-France");
+    EXPECT_EQ(PnUIMapGadget::cityAndStateFromPlacemark(GvPlacemark{.country = "France"}), "France");
+    EXPECT_EQ(PnUIMapGadget::cityAndStateFromPlacemark(GvPlacemark{.subLocality = "Soho"}), "Soho");
+    EXPECT_EQ(PnUIMapGadget::cityAndStateFromPlacemark(GvPlacemark{}), std::nullopt);
+}
+
+}
+}
