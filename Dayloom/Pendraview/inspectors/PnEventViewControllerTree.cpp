@@ -24,6 +24,7 @@
 #include "Dayloom/gadgets/PnUIURLGadget.h"
 #include "Dayloom/locations/PnUILocationGadget.h"
 #include "Dayloom/locations/PnUIMapGadget.h"
+#include "Dayloom/locations/PnUITravelTimeGadget.h"
 #include "Dayloom/locations/PnUITravelTimeSummaryGadget.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmCompositeGadget.h"
@@ -117,7 +118,7 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
     _dateTimeContainer->addSubitemsByClasses<PnUIEndTimeGadget, PnUITimeZoneGadget, PnUIRepeatPickerGadget>();
     _dateTimeContainer->addSubitems(
         {make<PnUICustomRepeatDescriptionGadget>(refTo(this)), make<PnUIEndRepeatGadget>(refTo(this))});
-    _dateTimeContainer->addSubitemsByClasses<PnUIAlarmCompositeGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUITravelTimeGadget, PnUIAlarmCompositeGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUIAvailabilityGadget, PnUIPrivateGadget>();
 
     sections.suggestedTimes =
