@@ -25,14 +25,16 @@ void PnUIJunkGadget::init(const Ref<PnViewController>& viewController)
 
 Ref<UxView> PnUIJunkGadget::_makeJunkView(const PnViewController& controller)
 {
-    auto band = DlmLayerBackedView::viewWithSRGB(255 / 255.0, 242 / 255.0, 198 / 255.0);
+    // Pale yellow in the light, a deep amber in the dark, and the text and link follow the appearance on it.
+    constexpr auto paleYellow = RwColor::fromHex(0xfff2c6);
+    constexpr auto deepAmber = RwColor::fromHex(0x3a3216);
+    auto band = make<DlmLayerBackedView>(UxColor::adaptive(paleYellow, deepAmber), true);
     const auto top = make<PnUIJunkGadgetDividerView>();
     const auto bottom = make<PnUIJunkGadgetDividerView>();
     _reportJunkText = make<DlmHyperlinkTextView>(
         UxFont::systemFontOfSize(controller.settings()->smallLabelFontSize), UxTextAlignment::Natural);
-    // The band stays pale yellow in the dark too, so its text and link keep their light-mode colours.
-    _reportJunkText->setTextColor(UxColor::withWhite(0, 0.85));
-    _reportJunkText->setLinkColor(UxColor::withSRGB(0x24 / 255.0, 0x70 / 255.0, 0xe0 / 255.0));
+    _reportJunkText->setTextColor(UxColor::labelColor());
+    _reportJunkText->setLinkColor(UxColor::linkColor());
 
     const auto notice = localizedString("This invitation is from an unknown contact.", {}, "InlineInspector");
     const auto link = localizedString("Report Junk\u2026", {}, "InlineInspector");

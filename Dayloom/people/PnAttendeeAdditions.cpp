@@ -43,6 +43,8 @@ void checkAndSetAddress(PnAttendee& attendee, const Text& email, const Text& pho
         attendee.setPhoneNumber(isPhoneNumber(*phone) ? Text(stringRemovingTel(*phone)) : std::nullopt);
 }
 
+}
+
 WqPersonName splitName(const std::string& name)
 {
     const auto words = componentsSeparatedBy(name, " ");
@@ -51,8 +53,6 @@ WqPersonName splitName(const std::string& name)
     if (words.size() == 3)
         return {.first = words[0], .middle = words[1], .last = words[2]};
     return {.first = name};
-}
-
 }
 
 Ref<PnAttendee> attendeeFromPerson(const WqPerson& person, const std::optional<std::string>& distributionIdentifier)

@@ -2,6 +2,7 @@
 
 #include "basework/UxPropertyList.h"
 #include "contacts/HjRecentEvent.h"
+#include "contacts/WqPerson.h"
 #include "pendra/PnParticipant.h"
 
 namespace dayloom {
@@ -31,6 +32,10 @@ UxPropertyList dictionaryRepresentation(const PnAttendee& attendee);
 std::optional<HjRecentEvent> dlm_recentEvent(const PnAttendee& attendee);
 /// The group of the shared address book that the invitee stands for, or null.
 Ref<WqGroup> wqGroup(const PnAttendee& attendee);
+
+/// Two words are a first and a last name, three a first, middle and last name; any other count stays whole, as the
+/// first name.
+WqPersonName splitName(const std::string& name);
 
 /// A new card for the participant, which any address book can take; null when there is nothing to put on it.
 Ref<WqPerson> newPersonWithWqbook(const PnParticipant& participant);

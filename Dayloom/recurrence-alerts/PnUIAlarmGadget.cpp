@@ -7,6 +7,7 @@
 #include "Dayloom/recurrence-alerts/PnUIAlarmButton.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmCompositeGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmContainerView.h"
+#include "Dayloom/recurrence-alerts/PnUICustomAlarmViewController.h"
 #include "basework/UxFormat.h"
 #include "paneforge/controls/UxMenu.h"
 #include "paneforge/drawing/UxImage.h"
@@ -186,6 +187,11 @@ void PnUIAlarmGadget::updateMenu()
     const auto last = allDay ? Trigger::OneWeekBefore : Trigger::TwoDaysBefore;
     for (auto code = tagOf(first); code <= tagOf(last); ++code)
         addMenuItemForTrigger(static_cast<Trigger>(code));
+    const auto controller = viewController();
+    if (controller && controller->settings() && controller->settings()->allowsCustomPickers) {
+        _alarmPicker->menu()->addItem(UxMenuItem::separatorItem());
+        addMenuItemForTrigger(Trigger::Custom);
+    }
     _alarmPicker->setMenu(_alarmPicker->menu());
 }
 
@@ -270,8 +276,10 @@ void PnUIAlarmGadget::alarmTriggerSelected(UxMenuItem& sender)
 {
     const auto self = refTo(this);
     const auto trigger = static_cast<Trigger>(sender.tag());
-    if (trigger == Trigger::Custom)
+    if (trigger == Trigger::Custom) {
+        PnUICustomAlarmViewController::popupForAlarmGadget(self);
         return;
+    }
     if (trigger == _currentTrigger)
         return;
     updateAlarmWithTrigger(trigger);

@@ -3,6 +3,8 @@
 #include "basework/UxFormat.h"
 #include "basework/UxSharedSetting.h"
 
+#include <QCoreApplication>
+
 namespace dayloom {
 namespace {
 
@@ -12,6 +14,24 @@ auto& identifierSetting()
     return setting;
 }
 
+auto& bundleURLSetting()
+{
+    static auto& setting = *new UxSharedSetting<std::optional<UxURL>>(std::nullopt);
+    return setting;
+}
+
+}
+
+UxURL UxBundle::mainBundleURL()
+{
+    if (auto url = bundleURLSetting().get())
+        return *url;
+    return UxURL::fileURLWithPath(QCoreApplication::applicationFilePath().toStdString());
+}
+
+void UxBundle::setMainBundleURL(const std::optional<UxURL>& url)
+{
+    bundleURLSetting().set(url);
 }
 
 std::optional<std::string> UxBundle::mainBundleIdentifier()

@@ -140,4 +140,33 @@ std::optional<std::string> removingPercentEncoding(std::string_view text)
     return result;
 }
 
+namespace {
+
+/// A bookmark is this line, then the path.
+constexpr std::string_view bookmarkHeader = "dayloom-bookmark 1\n";
+
+}
+
+std::optional<std::string> UxURL::bookmarkData(std::string* error) const
+{
+    const auto path = isFileURL() ? this->path() : std::string();
+    if (path.empty() || path.front() != '/' || path.find('\0') != path.npos) {
+        if (error)
+            *error = stringWithFormat("%@ names no local file.", absoluteString());
+        return std::nullopt;
+    }
+    return std::string(bookmarkHeader) + path;
+}
+
+std::optional<UxURL> UxURL::URLByResolvingBookmarkData(std::string_view data, std::string* error)
+{
+    const auto path = data.starts_with(bookmarkHeader) ? data.substr(bookmarkHeader.size()) : std::string_view();
+    if (path.empty() || path.front() != '/' || path.find('\0') != path.npos || path.find('\n') != path.npos) {
+        if (error)
+            *error = "The bookmark data is not of a format that can be read.";
+        return std::nullopt;
+    }
+    return fileURLWithPath(path);
+}
+
 }

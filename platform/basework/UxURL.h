@@ -25,6 +25,13 @@ public:
     std::string lastPathComponent() const;
     bool isFileURL() const { return scheme() == "file"; }
 
+    /// Data that finds the file again: our own small versioned format, which holds the absolute path. None for a URL
+    /// that names no local file, with the reason in `error`.
+    std::optional<std::string> bookmarkData(std::string* error = nullptr) const;
+    /// The file URL that bookmark data stands for, whether or not the file still exists. None for data of another
+    /// format or version, with the reason in `error`.
+    static std::optional<UxURL> URLByResolvingBookmarkData(std::string_view data, std::string* error = nullptr);
+
     bool operator==(const UxURL&) const = default;
 
 private:

@@ -7,6 +7,9 @@
 
 namespace dayloom {
 
+/// Posted by `reinviteSharees` with the calendar; "addresses" holds the sharees' addresses, one a line.
+inline constexpr std::string_view PnCalendarReinviteShareesNotification = "PnCalendarReinviteShareesNotification";
+
 class ZebFreeBusyCache;
 
 enum class PnCalendarType { Local = 0, VozDAV = 1, Exchange = 2, Subscription = 3, Birthday = 4 };
@@ -101,6 +104,9 @@ public:
     std::vector<Ref<PnSharee>> sharees() const;
     void addSharee(const Ref<PnSharee>& sharee);
     void removeSharee(const Ref<PnSharee>& sharee);
+    /// Tells the host at once, through `PnCalendarReinviteShareesNotification`, to send these sharees the invitation
+    /// again; nothing is saved.
+    void reinviteSharees(const std::vector<Ref<PnSharee>>& sharees);
 
     std::vector<Ref<PnAlarm>> alarms() const;
     void addAlarms(const std::vector<Ref<PnAlarm>>& alarms);

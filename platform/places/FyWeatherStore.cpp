@@ -1,13 +1,117 @@
 #include "places/FyWeatherStore.h"
 
+#include "basework/UxFormat.h"
 #include "basework/UxQueue.h"
 #include "basework/UxUserDefaults.h"
 #include "basework/dates/UxLocale.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <map>
 
 namespace dayloom {
+namespace {
+
+/// A forecast is small; anything much larger is not one.
+constexpr qint64 largestAnswer = 512 * 1024;
+std::atomic<int> patienceInMilliseconds = 10'000;
+
+struct Condition {
+    int firstCode;
+    int lastCode;
+    const char* words;
+    const char* image;
+};
+
+/// The weather codes of the World Meteorological Organization, as forecast services give them.
+constexpr Condition conditions[] = {
+    {0, 0, "Clear", "weather-clear"},
+    {1, 2, "Partly Cloudy", "weather-partly-cloudy"},
+    {3, 3, "Cloudy", "weather-cloudy"},
+    {45, 48, "Fog", "weather-fog"},
+    {51, 57, "Drizzle", "weather-drizzle"},
+    {61, 67, "Rain", "weather-rain"},
+    {71, 77, "Snow", "weather-snow"},
+    {80, 82, "Rain Showers", "weather-rain"},
+    {85, 86, "Snow Showers", "weather-snow"},
+    {95, 99, "Thunderstorm", "weather-thunderstorm"},
+};
+
+void describe(FyWeatherData& data, std::optional<int> code)
+{
+    if (!code)
+        return;
+    for (const auto& condition : conditions) {
+        if (*code >= condition.firstCode && *code <= condition.lastCode) {
+            data.conditionLocalizedString = localizedString(condition.words);
+            data.imageName = condition.image;
+            return;
+        }
+    }
+}
+
+std::optional<double> numberAt(const QJsonValue& array, qsizetype index)
+{
+    const auto value = array.toArray().at(index);
+    return value.isDouble() ? std::optional(value.toDouble()) : std::nullopt;
+}
+
+std::string twoDigits(int value)
+{
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+/// None for an answer that is not a forecast for the day and hour asked.
+std::optional<FyWeatherData> readForecast(const QByteArray& body, const UxDateComponents& date)
+{
+    QJsonParseError error;
+    const auto document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const auto root = document.object();
+    FyWeatherData data;
+    const auto daily = root["daily"].toObject();
+    if (const auto high = numberAt(daily["temperature_2m_max"], 0), low = numberAt(daily["temperature_2m_min"], 0);
+        high && low && std::abs(*high) < 200 && std::abs(*low) < 200) {
+        data.temperatureHighBasedOnLocale = *high;
+        data.temperatureLowBasedOnLocale = *low;
+    }
+    auto code = numberAt(daily["weather_code"], 0);
+    if (date.hour) {
+        const auto hourly = root["hourly"].toObject();
+        const auto times = hourly["time"].toArray();
+        const auto wanted = QString::fromStdString(std::to_string(date.year.value_or(0)) + '-'
+            + twoDigits(date.month.value_or(0)) + '-' + twoDigits(date.day.value_or(0)) + 'T' + twoDigits(*date.hour));
+        for (qsizetype index = 0; index < times.size(); ++index) {
+            if (!times.at(index).toString().startsWith(wanted))
+                continue;
+            if (const auto now = numberAt(hourly["temperature_2m"], index); now && std::abs(*now) < 200)
+                data.temperatureBasedOnLocale = *now;
+            if (const auto hourCode = numberAt(hourly["weather_code"], index))
+                code = hourCode;
+            break;
+        }
+    }
+    describe(data, code ? std::optional(int(*code)) : std::nullopt);
+    const bool hasTemperature = data.temperatureBasedOnLocale != FyWeatherData::missing
+        || data.temperatureHighBasedOnLocale != FyWeatherData::missing;
+    return hasTemperature || !data.imageName.empty() ? std::optional(data) : std::nullopt;
+}
+
+QNetworkAccessManager& network()
+{
+    static auto& manager = *new QNetworkAccessManager;
+    return manager;
+}
+
+}
 
 bool ZebUsesCelsius(const UxLocale& locale)
 {
@@ -26,22 +130,58 @@ bool ZebLanguageIsSimplifiedChinese(const UxLocale& locale)
     return locale.languageCode() == "zh" && (locale.scriptCode() == "Hans" || locale.scriptCode().empty());
 }
 
+void FyWeatherStore::setTimeout(double seconds)
+{
+    patienceInMilliseconds = std::max(1, int(seconds * 1000));
+}
+
 Ref<FyWeatherStore> FyWeatherStore::sharedWeatherStore()
 {
     static const auto& store = *new auto(make<FyWeatherStore>());
     return store;
 }
 
-void FyWeatherStore::weatherForCoordinate(
-    GvLocationCoordinate2D, const UxDateComponents&, std::function<void(std::optional<FyWeatherData>)> result)
+void FyWeatherStore::weatherForCoordinate(GvLocationCoordinate2D coordinate, const UxDateComponents& date,
+    std::function<void(std::optional<FyWeatherData>)> result)
 {
     const auto service = UxUserDefaults::standardUserDefaults().objectForKey(serviceKey).string();
-    if (!service || service->empty()) {
+    const auto base = service ? QUrl(QString::fromStdString(*service)) : QUrl();
+    if (!base.isValid() || (base.scheme() != "http" && base.scheme() != "https")
+        || !GvLocationCoordinate2DIsValid(coordinate) || !date.year || !date.month || !date.day) {
         UxQueue::global().async([result = std::move(result)] { result(std::nullopt); });
         return;
     }
-    // A service that answers is asked through the forecast client; until one is named the strip shows nothing.
-    UxQueue::global().async([result = std::move(result)] { result(std::nullopt); });
+    const bool celsius = ZebUsesCelsius(UxLocale::currentLocale());
+    UxQueue::main().async([base, coordinate, date, celsius, result = std::move(result)] {
+        QUrl url = base;
+        url.setPath(url.path().chopped(url.path().endsWith('/') ? 1 : 0) + "/v1/forecast");
+        const auto day = QString::fromStdString(
+            std::to_string(*date.year) + '-' + twoDigits(*date.month) + '-' + twoDigits(*date.day));
+        QUrlQuery query;
+        query.addQueryItem("latitude", QString::number(coordinate.latitude, 'f', 4));
+        query.addQueryItem("longitude", QString::number(coordinate.longitude, 'f', 4));
+        query.addQueryItem("hourly", "temperature_2m,weather_code");
+        query.addQueryItem("daily", "temperature_2m_max,temperature_2m_min,weather_code");
+        query.addQueryItem("temperature_unit", celsius ? "celsius" : "fahrenheit");
+        query.addQueryItem("timezone", date.timeZone ? QString::fromStdString(date.timeZone->name()) : "UTC");
+        query.addQueryItem("start_date", day);
+        query.addQueryItem("end_date", day);
+        url.setQuery(query);
+        QNetworkRequest request(url);
+        request.setTransferTimeout(patienceInMilliseconds);
+        auto* reply = network().get(request);
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+            if (received > largestAnswer)
+                reply->abort();
+        });
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, date, result] {
+            reply->deleteLater();
+            const bool isGood = reply->error() == QNetworkReply::NoError
+                && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+            const auto body = isGood ? reply->read(largestAnswer + 1) : QByteArray();
+            result(isGood && body.size() <= largestAnswer ? readForecast(body, date) : std::nullopt);
+        });
+    });
 }
 
 }

@@ -33,11 +33,14 @@ class FyWeatherStore : public UxObject {
 public:
     static Ref<FyWeatherStore> sharedWeatherStore();
 
-    /// Answers once, on any thread: none without a service, or when it has no forecast for then.
+    /// Answers once, on any thread: none without a service, when it has no forecast for then, or when it fails, stalls
+    /// for ten seconds or sends more than half a megabyte.
     void weatherForCoordinate(GvLocationCoordinate2D coordinate, const UxDateComponents& date,
         std::function<void(std::optional<FyWeatherData>)> result);
 
     static constexpr std::string_view serviceKey = "DlmForecastServiceURL";
+    /// How long a silent service is waited for; ten seconds unless set.
+    static void setTimeout(double seconds);
 };
 
 }

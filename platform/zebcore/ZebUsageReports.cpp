@@ -14,4 +14,9 @@ void tq_log_calendar_anticipa_pseudoevent(std::string_view action)
     ZebLog(ZebLogUsage, ZebLogLevel::Tracing, "anticipa pseudoevent: %@", action);
 }
 
+void tq_log_calendar_traveltime(const char* choice)
+{
+    ZebLog(ZebLogUsage, ZebLogLevel::Tracing, "traveltime: %@", std::string_view(choice));
+}
+
 }

@@ -2,6 +2,7 @@
 
 #include "zeblink/ZebAgentConnection.h"
 #include "zeblink/ZebDirectory.h"
+#include "zeblink/ZebTravelEstimates.h"
 
 namespace dayloom {
 
@@ -23,6 +24,13 @@ public:
     /// a directory the error comes at once, on a background queue.
     void expandGroupForVozDAVprincipalWithObjectIDString(
         const std::string& objectID, const std::string& groupIdentifier, GroupReply reply);
+
+    /// How long each kind of journey takes from one place to the other, arriving then, from the route service.
+    void travelTimeFrom(const ZebLocation& from, const ZebLocation& to, UxDate arrivalDate,
+        const std::vector<std::string>& routeTypes, std::function<void(ZebRouteResults)> completion) const
+    {
+        ZebTravelEstimates::estimate(from, to, arrivalDate, routeTypes, std::move(completion));
+    }
 
     using AnswerReply = ZebAgentConnection::Reply;
 

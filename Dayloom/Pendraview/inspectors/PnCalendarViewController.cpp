@@ -1,4 +1,5 @@
 #include "Dayloom/Pendraview/inspectors/PnCalendarViewController.h"
+#include "Dayloom/people/PnUIShareesGadget.h"
 
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnUISummaryGadget.h"
@@ -31,6 +32,7 @@ void PnCalendarViewController::_buildBody()
     sharees->setAccessibilityDescription(localizedString("Attendees section"));
     sharees->setShouldDisplayDividerAboveBlock(weakly(sharees.get(), &PnUIGadgetContainer::shouldDisplay));
     sharees->setShouldDisplayDividerBelowBlock(weakly(sharees.get(), &PnUIGadgetContainer::shouldDisplay));
+    sharees->addSubitem(make<PnUIShareesGadget>(refTo(this)));
     body->addSubitem(sharees);
     const auto publicRow = make<PnUIPublicCalendarGadget>(refTo(this));
     const auto subscriptionRow = make<PnUISubscriptionURLGadget>(refTo(this));

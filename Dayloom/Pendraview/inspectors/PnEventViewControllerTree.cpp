@@ -24,7 +24,11 @@
 #include "Dayloom/gadgets/PnUIURLGadget.h"
 #include "Dayloom/locations/PnUILocationGadget.h"
 #include "Dayloom/locations/PnUIMapGadget.h"
+#include "Dayloom/locations/PnUITravelTimeGadget.h"
+#include "Dayloom/locations/PnUITravelTimeSummaryGadget.h"
+#include "Dayloom/people/PnUIAttendeeCommentGadget.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
+#include "Dayloom/people/PnUICommentGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmCompositeGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmSummaryGadget.h"
 #include "Dayloom/recurrence-alerts/PnUICustomRepeatDescriptionGadget.h"
@@ -107,6 +111,7 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
     _dateTimeContainer = makeSection(*this, Click::Opens, localizedString("Date and time section"));
     _dateTimeContainer->setCanBecomeKey(true);
     _dateTimeContainer->addSubitemsByClasses<PnUIDateTimeSummaryGadget, PnUIRecurrenceSummaryGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUITravelTimeSummaryGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUIAlarmSummaryGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUINewEventSummaryGadget>();
     const auto start = make<PnUIStartTimeGadget>(refTo(this));
@@ -115,7 +120,7 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
     _dateTimeContainer->addSubitemsByClasses<PnUIEndTimeGadget, PnUITimeZoneGadget, PnUIRepeatPickerGadget>();
     _dateTimeContainer->addSubitems(
         {make<PnUICustomRepeatDescriptionGadget>(refTo(this)), make<PnUIEndRepeatGadget>(refTo(this))});
-    _dateTimeContainer->addSubitemsByClasses<PnUIAlarmCompositeGadget>();
+    _dateTimeContainer->addSubitemsByClasses<PnUITravelTimeGadget, PnUIAlarmCompositeGadget>();
     _dateTimeContainer->addSubitemsByClasses<PnUIAvailabilityGadget, PnUIPrivateGadget>();
 
     sections.suggestedTimes =
@@ -157,6 +162,7 @@ void PnEventViewController::_buildBody(Sections& sections)
     _buildDateAndPeopleSections(sections);
     _buildNoteSections(sections);
     sections.inviteeComments = makeSection(*this, Click::Opens, localizedString("Attendee Comments section"));
+    sections.inviteeComments->addSubitemsByClasses<PnUIAttendeeCommentGadget>();
     sections.map = makeSection(*this, Click::Opens);
     sections.map->addSubitemsByClasses<PnUIMapGadget, PnUIEndLocationMapGadget>();
 
@@ -173,6 +179,10 @@ void PnEventViewController::_buildFooter(Sections& sections)
 {
     sections.comments = makeSection(*this, Click::Opens, localizedString("Comments section"));
     sections.comments->addSubitemsByClasses<PnUIStatusGadget>();
+    const auto comment = make<PnUICommentGadget>(refTo(this));
+    comment->setGadgetScrollsOutsideMainScrollArea(true);
+    sections.comments->addSubitem(comment);
+    sections.commentRow = comment;
 
     sections.buttons = makeSection(*this, Click::Opens, localizedString("Button section"));
     _sendRevertGadget = make<PnUISendRevertGadget>(refTo(this));

@@ -1,9 +1,16 @@
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
+#include "Dayloom/PnUIPopUpButton.h"
+#include "Dayloom/PopupWindowControl/YwPopupWindowController.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmCompositeGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmGadget.h"
+#include "Dayloom/recurrence-alerts/PnUICustomAlarmView.h"
+#include "Dayloom/recurrence-alerts/PnUICustomAlarmViewController.h"
 #include "SampleData.h"
 #include "Scene.h"
+#include "basework/UxQueue.h"
+#include "paneforge/controls/UxMenu.h"
+#include "paneforge/controls/UxPopUpButton.h"
 #include "pendra/PnAlarm.h"
 #include "pendra/PnCalendar.h"
 #include "pendra/PnEvent.h"
@@ -80,6 +87,67 @@ const Scene alerts("alerts", [](Stage& stage) {
     stage.showRows(rows, inspectorWidth);
     if (const auto rowsOfPlus = alertRowsOf(*std::data(views)[3]); rowsOfPlus && !rowsOfPlus->alarmGadgets().empty())
         rowsOfPlus->alarmGadgets().front()->showAddAlarmView();
+});
+
+/// An editor on the first alert row of an event of its own, in an inspector that the scene keeps.
+Ref<PnUICustomAlarmView> editorFor(Stage& stage, const Ref<PnEvent>& event)
+{
+    const auto inspector = expandedInspector(stage, event);
+    const auto rows = alertRowsOf(*inspector);
+    auto editor = make<PnUICustomAlarmView>(rows->alarmGadgets().front());
+    editor->setTranslatesAutoresizingMaskIntoConstraints(false);
+    return editor;
+}
+
+Ref<PnEvent> newEvent(Stage& stage, const std::string& title, bool allDay, std::vector<Ref<PnAlarm>> alarms)
+{
+    const auto event = PnEvent::eventWithEventStore(stage.store());
+    event->setCalendar(stage.store()->acquireDefaultCalendarForNewEvents());
+    event->setTitle(title);
+    const auto start = UxDate::now() + 86400;
+    event->setStartDate(start);
+    event->setEndDate(start + 3600);
+    event->setAllDay(allDay);
+    for (const auto& alarm : alarms)
+        event->addAlarm(alarm);
+    return event;
+}
+
+const Scene customAlert("custom-alert", [](Stage& stage) {
+    const auto sound = alarmBefore(10 * minutes);
+    sound->setSoundName("bell");
+    const auto mail = alarmBefore(2 * 60 * minutes);
+    mail->setEmailAddress("sam@example.org");
+    const auto file = alarmBefore(30 * minutes);
+    file->setBookmark(UxURL::fileURLWithPath("/home/sam/Documents/Agenda.txt").bookmarkData());
+    const auto dated = PnAlarm::alarmWithAbsoluteDate(UxDate::now() + 3 * 86400);
+    stage.showRows({
+        {"Message", editorFor(stage, newEvent(stage, "Review", false, {alarmBefore(15 * minutes)}))},
+        {"With sound", editorFor(stage, newEvent(stage, "Review", false, {sound}))},
+        {"Email", editorFor(stage, newEvent(stage, "Review", false, {mail}))},
+        {"Missing file", editorFor(stage, newEvent(stage, "Review", false, {file}))},
+        {"All-day", editorFor(stage, newEvent(stage, "Holiday", true, {PnAlarm::alarmWithRelativeOffset(-140400)}))},
+        {"On a date", editorFor(stage, newEvent(stage, "Review", false, {dated}))},
+    });
+});
+
+const Scene alertSounds("alert-sounds", [](Stage& stage) {
+    const auto sound = alarmBefore(10 * minutes);
+    sound->setSoundName("bell");
+    const auto inspector = expandedInspector(stage, newEvent(stage, "Dentist", false, {sound}));
+    stage.show(inspector->view(), {inspectorWidth, 420});
+    stage.window()->layoutIfNeeded();
+    const auto row = alertRowsOf(*inspector)->alarmGadgets().front();
+    const auto controller = stage.keep(make<PnUICustomAlarmViewController>(row));
+    controller->popup()->prepareToPopupOnView(row->control(), row->control()->superview());
+    // Opened at once rather than with its animation, which a picture would catch halfway, with its sound menu open.
+    const auto parent = controller->popup()->attach();
+    controller->popup()->openWithAnimation(false);
+    parent->addChildWindow(controller->popup()->window());
+    UxQueue::main().async([controller] {
+        UxQueue::main().async([controller] { controller->alarmView()->auxButton()->performClick(); });
+        UxApplication::runModalForWindow(controller->popup()->window());
+    });
 });
 
 }

@@ -1,4 +1,5 @@
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
+#include "Dayloom/Pendraview/inspectors/PnCalendarViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/PnUIEditingField.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
@@ -11,6 +12,8 @@
 #include "pendra/PnCalendar.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnParticipant.h"
+#include "pendra/PnSharee.h"
+#include "zebcore/ZebAutoComment.h"
 
 #include <algorithm>
 
@@ -94,6 +97,62 @@ const Scene inviteesMenu("invitees-menu", [](Stage& stage) {
     }
     UxRunLoop::runUntilIdle();
     menu->popUpBelow({0, 0, 10, 10}, *field);
+});
+
+const Scene inviteeComments("invitee-comments", [](Stage& stage) {
+    const auto event = sampleEvent(*stage.store(), "Design review");
+    for (const auto& attendee : event->attendees()) {
+        const auto name = attendee->nameUsingAddressAsBackup();
+        if (name == "Jonas Weber")
+            attendee->setComment(ZebAutoCommentWithText("Tentatively accepted") + "I may be ten minutes late.");
+        else if (name == "Lena Park")
+            attendee->setProposedStartDate(*event->startDate() + 24 * 3600);
+    }
+    const auto organizer = showEveryState(stage);
+    organizer->setObject(event);
+    const auto invitation = sampleEvent(*stage.store(), "Roadmap workshop");
+    invitation->setResponseComment(ZebAutoCommentWithText("Sent from my phone") + "Happy to join.");
+    organizer->setObject(invitation);
+    organizer->setObject(event);
+});
+
+Ref<PnSharee> sharee(const std::string& name, const std::string& address, PnShareeStatus status,
+    PnShareeAccessLevel access = PnShareeAccessLevel::ViewAndEdit)
+{
+    const auto sharee = PnSharee::shareeWithNameEmailAddress(name, address);
+    sharee->setShareeStatus(status);
+    sharee->setShareeAccessLevel(access);
+    return sharee;
+}
+
+void showCalendar(Stage& stage, const Ref<PnCalendar>& calendar)
+{
+    const auto settings = settingsWithMargins();
+    settings->canResizeWindow = true;
+    const auto inspector = stage.keep(make<PnCalendarViewController>(settings));
+    inspector->setObject(calendar);
+    stage.show(inspector->view(), {300, 0});
+}
+
+const Scene sharees("sharees", [](Stage& stage) {
+    const auto home = sampleCalendar(*stage.store(), "Home");
+    using enum PnShareeStatus;
+    for (const auto& added :
+        {sharee("Mira Okafor", "mira@example.org", Declined), sharee("Quinn Ford", "quinn@nowhere.example", Malformed),
+            sharee("Lena Park", "lena@example.org", Accepted, PnShareeAccessLevel::ViewOnly)})
+        home->addSharee(added);
+    showCalendar(stage, home);
+});
+
+const Scene shareesToMe("sharees-to-me", [](Stage& stage) {
+    const auto work = sampleCalendar(*stage.store(), "Work");
+    const auto shared = PnCalendar::calendarForEntityType(PnEntityType::Event, work->source());
+    shared->setTitle("Product launch");
+    shared->setSharedOwner("Mira Okafor", "mailto:mira@example.org");
+    shared->addSharee(
+        sharee("Robin Ash", "robin@example.org", PnShareeStatus::Accepted, PnShareeAccessLevel::ViewOnly));
+    shared->addSharee(sharee("Jonas Weber", "jonas@example.org", PnShareeStatus::Accepted));
+    showCalendar(stage, shared);
 });
 
 }

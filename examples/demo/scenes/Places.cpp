@@ -1,3 +1,5 @@
+#include "Dayloom/locations/DlmLocationSuggestionResultView.h"
+#include "Dayloom/locations/PnUILocationTableCellView.h"
 #include "Dayloom/locations/PnUIRadialMapController.h"
 #include "Scene.h"
 #include "basework/UxRunLoop.h"
@@ -60,6 +62,25 @@ Ref<UxView> map(Stage& stage, GvLocationCoordinate2D center, double metres, bool
     return view;
 }
 
+Ref<DlmLocationSuggestionResult> suggestion(DlmLocationSuggestionType type, std::string title,
+    std::optional<std::vector<std::string>> lines, std::int64_t proximity = 0)
+{
+    const auto result = make<DlmLocationSuggestionResult>();
+    result->setType(type);
+    result->setDisplayString(std::move(title));
+    result->setAddressStrings(std::move(lines));
+    result->setProximity(proximity);
+    result->setDrawDivider(type == DlmLocationSuggestionType::CurrentLocation && !result->addressStrings());
+    return result;
+}
+
+Ref<UxView> sized(Ref<UxView> row)
+{
+    row->setTranslatesAutoresizingMaskIntoConstraints(false);
+    row->addConstraints(UxLayoutConstraint::constraintsWithVisualFormat("H:[row(==320)]", {}, {}, {{"row", row}}));
+    return row;
+}
+
 void settle()
 {
     UxRunLoop::runUntil([] { return false; }, 1.5);
@@ -67,6 +88,40 @@ void settle()
 }
 
 }
+
+const Scene locationSuggestions("location-suggestions", [](Stage& stage) {
+    using enum DlmLocationSuggestionType;
+    const auto room = [](const std::string& name, std::optional<ZebFreeBusyType> status) {
+        const auto row = make<PnUILocationTableCellView>(
+            make<KqAutocompleteResult>(name, KqAutocompleteResultValue{"room@example.org", KqAddressType::Email}));
+        if (status) {
+            row->setFreeBusyStatus(*status);
+            row->updateFreeBusyStatusIcon();
+        }
+        return sized(row);
+    };
+    stage.showRows(
+        {{"Current location",
+             sized(make<DlmLocationSuggestionResultView>(suggestion(CurrentLocation, "", std::nullopt)))},
+            {"Home",
+                sized(make<DlmLocationSuggestionResultView>(
+                    suggestion(Home, "Home", std::vector<std::string>{"12 Mill Lane", "Cambridge CB2 1RX"})))},
+            {"Work",
+                sized(make<DlmLocationSuggestionResultView>(
+                    suggestion(Work, "Work", std::vector<std::string>{"1 Granary Square", "London N1C 4AA"})))},
+            {"Car",
+                sized(make<DlmLocationSuggestionResultView>(suggestion(
+                    Car, "Getting in Car", std::vector<std::string>{"When connecting to any paired car"}, 3)))},
+            {"",
+                sized(make<DlmLocationSuggestionResultView>(suggestion(Car, "Getting out of Car",
+                    std::vector<std::string>{"When disconnecting from any paired car"}, 4)))},
+            {"Place",
+                sized(make<PnUILocationTableCellView>(
+                    suggestion(Pin, "The Green Fig", std::vector<std::string>{"12 Mill Lane", "Cambridge"})))},
+            {"Room, waiting", room("Studio 2", std::nullopt)}, {"Room, free", room("Boardroom", ZebFreeBusyType::Free)},
+            {"Room, busy", room("Library", ZebFreeBusyType::Busy)}},
+        340);
+});
 
 const Scene geofenceScene("geofence", [](Stage& stage) {
     stage.showRows({{"Arriving, 300 m", geofence(stage, 300, 1)}, {"Leaving, 2 km", geofence(stage, 2000, 2)},

@@ -65,11 +65,14 @@ public:
         return item.get() == other && view == item->view() && submenu == item->submenu();
     }
 
-    UxAttributedString title(const UxColor& color = {}) const
+    /// In the ink, unless the item has a colour of its own and is not highlighted.
+    UxAttributedString title(const UxColor& color = {}, bool isHighlighted = false) const
     {
+        const auto& own = item->attributedTitle();
+        const auto attributes = own ? own->attributesAtIndex(0) : UxTextAttributes{};
         return UxAttributedString(item->title(),
-            {.font = titleFont,
-                .foregroundColor = color,
+            {.font = attributes.font.value_or(titleFont),
+                .foregroundColor = attributes.foregroundColor && !isHighlighted ? attributes.foregroundColor : color,
                 .paragraphStyle = UxParagraphStyle{.lineBreakMode = UxLineBreakMode::TruncatingMiddle}});
     }
 
@@ -109,7 +112,7 @@ public:
                 *image, context.alignedToPixels(place), image->isTemplate() ? std::optional(ink) : std::nullopt);
             takeLeading(rect, imageGap);
         }
-        drawCenteredLine(context, title(ink), rect);
+        drawCenteredLine(context, title(ink, isHighlighted), rect);
     }
 
     const Ref<UxMenuItem> item;

@@ -34,6 +34,13 @@ void UxMenuItem::setTitle(std::string title)
     _set(_title, std::move(title));
 }
 
+void UxMenuItem::setAttributedTitle(std::optional<UxAttributedString> title)
+{
+    if (title)
+        _set(_title, title->string());
+    _set(_attributedTitle, std::move(title));
+}
+
 void UxMenuItem::setImage(Ref<UxImage> image)
 {
     _set(_image, std::move(image));

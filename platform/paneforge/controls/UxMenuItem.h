@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basework/UxObject.h"
+#include "paneforge/text/UxAttributedString.h"
 #include "paneforge/views/UxEvent.h"
 
 #include <any>
@@ -25,6 +26,9 @@ public:
 
     const std::string& title() const { return _title; }
     void setTitle(std::string title);
+    /// The title with a font or a colour of its own; none unless it was set. Setting it sets the title's text too.
+    const std::optional<UxAttributedString>& attributedTitle() const { return _attributedTitle; }
+    void setAttributedTitle(std::optional<UxAttributedString> title);
     const Ref<UxImage>& image() const { return _image; }
     void setImage(Ref<UxImage> image);
     int indentationLevel() const { return _indentationLevel; }
@@ -80,6 +84,7 @@ private:
 
     Weak<UxMenu> _menu;
     std::string _title;
+    std::optional<UxAttributedString> _attributedTitle;
     Ref<UxImage> _image;
     Ref<UxMenu> _submenu;
     Ref<UxView> _view;

@@ -144,6 +144,11 @@ void UxTextView::setLinkColor(const UxColor& color)
     setNeedsDisplay();
 }
 
+std::optional<UxColor> UxTextView::linkColor() const
+{
+    return _state->linkColor;
+}
+
 void UxTextView::setWraps(bool wraps)
 {
     if (std::exchange(_state->wraps, wraps) != wraps)

@@ -89,6 +89,8 @@ public:
     void setTextColor(const UxColor& color);
     /// Replaces the colour of every link.
     void setLinkColor(const UxColor& color);
+    /// None while links keep their own colours.
+    std::optional<UxColor> linkColor() const;
     /// When false, lines run on whatever their paragraph style says.
     void setWraps(bool wraps);
 

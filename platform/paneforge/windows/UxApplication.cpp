@@ -96,6 +96,11 @@ Ref<UxWindow> UxApplication::mainWindow()
     return key ? refTo(&key->privateData().root()) : nullptr;
 }
 
+bool UxApplication::isAccessibilityEnhancedUserInterface()
+{
+    return QAccessible::isActive();
+}
+
 bool UxApplication::isRightToLeft()
 {
     return QGuiApplication::isRightToLeft();

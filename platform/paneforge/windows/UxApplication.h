@@ -37,6 +37,9 @@ public:
     static Ref<UxWindow> mainWindow();
 
     static bool isRightToLeft();
+    /// Whether assistive technology such as a screen reader follows the application, which then keeps to plain
+    /// controls.
+    static bool isAccessibilityEnhancedUserInterface();
     static void setRightToLeft(bool isRightToLeft);
     /// Replaces the desktop's palette with one of the toolkit's own.
     static void usePalette(UxPalette palette);

@@ -18,6 +18,10 @@ std::optional<std::vector<UxURL>> runDialog(const UxOpenPanel& panel)
     dialog.setFileMode(panel.allowsMultipleSelection() ? QFileDialog::ExistingFiles
             : panel.canChooseDirectories()             ? QFileDialog::Directory
                                                        : QFileDialog::ExistingFile);
+    if (!panel.prompt().empty())
+        dialog.setLabelText(QFileDialog::Accept, QString::fromStdString(panel.prompt()));
+    if (const auto& folder = panel.directoryURL(); folder && folder->isFileURL())
+        dialog.setDirectory(QString::fromStdString(folder->path()));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     std::vector<UxURL> chosen;

@@ -24,8 +24,15 @@ public:
     void setAllowsMultipleSelection(bool allows) { _allowsMultipleSelection = allows; }
     bool canChooseDirectories() const { return _canChooseDirectories; }
     void setCanChooseDirectories(bool can) { _canChooseDirectories = can; }
+    /// The panel's title.
     const std::string& message() const { return _message; }
     void setMessage(std::string message) { _message = std::move(message); }
+    /// The title of the button that opens; the desktop's own when empty.
+    const std::string& prompt() const { return _prompt; }
+    void setPrompt(std::string prompt) { _prompt = std::move(prompt); }
+    /// The folder that the panel starts in; none for the desktop's choice.
+    const std::optional<UxURL>& directoryURL() const { return _directoryURL; }
+    void setDirectoryURL(std::optional<UxURL> url) { _directoryURL = std::move(url); }
 
     /// Waits for the user. Answers OK only when at least one file was chosen.
     UxOpenPanelResponse runModal();
@@ -36,6 +43,8 @@ private:
     bool _allowsMultipleSelection = false;
     bool _canChooseDirectories = false;
     std::string _message;
+    std::string _prompt;
+    std::optional<UxURL> _directoryURL;
     std::vector<UxURL> _URLs;
 };
 

@@ -20,9 +20,11 @@
 #include "paneforge/drawing/UxImage.h"
 #include "paneforge/text/UxTextField.h"
 #include "paneforge/views/LxLayer.h"
+#include "paneforge/windows/UxApplication.h"
 #include "support/library/InspectorFixture.h"
 #include "support/ui/Menus.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 
 namespace dayloom {
@@ -188,6 +190,28 @@ TEST_F(ChoiceRows, TheConferenceRowNamesTheCallAndGivesWayToTheJunkNotice)
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->window()->frame().width, notice->superview()->frame().width)
         << "the band is as wide as the inspector";
+
+    // The band is pale in the light and deep in the dark, and its words stay readable on it in both.
+    const auto luminance = [](RwColor color) {
+        const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
+    };
+    const auto contrast = [&](const UxColor& text, RwColor ground) {
+        auto ink = text.rwColor();
+        for (auto* channel : {&ink.red, &ink.green, &ink.blue}) {
+            const auto under = channel == &ink.red ? ground.red : channel == &ink.green ? ground.green : ground.blue;
+            *channel = *channel * ink.alpha + under * (1 - ink.alpha);
+        }
+        const auto [lighter, darker] = std::minmax(luminance(ink), luminance(ground));
+        return (darker + 0.05) / (lighter + 0.05);
+    };
+    UxApplication::usePalette(UxPalette::Dark);
+    const auto ground = notice->superview()->layer()->backgroundColor().rwColor();
+    EXPECT_LT(luminance(ground), 0.05);
+    EXPECT_GE(contrast(notice->defaultAttributes().foregroundColor.value_or(UxColor()), ground), 4.5);
+    EXPECT_GE(contrast(notice->linkColor().value_or(UxColor()), ground), 4.5);
+    UxApplication::usePalette(UxPalette::Light);
+    EXPECT_GT(luminance(notice->superview()->layer()->backgroundColor().rwColor()), 0.8);
 
     // Only the link's words act: a click on the sentence does nothing.
     user.click(notice, UxPoint{15, 5});

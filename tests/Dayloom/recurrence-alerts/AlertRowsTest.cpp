@@ -92,7 +92,7 @@ TEST_F(AlertRows, AnEventWithoutAlarmsShowsOneEmptyRowWithoutPlus)
     EXPECT_FALSE(rows()[0]->addButtonAvailible());
     EXPECT_THAT(titlesOf(rows()[0]->alarmPicker()->menu()),
         ElementsAre("None", "At time of event", "5 minutes before", "10 minutes before", "15 minutes before",
-            "30 minutes before", "1 hour before", "2 hours before", "1 day before", "2 days before"));
+            "30 minutes before", "1 hour before", "2 hours before", "1 day before", "2 days before", "-", "Custom..."));
     EXPECT_TRUE(rows()[0]->alarmPicker()->menu()->itemWithTag(2)->isHidden());
 }
 
@@ -180,9 +180,17 @@ TEST_F(AlertRows, AnAlarmThatNoItemNamesShowsItsOwnDescription)
     inspector->saveCompleteChange();
     EXPECT_THAT(shownTitles(), ElementsAre("Email (1 day before at 11:45 PM)", "1 day before (9 AM)"));
     EXPECT_THAT(titlesOf(rows()[1]->alarmPicker()->menu()),
-        ElementsAre("None", "On day of event (9 AM)", "1 day before (9 AM)", "2 days before (9 AM)", "1 week before"));
+        ElementsAre("None", "On day of event (9 AM)", "1 day before (9 AM)", "2 days before (9 AM)", "1 week before",
+            "-", "Custom..."));
     choose(user, rows()[1]->alarmPicker(), "1 week before");
     EXPECT_EQ(event->alarms()[0]->relativeOffset(), -572400);
+}
+
+TEST_F(AlertRows, CustomIsOfferedOnlyWhereTheSettingsAllowIt)
+{
+    settings->allowsCustomPickers = false;
+    showExpanded(eventWithAlarms({}));
+    EXPECT_EQ(rows()[0]->alarmPicker()->menu()->itemWithTag(17), nullptr);
 }
 
 TEST_F(AlertRows, TitlesFollowTravelTimeAndShortenPastTheirWidth)

@@ -1,0 +1,199 @@
+#include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
+#include "Dayloom/PnUIPopUpButton.h"
+#include "Dayloom/locations/PnUITravelTimeCustomViewController.h"
+#include "Dayloom/locations/PnUITravelTimeGadget.h"
+#include "basework/UxRunLoop.h"
+#include "basework/UxUserDefaults.h"
+#include "paneforge/controls/UxMenu.h"
+#include "paneforge/controls/UxMenuItem.h"
+#include "paneforge/text/UxTextField.h"
+#include "pendra/PnStructuredLocation.h"
+#include "support/Surroundings.h"
+#include "support/TestDates.h"
+#include "support/library/InspectorFixture.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gmock/gmock.h>
+
+namespace dayloom {
+namespace {
+
+/// A route service on loopback that answers every route with the same duration, unless told to stay silent.
+class RouteServer {
+public:
+    RouteServer()
+    {
+        _server.listen(QHostAddress::LocalHost);
+        QObject::connect(&_server, &QTcpServer::newConnection, [this] {
+            auto* socket = _server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                const auto request = socket->readAll();
+                requests.push_back(request.left(request.indexOf("\r\n")).toStdString());
+                const auto body = QByteArray::fromStdString(
+                    R"({"code":"Ok","routes":[{"duration":)" + std::to_string(duration) + "}]}");
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
+                    + "\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+        });
+        UxUserDefaults::standardUserDefaults().setObjectForKey(
+            "http://127.0.0.1:" + std::to_string(_server.serverPort()), ZebTravelEstimates::serviceKey);
+    }
+
+    double duration = 45;
+    std::vector<std::string> requests;
+
+private:
+    QTcpServer _server;
+};
+
+Ref<PnStructuredLocation> placeAt(const std::string& title, GvLocationCoordinate2D coordinate)
+{
+    const auto place = PnStructuredLocation::locationWithTitle(title);
+    place->setGeoLocation(GvLocation{.coordinate = coordinate, .horizontalAccuracy = 10});
+    return place;
+}
+
+struct TravelTime : testing::Test, InspectorFixture {
+    Ref<PnUITravelTimeGadget> show(const Ref<PnEvent>& event)
+    {
+        settings->allowsCustomPickers = true;
+        if (!inspector)
+            inspector = showInspector<PnEventViewController>(event, {320, 700});
+        else
+            inspector->setObject(event);
+        inspector->selectInspectorDateTime();
+        UxRunLoop::runUntilIdle();
+        gadget = make<PnUITravelTimeGadget>(inspector);
+        gadget->setObject(event);
+        gadget->updateWithChanges(nullptr);
+        return gadget;
+    }
+
+    Ref<PnEvent> placedEvent(const std::string& title, std::string_view start = "2026-06-10 12:00")
+    {
+        const auto event = newEvent(title, start);
+        event->setStructuredLocation(placeAt(title + " place", {52.2, 0.12}));
+        return stored(event);
+    }
+
+    std::vector<std::string> titles() const
+    {
+        std::vector<std::string> titles;
+        for (const auto& item : gadget->popUpButton()->menu()->items())
+            titles.push_back(item->view() ? "[spinner]" : item->title());
+        return titles;
+    }
+
+    Ref<UxMenuItem> itemWithTitle(const std::string& title) const
+    {
+        for (const auto& item : gadget->popUpButton()->menu()->items()) {
+            if (item->title() == title)
+                return item;
+        }
+        return nullptr;
+    }
+
+    Ref<PnEventViewController> inspector;
+    Ref<PnUITravelTimeGadget> gadget;
+};
+
+TEST_F(TravelTime, StoredTimesMapToTheirItemsAndChoosingWritesThem)
+{
+    const auto event = placedEvent("Lunch");
+    struct Case {
+        double seconds;
+        bool hasStart;
+        long tag;
+    };
+    const Case cases[] = {{930, false, 15}, {960, false, -1}, {3659, false, 60}, {3660, false, -1}, {30, false, 0},
+        {30, true, -1}, {0, true, -1}};
+    for (const auto& [seconds, hasStart, tag] : cases) {
+        event->setTravelTime(seconds);
+        event->setTravelStartLocation(hasStart ? placeAt("Home", {52.1, 0.1}) : nullptr);
+        show(event);
+        EXPECT_EQ(gadget->selectedDuration(), tag) << seconds;
+    }
+    EXPECT_THAT(titles(),
+        testing::ElementsAre("None", "1 minute", "5 minutes", "15 minutes", "30 minutes", "1 hour", "1.5 hours",
+            "2 hours", "", "Custom\u2026"));
+
+    // The custom value's own item changes nothing, not even the start's way of travel.
+    event->setTravelTime(20 * 60);
+    const auto walked = placeAt("Home", {52.1, 0.1});
+    walked->setRouteType(ZebRouteType_Walking);
+    event->setTravelStartLocation(walked);
+    show(event);
+    auto& own = *gadget->popUpButton()->menu()->items().at(1);
+    own.action()(own);
+    EXPECT_EQ(event->travelStartLocation()->routeType(), ZebRouteType_Walking);
+    EXPECT_EQ(event->travelTime(), 1200);
+
+    auto& hour = *itemWithTitle("1 hour");
+    hour.action()(hour);
+    EXPECT_EQ(event->travelTime(), 3600);
+    auto& none = *itemWithTitle("None");
+    none.action()(none);
+    EXPECT_EQ(event->travelTime(), 0);
+    EXPECT_FALSE(event->travelStartLocation());
+}
+
+TEST_F(TravelTime, EstimatesFromThePreviousPlaceAreOfferedAndAShortOneWritesAMinute)
+{
+    RouteServer server;
+    const auto before = newEvent("Coffee", "2026-06-10 10:00");
+    before->setStructuredLocation(placeAt("Café", {52.21, 0.13}));
+    stored(before);
+    const auto event = placedEvent("Lunch");
+    show(event);
+    gadget->popUpButtonClicked();
+    EXPECT_THAT(titles(), testing::Contains("[spinner]"));
+    EXPECT_EQ(gadget->startLocation()->title, "Café");
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return std::ranges::count(titles(), "1 minute from Café") == 2; }, 10));
+    EXPECT_THAT(titles(), testing::Not(testing::Contains("[spinner]")));
+    EXPECT_EQ(server.requests.size(), 2u) << "no transit without a transit profile";
+
+    const auto driving = std::ranges::find_if(gadget->popUpButton()->menu()->items(),
+        [](auto& item) { return item->tag() == PnUITravelTimeGadget::Driving; });
+    ASSERT_NE(driving, gadget->popUpButton()->menu()->items().end());
+    (*driving)->action()(**driving);
+    EXPECT_EQ(event->travelTime(), 60) << "a 45-second route is written as the minute its item says";
+    EXPECT_EQ(event->travelStartLocation()->routeType(), ZebRouteType_Driving);
+    EXPECT_EQ(event->travelStartLocation()->title(), "Café");
+}
+
+TEST_F(TravelTime, AnAnswerForAnEventNoLongerShownIsDropped)
+{
+    RouteServer server;
+    const auto before = newEvent("Coffee", "2026-06-10 10:00");
+    before->setStructuredLocation(placeAt("Café", {52.21, 0.13}));
+    stored(before);
+    const auto first = placedEvent("Lunch");
+    show(first);
+    gadget->popUpButtonClicked();
+    const auto other = placedEvent("Dinner", "2026-06-10 19:00");
+    inspector->setObject(other);
+    gadget->setObject(other);
+    gadget->updateWithChanges(nullptr);
+    UxRunLoop::runUntil([&] { return server.requests.size() == 2; }, 10);
+    UxRunLoop::runUntil([] { return false; }, 0.3);
+    EXPECT_THAT(titles(), testing::Not(testing::Contains("1 minute from Café")));
+}
+
+TEST_F(TravelTime, TheCustomWindowRefusesLessThanNoTime)
+{
+    const auto event = placedEvent("Lunch");
+    event->setTravelTime(7200);
+    const auto window = make<PnUITravelTimeCustomViewController>(event);
+    window->customDuration()->setStringValue("-30");
+    window->okClicked();
+    EXPECT_EQ(workspace->beeps, 1);
+    EXPECT_EQ(event->travelTime(), 7200);
+    window->customDuration()->setStringValue("45");
+    window->okClicked();
+    EXPECT_EQ(event->travelTime(), 2700);
+}
+
+}
+}

@@ -1,0 +1,179 @@
+#include "Dayloom/DlmLabel.h"
+#include "Dayloom/Pendraview/inspectors/PnCalendarViewController.h"
+#include "Dayloom/people/DlmCalendarSharee.h"
+#include "Dayloom/people/PnShareeAdditions.h"
+#include "Dayloom/people/PnUIShareesGadget.h"
+#include "InviteesFixture.h"
+#include "basework/UxNotificationCenter.h"
+#include "contacts/WqPerson.h"
+#include "paneforge/controls/UxMenu.h"
+#include "paneforge/windows/UxPasteboard.h"
+#include "pendra/PnSharee.h"
+
+#include <gmock/gmock.h>
+
+namespace dayloom {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+struct ShareesRow : testing::Test, InspectorFixture {
+    Ref<PnUIShareesGadget> show(const Ref<PnCalendar>& shown)
+    {
+        inspector = showInspector<PnCalendarViewController>(shown);
+        Ref<PnUIShareesGadget> row;
+        for (const auto& item : inspector->bodyContainer()->subItems()) {
+            for (const auto& inner : item->subItems()) {
+                if (auto found = as<PnUIShareesGadget>(inner))
+                    row = found;
+            }
+        }
+        return row;
+    }
+
+    Ref<PnCalendar> sharedCalendar(std::vector<std::pair<std::string, PnShareeAccessLevel>> people)
+    {
+        const auto shared = storedCalendar("Team");
+        for (const auto& [name, level] : people) {
+            const auto sharee = PnSharee::shareeWithNameEmailAddress(name, lowercased(name) + "@example.org");
+            sharee->setShareeAccessLevel(level);
+            shared->addSharee(sharee);
+        }
+        return stored(shared);
+    }
+
+    std::vector<std::string> shareeAddresses(const Ref<PnCalendar>& shown) const
+    {
+        std::vector<std::string> addresses;
+        for (const auto& sharee : shown->sharees())
+            addresses.push_back(sharee->emailAddress().value_or(sharee->phoneNumber().value_or("")));
+        return addresses;
+    }
+
+    Ref<PnCalendarViewController> inspector;
+};
+
+TEST_F(ShareesRow, TheOwnerAddsPeopleOnceEachAndNeverThemselves)
+{
+    const auto shown = sharedCalendar({{"Ann", PnShareeAccessLevel::ViewOnly}});
+    const auto row = show(shown);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->titleField()->stringValue(), "Shared With:");
+    EXPECT_TRUE(row->isEditable());
+    EXPECT_TRUE(row->addShareeForEditingString("bob@example.org"));
+    EXPECT_FALSE(row->addShareeForEditingString("ANN@example.org"));
+    EXPECT_FALSE(row->addShareeForEditingString("Jon Smth"));
+
+    shown->setSharedOwner("Me", "mailto:me@example.org");
+    EXPECT_FALSE(row->addShareeForEditingString("me@example.org"));
+    account->setCapabilities(account->capabilities() & ~PnSourceCapability::PhoneNumbers);
+    EXPECT_FALSE(row->addShareeForEditingString("+1 202 555 0143"));
+    account->setCapabilities(account->capabilities() | PnSourceCapability::PhoneNumbers);
+    EXPECT_TRUE(row->addShareeForEditingString("+1 202 555 0143"));
+    EXPECT_THAT(shareeAddresses(shown), UnorderedElementsAre("ann@example.org", "bob@example.org", "+12025550143"));
+}
+
+TEST_F(ShareesRow, AccessCanBeChangedFromTheMenuOnlyWhileTheRowCanBeEdited)
+{
+    const auto shown = sharedCalendar({{"Ann", PnShareeAccessLevel::ViewOnly}});
+    auto row = show(shown);
+    const auto ann = shown->sharees().front();
+    auto menu = row->tokenFieldMenuForRepresentedObject(*row->shareesField(), ann);
+    ASSERT_EQ(menu->numberOfItems(), 6u);
+    EXPECT_EQ(menu->itemAtIndex(0)->title(), "ann@example.org");
+    EXPECT_TRUE(menu->itemAtIndex(2)->isOn()) << "View Only";
+    EXPECT_EQ(menu->itemAtIndex(5)->title(), "Invite Again");
+
+    menu->performActionForItem(menu->itemAtIndex(3));
+    EXPECT_EQ(ann->shareeAccessLevel(), PnShareeAccessLevel::ViewAndEdit);
+    EXPECT_TRUE(menu->itemAtIndex(3)->isOn());
+    EXPECT_FALSE(menu->itemAtIndex(2)->isOn());
+
+    std::vector<std::string> reinvited;
+    const auto observer = UxNotificationCenter::defaultCenter().addObserver(PnCalendarReinviteShareesNotification,
+        nullptr, [&](const UxNotification& notice) { reinvited.push_back(notice.userInfo.at("addresses")); });
+    menu->performActionForItem(menu->itemAtIndex(5));
+    EXPECT_THAT(reinvited, ElementsAre("mailto:ann@example.org"));
+
+    // A read-only inspector grants nobody anything.
+    settings->isReadOnly = true;
+    row = show(shown);
+    EXPECT_FALSE(row->tokenFieldHasMenuForRepresentedObject(*row->shareesField(), ann));
+    menu = row->tokenFieldMenuForRepresentedObject(*row->shareesField(), ann);
+    EXPECT_EQ(menu->numberOfItems(), 1u);
+}
+
+TEST_F(ShareesRow, ACalendarSharedToTheUserOnlyShowsItsSharees)
+{
+    const auto shown = sharedCalendar({{"Ann", PnShareeAccessLevel::ViewAndEdit}});
+    shown->setSharedOwner("Olivia", "mailto:olivia@example.org");
+    const auto row = show(stored(shown));
+    EXPECT_EQ(row->titleField()->stringValue(), "Shared By Olivia");
+    EXPECT_FALSE(row->isEditable());
+    EXPECT_TRUE(row->editingField()->superview()->isHidden());
+    EXPECT_FALSE(row->tokenFieldHasMenuForRepresentedObject(*row->shareesField(), shown->sharees().front()));
+}
+
+TEST_F(ShareesRow, PastedAddressesAndCopiedTokensRoundTrip)
+{
+    const auto shown = sharedCalendar({});
+    const auto row = show(shown);
+    for (const auto* text : {"ann@x.org, \"Ray, Bob\" <bob@x.org>", "cid@x.org\ndee@x.org"}) {
+        const auto pasteboard = make<UxPasteboard>();
+        pasteboard->setString(text);
+        EXPECT_TRUE(row->updateShareesFromPasteboard(*pasteboard)) << text;
+    }
+    EXPECT_THAT(shareeAddresses(shown), UnorderedElementsAre("ann@x.org", "bob@x.org", "cid@x.org", "dee@x.org"));
+
+    const auto copied = make<UxPasteboard>();
+    const auto two = std::vector<Ref<PnSharee>>{shown->sharees()[0], shown->sharees()[1]};
+    ASSERT_TRUE(
+        row->tokenFieldWriteRepresentedObjectsToPasteboard(*row->shareesField(), {two.begin(), two.end()}, *copied));
+    EXPECT_EQ(WqPerson::peopleFromVCardData(copied->dataForType(UxVCardPboardType).value_or("")).size(), 2u);
+    EXPECT_EQ(componentsSeparatedBy(copied->string().value_or(""), "\n").size(), 2u);
+}
+
+TEST(ShareeHelpers, MakeShareesOnlyFromWhatNamesAnAddress)
+{
+    EXPECT_EQ(
+        shareeFromDictionary(UxPropertyList::Dictionary{{"URL", "tel:+12025550143"}})->phoneNumber(), "+12025550143");
+    EXPECT_FALSE(shareeFromDictionary(UxPropertyList::Dictionary{{"name", "Ann"}}));
+    EXPECT_EQ(
+        shareeFromDictionary(UxPropertyList::Dictionary{{"URL", "mailto:ann@x.org"}})->emailAddress(), "ann@x.org");
+
+    const auto nameless = WqPerson::peopleFromVCardData("BEGIN:VCARD\nEMAIL:ann@x.org\nEND:VCARD\n");
+    ASSERT_EQ(nameless.size(), 1u);
+    EXPECT_FALSE(shareeFromPerson(*nameless[0]));
+    const auto mailURI = WqPerson::peopleFromVCardData("BEGIN:VCARD\nFN:Ann\nEMAIL:ann@x.org\nEND:VCARD\n");
+    EXPECT_EQ(shareeFromPerson(*mailURI[0])->emailAddress(), "ann@x.org");
+    EXPECT_EQ(displayString(*PnSharee::shareeWithNameEmailAddress("Ann", "ann@x.org")), "Ann <ann@x.org>");
+    EXPECT_EQ(newPersonWithWqbook(*PnSharee::shareeWithNameEmailAddress("A B C D", {}))->name().first, "A B C D");
+}
+
+TEST(CalendarSharee, SortsThoseWithoutADescriptionLastAndComparesByAddressAndAccess)
+{
+    const auto ann = DlmCalendarSharee::shareeWithCUAddress("urn:x", "ann");
+    const auto bob = DlmCalendarSharee::shareeWithCUAddress("urn:y", "Bob");
+    const auto nobody = DlmCalendarSharee::shareeWithCUAddress("urn:z", std::nullopt);
+    const auto nobodyElse = DlmCalendarSharee::shareeWithCUAddress("urn:w", std::nullopt);
+    EXPECT_EQ(ann->compare(*bob), std::weak_ordering::less);
+    EXPECT_EQ(nobody->compare(*ann), std::weak_ordering::greater);
+    EXPECT_EQ(ann->compare(*nobody), std::weak_ordering::less);
+    EXPECT_EQ(nobody->compare(*nobodyElse), std::weak_ordering::equivalent);
+    std::vector<Ref<DlmCalendarSharee>> all{nobody, bob, nobodyElse, ann, nobody, bob};
+    std::ranges::sort(all, [](const auto& a, const auto& b) { return a->compare(*b) < 0; });
+    EXPECT_EQ(all.front(), ann);
+
+    const auto owner = DlmCalendarSharee::ownerWithEmailAddress("me@x.org");
+    const auto copy = owner->copy();
+    EXPECT_TRUE(copy->isEqual(*owner));
+    EXPECT_FALSE(copy->isOwner());
+    copy->setShareeWritePrivileges(false);
+    EXPECT_FALSE(copy->isEqual(*owner));
+    EXPECT_EQ(owner->emailString(), "me@x.org");
+    EXPECT_EQ(owner->imageName(), "Status_Accepted");
+}
+
+}
+}
