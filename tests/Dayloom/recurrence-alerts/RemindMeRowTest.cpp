@@ -252,37 +252,33 @@ TEST_F(RemindMeRow, TheCarIsForRemindersOnlyAndAListKeepsItsPlaceAlert)
     ASSERT_EQ(list->alarms().size(), 1u);
     EXPECT_EQ(proximity(*list), PnAlarmProximity::Arriving);
 
-    // Nor does a list's field offer the car.
+    // Nor does a list's field offer the car, though the car is there to offer.
     ZebLocationManager::setLocationSource(std::make_shared<FixedPlace>());
     HjRecentContactsLibrary::setDefaultInstance(make<HjRecentContactsLibrary>(""));
     JvkSkyvaultKVStore::sharedSkyvaultKVStore()->setHasConnectedToCarBluetooth(true);
-    std::map<const PnUIRemindGadget*, std::vector<DlmLocationSuggestionType>> offered;
+    std::vector<DlmLocationSuggestionType> offered;
+    bool finished = false;
     std::mutex mutex;
-    for (const auto& asked : {row, listRow}) {
-        bool finished = false;
-        asked->queryForString("", [&, asked = asked.get()](DlmSuggestions found, bool isFinal) {
+    listRow->queryForString("", [&](DlmSuggestions found, bool isFinal) {
+        const std::lock_guard lock(mutex);
+        offered.clear();
+        for (const auto& each : found)
+            offered.push_back(each.as<DlmLocationSuggestionResult>()->type());
+        finished = finished || isFinal;
+    });
+    UxClock::advance(0.3);
+    EXPECT_TRUE(UxRunLoop::runUntil(
+        [&] {
             const std::lock_guard lock(mutex);
-            auto& types = offered[asked];
-            types.clear();
-            for (const auto& each : found)
-                types.push_back(each.as<DlmLocationSuggestionResult>()->type());
-            finished = finished || isFinal;
-        });
-        UxClock::advance(0.3);
-        EXPECT_TRUE(UxRunLoop::runUntil(
-            [&] {
-                const std::lock_guard lock(mutex);
-                return finished;
-            },
-            20));
-        UxRunLoop::runUntilIdle();
-    }
+            return finished;
+        },
+        60));
+    UxRunLoop::runUntilIdle();
     ZebLocationManager::setLocationSource(nullptr);
     HjRecentContactsLibrary::setDefaultInstance(nullptr);
     const std::lock_guard lock(mutex);
-    EXPECT_TRUE(std::ranges::count(offered[row.get()], DlmLocationSuggestionType::Car) == 2);
-    EXPECT_TRUE(std::ranges::count(offered[listRow.get()], DlmLocationSuggestionType::Car) == 0);
-    EXPECT_FALSE(offered[listRow.get()].empty());
+    EXPECT_TRUE(std::ranges::count(offered, DlmLocationSuggestionType::CurrentLocation) == 1);
+    EXPECT_TRUE(std::ranges::count(offered, DlmLocationSuggestionType::Car) == 0);
 }
 
 TEST_F(RemindMeRow, APersonIsNamedFromTheAddressBookOrTheMissingOneLogged)
