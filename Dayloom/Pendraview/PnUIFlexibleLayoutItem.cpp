@@ -1,5 +1,7 @@
 #include "Dayloom/Pendraview/PnUIFlexibleLayoutItem.h"
 
+#include "Dayloom/Pendraview/PnUIGadgetContainer.h"
+
 namespace dayloom {
 namespace {
 
@@ -22,7 +24,14 @@ void PnUIFlexibleLayoutItem::init(const Ref<PnViewController>& viewController)
 
 bool PnUIFlexibleLayoutItem::shouldDisplay() const
 {
-    return shouldDisplayBlock ? shouldDisplayBlock(item()) : item() != nullptr;
+    return _shouldDisplayBlock ? _shouldDisplayBlock(item()) : item() != nullptr;
+}
+
+void PnUIFlexibleLayoutItem::setShouldDisplayBlock(Condition condition)
+{
+    _shouldDisplayBlock = std::move(condition);
+    if (const auto container = enclosingGadgetContainer())
+        container->updateGadgetVisibility();
 }
 
 }

@@ -16,10 +16,13 @@ public:
     bool isExpanded() const override { return _isExpanded; }
     void setExpanded(bool expanded) override { _isExpanded = expanded; }
 
-    /// Without one, the item displays while there is an event or a reminder.
-    std::function<bool(const Ref<PnCalendarItem>& item)> shouldDisplayBlock;
+    using Condition = std::function<bool(const Ref<PnCalendarItem>& item)>;
+    const Condition& shouldDisplayBlock() const { return _shouldDisplayBlock; }
+    /// Without one, the item displays while there is an event or a reminder. Its container asks again at once.
+    void setShouldDisplayBlock(Condition condition);
 
 private:
+    Condition _shouldDisplayBlock;
     Ref<UxView> _view;
     bool _isExpanded = false;
 };

@@ -97,6 +97,10 @@ TEST_F(InspectorLayout, FlexibleItemTakesTheHeightThatTheBodyHasToSpare)
     EXPECT_GT(flexible.height, 200);
     EXPECT_EQ(body.height, scroll.height);
     EXPECT_EQ(inspector->viewContainer()->frame().height, 500);
+
+    inspector->flexible->setShouldDisplayBlock([](const auto&) { return false; });
+    EXPECT_THAT(
+        inspector->bodyContainer()->currentlyDisplayedItems(), testing::Not(testing::Contains(inspector->flexible)));
 }
 
 TEST_F(InspectorLayout, ResizableInspectorGrowsUpToTheScreenAndThenScrolls)
@@ -323,7 +327,7 @@ TEST_F(ContainerSpacing, LastRowOfTheInspectorTakesTheLastBottomSpacing)
     EXPECT_EQ(gaps().bottom, 3);
 
     inspector->footerLine->alwaysShown = false;
-    inspector->flexible->shouldDisplayBlock = [](const auto&) { return false; };
+    inspector->flexible->setShouldDisplayBlock([](const auto&) { return false; });
     settle();
     EXPECT_EQ(inspector->lastVisibleGadget(), lower);
     EXPECT_EQ(gaps().bottom, 13);
