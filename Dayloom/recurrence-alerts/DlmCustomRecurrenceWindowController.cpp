@@ -12,6 +12,7 @@
 #include "paneforge/views/UxTabView.h"
 #include "pendra/PnCalendarItem.h"
 #include "pendra/PnRecurrenceRule.h"
+#include "pendra/PnReminder.h"
 #include "zebcore/ZebDateLocalization.h"
 
 #include <algorithm>
@@ -156,7 +157,11 @@ void DlmCustomRecurrenceWindowController::_flagUnshownRule(const Ref<PnCalendarI
 {
     _unshownRule = nullptr;
     const auto rules = item ? item->recurrenceRules() : std::vector<Ref<PnRecurrenceRule>>();
-    const auto start = item ? item->startDate() : std::nullopt;
+    // A reminder's rule counts from its due date while it has no start.
+    const auto reminder = as<PnReminder>(item);
+    auto start = item ? item->startDate() : std::nullopt;
+    if (!start && reminder)
+        start = reminder->dueDate();
     if (rules.empty() || !start || !_layout) {
         if (_layout)
             _resizeContentBy(_layout->setNotice(std::nullopt), true);

@@ -206,6 +206,13 @@ TEST_F(CustomRecurrenceWindow, ARuleItCannotShowIsNamedAndKeptUntilItIsChanged)
 
     controller->updateWithCalendarItem(repeating({.frequency = Daily}));
     EXPECT_TRUE(controller->unshownRuleNotice()->isHidden());
+
+    // A reminder's rule counts from its due date.
+    const auto reminder = storedReminder("Water the plants");
+    reminder->setDueDate(dateAt("2026-06-10 18:00"));
+    reminder->setSingleRecurrenceRule(event->singleRecurrenceRule());
+    controller->updateWithCalendarItem(reminder);
+    EXPECT_FALSE(controller->unshownRuleNotice()->isHidden());
 }
 
 TEST_F(CustomRecurrenceWindow, HangsWithinTheScrollViewAboveARowNearItsBottom)
