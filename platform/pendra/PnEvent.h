@@ -152,6 +152,8 @@ public:
 
     /// The comment and the proposed time are those of `selfAttendee`; without one, setting them does nothing.
     std::optional<std::string> responseComment() const;
+    /// The comment without the part that calendar software wrote itself; none when nothing else is left.
+    std::optional<std::string> responseCommentForDisplay() const;
     void setResponseComment(const std::optional<std::string>& comment);
     std::optional<UxDate> proposedStartDate() const;
     void setProposedStartDate(std::optional<UxDate> date);

@@ -1,6 +1,7 @@
 #include "basework/UxString.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnParticipant.h"
+#include "zebcore/ZebAutoComment.h"
 
 namespace dayloom {
 
@@ -28,6 +29,13 @@ bool PnEvent::organizerIsRepresentedByAttendee(const Ref<PnAttendee>& attendee) 
     const auto attendeeURL = attendee->URL();
     return organizerURL && attendeeURL
         && lowercased(organizerURL->absoluteString()) == lowercased(attendeeURL->absoluteString());
+}
+
+std::optional<std::string> PnEvent::responseCommentForDisplay() const
+{
+    const auto comment = responseComment();
+    auto shown = comment ? ZebStringWithAutoCommentRemoved(*comment) : std::string();
+    return shown.empty() ? std::nullopt : std::optional(std::move(shown));
 }
 
 }

@@ -26,7 +26,9 @@
 #include "Dayloom/locations/PnUIMapGadget.h"
 #include "Dayloom/locations/PnUITravelTimeGadget.h"
 #include "Dayloom/locations/PnUITravelTimeSummaryGadget.h"
+#include "Dayloom/people/PnUIAttendeeCommentGadget.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
+#include "Dayloom/people/PnUICommentGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmCompositeGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmSummaryGadget.h"
 #include "Dayloom/recurrence-alerts/PnUICustomRepeatDescriptionGadget.h"
@@ -160,6 +162,7 @@ void PnEventViewController::_buildBody(Sections& sections)
     _buildDateAndPeopleSections(sections);
     _buildNoteSections(sections);
     sections.inviteeComments = makeSection(*this, Click::Opens, localizedString("Attendee Comments section"));
+    sections.inviteeComments->addSubitemsByClasses<PnUIAttendeeCommentGadget>();
     sections.map = makeSection(*this, Click::Opens);
     sections.map->addSubitemsByClasses<PnUIMapGadget, PnUIEndLocationMapGadget>();
 
@@ -176,6 +179,10 @@ void PnEventViewController::_buildFooter(Sections& sections)
 {
     sections.comments = makeSection(*this, Click::Opens, localizedString("Comments section"));
     sections.comments->addSubitemsByClasses<PnUIStatusGadget>();
+    const auto comment = make<PnUICommentGadget>(refTo(this));
+    comment->setGadgetScrollsOutsideMainScrollArea(true);
+    sections.comments->addSubitem(comment);
+    sections.commentRow = comment;
 
     sections.buttons = makeSection(*this, Click::Opens, localizedString("Button section"));
     _sendRevertGadget = make<PnUISendRevertGadget>(refTo(this));

@@ -13,6 +13,7 @@
 #include "pendra/PnEvent.h"
 #include "pendra/PnParticipant.h"
 #include "pendra/PnSharee.h"
+#include "zebcore/ZebAutoComment.h"
 
 #include <algorithm>
 
@@ -96,6 +97,23 @@ const Scene inviteesMenu("invitees-menu", [](Stage& stage) {
     }
     UxRunLoop::runUntilIdle();
     menu->popUpBelow({0, 0, 10, 10}, *field);
+});
+
+const Scene inviteeComments("invitee-comments", [](Stage& stage) {
+    const auto event = sampleEvent(*stage.store(), "Design review");
+    for (const auto& attendee : event->attendees()) {
+        const auto name = attendee->nameUsingAddressAsBackup();
+        if (name == "Jonas Weber")
+            attendee->setComment(ZebAutoCommentWithText("Tentatively accepted") + "I may be ten minutes late.");
+        else if (name == "Lena Park")
+            attendee->setProposedStartDate(*event->startDate() + 24 * 3600);
+    }
+    const auto organizer = showEveryState(stage);
+    organizer->setObject(event);
+    const auto invitation = sampleEvent(*stage.store(), "Roadmap workshop");
+    invitation->setResponseComment(ZebAutoCommentWithText("Sent from my phone") + "Happy to join.");
+    organizer->setObject(invitation);
+    organizer->setObject(event);
 });
 
 Ref<PnSharee> sharee(const std::string& name, const std::string& address, PnShareeStatus status,
