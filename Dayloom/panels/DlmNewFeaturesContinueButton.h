@@ -1,11 +1,9 @@
 #pragma once
 
+#include "Dayloom/panels/DlmLibraryBundle.h"
 #include "paneforge/controls/UxButton.h"
 
 namespace dayloom {
-
-/// The library's own resources are kept under this bundle identifier.
-inline constexpr std::string_view DlmLibraryBundleIdentifier = "com.vorlent.dayloom";
 
 /// The default button of the what's-new page. Its colour follows the control tint until it is clicked.
 class DlmNewFeaturesContinueButton : public UxButton {

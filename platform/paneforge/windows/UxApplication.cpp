@@ -61,6 +61,12 @@ void ApplicationState::setKeyWindow(const Ref<UxWindow>& window)
         window->becomeKeyWindow();
 }
 
+ApplicationState::ModalRun* ApplicationState::modalRunWithIdentifier(std::uint64_t identifier)
+{
+    const auto run = std::ranges::find(modalRuns, identifier, &ModalRun::identifier);
+    return run == modalRuns.end() ? nullptr : &*run;
+}
+
 bool ApplicationState::isBlocked(UxWindow& window) const
 {
     auto ancestor = refTo(&window);
@@ -155,18 +161,23 @@ bool UxApplication::sendAction(std::string_view action, UxObject* sender)
 
 UxModalResponse UxApplication::runModalForWindow(const Ref<UxWindow>& window)
 {
-    auto& runs = ApplicationState::shared().modalRuns;
+    auto& state = ApplicationState::shared();
+    auto& runs = state.modalRuns;
     const auto previousKeyWindow = keyWindow();
-    const auto level = runs.size();
-    runs.push_back({window});
+    const auto identifier = ++state.lastModalRunIdentifier;
+    runs.push_back({window, std::nullopt, identifier});
     window->makeKeyAndOrderFront();
     UxQueue::main().async(weakly(window.get(), [window = window.get()] {
         UxNotificationCenter::defaultCenter().post(UxApplicationDidBeginModalRunNotification, window);
     }));
-    UxRunLoop::runUntil([&] { return runs[level].response || !runs[level].window->isVisible(); });
+    // A modal session may begin above this run, or end below it, before it unwinds.
+    UxRunLoop::runUntil([&] {
+        const auto* run = state.modalRunWithIdentifier(identifier);
+        return run->response || !run->window->isVisible();
+    });
 
-    const auto response = runs[level].response;
-    runs.pop_back();
+    const auto response = state.modalRunWithIdentifier(identifier)->response;
+    std::erase_if(runs, [&](const auto& run) { return run.identifier == identifier; });
     if (previousKeyWindow && previousKeyWindow->isVisible())
         previousKeyWindow->makeKeyWindow();
     return response ? UxModalResponse(*response) : UxModalResponse::Abort;

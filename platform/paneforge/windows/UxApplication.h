@@ -17,7 +17,13 @@ inline constexpr std::string_view UxApplicationDidBeginModalRunNotification =
 inline constexpr std::string_view UxControlTintDidChangeNotification = "UxControlTintDidChangeNotification";
 
 /// A host may end a modal run with a number of its own.
-enum class UxModalResponse : long { Stop = -1000, Abort = -1001 };
+enum class UxModalResponse : long { Stop = -1000, Abort = -1001, Continue = -1002 };
+
+/// Names a modal session; zero for none.
+struct UxModalSession {
+    std::uint64_t identifier = 0;
+    explicit operator bool() const { return identifier != 0; }
+};
 
 enum class UxPalette { Light, Dark };
 
@@ -53,6 +59,13 @@ public:
     /// Ends the innermost run, once control has returned to it.
     static void stopModal(UxModalResponse response = UxModalResponse::Stop);
     static void abortModal() { stopModal(UxModalResponse::Abort); }
+    /// Shows the window and keeps input from all others but its children, as a modal run does, but returns at once;
+    /// the caller gives the run its turns. Sessions and blocking runs may begin and end in any order.
+    static UxModalSession beginModalSessionForWindow(const Ref<UxWindow>& window);
+    /// One turn of the event loop; `Continue` until the session is stopped or its window leaves the screen. It may run
+    /// what ends the session.
+    static UxModalResponse runModalSession(UxModalSession session);
+    static void endModalSession(UxModalSession session);
     static Ref<UxWindow> modalWindow();
 
     /// Whether a screen reader is listening.

@@ -73,7 +73,13 @@ struct ApplicationState {
     struct ModalRun {
         Ref<UxWindow> window;
         std::optional<long> response;
+        /// Tells runs apart, since sessions begin and end in any order around the blocking runs.
+        std::uint64_t identifier = 0;
     };
+
+    /// The run with the identifier; null when it has ended.
+    ModalRun* modalRunWithIdentifier(std::uint64_t identifier);
+    std::uint64_t lastModalRunIdentifier = 0;
 
     static ApplicationState& shared();
     /// Moves key status; either window's notice may move it on again.
