@@ -125,7 +125,17 @@ void PnUIAlarmGadget::init(const Ref<PnUIAlarmCompositeGadget>& composite)
 void PnUIAlarmGadget::updateWithAlarm(const Ref<PnAlarm>& alarm)
 {
     _alarm = alarm;
+    const auto menuBefore = _alarmPicker->menu();
     updateMenu();
+    // A row that shows the same alarm again, as the same item, is left as it is.
+    const auto selected = _alarmPicker->selectedItem();
+    ShownKey key{alarm.get(), alarm ? alarm->relativeOffset() : 0, alarm ? alarm->absoluteDate() : std::nullopt,
+        alarm ? static_cast<int>(alarm->type()) : -1, alarm && alarm->isDefaultAlarm(),
+        alarm && alarm->notRelativeToTravelTime(), isEditable()};
+    if (_alarmPicker->menu() == menuBefore && _shownKey == key && selected
+        && static_cast<Trigger>(selected->tag()) == _currentTrigger)
+        return;
+    _shownKey = key;
     _alarmPicker->setEnabled(isEditable());
     const auto other = _alarmPicker->menu()->itemWithTag(tagOf(Trigger::Other));
     other->setHidden(true);
@@ -152,8 +162,8 @@ void PnUIAlarmGadget::updateWithAlarm(const Ref<PnAlarm>& alarm)
         _alarmPicker->selectItemWithTag(tagOf(trigger));
     else
         showOther();
-    const auto selected = _alarmPicker->selectedItem();
-    _currentTrigger = selected ? static_cast<Trigger>(selected->tag()) : Trigger::None;
+    const auto chosen = _alarmPicker->selectedItem();
+    _currentTrigger = chosen ? static_cast<Trigger>(chosen->tag()) : Trigger::None;
 }
 
 void PnUIAlarmGadget::updateMenu()

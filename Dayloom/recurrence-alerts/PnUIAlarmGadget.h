@@ -75,6 +75,19 @@ private:
         bool operator==(const MenuKey&) const = default;
     };
 
+    /// What the selection is made from.
+    struct ShownKey {
+        const PnAlarm* alarm = nullptr;
+        UxTimeInterval offset = 0;
+        std::optional<UxDate> absoluteDate;
+        int type = -1;
+        bool isDefault = false;
+        bool isDetachable = false;
+        bool isEditable = false;
+
+        bool operator==(const ShownKey&) const = default;
+    };
+
     bool _setAddButtonHidden(bool hidden);
     bool _hasTravelTime() const;
 
@@ -88,6 +101,7 @@ private:
     std::vector<Ref<UxLayoutConstraint>> _alarmConstraints;
     bool _constrainedWithButtonHidden = true;
     std::optional<MenuKey> _menuKey;
+    std::optional<ShownKey> _shownKey;
 };
 
 }
