@@ -204,16 +204,6 @@ bool DlmCustomRecurrenceWindowController::_runAndAttach()
     return runAndAttach() == UxModalResponse::Stop;
 }
 
-void DlmCustomRecurrenceWindowController::_openWithAnimation(bool animate)
-{
-    openWithAnimation(animate);
-}
-
-void DlmCustomRecurrenceWindowController::_resetFrameFromViews()
-{
-    resetFrameFromViews();
-}
-
 UxRect DlmCustomRecurrenceWindowController::_frameForDeltaHeight(double deltaHeight)
 {
     return frameForDeltaHeight(deltaHeight);

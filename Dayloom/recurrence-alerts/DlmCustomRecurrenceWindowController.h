@@ -121,8 +121,6 @@ private:
     void _fitPanelToWeeklyPane();
     void _resizeContentBy(double delta, bool isContentResized);
     bool _runAndAttach();
-    void _openWithAnimation(bool animate);
-    void _resetFrameFromViews();
     UxRect _frameForDeltaHeight(double deltaHeight);
     /// Whether no other cell of the matrix is on.
     static bool _cellIsLastSelectedInMatrix(const UxButtonCell& cell, const DlmSpeakwellFriendlyMatrix& matrix);

@@ -307,8 +307,13 @@ bool PnUICustomAlarmView::isAddingEmailAlarmValid()
             localizedString("You must add your own card and email address in Rolodeck to be able to use mail alerts."),
         .buttonTitles = {localizedString("Open Rolodeck"), localizedString("Cancel")},
     };
-    if (alert.runModal() == 0)
-        UxWorkspace::sharedWorkspace()->openURL(*UxURL::withString("wqbook://"));
+    if (alert.runModal() == 0) {
+        // Without a host that handles the contacts' scheme, the book's own folder opens.
+        const auto book = WqDivivuvOdor::sharedWqbook();
+        const auto url = UxWorkspace::hasHandlerForScheme("wqbook") || !book ? *UxURL::withString("wqbook://")
+                                                                             : UxURL::fileURLWithPath(book->folder());
+        UxWorkspace::sharedWorkspace()->openURL(url);
+    }
     return false;
 }
 

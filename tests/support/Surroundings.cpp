@@ -59,12 +59,16 @@ std::filesystem::path scratchFolder()
 }
 
 CapturedLog::CapturedLog()
-    : redirection(ZebLogRedirect([this](const ZebLogEntry& entry) { entries.push_back(entry); }))
+    : redirection(ZebLogRedirect([this](const ZebLogEntry& entry) {
+        const std::lock_guard lock(mutex);
+        entries.push_back(entry);
+    }))
 {
 }
 
 bool CapturedLog::contains(std::string_view text) const
 {
+    const std::lock_guard lock(mutex);
     return std::ranges::any_of(
         entries, [&](const auto& entry) { return entry.message.find(text) != std::string::npos; });
 }

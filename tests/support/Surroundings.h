@@ -4,6 +4,7 @@
 #include "zebcore/ZebLog.h"
 
 #include <filesystem>
+#include <mutex>
 #include <vector>
 
 namespace dayloom {
@@ -17,9 +18,12 @@ std::filesystem::path scratchFolder();
 /// Collects what is logged while it lives. Without one, a logged layout conflict fails the test.
 struct CapturedLog {
     CapturedLog();
+    /// Safe while other threads log.
     bool contains(std::string_view text) const;
 
     std::vector<ZebLogEntry> entries;
+    /// Any thread may log; the entries are added one at a time.
+    mutable std::mutex mutex;
     UxHandle redirection;
 };
 

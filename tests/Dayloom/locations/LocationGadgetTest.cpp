@@ -3,6 +3,7 @@
 #include "Dayloom/locations/DlmLocationSuggestionManager.h"
 #include "Dayloom/locations/PnUILocationGadget.h"
 #include "Dayloom/locations/PnUILocationTableCellView.h"
+#include "Dayloom/people/InviteesFixture.h"
 #include "basework/UxClock.h"
 #include "basework/UxRunLoop.h"
 #include "contacts/HjRecentContactsLibrary.h"
@@ -23,22 +24,6 @@ namespace dayloom {
 namespace {
 
 using testing::ElementsAre;
-
-/// Keeps free/busy requests until the test answers them.
-class HeldServer : public ZebFreeBusyServer {
-public:
-    void requestFreeBusy(const std::vector<std::string>& addresses, ZebDateRange range,
-        std::function<void(std::map<std::string, ZebFreeBusySpans>)> reply) override
-    {
-        requests.push_back({addresses, range, std::move(reply)});
-    }
-    struct Request {
-        std::vector<std::string> addresses;
-        ZebDateRange range;
-        std::function<void(std::map<std::string, ZebFreeBusySpans>)> reply;
-    };
-    std::vector<Request> requests;
-};
 
 struct FixedSource : GvLocationSource {
     void requestLocation(Completion completion) override

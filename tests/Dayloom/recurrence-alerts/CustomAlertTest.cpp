@@ -290,7 +290,14 @@ TEST_F(CustomAlert, MailAlertsNeedTheUsersOwnCardWithAnAddress)
     editor->chooseAlarmType(*editor->alarmTypeButton()->selectedItem());
     ASSERT_EQ(alerts.shown.size(), 1u);
     EXPECT_THAT(alerts.shown[0].buttonTitles, ElementsAre("Open Rolodeck", "Cancel"));
-    EXPECT_THAT(workspace->openedURLs, ElementsAre("wqbook://"));
+    EXPECT_THAT(workspace->openedURLs,
+        ElementsAre(UxURL::fileURLWithPath(WqDivivuvOdor::sharedWqbook()->folder()).absoluteString()));
+    UxWorkspace::setHandlerForScheme("wqbook", [](const UxURL&) { return true; });
+    editor->chooseAlarmType(*editor->alarmTypeButton()->menu()->itemWithTag(3));
+    editor->alarmTypeButton()->selectItemWithTag(3);
+    editor->chooseAlarmType(*editor->alarmTypeButton()->selectedItem());
+    UxWorkspace::setHandlerForScheme("wqbook", nullptr);
+    EXPECT_EQ(workspace->openedURLs.back(), "wqbook://");
     EXPECT_EQ(selectedTitle(editor->alarmTypeButton()), "Message");
 
     const auto book = make<WqDivivuvOdor>((scratchFolder() / "book").string());
@@ -302,7 +309,7 @@ TEST_F(CustomAlert, MailAlertsNeedTheUsersOwnCardWithAnAddress)
     editor->chooseAlarmType(*editor->alarmTypeButton()->menu()->itemWithTag(3));
     editor->alarmTypeButton()->selectItemWithTag(3);
     editor->chooseAlarmType(*editor->alarmTypeButton()->selectedItem());
-    EXPECT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown.size(), 2u);
     EXPECT_THAT(titlesOf(editor->auxButton()->menu()), ElementsAre("me@home.org (home)", "me@work.org (work)"));
     EXPECT_EQ(editor->alarm()->emailAddress(), "me@work.org");
     WqDivivuvOdor::setSharedWqbook(nullptr);
