@@ -64,36 +64,9 @@ std::string addressKey(const PnIdentity& identity)
 
 }
 
-bool PnUIAttendeesControlContainer::accessibilityIsIgnored() const
+std::string PnUIAttendeesControlContainer::accessibilityDescription() const
 {
-    const auto gadget = this->gadget();
-    const auto section = gadget ? gadget->enclosingGadgetContainer() : nullptr;
-    return !(section && section->isExpansionAllowed() && !section->isExpanded());
-}
-
-UxAccessibilityValue PnUIAttendeesControlContainer::accessibilityAttributeValue(UxAccessibilityAttribute attribute)
-{
-    switch (attribute) {
-    case UxAccessibilityAttribute::Role: return UxAccessibilityRole::Button;
-    case UxAccessibilityAttribute::Description: return localizedString("Edit Attendees");
-    default: return UxView::accessibilityAttributeValue(attribute);
-    }
-}
-
-std::vector<UxAccessibilityAction> PnUIAttendeesControlContainer::accessibilityActionNames() const
-{
-    return {UxAccessibilityAction::Press};
-}
-
-bool PnUIAttendeesControlContainer::accessibilityPerformAction(UxAccessibilityAction action)
-{
-    if (action != UxAccessibilityAction::Press)
-        return UxView::accessibilityPerformAction(action);
-    const auto gadget = this->gadget();
-    const auto section = gadget ? gadget->enclosingGadgetContainer() : nullptr;
-    if (section && !section->isExpanded())
-        section->setExpanded(true, true);
-    return true;
+    return localizedString("Edit Attendees");
 }
 
 PnUIAttendeesGadget::PnUIAttendeesGadget() = default;

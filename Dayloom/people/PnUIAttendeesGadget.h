@@ -3,6 +3,7 @@
 #include "Dayloom/DlmSuggestionsFieldDelegate.h"
 #include "Dayloom/Pendraview/PnUISingleViewGadget.h"
 #include "Dayloom/PnUITokenField.h"
+#include "Dayloom/people/PnUIPeopleControlContainer.h"
 #include "basework/UxURL.h"
 #include "zeblink/ZebAutoCompleteOperation.h"
 #include "zeblink/ZebDirectory.h"
@@ -22,20 +23,10 @@ class UxProgressIndicator;
 class UxStackView;
 class WqGroup;
 
-/// The invitees row's view, which stands for the whole row to assistive technology while its section is closed.
-class PnUIAttendeesControlContainer : public UxView {
-public:
-    Ref<PnUIAttendeesGadget> gadget() const { return _gadget.lock(); }
-    void setGadget(Weak<PnUIAttendeesGadget> gadget) { _gadget = std::move(gadget); }
-
-    void keyUp(const UxEvent&) override {}
-    bool accessibilityIsIgnored() const override;
-    UxAccessibilityValue accessibilityAttributeValue(UxAccessibilityAttribute attribute) override;
-    std::vector<UxAccessibilityAction> accessibilityActionNames() const override;
-    bool accessibilityPerformAction(UxAccessibilityAction action) override;
-
-private:
-    Weak<PnUIAttendeesGadget> _gadget;
+/// The invitees row's view.
+class PnUIAttendeesControlContainer : public PnUIPeopleControlContainer {
+protected:
+    std::string accessibilityDescription() const override;
 };
 
 /// An event's invitees as tokens that show each one's reply or, before it, whether they are free; below them, while

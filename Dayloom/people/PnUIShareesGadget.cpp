@@ -66,36 +66,9 @@ Ref<WqPerson> personInWqbook(const PnSharee& sharee)
 
 }
 
-bool PnUIShareeControlContainer::accessibilityIsIgnored() const
+std::string PnUIShareeControlContainer::accessibilityDescription() const
 {
-    const auto gadget = this->gadget();
-    const auto section = gadget ? gadget->enclosingGadgetContainer() : nullptr;
-    return !(section && section->isExpansionAllowed() && !section->isExpanded());
-}
-
-UxAccessibilityValue PnUIShareeControlContainer::accessibilityAttributeValue(UxAccessibilityAttribute attribute)
-{
-    switch (attribute) {
-    case UxAccessibilityAttribute::Role: return UxAccessibilityRole::Button;
-    case UxAccessibilityAttribute::Description: return localizedString("Edit Sharees");
-    default: return UxView::accessibilityAttributeValue(attribute);
-    }
-}
-
-std::vector<UxAccessibilityAction> PnUIShareeControlContainer::accessibilityActionNames() const
-{
-    return {UxAccessibilityAction::Press};
-}
-
-bool PnUIShareeControlContainer::accessibilityPerformAction(UxAccessibilityAction action)
-{
-    if (action != UxAccessibilityAction::Press)
-        return UxView::accessibilityPerformAction(action);
-    const auto gadget = this->gadget();
-    const auto section = gadget ? gadget->enclosingGadgetContainer() : nullptr;
-    if (section && !section->isExpanded())
-        section->setExpanded(true, true);
-    return true;
+    return localizedString("Edit Sharees");
 }
 
 PnUIShareesGadget::PnUIShareesGadget() = default;

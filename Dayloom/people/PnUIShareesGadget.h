@@ -3,6 +3,7 @@
 #include "Dayloom/DlmSuggestionsFieldDelegate.h"
 #include "Dayloom/Pendraview/PnUISingleViewGadget.h"
 #include "Dayloom/PnUITokenField.h"
+#include "Dayloom/people/PnUIPeopleControlContainer.h"
 #include "basework/UxURL.h"
 #include "zeblink/ZebAutoCompleteOperation.h"
 
@@ -15,20 +16,10 @@ class PnUIShareesGadget;
 class UxProgressIndicator;
 class UxStackView;
 
-/// The sharees row's view, which stands for the whole row to assistive technology while its section is closed.
-class PnUIShareeControlContainer : public UxView {
-public:
-    Ref<PnUIShareesGadget> gadget() const { return _gadget.lock(); }
-    void setGadget(Weak<PnUIShareesGadget> gadget) { _gadget = std::move(gadget); }
-
-    void keyUp(const UxEvent&) override {}
-    bool accessibilityIsIgnored() const override;
-    UxAccessibilityValue accessibilityAttributeValue(UxAccessibilityAttribute attribute) override;
-    std::vector<UxAccessibilityAction> accessibilityActionNames() const override;
-    bool accessibilityPerformAction(UxAccessibilityAction action) override;
-
-private:
-    Weak<PnUIShareesGadget> _gadget;
+/// The sharees row's view.
+class PnUIShareeControlContainer : public PnUIPeopleControlContainer {
+protected:
+    std::string accessibilityDescription() const override;
 };
 
 /// The people a calendar is shared with, as tokens under a title line, with a field to share it with more and a menu

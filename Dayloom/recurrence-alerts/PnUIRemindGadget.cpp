@@ -10,12 +10,14 @@
 #include "Dayloom/recurrence-alerts/RemindMeCheckbox.h"
 #include "basework/UxFormat.h"
 #include "paneforge/controls/UxButton.h"
+#include "paneforge/views/LxLayer.h"
 #include "paneforge/views/UxEvent.h"
 #include "paneforge/views/UxStackView.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/UxWindow.h"
 #include "pendra/PnCalendar.h"
 #include "pendra/PnReminder.h"
+#include "zebcore/ZebUsageReports.h"
 
 namespace dayloom {
 
@@ -83,10 +85,23 @@ void PnUIRemindGadget::_buildMapRow()
     _mapLocationView->setFirstKeyView(_arriveButton);
     _arriveButton->setNextKeyView(_departButton);
     _mapLocationView->setLastKeyView(_departButton);
-    const UxLayoutViews views{{"_arriveButton", _arriveButton}, {"_departButton", _departButton}};
-    DlmAutoLayout::installConstraintsWithVisualFormat("V:|-(5)-[_arriveButton]-(2)-|", views);
+
+    _mapController = make<PnUIRadialMapController>();
+    _mapController->setDelegate(Ref<MapDragRadiusDelegate>(refTo(this)));
+    const auto mapView = _mapController->view();
+    mapView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    if (auto* layer = mapView->layer()) {
+        layer->setBorderWidth(1);
+        layer->setBorderColor(UxColor::blackColor().colorWithAlphaComponent(0.2));
+        layer->setCornerRadius(4);
+    }
+    _mapLocationView->addSubview(mapView);
+
+    const UxLayoutViews views{{"_arriveButton", _arriveButton}, {"_departButton", _departButton}, {"mapView", mapView}};
+    DlmAutoLayout::installConstraintsWithVisualFormat("V:|-(5)-[_arriveButton]-(13)-[mapView(==144)]-(2)-|", views);
     DlmAutoLayout::installConstraintsWithVisualFormat(
         "H:|-(0)-[_arriveButton]-(10)-[_departButton]-(>=0)-|", views, {}, UxLayoutFormatOptions::AlignAllCenterY);
+    DlmAutoLayout::installConstraintsWithVisualFormat("H:|-(0)-[mapView]-(0)-|", views);
 }
 
 Ref<UxButton> PnUIRemindGadget::_proximityRadioButtonWithTitle(const std::string& title)
@@ -122,6 +137,19 @@ void PnUIRemindGadget::proximityToggled(const UxButton& sender)
         alerts->setProximity(proximity);
         saveCompleteChange();
     }
+}
+
+void PnUIRemindGadget::radiusDidChange(double radius)
+{
+    const auto alerts = _alertableObject();
+    const auto place = alerts ? alerts->structuredLocation() : nullptr;
+    if (!place || !isEditable()) {
+        updateWithChanges(nullptr);
+        return;
+    }
+    place->setRadius(radius);
+    tq_log_reminders_geofence();
+    saveCompleteChange();
 }
 
 void PnUIRemindGadget::_buildStack()
@@ -182,7 +210,7 @@ bool PnUIRemindGadget::isCarProximity() const
 
 void PnUIRemindGadget::setObject(const Ref<PnObject>& object)
 {
-    _shownLocation = nullptr;
+    _mapController->setStructuredLocation(nullptr);
     _enteringLocation = false;
     _enteringPerson = false;
     _locationField->setStringValue("");

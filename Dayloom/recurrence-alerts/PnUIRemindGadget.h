@@ -2,6 +2,7 @@
 
 #include "Dayloom/Pendraview/PnUILabeledGadget.h"
 #include "Dayloom/gadgets/VqDatePickerWithMiniVoz.h"
+#include "Dayloom/locations/PnUIRadialMapController.h"
 #include "Dayloom/recurrence-alerts/RemindMePersonController.h"
 
 namespace dayloom {
@@ -22,6 +23,7 @@ class UxStackView;
 class PnUIRemindGadget : public PnUILabeledGadget,
                          public VqDatePickerWithMiniVozDelegate,
                          public DlmSuggestionsFieldDelegate,
+                         public MapDragRadiusDelegate,
                          public RemindMePeopleDelegate {
 public:
     void init(const Ref<PnViewController>& viewController);
@@ -81,6 +83,9 @@ public:
     std::optional<double> suggestionsWindowWidth() override { return 280; }
     UxPoint suggestionsWindowOffset() override { return {-38, -3}; }
 
+    /// The map's circle was dragged to a new radius, in metres.
+    void radiusDidChange(double radius) override;
+
     void personSelected(const std::optional<DlmSuggestion>& suggestion) override;
 
     const Ref<RemindMeCheckbox>& onADay() const { return _onADay; }
@@ -94,8 +99,9 @@ public:
     const Ref<DlmAutoCompleteField>& personField() const { return _personField; }
     const Ref<RemindMePersonController>& personController() const { return _personController; }
     const Ref<RemindMeView>& carLocationView() const { return _carLocationView; }
-    /// Arriving or leaving, for a place.
+    /// Arriving or leaving, and the place on a map with its radius.
     const Ref<RemindMeView>& mapLocationView() const { return _mapLocationView; }
+    const Ref<PnUIRadialMapController>& mapController() const { return _mapController; }
     const Ref<UxButton>& arriveButton() const { return _arriveButton; }
     const Ref<UxButton>& departButton() const { return _departButton; }
     const Ref<UxStackView>& stackView() const { return _stackView; }
@@ -124,8 +130,6 @@ private:
     Ref<RemindMeCheckbox> _atALocation;
     Ref<RemindMeView> _locationView;
     Ref<DlmSuggestionsField> _locationField;
-    /// The place whose text the field shows, so that a refresh leaves the field alone while the place stays.
-    Ref<PnStructuredLocation> _shownLocation;
     Ref<RemindMeCheckbox> _personCheckbox;
     Ref<RemindMeView> _personView;
     Ref<DlmAutoCompleteField> _personField;
@@ -135,6 +139,7 @@ private:
     Ref<RemindMeView> _mapLocationView;
     Ref<UxButton> _arriveButton;
     Ref<UxButton> _departButton;
+    Ref<PnUIRadialMapController> _mapController;
     Ref<UxStackView> _stackView;
     bool _enteringLocation = false;
     bool _enteringPerson = false;

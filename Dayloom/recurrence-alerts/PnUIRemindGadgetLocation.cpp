@@ -56,12 +56,13 @@ void PnUIRemindGadget::_updateLocationText(const PnUIAlertable* alerts)
 {
     const auto place = alerts ? alerts->structuredLocation() : nullptr;
     if (place) {
-        if (place != _shownLocation) {
-            _shownLocation = place;
+        if (place != _mapController->structuredLocation()) {
+            _mapController->setStructuredLocation(place);
             _locationField->setStringValue(alerts->completeLocationString());
         }
+        if (const auto proximity = std::int64_t(alerts->proximity()); proximity != _mapController->proximity())
+            _mapController->setProximity(proximity);
     } else {
-        _shownLocation = nullptr;
         const auto proximity = alerts ? alerts->proximity() : PnAlarmProximity::None;
         if (proximity == PnAlarmProximity::ConnectingToCar)
             _locationField->setStringValue(connectingToCarString());

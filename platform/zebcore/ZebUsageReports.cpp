@@ -19,4 +19,9 @@ void tq_log_calendar_traveltime(const char* choice)
     ZebLog(ZebLogUsage, ZebLogLevel::Tracing, "traveltime: %@", std::string_view(choice));
 }
 
+void tq_log_reminders_geofence()
+{
+    ZebLog(ZebLogUsage, ZebLogLevel::Tracing, "reminders geofence");
+}
+
 }

@@ -13,5 +13,7 @@ void tq_log_calendar_suggestions(bool wasSuggestionChosen, int index);
 void tq_log_calendar_traveltime(const char* choice);
 /// Something was done with an event that came from a suggestion.
 void tq_log_calendar_anticipa_pseudoevent(std::string_view action);
+/// The radius of a reminder's place was dragged.
+void tq_log_reminders_geofence();
 
 }

@@ -202,8 +202,9 @@ TEST_F(ChoiceRows, TheConferenceRowNamesTheCallAndGivesWayToTheJunkNotice)
             const auto under = channel == &ink.red ? ground.red : channel == &ink.green ? ground.green : ground.blue;
             *channel = *channel * ink.alpha + under * (1 - ink.alpha);
         }
-        const auto [lighter, darker] = std::minmax(luminance(ink), luminance(ground));
-        return (darker + 0.05) / (lighter + 0.05);
+        const auto first = luminance(ink);
+        const auto second = luminance(ground);
+        return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
     };
     UxApplication::usePalette(UxPalette::Dark);
     const auto ground = notice->superview()->layer()->backgroundColor().rwColor();

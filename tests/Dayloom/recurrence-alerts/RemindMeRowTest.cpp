@@ -235,6 +235,27 @@ TEST_F(RemindMeRow, CheckingTheLocationShowsOnlyTheFieldAndAChosenPlaceSetsItsPr
     EXPECT_EQ(preferredLocationString(*reminder), "Post office");
 }
 
+TEST_F(RemindMeRow, TheMapShowsThePlaceAndItsDraggedRadiusIsSaved)
+{
+    const auto reminder = storedReminder("Ferry");
+    setLocation(*reminder, GvLocation{.coordinate = {53.74, -0.33}}, "Harbour", "", 400);
+    setProximity(*reminder, PnAlarmProximity::Leaving);
+    const auto row = showReminder(stored(reminder));
+    EXPECT_EQ(row->mapController()->structuredLocation(), structuredLocation(*reminder));
+    EXPECT_EQ(row->mapController()->proximity(), 2);
+    EXPECT_TRUE(isShown(row, row->mapLocationView()));
+    window->layoutIfNeeded();
+    EXPECT_EQ(row->mapController()->view()->frame().height, 144);
+    EXPECT_EQ(row->mapController()->view()->frame().width, row->mapLocationView()->frame().width);
+
+    row->radiusDidChange(250);
+    EXPECT_EQ(structuredLocation(*reminder)->radius(), 250);
+
+    inspector->setIsReadOnly(true);
+    row->radiusDidChange(900);
+    EXPECT_EQ(structuredLocation(*reminder)->radius(), 250);
+}
+
 TEST_F(RemindMeRow, TheCarIsForRemindersOnlyAndAListKeepsItsPlaceAlert)
 {
     const auto reminder = storedReminder("Fuel");
