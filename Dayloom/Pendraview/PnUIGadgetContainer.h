@@ -33,6 +33,7 @@ public:
     using DescendantBlock = std::function<void(const Ref<PnUILayoutItem>& item, bool& stop)>;
     using Completion = std::function<void()>;
 
+    /// Space after a row, kept only while its condition holds. A plain value record.
     struct ConditionalSpacing {
         double spacing = 0;
         /// Empty for always.

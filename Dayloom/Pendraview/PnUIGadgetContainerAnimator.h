@@ -8,6 +8,7 @@ namespace dayloom {
 class PnUIGadgetContainer;
 class PnViewController;
 
+/// A stretch of a line: where it starts and how long it is. A plain value record.
 struct UxFloatRange {
     double location = 0;
     double length = 0;

@@ -45,8 +45,11 @@ struct PnViewControllerSettings : UxObject {
     bool useAlternateFont = false;
 };
 
+/// The event inspector's settings, which are the shared ones. A plain value record.
 struct PnEventViewControllerSettings : PnViewControllerSettings {};
 
+/// The reminder inspector's settings: the shared ones, and whether the title and the notes show. A plain value
+/// record.
 struct PnReminderViewControllerSettings : PnViewControllerSettings {
     bool hideTitle = false;
     bool hideNotes = false;

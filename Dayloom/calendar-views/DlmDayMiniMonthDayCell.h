@@ -15,6 +15,7 @@ public:
 /// pointer.
 class DlmDayMiniMonthDayCell : public DlmDayMiniMonthWeekNameCell {
 public:
+    /// The two colours that the shape behind the number runs between. A plain value record.
     struct Gradient {
         RwColor startColor;
         RwColor endColor;

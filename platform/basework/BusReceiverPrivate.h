@@ -11,10 +11,16 @@ class BusReceiver : public QObject {
     Q_OBJECT
 
 public:
-    std::function<void(const QDBusMessage&)> handler;
+    explicit BusReceiver(std::function<void(const QDBusMessage&)> handler)
+        : _handler(std::move(handler))
+    {
+    }
 
 public Q_SLOTS:
-    void receive(const QDBusMessage& message) { handler(message); }
+    void receive(const QDBusMessage& message) { _handler(message); }
+
+private:
+    std::function<void(const QDBusMessage&)> _handler;
 };
 
 }

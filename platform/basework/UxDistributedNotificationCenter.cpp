@@ -52,11 +52,10 @@ struct UxDistributedNotificationCenter::Link : std::enable_shared_from_this<Link
         if (!application)
             return;
         auto bus = QDBusConnection::connectToBus(QString::fromStdString(address), connectionName);
-        receiver = new BusReceiver;
-        receiver->handler = [link = weak_from_this(), ownName = bus.baseService()](const QDBusMessage& message) {
+        receiver = new BusReceiver([link = weak_from_this(), ownName = bus.baseService()](const QDBusMessage& message) {
             if (const auto self = link.lock(); self && message.service() != ownName)
                 self->receive(message.arguments());
-        };
+        });
         receiver->moveToThread(application->thread());
         bus.connect({}, signalPath, signalInterface, signalName, "sss", receiver, SLOT(receive(QDBusMessage)));
         // The bus handles a connection's messages in order, so once it answers this call it also applies the match

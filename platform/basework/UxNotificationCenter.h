@@ -8,6 +8,7 @@ namespace dayloom {
 
 using UxNotificationName = std::string_view;
 
+/// What a notification brings its observers. A plain value record.
 struct UxNotification {
     UxNotificationName name;
     /// The sender; may be null.

@@ -7,6 +7,7 @@ namespace dayloom {
 enum class KqAutocompleteResultType { Contact = 0, Group = 1, Resource = 3 };
 enum class KqAddressType { None = 0, Email = 1, Phone = 2 };
 
+/// One address of a completion result and its kind. A plain value record.
 struct KqAutocompleteResultValue {
     std::string address;
     KqAddressType addressType = KqAddressType::None;

@@ -35,6 +35,7 @@ struct TpMapPoint {
     bool operator==(const TpMapPoint&) const = default;
 };
 
+/// A rectangle of the Web Mercator plane, in its units. A plain value record.
 struct TpMapRect {
     TpMapPoint origin;
     double width = 0;

@@ -52,61 +52,61 @@ class ItemAction : public QWidgetAction {
 public:
     ItemAction(Ref<UxMenuItem> item, UxFont titleFont, QObject* parent)
         : QWidgetAction(parent)
-        , item(std::move(item))
-        , view(this->item->view())
-        , submenu(this->item->submenu())
-        , titleFont(titleFont)
+        , _item(std::move(item))
+        , _view(_item->view())
+        , _submenu(_item->submenu())
+        , _titleFont(titleFont)
     {
     }
 
     /// A view and a submenu are tied to the action when it is made.
     bool standsFor(const UxMenuItem* other) const
     {
-        return item.get() == other && view == item->view() && submenu == item->submenu();
+        return _item.get() == other && _view == _item->view() && _submenu == _item->submenu();
     }
 
     /// In the ink, unless the item has a colour of its own and is not highlighted.
     UxAttributedString title(const UxColor& color = {}, bool isHighlighted = false) const
     {
-        const auto& own = item->attributedTitle();
+        const auto& own = _item->attributedTitle();
         const auto attributes = own ? own->attributesAtIndex(0) : UxTextAttributes{};
-        return UxAttributedString(item->title(),
-            {.font = attributes.font.value_or(titleFont),
+        return UxAttributedString(_item->title(),
+            {.font = attributes.font.value_or(_titleFont),
                 .foregroundColor = attributes.foregroundColor && !isHighlighted ? attributes.foregroundColor : color,
                 .paragraphStyle = UxParagraphStyle{.lineBreakMode = UxLineBreakMode::TruncatingMiddle}});
     }
 
     QSize size() const
     {
-        if (item->isSeparatorItem())
+        if (_item->isSeparatorItem())
             return {margin, separatorHeight};
-        const auto image = item->image() ? item->image()->size() : UxSize{-imageGap, 0};
-        const double lead = markWidth + item->indentationLevel() * indentWidth + image.width + imageGap;
+        const auto image = _item->image() ? _item->image()->size() : UxSize{-imageGap, 0};
+        const double lead = markWidth + _item->indentationLevel() * indentWidth + image.width + imageGap;
         return {qCeil(lead + std::min(title().size().width, widestTitle) + arrowWidth),
-            qCeil(std::max(titleFont.defaultLineHeight(), image.height)) + 6};
+            qCeil(std::max(_titleFont.defaultLineHeight(), image.height)) + 6};
     }
 
     void draw(UxGraphicsContext& context, UxRect rect, bool isHighlighted) const
     {
-        if (item->isSeparatorItem())
+        if (_item->isSeparatorItem())
             return context.fillRect({rect.x + margin, rect.y + separatorHeight / 2, rect.width - 2 * margin, 1},
                 UxColor::quaternaryLabelColor());
         if (isHighlighted)
             context.fill(UxBezierPath::withRoundedRect(rect, UxControlCornerRadius), UxColor::accentColor());
         const auto ink = isHighlighted ? UxColor::selectedControlTextColor()
-            : item->isEnabled()        ? UxColor::labelColor()
+            : _item->isEnabled()       ? UxColor::labelColor()
                                        : UxColor::disabledControlTextColor();
 
-        if (const auto mark = takeLeading(rect, markWidth); item->isOn())
+        if (const auto mark = takeLeading(rect, markWidth); _item->isOn())
             drawCheckMark(context, mark.centering({14, 14}), ink);
-        if (const auto arrow = takeTrailing(rect, arrowWidth).center(); submenu) {
+        if (const auto arrow = takeTrailing(rect, arrowWidth).center(); _submenu) {
             const double tip = UxApplication::isRightToLeft() ? -2 : 2;
             context.stroke(UxBezierPath::withPoints(
                                {arrow + UxPoint{-tip, -4}, arrow + UxPoint{tip, 0}, arrow + UxPoint{-tip, 4}}),
                 ink, 1.4);
         }
-        takeLeading(rect, item->indentationLevel() * indentWidth);
-        if (const auto& image = item->image()) {
+        takeLeading(rect, _item->indentationLevel() * indentWidth);
+        if (const auto& image = _item->image()) {
             const auto place = takeLeading(rect, image->size().width).centering(image->size());
             context.drawImage(
                 *image, context.alignedToPixels(place), image->isTemplate() ? std::optional(ink) : std::nullopt);
@@ -115,19 +115,20 @@ public:
         drawCenteredLine(context, title(ink, isHighlighted), rect);
     }
 
-    const Ref<UxMenuItem> item;
-    const Ref<UxView> view;
-    const Ref<UxMenu> submenu;
-    const UxFont titleFont;
-
 protected:
     QWidget* createWidget(QWidget* parent) override
     {
-        auto* holder = view ? new ViewHolder(view) : nullptr;
+        auto* holder = _view ? new ViewHolder(_view) : nullptr;
         if (holder)
             holder->setParent(parent);
         return holder;
     }
+
+private:
+    const Ref<UxMenuItem> _item;
+    const Ref<UxView> _view;
+    const Ref<UxMenu> _submenu;
+    const UxFont _titleFont;
 };
 
 /// Leaves the behaviour to Qt and draws in the toolkit's look.

@@ -8,6 +8,7 @@ namespace dayloom {
 /// A length that sets no limit.
 inline constexpr double UxUnlimited = std::numeric_limits<double>::infinity();
 
+/// A place in a view's, a window's or the screen's coordinates. A plain value record.
 struct UxPoint {
     double x = 0;
     double y = 0;
@@ -17,6 +18,7 @@ struct UxPoint {
     bool operator==(const UxPoint&) const = default;
 };
 
+/// A width and a height. A plain value record.
 struct UxSize {
     double width = 0;
     double height = 0;
@@ -24,6 +26,7 @@ struct UxSize {
     bool operator==(const UxSize&) const = default;
 };
 
+/// Distances inward from each edge of a rectangle. A plain value record.
 struct UxEdgeInsets {
     double top = 0;
     double left = 0;

@@ -24,6 +24,7 @@ enum class UxLineBreakMode {
     TruncatingMiddle = 5,
 };
 
+/// How the lines of a paragraph are aligned and broken. A plain value record.
 struct UxParagraphStyle {
     UxTextAlignment alignment = UxTextAlignment::Natural;
     UxLineBreakMode lineBreakMode = UxLineBreakMode::WordWrapping;
