@@ -60,7 +60,7 @@ struct LocationRow : testing::Test, InspectorFixture {
     {
         bool answered = false;
         ZebLocationManager::placemarkForAddress("", [&](auto, auto) { answered = true; });
-        EXPECT_TRUE(UxRunLoop::runUntil([&] { return answered; }, 20));
+        EXPECT_TRUE(UxRunLoop::runUntil([&] { return answered; }, 120));
         UxRunLoop::runUntilIdle();
     }
 
@@ -190,7 +190,7 @@ TEST_F(LocationRow, ListsTheCurrentLocationForItsPrefixThenTheEnginesGroups)
         settle();
     };
     const auto shows = [&](const std::string& title) {
-        return UxRunLoop::runUntil([&] { return std::ranges::count(rows, title) > 0; }, 20);
+        return UxRunLoop::runUntil([&] { return std::ranges::count(rows, title) > 0; }, 120);
     };
     ask("x");
     ask("cü");

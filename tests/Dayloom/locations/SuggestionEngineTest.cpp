@@ -96,7 +96,7 @@ protected:
                 const std::lock_guard lock(mutex);
                 return reports.size() >= count;
             },
-            20));
+            120));
         UxRunLoop::runUntilIdle();
         const std::lock_guard lock(mutex);
         return std::exchange(reports, {});

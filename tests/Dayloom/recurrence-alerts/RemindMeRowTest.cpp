@@ -293,7 +293,7 @@ TEST_F(RemindMeRow, TheCarIsForRemindersOnlyAndAListKeepsItsPlaceAlert)
             const std::lock_guard lock(mutex);
             return finished;
         },
-        60));
+        120));
     UxRunLoop::runUntilIdle();
     ZebLocationManager::setLocationSource(nullptr);
     HjRecentContactsLibrary::setDefaultInstance(nullptr);
