@@ -80,10 +80,11 @@ struct Migration : testing::Test, WindowFixture {
         controller->beginListeningForMigrationOfSchemaAndDataClasses(dataClasses);
         settle();
     }
-    /// Lets the background answers and the main queue run.
+    /// Lets the background answers and the main queue run. A probe's thread must be waiting on the clock before the
+    /// test moves it on, which under a sanitizer on a busy machine takes a good part of this.
     void settle()
     {
-        UxRunLoop::runUntil([] { return false; }, 0.05);
+        UxRunLoop::runUntil([] { return false; }, 0.25);
     }
     void advance(UxTimeInterval seconds)
     {
