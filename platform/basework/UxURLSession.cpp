@@ -68,9 +68,8 @@ Ref<UxURLSessionTask> UxURLSession::get(UxURLRequest request, std::function<void
             finish({.error = urlError(UxURLErrorCode::NetworkUnavailable, why)});
             return;
         }
-        task->_abort = module->get(moduleRequest(request), [finish](UxNetworkModule::Response answer) {
-            finish(responseOf(std::move(answer)));
-        });
+        task->_abort = module->get(moduleRequest(request),
+            [finish](UxNetworkModule::Response answer) { finish(responseOf(std::move(answer))); });
     });
     return task;
 }

@@ -160,7 +160,8 @@ void FyWeatherStore::weatherForCoordinate(GvLocationCoordinate2D coordinate, con
     query.addQueryItem("end_date", day);
     url.setQuery(query);
     const UxURLRequest request{.url = url.toString(QUrl::FullyEncoded).toStdString(),
-        .timeout = patienceInMilliseconds / 1000.0, .largestAnswer = largestAnswer};
+        .timeout = patienceInMilliseconds / 1000.0,
+        .largestAnswer = largestAnswer};
     UxURLSession::get(request, [date, result = std::move(result)](const UxURLResponse& response) {
         const bool isGood = !response.error && response.statusCode == 200;
         result(isGood ? readForecast(QByteArray::fromStdString(response.body), date) : std::nullopt);

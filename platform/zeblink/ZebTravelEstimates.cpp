@@ -109,7 +109,8 @@ void ZebTravelEstimates::estimate(const ZebLocation& from, const ZebLocation& to
             + QString::number(end->longitude, 'f', 6) + ',' + QString::number(end->latitude, 'f', 6));
         url.setQuery("overview=false");
         const UxURLRequest request{.url = url.toString(QUrl::FullyEncoded).toStdString(),
-            .timeout = patienceInMilliseconds / 1000.0, .largestAnswer = largestAnswer};
+            .timeout = patienceInMilliseconds / 1000.0,
+            .largestAnswer = largestAnswer};
         UxURLSession::get(request, [from, type, answer](const UxURLResponse& response) {
             const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(response.body));
             const auto route = document.object()["routes"].toArray().at(0).toObject();

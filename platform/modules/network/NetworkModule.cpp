@@ -49,14 +49,12 @@ public:
         });
         connect(reply, &QNetworkReply::finished, this, [this] { finish(); });
         _timer.setSingleShot(true);
-        connect(&_timer, &QTimer::timeout, this, [this] { fail(Failure::TimedOut, "The service did not answer in time."); });
+        connect(&_timer, &QTimer::timeout, this,
+            [this] { fail(Failure::TimedOut, "The service did not answer in time."); });
         _timer.start(timeout);
     }
 
-    void fail(Failure failure, std::string text)
-    {
-        answer({.failure = failure, .failureText = std::move(text)});
-    }
+    void fail(Failure failure, std::string text) { answer({.failure = failure, .failureText = std::move(text)}); }
 
 private:
     void finish()
@@ -74,7 +72,8 @@ private:
             fail(Failure::TooLarge, "The answer is larger than expected.");
             return;
         }
-        answer({.statusCode = status.toInt(), .body = body.toStdString(),
+        answer({.statusCode = status.toInt(),
+            .body = body.toStdString(),
             .contentType = _reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString()});
     }
 
@@ -105,8 +104,8 @@ public:
         QNetworkRequest query(QUrl(QString::fromStdString(request.url), QUrl::StrictMode));
         for (const auto& [name, value] : request.headerFields)
             query.setRawHeader(bytesOf(name), bytesOf(value));
-        QPointer transfer = new Transfer(
-            _manager().get(query), request.largestAnswer, std::max(1, request.timeoutInMilliseconds), std::move(completion));
+        QPointer transfer = new Transfer(_manager().get(query), request.largestAnswer,
+            std::max(1, request.timeoutInMilliseconds), std::move(completion));
         return [transfer] {
             if (transfer)
                 transfer->fail(Failure::Cancelled, "The request was cancelled.");
