@@ -102,6 +102,9 @@ public:
     std::function<void()> get(const Request& request, std::function<void(Response)> completion) override
     {
         QNetworkRequest query(QUrl(QString::fromStdString(request.url), QUrl::StrictMode));
+        // A service may move, but not from https to http, and not without end.
+        query.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        query.setMaximumRedirectsAllowed(3);
         for (const auto& [name, value] : request.headerFields)
             query.setRawHeader(bytesOf(name), bytesOf(value));
         QPointer transfer = new Transfer(_manager().get(query), request.largestAnswer,

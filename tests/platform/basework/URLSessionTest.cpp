@@ -1,6 +1,7 @@
 #include "basework/UxQueue.h"
 #include "basework/UxRunLoop.h"
 #include "basework/UxURLSession.h"
+#include "support/network/LoopbackServer.h"
 
 #include <QCoreApplication>
 #include <QTcpServer>
@@ -12,46 +13,39 @@
 namespace dayloom {
 namespace {
 
-/// A service on loopback that answers every request as the test says.
+/// A service on loopback that answers with a body of its own, or never.
 class Service {
 public:
-    enum class Manner { Answers, Stalls, Drips };
+    std::string url() const { return _server.url() + "/answer"; }
 
-    Service()
+    int statusCode = 200;
+    std::string body = "hello";
+    bool stalls = false;
+    int requests() const { return int(_server.targets().size()); }
+
+private:
+    LoopbackServer _server{[this](const LoopbackServer::Request&, const LoopbackServer::Answer& answer) {
+        if (!stalls)
+            answer(statusCode, "text/plain", body);
+    }};
+};
+
+/// A service that begins its answer at once and never ends it, with a byte every tenth of a second.
+class DrippingService {
+public:
+    DrippingService()
     {
         _server.listen(QHostAddress::LocalHost);
         QObject::connect(&_server, &QTcpServer::newConnection, [this] {
             auto* socket = _server.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                socket->readAll();
-                ++requests;
-                if (manner == Manner::Stalls)
-                    return;
-                const auto head = "HTTP/1.1 " + QByteArray(status) + "\r\nContent-Type: text/plain\r\nContent-Length: ";
-                if (manner == Manner::Drips) {
-                    // A byte every tenth of a second keeps the connection busy, but never ends the answer.
-                    socket->write(head + "1000000\r\n\r\n");
-                    auto* drip = new QTimer(socket);
-                    QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write("x"); });
-                    drip->start(100);
-                    return;
-                }
-                socket->write(head + QByteArray::number(qsizetype(body.size())) + "\r\nConnection: close\r\n\r\n"
-                    + QByteArray::fromStdString(body));
-                socket->disconnectFromHost();
-            });
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n");
+            auto* drip = new QTimer(socket);
+            QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+            drip->start(100);
         });
     }
 
-    std::string url(std::string_view path = "/answer") const
-    {
-        return "http://127.0.0.1:" + std::to_string(_server.serverPort()) + std::string(path);
-    }
-
-    Manner manner = Manner::Answers;
-    const char* status = "200 OK";
-    std::string body = "hello";
-    int requests = 0;
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(_server.serverPort()) + "/"; }
 
 private:
     QTcpServer _server;
@@ -89,7 +83,7 @@ TEST(URLSession, AnHTTPFailureIsAnAnswerWithItsStatus)
     EXPECT_EQ(answer->body, "hello");
     EXPECT_EQ(answer->contentType, "text/plain");
 
-    service.status = "404 Not Found";
+    service.statusCode = 404;
     service.body = "no such thing";
     const auto missing = fetch({.url = service.url()});
     ASSERT_TRUE(missing);
@@ -101,49 +95,49 @@ TEST(URLSession, AnHTTPFailureIsAnAnswerWithItsStatus)
 TEST(URLSession, EachRequestIsBoundedInKindTimeAndSize)
 {
     using enum UxURLErrorCode;
-    using Manner = Service::Manner;
     struct Case {
         const char* what;
-        Manner manner;
+        bool stalls;
         std::string url;
         std::size_t largestAnswer;
         UxURLErrorCode code;
     };
     Service service;
     service.body = std::string(5000, 'x');
+    const DrippingService dripping;
     const Case cases[] = {
-        {"a local file", Manner::Answers, "file:///etc/passwd", 1 << 20, UnsupportedURL},
-        {"another scheme", Manner::Answers, "ftp://127.0.0.1/", 1 << 20, UnsupportedURL},
-        {"no URL at all", Manner::Answers, "not a url", 1 << 20, UnsupportedURL},
-        {"an answer too large", Manner::Answers, service.url(), 4999, DataLengthExceedsMaximum},
-        {"a silent service", Manner::Stalls, service.url(), 1 << 20, TimedOut},
-        {"a service that never ends its answer", Manner::Drips, service.url(), 1 << 20, TimedOut},
+        {"a local file", false, "file:///etc/passwd", 1 << 20, UnsupportedURL},
+        {"another scheme", false, "ftp://127.0.0.1/", 1 << 20, UnsupportedURL},
+        {"no URL at all", false, "not a url", 1 << 20, UnsupportedURL},
+        {"an answer too large", false, service.url(), 4999, DataLengthExceedsMaximum},
+        {"a silent service", true, service.url(), 1 << 20, TimedOut},
+        {"a service that never ends its answer", false, dripping.url(), 1 << 20, TimedOut},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
-        service.manner = test.manner;
+        service.stalls = test.stalls;
         const auto started = std::chrono::steady_clock::now();
         const auto answer = fetch({.url = test.url, .timeout = 0.5, .largestAnswer = test.largestAnswer});
         EXPECT_EQ(errorCode(answer), int(test.code));
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
         EXPECT_EQ(answer ? answer->body : "-", "");
     }
-    EXPECT_EQ(service.requests, 3) << "only loopback URLs of http are asked";
+    EXPECT_EQ(service.requests(), 2) << "only URLs of http are asked";
 }
 
 TEST(URLSession, ACancelledRequestIsNeverAnsweredAndAnyThreadMayAsk)
 {
     Service service;
-    service.manner = Service::Manner::Stalls;
+    service.stalls = true;
     bool answered = false;
     const auto task = UxURLSession::get({.url = service.url(), .timeout = 0.3}, [&](auto) { answered = true; });
-    ASSERT_TRUE(UxRunLoop::runUntil([&] { return service.requests == 1; }, 10));
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return service.requests() == 1; }, 10));
     task->cancel();
     EXPECT_TRUE(task->isCancelled());
     UxRunLoop::runUntil([] { return false; }, 0.6);
     EXPECT_FALSE(answered);
 
-    service.manner = Service::Manner::Answers;
+    service.stalls = false;
     std::atomic<bool> onMain = false;
     std::optional<std::string> body;
     UxQueue::global().async([&] {
