@@ -1245,6 +1245,10 @@
             <translation>Gewitter</translation>
         </message>
         <message>
+            <source>Time Picker</source>
+            <translation>Zeitauswahl</translation>
+        </message>
+        <message>
             <source>Time range %@ to %@</source>
             <extracomment>English: %@ to %@</extracomment>
             <translation>%@ bis %@</translation>

@@ -1245,6 +1245,10 @@
             <translation>雷雨</translation>
         </message>
         <message>
+            <source>Time Picker</source>
+            <translation>時刻の選択</translation>
+        </message>
+        <message>
             <source>Time range %@ to %@</source>
             <extracomment>English: %@ to %@</extracomment>
             <translation>%@～%@</translation>
