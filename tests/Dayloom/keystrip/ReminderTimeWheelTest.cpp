@@ -12,12 +12,19 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The time of day, as "09:30".
+std::string timeOf(UxDate date)
+{
+    const auto text = clockText(date);
+    return text.substr(text.size() - 5);
+}
+
 struct Reports : UxObject, DlmReminderTimeWheelViewControllerDelegate {
     void timeWheelWillBeginScroll(DlmReminderTimeWheelViewController&) override { log.push_back("begin"); }
     void timeWheelDidEndScroll(DlmReminderTimeWheelViewController&) override { log.push_back("end"); }
     void timeWheelDidSelectDate(DlmReminderTimeWheelViewController&, UxDate date, bool finalized) override
     {
-        log.push_back((finalized ? "chose " : "passed ") + clockText(date).substr(11));
+        log.push_back((finalized ? "chose " : "passed ") + timeOf(date));
     }
 
     std::vector<std::string> log;
@@ -37,12 +44,12 @@ struct ReminderTimeWheel : testing::Test, WindowFixture {
     Ref<DlmReminderTimeTrackView> track() { return wheel->timeTrackView(); }
     Ref<DlmReminderTimeWheelView> wheelView() { return wheel->timeWheelView(); }
     UxPoint marker() { return wheelView()->bounds().center(); }
-    std::string selection() { return clockText(wheel->selectionDate()).substr(11); }
+    std::string selection() { return timeOf(wheel->selectionDate()); }
     /// The time under the marker, to the minute.
     std::string underTheMarker()
     {
         const auto visible = wheelView()->timeTrackScrollView()->documentVisibleRect();
-        return clockText(track()->dateAtOffset(visible.midX(), false)).substr(11);
+        return timeOf(track()->dateAtOffset(visible.midX(), false));
     }
     std::string shownTime() { return wheelView()->selectorLabel()->stringValue(); }
 
@@ -72,6 +79,14 @@ TEST_F(ReminderTimeWheel, ATapBringsTheTappedQuarterHourUnderTheMarker)
     user.wait(1);
     EXPECT_EQ(underTheMarker(), "10:45");
     EXPECT_EQ(shownTime(), "10:45 AM");
+
+    // From right to left, later times lie to the left.
+    UxApplication::setRightToLeft(true);
+    wheel->setSelectionDate(dateAt("2026-06-10 10:00"));
+    user.click(wheelView(), marker() - UxPoint{44, 0});
+    user.wait(1);
+    EXPECT_EQ(reports->log.back(), "chose 10:45");
+    EXPECT_EQ(underTheMarker(), "10:45");
 }
 
 TEST_F(ReminderTimeWheel, ADragPassesQuarterHoursAndComesToRestOnOneAfterItsCoast)
@@ -132,7 +147,7 @@ TEST_F(ReminderTimeWheel, ATimeSetFromOutsideKeepsTenDaysOfRulerAroundItUnlessTh
     EXPECT_EQ(track()->representedInterval().endDate, end);
     wheel->setSelectionDate(end - 9 * 86400);
     EXPECT_EQ(track()->representedInterval().endDate, dateAt("2026-10-01 10:00")) << "two months after the time";
-    EXPECT_EQ(underTheMarker(), clockText(end - 9 * 86400).substr(11));
+    EXPECT_EQ(underTheMarker(), timeOf(end - 9 * 86400));
 
     drag({-10});
     const auto interval = track()->representedInterval();
@@ -191,6 +206,18 @@ TEST_F(ReminderTimeWheel, TheWheelTurnsTheRulerAndItRestsOnAQuarterHour)
     user.wait(1);
     EXPECT_EQ(reports->log.back(), "end");
     EXPECT_EQ(underTheMarker(), "10:45");
+}
+
+TEST_F(ReminderTimeWheel, TheFirstAndTheLastYearsHaveTheirRulerAndTheirLabels)
+{
+    for (const auto text : {"0001-01-01 00:15", "9999-12-31 23:45"}) {
+        wheel->setSelectionDate(dateAt(text));
+        EXPECT_EQ(underTheMarker(), timeOf(dateAt(text))) << text;
+        EXPECT_FALSE(track()->markLabels().empty()) << text;
+        user.click(wheelView(), marker() + UxPoint{16, 0});
+        user.wait(1);
+        EXPECT_EQ(clockText(wheel->selectionDate()), clockText(dateAt(text) + 15 * 60)) << text;
+    }
 }
 
 TEST_F(ReminderTimeWheel, ReleasingTheDelegateOrTheWheelWhileItCoastsIsSafe)
