@@ -1385,6 +1385,10 @@
             <translation>Datumsfeld</translation>
         </message>
         <message>
+            <source>day</source>
+            <translation>Tag</translation>
+        </message>
+        <message>
             <source>day after</source>
             <translation>Tag danach</translation>
         </message>
@@ -1655,6 +1659,14 @@
         <message>
             <source>week(s) on:</source>
             <translation>Woche(n) am:</translation>
+        </message>
+        <message>
+            <source>weekday</source>
+            <translation>Werktag</translation>
+        </message>
+        <message>
+            <source>weekend day</source>
+            <translation>Wochenendtag</translation>
         </message>
         <message>
             <source>window</source>
