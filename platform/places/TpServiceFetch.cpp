@@ -1,20 +1,13 @@
 #include "places/TpServiceFetch.h"
 
 #include "basework/UxQueue.h"
+#include "basework/UxURLSession.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QUrl>
 #include <QUrlQuery>
-#include <algorithm>
 
 namespace dayloom {
 namespace {
-
-QNetworkAccessManager& network()
-{
-    static auto& manager = *new QNetworkAccessManager;
-    return manager;
-}
 
 UxError serviceError(TpServiceErrorCode code, std::string why)
 {
@@ -55,41 +48,18 @@ void TpFetchFromService(
         });
         return;
     }
-    UxQueue::main().async([url = *url, query, answer = std::move(answer)] {
-        QNetworkRequest request(url);
-        request.setTransferTimeout(std::max(1, int(query.timeout * 1000)));
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        request.setMaximumRedirectsAllowed(3);
-        for (const auto& [name, value] : query.headers)
-            request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
-        auto* reply = network().get(request);
-        const auto largest = qint64(query.largestAnswer);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, largest] {
-            const auto length = reply->header(QNetworkRequest::ContentLengthHeader);
-            if (length.isValid() && length.toLongLong() > largest)
-                reply->abort();
-        });
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, largest](qint64 received, qint64) {
-            if (received > largest)
-                reply->abort();
-        });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, largest, answer] {
-            reply->deleteLater();
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (reply->error() != QNetworkReply::NoError || status != 200) {
-                const bool tooLarge = reply->error() == QNetworkReply::OperationCanceledError;
-                answer(std::nullopt,
-                    tooLarge ? serviceError(TpServiceErrorCode::TooLarge, "The service's answer is too large.")
-                             : serviceError(TpServiceErrorCode::Failed, "The service did not answer."));
-                return;
-            }
-            const auto body = reply->read(largest + 1);
-            if (body.size() > largest) {
-                answer(std::nullopt, serviceError(TpServiceErrorCode::TooLarge, "The service's answer is too large."));
-                return;
-            }
-            answer(body.toStdString(), std::nullopt);
-        });
+    const UxURLRequest request{.url = url->toString(QUrl::FullyEncoded).toStdString(),
+        .headerFields = query.headers,
+        .timeout = query.timeout,
+        .largestAnswer = query.largestAnswer};
+    UxURLSession::get(request, [answer = std::move(answer)](UxURLResponse response) {
+        using enum UxURLErrorCode;
+        if (response.error && response.error->code == int(DataLengthExceedsMaximum))
+            answer(std::nullopt, serviceError(TpServiceErrorCode::TooLarge, "The service's answer is too large."));
+        else if (response.error || response.statusCode != 200)
+            answer(std::nullopt, serviceError(TpServiceErrorCode::Failed, "The service did not answer."));
+        else
+            answer(std::move(response.body), std::nullopt);
     });
 }
 

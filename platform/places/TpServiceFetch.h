@@ -16,7 +16,7 @@ struct TpServiceQuery {
     std::string serviceURL;
     std::string path;
     std::vector<std::pair<std::string, std::string>> items;
-    /// The most that is waited between two bytes, and the most bytes that are read.
+    /// The most that is waited for the whole answer, and the most bytes that are read.
     double timeout = 10;
     std::size_t largestAnswer = 256 * 1024;
     /// Extra headers, such as the languages wanted.
