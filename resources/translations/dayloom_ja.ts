@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
+<TS version="2.1" language="ja" sourcelanguage="en_US">
     <context>
         <name>Application</name>
         <message>
@@ -1243,6 +1243,10 @@
         <message>
             <source>Thunderstorm</source>
             <translation>雷雨</translation>
+        </message>
+        <message>
+            <source>Tiles from the tile server you set</source>
+            <translation>設定したタイルサーバーのタイル</translation>
         </message>
         <message>
             <source>Time Picker</source>
