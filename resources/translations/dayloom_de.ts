@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<TS version="2.1" language="de" sourcelanguage="en_US">
     <context>
         <name>Application</name>
         <message>
@@ -49,6 +49,10 @@
         <message>
             <source>%@  %@</source>
             <translation>%@  %@</translation>
+        </message>
+        <message>
+            <source>%@ %@.</source>
+            <translation>%@ %@.</translation>
         </message>
         <message>
             <source>%@ (%@ %@)</source>
@@ -492,6 +496,10 @@
             <translation>Alle Teilnehmer haben mit „Vielleicht“ geantwortet.</translation>
         </message>
         <message>
+            <source>All invitees can attend</source>
+            <translation>Alle Eingeladenen können teilnehmen</translation>
+        </message>
+        <message>
             <source>All-Day</source>
             <translation>Ganztägig</translation>
         </message>
@@ -599,6 +607,10 @@
         <message>
             <source>Canceled</source>
             <translation>Abgesagt</translation>
+        </message>
+        <message>
+            <source>Can’t attend: %@</source>
+            <translation>Kann nicht teilnehmen: %@</translation>
         </message>
         <message>
             <source>CarLabel</source>
@@ -873,6 +885,10 @@
             <translation>Ort: %@</translation>
         </message>
         <message>
+            <source>Looking for times when invitees are free…</source>
+            <translation>Zeiten werden gesucht, zu denen die Eingeladenen frei sind …</translation>
+        </message>
+        <message>
             <source>Low</source>
             <translation>Niedrig</translation>
         </message>
@@ -1052,6 +1068,10 @@
             <translation>Drücken, um den Bereich aufzuklappen</translation>
         </message>
         <message>
+            <source>Propose a New Time</source>
+            <translation>Neue Zeit vorschlagen</translation>
+        </message>
+        <message>
             <source>Public Calendar</source>
             <translation>Öffentlicher Kalender</translation>
         </message>
@@ -1147,6 +1167,10 @@
             <translation>Teilen mit …</translation>
         </message>
         <message>
+            <source>Show More</source>
+            <translation>Mehr anzeigen</translation>
+        </message>
+        <message>
             <source>Show in Inkpost\U2026</source>
             <extracomment>English: Show in Inkpost…</extracomment>
             <translation>In Inkpost zeigen …</translation>
@@ -1168,6 +1192,10 @@
         <message>
             <source>Snow Showers</source>
             <translation>Schneeschauer</translation>
+        </message>
+        <message>
+            <source>Some invitees can attend</source>
+            <translation>Einige Eingeladene können teilnehmen</translation>
         </message>
         <message>
             <source>Status menu - Accepted</source>
@@ -1203,6 +1231,10 @@
         <message>
             <source>The certificate of “%@” cannot be verified.</source>
             <translation>Das Zertifikat von „%@“ kann nicht überprüft werden.</translation>
+        </message>
+        <message>
+            <source>The following cannot attend: </source>
+            <translation>Folgende können nicht teilnehmen: </translation>
         </message>
         <message>
             <source>The keyring did not answer in time.</source>
@@ -1243,6 +1275,10 @@
         <message>
             <source>Thunderstorm</source>
             <translation>Gewitter</translation>
+        </message>
+        <message>
+            <source>Tiles from the tile server you set</source>
+            <translation>Kacheln vom eingestellten Kachelserver</translation>
         </message>
         <message>
             <source>Time Picker</source>
@@ -1325,6 +1361,10 @@
         <message>
             <source>You must add your own card and email address in Rolodeck to be able to use mail alerts.</source>
             <translation>Füge in Rolodeck deine eigene Karte und E-Mail-Adresse hinzu, um Hinweise per E-Mail nutzen zu können.</translation>
+        </message>
+        <message>
+            <source>You proposed</source>
+            <translation>Dein Vorschlag:</translation>
         </message>
         <message>
             <source>Your calendars could not be moved to the server account.</source>
