@@ -10,6 +10,7 @@
 #include "host/HostWindow.h"
 #include "paneforge/qt/UxOffscreen.h"
 #include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxKeystripBar.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -48,6 +49,7 @@ void describeOptions(QCommandLineParser& parser)
         {"dark", "Uses the dark palette."},
         {"rtl", "Lays out from right to left."},
         {"scale", "Draws a screenshot with this many pixels to a point.", "FACTOR", "1"},
+        {"keystrip", "Shows the touch-control strip below the key window."},
     });
 }
 
@@ -144,6 +146,7 @@ int main(int argc, char** argv)
     applySurroundings(options);
     if (!screenshot.isEmpty())
         UxClock::stopAt(UxClock::now());
+    UxKeystripBar::shared()->setEnabled(options.isSet("keystrip"));
 
     const auto storePath = options.isSet("store") ? std::optional(options.value("store").toStdString()) : std::nullopt;
     feedSamplePeople(UxDataFolder() + "/dayloom-demo/contacts");

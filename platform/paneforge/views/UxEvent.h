@@ -20,7 +20,12 @@ enum class UxEventType {
     KeyDown = 10,
     KeyUp = 11,
     ScrollWheel = 22,
+    /// A finger on the touch-control strip, which the mouse stands in for.
+    DirectTouch = 37,
 };
+
+/// Where a touch is in its life.
+enum class UxTouchPhase { None = 0, Began = 1, Moved = 2, Ended = 8, Cancelled = 16 };
 
 /// `Command` is the desktop's primary modifier, Ctrl, and `Option` is Alt.
 enum class UxEventModifierFlags { None = 0, Shift = 1 << 17, Option = 1 << 19, Command = 1 << 20 };
@@ -110,6 +115,8 @@ struct UxEvent {
     int clickCount = 0;
     /// In points; positive values move the content right and down.
     UxPoint scrollingDelta;
+    /// Of a `DirectTouch`; its place is `locationInWindow`, which each view converts afresh when it reads it.
+    UxTouchPhase touchPhase = UxTouchPhase::None;
 
     UxKeyCode keyCode = UxKeyCode::Other;
     std::string characters;

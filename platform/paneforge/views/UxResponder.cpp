@@ -64,6 +64,26 @@ void UxResponder::mouseExited(const UxEvent& event)
     _passOn(&UxResponder::mouseExited, event);
 }
 
+void UxResponder::touchesBeganWithEvent(const UxEvent& event)
+{
+    _passOn(&UxResponder::touchesBeganWithEvent, event);
+}
+
+void UxResponder::touchesMovedWithEvent(const UxEvent& event)
+{
+    _passOn(&UxResponder::touchesMovedWithEvent, event);
+}
+
+void UxResponder::touchesEndedWithEvent(const UxEvent& event)
+{
+    _passOn(&UxResponder::touchesEndedWithEvent, event);
+}
+
+void UxResponder::touchesCancelledWithEvent(const UxEvent& event)
+{
+    _passOn(&UxResponder::touchesCancelledWithEvent, event);
+}
+
 void UxResponder::keyDown(const UxEvent& event)
 {
     _passOn(&UxResponder::keyDown, event);
