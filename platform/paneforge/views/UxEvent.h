@@ -101,6 +101,19 @@ enum class UxCommand {
     MoveToEndOfDocumentAndModifySelection,
 };
 
+class UxView;
+
+/// One finger on the touch-control strip. A plain value record.
+struct UxTouch {
+    /// The same for every event of one press.
+    std::uint64_t identity = 0;
+    UxTouchPhase phase = UxTouchPhase::None;
+    UxPoint locationInWindow;
+
+    /// Converted afresh on each call, so a touch kept for later reads where it lies now.
+    UxPoint locationInView(const UxView& view) const;
+};
+
 /// Something the user did. An event may be kept, changed and sent again.
 struct UxEvent {
     /// The same event, at the same place on the screen, as another window would get it.
@@ -115,8 +128,9 @@ struct UxEvent {
     int clickCount = 0;
     /// In points; positive values move the content right and down.
     UxPoint scrollingDelta;
-    /// Of a `DirectTouch`; its place is `locationInWindow`, which each view converts afresh when it reads it.
+    /// Of a `DirectTouch`: the phase of its one touch, whose place is also `locationInWindow`.
     UxTouchPhase touchPhase = UxTouchPhase::None;
+    std::vector<UxTouch> touches;
 
     UxKeyCode keyCode = UxKeyCode::Other;
     std::string characters;

@@ -3,11 +3,13 @@
 #include "basework/UxFormat.h"
 #include "basework/UxNotificationCenter.h"
 #include "basework/UxQueue.h"
+#include "basework/UxScopedValue.h"
 #include "paneforge/controls/KeystripRowPrivate.h"
 #include "paneforge/controls/UxButton.h"
 #include "paneforge/controls/UxPopoverKeystripItem.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/drawing/UxImage.h"
+#include "paneforge/views/ViewPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/UxScreen.h"
 #include "paneforge/windows/UxWindow.h"
@@ -49,25 +51,35 @@ public:
         switch (event.type) {
         case UxEventType::LeftMouseDown:
             cancelTouch();
+            _isMouseWithheld = false;
             contentView()->layoutSubtreeIfNeeded();
             if (const auto hit = contentView()->hitTest(event.locationInWindow)) {
                 _touched = hit;
-                hit->touchesBeganWithEvent(_touch(event, UxTouchPhase::Began));
+                ++_identity;
+                touchReachedEndOfChain() = false;
+                _deliver(*hit, &UxResponder::touchesBeganWithEvent, event, UxTouchPhase::Began);
+                // A responder that took the touch for itself gets no mouse events for it besides.
+                _isMouseWithheld = !touchReachedEndOfChain();
             }
             break;
         case UxEventType::LeftMouseDragged:
             if (const auto view = _touchedHere())
-                view->touchesMovedWithEvent(_touch(event, UxTouchPhase::Moved));
+                _deliver(*view, &UxResponder::touchesMovedWithEvent, event, UxTouchPhase::Moved);
             break;
         case UxEventType::LeftMouseUp:
             if (const auto view = _touchedHere()) {
                 _touched.reset();
-                view->touchesEndedWithEvent(_touch(event, UxTouchPhase::Ended));
+                _deliver(*view, &UxResponder::touchesEndedWithEvent, event, UxTouchPhase::Ended);
             }
             break;
         default: break;
         }
-        UxWindow::sendEvent(event);
+        const bool isPress = event.type == UxEventType::LeftMouseDown || event.type == UxEventType::LeftMouseDragged
+            || event.type == UxEventType::LeftMouseUp;
+        if (!(isPress && _isMouseWithheld))
+            UxWindow::sendEvent(event);
+        if (event.type == UxEventType::LeftMouseUp)
+            _isMouseWithheld = false;
     }
 
     /// A press whose view has left the bar, or whose bar has moved to another window, ends as cancelled.
@@ -75,7 +87,7 @@ public:
     {
         const auto view = std::exchange(_touched, {}).lock();
         if (view && _lastTouch)
-            view->touchesCancelledWithEvent(_touch(*_lastTouch, UxTouchPhase::Cancelled));
+            _deliver(*view, &UxResponder::touchesCancelledWithEvent, *_lastTouch, UxTouchPhase::Cancelled);
     }
 
     bool isTouchLost() const
@@ -85,13 +97,16 @@ public:
     }
 
 private:
-    UxEvent _touch(const UxEvent& event, UxTouchPhase phase)
+    void _deliver(UxView& view, void (UxResponder::*handler)(const UxEvent&), const UxEvent& event, UxTouchPhase phase)
     {
         _lastTouch = event;
         auto touch = event;
         touch.type = UxEventType::DirectTouch;
         touch.touchPhase = phase;
-        return touch;
+        touch.touches = {{_identity, phase, event.locationInWindow}};
+        const auto keep = refTo(&view);
+        const UxScopedValue current(ApplicationState::shared().currentEvent, touch);
+        (view.*handler)(touch);
     }
 
     Ref<UxView> _touchedHere() const
@@ -102,6 +117,8 @@ private:
 
     Weak<UxView> _touched;
     std::optional<UxEvent> _lastTouch;
+    std::uint64_t _identity = 0;
+    bool _isMouseWithheld = false;
 };
 
 struct Composition {

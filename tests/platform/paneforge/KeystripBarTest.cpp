@@ -27,16 +27,21 @@ struct TouchedView : UxView {
     void touchesEndedWithEvent(const UxEvent& event) override { _note("ended", event); }
     void touchesCancelledWithEvent(const UxEvent& event) override { _note("cancelled", event); }
 
+    void mouseDown(const UxEvent&) override { ++mouseDowns; }
+
     void _note(const char* phase, const UxEvent& event)
     {
         phases.emplace_back(phase);
-        places.push_back(locationOf(event));
-        modifiers.push_back(event.modifierFlags);
+        places.push_back(event.touches.at(0).locationInView(*this));
+        modifiers.push_back(UxApplication::currentEvent()->modifierFlags);
+        identities.push_back(event.touches.at(0).identity);
     }
 
     std::vector<std::string> phases;
     std::vector<UxPoint> places;
     std::vector<UxEventModifierFlags> modifiers;
+    std::vector<std::uint64_t> identities;
+    int mouseDowns = 0;
 };
 
 struct Counter : UxViewController {
@@ -215,6 +220,8 @@ TEST_F(KeystripBar, TouchesReachTheViewUnderThePressAndItsControllerAndEndAsCanc
     EXPECT_NEAR(touched->places[0].x, 10, 1);
     EXPECT_NEAR(touched->places[1].x, 40, 1);
     EXPECT_EQ(touched->modifiers[0], Shift);
+    EXPECT_EQ(touched->identities[0], touched->identities[2]);
+    EXPECT_EQ(touched->mouseDowns, 0) << "the view took the touch, so the press sends no mouse events";
 
     // A press on a view that passes touches on reaches its controller.
     user.click(counter->view());
