@@ -614,6 +614,10 @@
             <translation>Klar</translation>
         </message>
         <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
             <source>Cloudy</source>
             <translation>Bewölkt</translation>
         </message>
@@ -869,6 +873,10 @@
             <translation>Abfahrt: %@</translation>
         </message>
         <message>
+            <source>Location</source>
+            <translation>Ort</translation>
+        </message>
+        <message>
             <source>Location: %@</source>
             <translation>Ort: %@</translation>
         </message>
@@ -891,6 +899,10 @@
         <message>
             <source>Medium</source>
             <translation>Mittel</translation>
+        </message>
+        <message>
+            <source>Meet at:</source>
+            <translation>Treffpunkt:</translation>
         </message>
         <message>
             <source>Message</source>

@@ -614,6 +614,10 @@
             <translation>快晴</translation>
         </message>
         <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
             <source>Cloudy</source>
             <translation>曇り</translation>
         </message>
@@ -869,6 +873,10 @@
             <translation>出発時：%@</translation>
         </message>
         <message>
+            <source>Location</source>
+            <translation>場所</translation>
+        </message>
+        <message>
             <source>Location: %@</source>
             <translation>場所：%@</translation>
         </message>
@@ -891,6 +899,10 @@
         <message>
             <source>Medium</source>
             <translation>中</translation>
+        </message>
+        <message>
+            <source>Meet at:</source>
+            <translation>待ち合わせ場所:</translation>
         </message>
         <message>
             <source>Message</source>
