@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de" sourcelanguage="en_US">
+<TS version="2.1" language="de_DE" sourcelanguage="en_US">
     <context>
         <name>Application</name>
         <message>
@@ -883,10 +883,6 @@
         <message>
             <source>Leaving: %@</source>
             <translation>Abfahrt: %@</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Ort</translation>
         </message>
         <message>
             <source>Location: %@</source>

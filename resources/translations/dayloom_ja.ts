@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja" sourcelanguage="en_US">
+<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
     <context>
         <name>Application</name>
         <message>
@@ -883,10 +883,6 @@
         <message>
             <source>Leaving: %@</source>
             <translation>出発時：%@</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>場所</translation>
         </message>
         <message>
             <source>Location: %@</source>

@@ -62,7 +62,6 @@ const Scene keystripCandidates("keystrip-candidates", [](Stage& stage) {
     const auto field = make<DlmSuggestionsField>();
     field->setTranslatesAutoresizingMaskIntoConstraints(false);
     field->setSuggestionsDelegate(stage.keep(make<Cafes>()));
-    field->setPlaceholderString(localizedString("Location"));
     for (const auto& view : std::vector<Ref<UxView>>{label, field})
         content->addSubview(view);
     UxLayoutConstraint::activateConstraints({
