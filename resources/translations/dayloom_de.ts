@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<TS version="2.1" language="de" sourcelanguage="en_US">
     <context>
         <name>Application</name>
         <message>
@@ -105,7 +105,7 @@
         </message>
         <message>
             <source>%@ before travel</source>
-            <translation>%@ vor der Wegzeit</translation>
+            <translation>%@ vor Abfahrt</translation>
         </message>
         <message>
             <source>%@ before travel time</source>
@@ -306,7 +306,7 @@
         </message>
         <message>
             <source>Abbreviated 1 hr. before travel</source>
-            <translation>1 Std. vor Wegzeit</translation>
+            <translation>1 Std. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 1 wk. before</source>
@@ -318,7 +318,7 @@
         </message>
         <message>
             <source>Abbreviated 10 min. before travel</source>
-            <translation>10 Min. vor Wegzeit</translation>
+            <translation>10 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 15 min. before</source>
@@ -326,7 +326,7 @@
         </message>
         <message>
             <source>Abbreviated 15 min. before travel</source>
-            <translation>15 Min. vor Wegzeit</translation>
+            <translation>15 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 2 days before</source>
@@ -342,7 +342,7 @@
         </message>
         <message>
             <source>Abbreviated 2 hrs. before travel</source>
-            <translation>2 Std. vor Wegzeit</translation>
+            <translation>2 Std. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 30 min. before</source>
@@ -350,7 +350,7 @@
         </message>
         <message>
             <source>Abbreviated 30 min. before travel</source>
-            <translation>30 Min. vor Wegzeit</translation>
+            <translation>30 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 5 min. before</source>
@@ -358,7 +358,7 @@
         </message>
         <message>
             <source>Abbreviated 5 min. before travel</source>
-            <translation>5 Min. vor Wegzeit</translation>
+            <translation>5 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated At start</source>
@@ -1277,6 +1277,10 @@
             <translation>Gewitter</translation>
         </message>
         <message>
+            <source>Tiles from the tile server you set</source>
+            <translation>Kacheln vom eingestellten Kachelserver</translation>
+        </message>
+        <message>
             <source>Time Picker</source>
             <translation>Zeitauswahl</translation>
         </message>
@@ -1419,6 +1423,10 @@
         <message>
             <source>date field</source>
             <translation>Datumsfeld</translation>
+        </message>
+        <message>
+            <source>day</source>
+            <translation>Tag</translation>
         </message>
         <message>
             <source>day after</source>
@@ -1691,6 +1699,14 @@
         <message>
             <source>week(s) on:</source>
             <translation>Woche(n) am:</translation>
+        </message>
+        <message>
+            <source>weekday</source>
+            <translation>Werktag</translation>
+        </message>
+        <message>
+            <source>weekend day</source>
+            <translation>Wochenendtag</translation>
         </message>
         <message>
             <source>window</source>

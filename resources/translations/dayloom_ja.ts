@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
+<TS version="2.1" language="ja" sourcelanguage="en_US">
     <context>
         <name>Application</name>
         <message>
@@ -1277,6 +1277,10 @@
             <translation>雷雨</translation>
         </message>
         <message>
+            <source>Tiles from the tile server you set</source>
+            <translation>設定したタイルサーバーのタイル</translation>
+        </message>
+        <message>
             <source>Time Picker</source>
             <translation>時刻の選択</translation>
         </message>
@@ -1419,6 +1423,10 @@
         <message>
             <source>date field</source>
             <translation>日付フィールド</translation>
+        </message>
+        <message>
+            <source>day</source>
+            <translation>日</translation>
         </message>
         <message>
             <source>day after</source>
@@ -1691,6 +1699,14 @@
         <message>
             <source>week(s) on:</source>
             <translation>週ごと（曜日）：</translation>
+        </message>
+        <message>
+            <source>weekday</source>
+            <translation>平日</translation>
+        </message>
+        <message>
+            <source>weekend day</source>
+            <translation>週末</translation>
         </message>
         <message>
             <source>window</source>
