@@ -105,7 +105,7 @@
         </message>
         <message>
             <source>%@ before travel</source>
-            <translation>%@ vor der Wegzeit</translation>
+            <translation>%@ vor Abfahrt</translation>
         </message>
         <message>
             <source>%@ before travel time</source>
@@ -306,7 +306,7 @@
         </message>
         <message>
             <source>Abbreviated 1 hr. before travel</source>
-            <translation>1 Std. vor Wegzeit</translation>
+            <translation>1 Std. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 1 wk. before</source>
@@ -318,7 +318,7 @@
         </message>
         <message>
             <source>Abbreviated 10 min. before travel</source>
-            <translation>10 Min. vor Wegzeit</translation>
+            <translation>10 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 15 min. before</source>
@@ -326,7 +326,7 @@
         </message>
         <message>
             <source>Abbreviated 15 min. before travel</source>
-            <translation>15 Min. vor Wegzeit</translation>
+            <translation>15 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 2 days before</source>
@@ -342,7 +342,7 @@
         </message>
         <message>
             <source>Abbreviated 2 hrs. before travel</source>
-            <translation>2 Std. vor Wegzeit</translation>
+            <translation>2 Std. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 30 min. before</source>
@@ -350,7 +350,7 @@
         </message>
         <message>
             <source>Abbreviated 30 min. before travel</source>
-            <translation>30 Min. vor Wegzeit</translation>
+            <translation>30 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 5 min. before</source>
@@ -358,7 +358,7 @@
         </message>
         <message>
             <source>Abbreviated 5 min. before travel</source>
-            <translation>5 Min. vor Wegzeit</translation>
+            <translation>5 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated At start</source>
@@ -1425,6 +1425,10 @@
             <translation>Datumsfeld</translation>
         </message>
         <message>
+            <source>day</source>
+            <translation>Tag</translation>
+        </message>
+        <message>
             <source>day after</source>
             <translation>Tag danach</translation>
         </message>
@@ -1695,6 +1699,14 @@
         <message>
             <source>week(s) on:</source>
             <translation>Woche(n) am:</translation>
+        </message>
+        <message>
+            <source>weekday</source>
+            <translation>Werktag</translation>
+        </message>
+        <message>
+            <source>weekend day</source>
+            <translation>Wochenendtag</translation>
         </message>
         <message>
             <source>window</source>

@@ -1425,6 +1425,10 @@
             <translation>日付フィールド</translation>
         </message>
         <message>
+            <source>day</source>
+            <translation>日</translation>
+        </message>
+        <message>
             <source>day after</source>
             <translation>日後</translation>
         </message>
@@ -1695,6 +1699,14 @@
         <message>
             <source>week(s) on:</source>
             <translation>週ごと（曜日）：</translation>
+        </message>
+        <message>
+            <source>weekday</source>
+            <translation>平日</translation>
+        </message>
+        <message>
+            <source>weekend day</source>
+            <translation>週末</translation>
         </message>
         <message>
             <source>window</source>
