@@ -4,6 +4,7 @@
 #include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/Pendraview/PnInspecting.h"
 #include "Dayloom/Pendraview/PnViewController.h"
+#include "basework/UxFormat.h"
 #include "basework/UxNumberFormatter.h"
 #include "basework/UxQueue.h"
 #include "jvkit/JvkEventSuggestionGenerator.h"
@@ -28,6 +29,8 @@ void PnUITitleGadget::init(const Ref<PnViewController>& viewController)
     _titleField->setTextColor(PnViewController::contentTextColor());
     _titleField->setAlignment(UxTextAlignment::Natural);
     _titleField->cell()->setLineBreakMode(isMini ? UxLineBreakMode::Clipping : UxLineBreakMode::WordWrapping);
+    // Named by what it holds: its placeholder may read like the button that made the event.
+    _titleField->setAccessibilityLabel(localizedString("Title"));
     setFirstKeyView(_titleField);
     setLastKeyView(_titleField);
     _eventSuggestionGenerator = make<JvkEventSuggestionGenerator>();
