@@ -1,5 +1,9 @@
 include(GNUInstallDirs)
 
+# Where the modules lie, beside the libraries, in the build tree and in the installed package.
+set(DAYLOOM_MODULE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/dayloom)
+set(DAYLOOM_MODULE_INSTALL_DIRECTORY ${CMAKE_INSTALL_LIBDIR}/dayloom)
+
 set(DAYLOOM_STANDARD_HEADERS <algorithm> <array> <cmath> <functional> <map> <memory> <mutex> <optional> <set> <string>
     <string_view> <unordered_map> <variant> <vector>)
 
@@ -34,4 +38,27 @@ function(dayloom_add_library name folder)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     dayloom_precompile(${name} ${ARG_PRECOMPILE})
     set_property(GLOBAL APPEND PROPERTY DAYLOOM_LIBRARIES ${name})
+endfunction()
+
+# dayloom_add_module(NAME FOLDER [PRIVATE targets...] [FOR libraries...])
+# Makes the module libdayloom-NAME.so from every source below FOLDER, in the lib/dayloom folder that the libraries
+# load it from (UxModule). It exports its entry point alone and links none of our libraries, only what it wraps. The
+# libraries FOR are built after it, so that every program that links them finds it.
+function(dayloom_add_module name folder)
+    cmake_parse_arguments(ARG "" "" "PRIVATE;FOR" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    add_library(dayloom-${name} MODULE ${sources})
+    set_target_properties(dayloom-${name} PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY ${DAYLOOM_MODULE_OUTPUT_DIRECTORY}
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    target_compile_features(dayloom-${name} PRIVATE cxx_std_20)
+    target_compile_definitions(dayloom-${name} PRIVATE QT_NO_KEYWORDS)
+    target_include_directories(dayloom-${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(dayloom-${name} PRIVATE ${ARG_PRIVATE})
+    # A module that misses a symbol must fail to build, not to load.
+    target_link_options(dayloom-${name} PRIVATE -Wl,--no-undefined)
+    foreach(library IN LISTS ARG_FOR)
+        add_dependencies(${library} dayloom-${name})
+    endforeach()
+    install(TARGETS dayloom-${name} LIBRARY DESTINATION ${DAYLOOM_MODULE_INSTALL_DIRECTORY})
 endfunction()

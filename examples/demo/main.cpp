@@ -15,8 +15,11 @@
 #include <QCommandLineParser>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimeZone>
+#include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
@@ -48,6 +51,7 @@ void describeOptions(QCommandLineParser& parser)
         {"dark", "Uses the dark palette."},
         {"rtl", "Lays out from right to left."},
         {"scale", "Draws a screenshot with this many pixels to a point.", "FACTOR", "1"},
+        {"shared-objects", "Prints the shared objects mapped at the first paint, one a line, and exits."},
     });
 }
 
@@ -98,6 +102,44 @@ void provideRuntimeFolder()
     qputenv("XDG_RUNTIME_DIR", folder);
 }
 
+/// Prints the shared objects that the process maps, one a line, and ends it.
+[[noreturn]] void printSharedObjectsAndQuit()
+{
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly))
+        fail("cannot read /proc/self/maps");
+    QStringList files;
+    const QRegularExpression sharedObject(R"((/\S+\.so(\.[0-9.]+)?)$)");
+    for (const auto& line : QString::fromLocal8Bit(maps.readAll()).split('\n')) {
+        if (const auto match = sharedObject.match(line); match.hasMatch() && !files.contains(match.captured(1)))
+            files.append(match.captured(1));
+    }
+    for (const auto& file : files)
+        std::puts(qPrintable(file));
+    std::fflush(stdout);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+/// Runs its work once, right after the first paint of any window.
+class AfterFirstPaint : public QObject {
+public:
+    void add(std::function<void()> work) { _work.push_back(std::move(work)); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !_work.empty())
+            QTimer::singleShot(0, [work = std::exchange(_work, {})] {
+                for (const auto& step : work)
+                    step();
+            });
+        return false;
+    }
+
+private:
+    std::vector<std::function<void()>> _work;
+};
+
 /// Lets the scene's background work and animations finish first. It works from inside a modal run too.
 void writeScreenshotAndQuit(const QString& path)
 {
@@ -142,13 +184,23 @@ int main(int argc, char** argv)
     if (options.isSet("help"))
         options.showHelp();
     applySurroundings(options);
+    AfterFirstPaint afterFirstPaint;
+    QApplication::instance()->installEventFilter(&afterFirstPaint);
+    if (options.isSet("shared-objects"))
+        afterFirstPaint.add(printSharedObjectsAndQuit);
     if (!screenshot.isEmpty())
         UxClock::stopAt(UxClock::now());
 
     const auto storePath = options.isSet("store") ? std::optional(options.value("store").toStdString()) : std::nullopt;
-    feedSamplePeople(UxDataFolder() + "/dayloom-demo/contacts");
+    const auto feedPeople = [] { feedSamplePeople(UxDataFolder() + "/dayloom-demo/contacts"); };
     Stage stage(storePath);
     Ref<HostWindow> host;
+    // A host starts its services once its window shows, as the first paint must wait for none of them. Scenes and
+    // pictures show the people at once.
+    if (options.isSet("scene") || !screenshot.isEmpty())
+        feedPeople();
+    else
+        afterFirstPaint.add(feedPeople);
     if (options.isSet("scene")) {
         scene->second(stage);
     } else {

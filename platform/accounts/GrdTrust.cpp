@@ -1,32 +1,26 @@
 #include "accounts/GrdTrust.h"
 
-#include <QCryptographicHash>
-#include <QSslCertificate>
-#include <QSslError>
+#include "basework/UxModule.h"
+#include "basework/UxNetworkModulePrivate.h"
+#include "zebcore/ZebLog.h"
 
 namespace dayloom {
 namespace {
 
-QByteArray bytesOf(const UxData& data)
+/// Certificates are read by the network's libraries, loaded on first use. Null where the module is missing, which
+/// is logged once and, through `why`, told to the caller.
+UxNetworkModule* network(std::string* why = nullptr)
 {
-    return QByteArray::fromStdString(data.bytes);
-}
-
-std::string summaryOf(const QSslCertificate& certificate, bool issuer)
-{
-    const auto read = [&](QSslCertificate::SubjectInfo info) {
-        const auto values = issuer ? certificate.issuerInfo(info) : certificate.subjectInfo(info);
-        return values.isEmpty() ? QString() : values.join(", ");
-    };
-    auto name = read(QSslCertificate::CommonName);
-    if (name.isEmpty())
-        name = read(QSslCertificate::Organization);
-    return name.toStdString();
-}
-
-UxDate dateOf(const QDateTime& date)
-{
-    return UxDate::withTimeIntervalSince1970(static_cast<double>(date.toSecsSinceEpoch()));
+    static std::string error;
+    static UxNetworkModule* const module = [] {
+        auto* loaded = UxModule::load<UxNetworkModule>("network", &error);
+        if (!loaded)
+            ZebLog("trust", ZebLogLevel::Error, "%@", error);
+        return loaded;
+    }();
+    if (!module && why)
+        *why = error;
+    return module;
 }
 
 UxError trustError(int code, std::string description)
@@ -42,30 +36,32 @@ Ref<GrdTrust> GrdTrust::trustWithCertificates(std::string hostName, const std::v
         return nullptr;
     auto trust = make<GrdTrust>();
     trust->_hostName = std::move(hostName);
+    auto* module = network();
+    if (!module)
+        return nullptr;
     for (const auto& data : chain) {
-        const QSslCertificate certificate(bytesOf(data), QSsl::Der);
-        if (certificate.isNull())
+        const auto certificate = module->readCertificate(data.bytes);
+        if (!certificate)
             return nullptr;
-        const auto digest = certificate.digest(QCryptographicHash::Sha256).toHex(' ').toUpper();
-        trust->_certificates.push_back(
-            {data, summaryOf(certificate, false), summaryOf(certificate, true), dateOf(certificate.effectiveDate()),
-                dateOf(certificate.expiryDate()), digest.toStdString(), certificate.isSelfSigned()});
+        trust->_certificates.push_back({data, certificate->subjectSummary, certificate->issuerSummary,
+            UxDate::withTimeIntervalSince1970(double(certificate->effectiveDate)),
+            UxDate::withTimeIntervalSince1970(double(certificate->expiryDate)), certificate->sha256Digest,
+            certificate->isSelfSigned});
     }
     return trust;
 }
 
 std::vector<std::string> GrdTrust::evaluate() const
 {
-    QList<QSslCertificate> chain;
+    std::string why;
+    auto* module = network(&why);
+    // A chain that cannot be checked is no trusted chain.
+    if (!module)
+        return {why};
+    std::vector<std::string> chain;
     for (const auto& certificate : _certificates)
-        chain.append(QSslCertificate(bytesOf(certificate.data), QSsl::Der));
-    std::vector<std::string> findings;
-    for (const auto& error : QSslCertificate::verify(chain, QString::fromStdString(_hostName))) {
-        auto finding = error.errorString().toStdString();
-        if (std::ranges::find(findings, finding) == findings.end())
-            findings.push_back(std::move(finding));
-    }
-    return findings;
+        chain.push_back(certificate.data.bytes);
+    return module->verifyChain(chain, _hostName);
 }
 
 UxData GrdTrustSerialize(const std::string& hostName, const std::vector<UxData>& chain)
@@ -101,8 +97,10 @@ Ref<GrdTrust> GrdTrustDeserialize(const UxData& data, UxError* error)
 std::vector<UxData> GrdCertificatesFromPEM(std::string_view pem)
 {
     std::vector<UxData> chain;
-    for (const auto& certificate : QSslCertificate::fromData(QByteArray(pem.data(), qsizetype(pem.size())), QSsl::Pem))
-        chain.push_back({certificate.toDer().toStdString()});
+    if (auto* module = network()) {
+        for (auto& certificate : module->certificatesFromPEM(std::string(pem)))
+            chain.push_back({std::move(certificate)});
+    }
     return chain;
 }
 

@@ -1,113 +1,30 @@
 #include "accounts/TzKeyring.h"
 
 #include "accounts/TzAccount.h"
+#include "accounts/TzKeyringModulePrivate.h"
 #include "basework/UxFormat.h"
+#include "basework/UxModule.h"
+#include "zebcore/ZebLog.h"
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <libsecret/secret.h>
-#include <mutex>
-#include <thread>
 
 namespace dayloom {
 namespace {
 
 std::atomic<double> waitLimit = 30;
 
-const SecretSchema* accountSchema()
+/// The keyring's libraries are loaded with the first request. Null where the module is missing, which is logged once
+/// and answered as a missing keyring.
+TzKeyringModule* keyring()
 {
-    static const SecretSchema schema = {"com.vorlent.calendar.AccountPassword", SECRET_SCHEMA_NONE,
-        {{"account", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
-    return &schema;
-}
-
-/// Cancels the call when the keyring has not answered in time.
-class Watchdog {
-public:
-    Watchdog()
-        : _cancellable(g_cancellable_new())
-        , _thread([this] {
-            std::unique_lock lock(_mutex);
-            const auto limit = std::chrono::duration<double>(waitLimit.load());
-            if (!_isDone.wait_for(lock, limit, [this] { return _hasEnded; })) {
-                _didExpire = true;
-                g_cancellable_cancel(_cancellable);
-            }
-        })
-    {
-    }
-
-    ~Watchdog()
-    {
-        {
-            const std::lock_guard lock(_mutex);
-            _hasEnded = true;
-        }
-        _isDone.notify_all();
-        _thread.join();
-        g_object_unref(_cancellable);
-    }
-
-    GCancellable* cancellable() const { return _cancellable; }
-    bool didExpire() const
-    {
-        const std::lock_guard lock(_mutex);
-        return _didExpire;
-    }
-
-private:
-    GCancellable* _cancellable;
-    mutable std::mutex _mutex;
-    std::condition_variable _isDone;
-    bool _hasEnded = false;
-    bool _didExpire = false;
-    std::thread _thread;
-};
-
-TzKeyringStatus statusOf(GError* error, const Watchdog& watchdog)
-{
-    if (!error)
-        return TzKeyringStatus::Done;
-    TzKeyringStatus status = TzKeyringStatus::Failed;
-    if (watchdog.didExpire())
-        status = TzKeyringStatus::TimedOut;
-    else if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
-        status = TzKeyringStatus::Dismissed;
-    else if (error->domain == G_DBUS_ERROR || g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_FOUND)
-        || g_error_matches(error, G_IO_ERROR, G_IO_ERROR_FAILED))
-        status = TzKeyringStatus::NoService;
-    else if (g_error_matches(error, SECRET_ERROR, SECRET_ERROR_IS_LOCKED))
-        status = TzKeyringStatus::Dismissed;
-    else if (g_error_matches(error, SECRET_ERROR, SECRET_ERROR_NO_SUCH_OBJECT))
-        status = TzKeyringStatus::NotFound;
-    g_error_free(error);
-    return status;
-}
-
-/// Whether the session bus has a keyring on it; without one, libsecret answers as if the keyring were empty.
-bool isServiceRunning()
-{
-    GError* error = nullptr;
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-    if (!bus) {
-        g_error_free(error);
-        return false;
-    }
-    // The bus may go away with the desktop session; the process must not end with it.
-    g_dbus_connection_set_exit_on_close(bus, FALSE);
-    GVariant* reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-        "org.freedesktop.DBus", "NameHasOwner", g_variant_new("(s)", "org.freedesktop.secrets"), G_VARIANT_TYPE("(b)"),
-        G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &error);
-    g_object_unref(bus);
-    if (!reply) {
-        g_error_free(error);
-        return false;
-    }
-    gboolean hasOwner = FALSE;
-    g_variant_get(reply, "(b)", &hasOwner);
-    g_variant_unref(reply);
-    return hasOwner;
+    static TzKeyringModule* const module = [] {
+        std::string error;
+        auto* loaded = UxModule::load<TzKeyringModule>("keyring", &error);
+        if (!loaded)
+            ZebLog("keyring", ZebLogLevel::Error, "%@", error);
+        return loaded;
+    }();
+    return module;
 }
 
 /// The store answers success without an error also when the user dismissed the unlock prompt; the item then is not
@@ -122,17 +39,11 @@ bool isStored(const TzAccount& account, const std::string& password)
 
 TzKeyringStatus TzKeyring::storePassword(const TzAccount& account, const std::string& password)
 {
-    if (!isServiceRunning())
+    auto* module = keyring();
+    if (!module)
         return TzKeyringStatus::NoService;
     const auto label = stringWithFormat("Calendar account %@", account.accountDescription());
-    GError* error = nullptr;
-    TzKeyringStatus status;
-    {
-        const Watchdog watchdog;
-        secret_password_store_sync(accountSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(), password.c_str(),
-            watchdog.cancellable(), &error, "account", account.identifier().c_str(), nullptr);
-        status = statusOf(error, watchdog);
-    }
+    const auto status = module->store(account.identifier(), label, password, waitLimit);
     if (status == TzKeyringStatus::Done && !isStored(account, password))
         return TzKeyringStatus::Dismissed;
     return status;
@@ -140,32 +51,14 @@ TzKeyringStatus TzKeyring::storePassword(const TzAccount& account, const std::st
 
 TzKeyringStatus TzKeyring::lookupPassword(const TzAccount& account, std::string& password)
 {
-    if (!isServiceRunning())
-        return TzKeyringStatus::NoService;
-    const Watchdog watchdog;
-    GError* error = nullptr;
-    gchar* secret = secret_password_lookup_sync(
-        accountSchema(), watchdog.cancellable(), &error, "account", account.identifier().c_str(), nullptr);
-    const auto status = statusOf(error, watchdog);
-    if (status != TzKeyringStatus::Done)
-        return status;
-    if (!secret)
-        return TzKeyringStatus::NotFound;
-    password = secret;
-    secret_password_free(secret);
-    return TzKeyringStatus::Done;
+    auto* module = keyring();
+    return module ? module->lookup(account.identifier(), password, waitLimit) : TzKeyringStatus::NoService;
 }
 
 TzKeyringStatus TzKeyring::deletePassword(const TzAccount& account)
 {
-    if (!isServiceRunning())
-        return TzKeyringStatus::NoService;
-    const Watchdog watchdog;
-    GError* error = nullptr;
-    const bool didDelete = secret_password_clear_sync(
-        accountSchema(), watchdog.cancellable(), &error, "account", account.identifier().c_str(), nullptr);
-    const auto status = statusOf(error, watchdog);
-    return status == TzKeyringStatus::Done && !didDelete ? TzKeyringStatus::NotFound : status;
+    auto* module = keyring();
+    return module ? module->remove(account.identifier(), waitLimit) : TzKeyringStatus::NoService;
 }
 
 UxTimeInterval TzKeyring::timeout()

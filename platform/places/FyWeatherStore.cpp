@@ -2,14 +2,13 @@
 
 #include "basework/UxFormat.h"
 #include "basework/UxQueue.h"
+#include "basework/UxURLSession.h"
 #include "basework/UxUserDefaults.h"
 #include "basework/dates/UxLocale.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QUrlQuery>
 #include <algorithm>
 #include <array>
@@ -20,7 +19,7 @@ namespace dayloom {
 namespace {
 
 /// A forecast is small; anything much larger is not one.
-constexpr qint64 largestAnswer = 512 * 1024;
+constexpr std::size_t largestAnswer = 512 * 1024;
 std::atomic<int> patienceInMilliseconds = 10'000;
 
 struct Condition {
@@ -32,16 +31,16 @@ struct Condition {
 
 /// The weather codes of the World Meteorological Organization, as forecast services give them.
 constexpr Condition conditions[] = {
-    {0, 0, "Clear", "weather-clear"},
-    {1, 2, "Partly Cloudy", "weather-partly-cloudy"},
-    {3, 3, "Cloudy", "weather-cloudy"},
-    {45, 48, "Fog", "weather-fog"},
-    {51, 57, "Drizzle", "weather-drizzle"},
-    {61, 67, "Rain", "weather-rain"},
-    {71, 77, "Snow", "weather-snow"},
-    {80, 82, "Rain Showers", "weather-rain"},
-    {85, 86, "Snow Showers", "weather-snow"},
-    {95, 99, "Thunderstorm", "weather-thunderstorm"},
+    {0, 0, textKey("Clear"), "weather-clear"},
+    {1, 2, textKey("Partly Cloudy"), "weather-partly-cloudy"},
+    {3, 3, textKey("Cloudy"), "weather-cloudy"},
+    {45, 48, textKey("Fog"), "weather-fog"},
+    {51, 57, textKey("Drizzle"), "weather-drizzle"},
+    {61, 67, textKey("Rain"), "weather-rain"},
+    {71, 77, textKey("Snow"), "weather-snow"},
+    {80, 82, textKey("Rain Showers"), "weather-rain"},
+    {85, 86, textKey("Snow Showers"), "weather-snow"},
+    {95, 99, textKey("Thunderstorm"), "weather-thunderstorm"},
 };
 
 void describe(FyWeatherData& data, std::optional<int> code)
@@ -105,12 +104,6 @@ std::optional<FyWeatherData> readForecast(const QByteArray& body, const UxDateCo
     return hasTemperature || !data.imageName.empty() ? std::optional(data) : std::nullopt;
 }
 
-QNetworkAccessManager& network()
-{
-    static auto& manager = *new QNetworkAccessManager;
-    return manager;
-}
-
 }
 
 bool ZebUsesCelsius(const UxLocale& locale)
@@ -152,35 +145,26 @@ void FyWeatherStore::weatherForCoordinate(GvLocationCoordinate2D coordinate, con
         return;
     }
     const bool celsius = ZebUsesCelsius(UxLocale::currentLocale());
-    UxQueue::main().async([base, coordinate, date, celsius, result = std::move(result)] {
-        QUrl url = base;
-        url.setPath(url.path().chopped(url.path().endsWith('/') ? 1 : 0) + "/v1/forecast");
-        const auto day = QString::fromStdString(
-            std::to_string(*date.year) + '-' + twoDigits(*date.month) + '-' + twoDigits(*date.day));
-        QUrlQuery query;
-        query.addQueryItem("latitude", QString::number(coordinate.latitude, 'f', 4));
-        query.addQueryItem("longitude", QString::number(coordinate.longitude, 'f', 4));
-        query.addQueryItem("hourly", "temperature_2m,weather_code");
-        query.addQueryItem("daily", "temperature_2m_max,temperature_2m_min,weather_code");
-        query.addQueryItem("temperature_unit", celsius ? "celsius" : "fahrenheit");
-        query.addQueryItem("timezone", date.timeZone ? QString::fromStdString(date.timeZone->name()) : "UTC");
-        query.addQueryItem("start_date", day);
-        query.addQueryItem("end_date", day);
-        url.setQuery(query);
-        QNetworkRequest request(url);
-        request.setTransferTimeout(patienceInMilliseconds);
-        auto* reply = network().get(request);
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-            if (received > largestAnswer)
-                reply->abort();
-        });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, date, result] {
-            reply->deleteLater();
-            const bool isGood = reply->error() == QNetworkReply::NoError
-                && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-            const auto body = isGood ? reply->read(largestAnswer + 1) : QByteArray();
-            result(isGood && body.size() <= largestAnswer ? readForecast(body, date) : std::nullopt);
-        });
+    QUrl url = base;
+    url.setPath(url.path().chopped(url.path().endsWith('/') ? 1 : 0) + "/v1/forecast");
+    const auto day =
+        QString::fromStdString(std::to_string(*date.year) + '-' + twoDigits(*date.month) + '-' + twoDigits(*date.day));
+    QUrlQuery query;
+    query.addQueryItem("latitude", QString::number(coordinate.latitude, 'f', 4));
+    query.addQueryItem("longitude", QString::number(coordinate.longitude, 'f', 4));
+    query.addQueryItem("hourly", "temperature_2m,weather_code");
+    query.addQueryItem("daily", "temperature_2m_max,temperature_2m_min,weather_code");
+    query.addQueryItem("temperature_unit", celsius ? "celsius" : "fahrenheit");
+    query.addQueryItem("timezone", date.timeZone ? QString::fromStdString(date.timeZone->name()) : "UTC");
+    query.addQueryItem("start_date", day);
+    query.addQueryItem("end_date", day);
+    url.setQuery(query);
+    const UxURLRequest request{.url = url.toString(QUrl::FullyEncoded).toStdString(),
+        .timeout = patienceInMilliseconds / 1000.0,
+        .largestAnswer = largestAnswer};
+    UxURLSession::get(request, [date, result = std::move(result)](const UxURLResponse& response) {
+        const bool isGood = !response.error && response.statusCode == 200;
+        result(isGood ? readForecast(QByteArray::fromStdString(response.body), date) : std::nullopt);
     });
 }
 

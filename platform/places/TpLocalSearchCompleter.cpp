@@ -1,6 +1,8 @@
 #include "places/TpLocalSearchCompleter.h"
 
 #include "basework/UxQueue.h"
+#include "basework/UxString.h"
+#include "places/TpGeocodingService.h"
 #include "places/VgoCityDatabase.h"
 #include "places/ZebGeocoder.h"
 
@@ -30,42 +32,83 @@ TpSearchCompletion completionForCity(const VgoCity& city)
         .mapItem = TpMapItem{.placemark = ZebGeocoder::placemarkForCity(city), .name = city.name}};
 }
 
+TpSearchCompletion completionForPlacemark(const GvPlacemark& placemark)
+{
+    std::vector<std::string> lines = {placemark.name};
+    std::vector<std::string> address;
+    for (const auto& line : placemark.formattedAddressLines) {
+        if (line != placemark.name)
+            address.push_back(line);
+    }
+    if (!address.empty())
+        lines.push_back(joined(address, ", "));
+    return {.displayLines = std::move(lines),
+        .coordinate = placemark.location ? std::optional(placemark.location->coordinate) : std::nullopt,
+        .mapItem = TpMapItem{.placemark = placemark, .name = placemark.name}};
+}
+
+/// What the geocoding service finds beside the cities, without the cities it finds again.
+void addServicePlaces(
+    std::vector<TpSearchCompletion>& results, const std::string& text, const ZebLocationRequest& request)
+{
+    const auto places = TpGeocodingService::searchWaiting(text, TpLocalSearchCompleter::resultLimit, &request);
+    for (const auto& placemark : places.value_or(std::vector<GvPlacemark>{})) {
+        if (results.size() >= TpLocalSearchCompleter::resultLimit)
+            return;
+        if (placemark.name.empty() || !placemark.location)
+            continue;
+        const bool isKnown = std::ranges::any_of(results, [&](const TpSearchCompletion& known) {
+            return known.displayLines.front() == placemark.name && known.coordinate
+                && GvDistanceBetween(*known.coordinate, placemark.location->coordinate) < 20'000;
+        });
+        if (!isKnown)
+            results.push_back(completionForPlacemark(placemark));
+    }
+}
+
 }
 
 void TpLocalSearchCompleter::setFragment(std::string fragment)
 {
     _fragment = std::move(fragment);
     const auto generation = ++_generation;
-    completionQueue().async(
-        [weakSelf = Weak<TpLocalSearchCompleter>(refTo(this)), text = _fragment, generation, near = _deviceLocation] {
-            auto cities = VgoCityDatabase::citiesMatching(text, resultLimit * 3);
-            if (near) {
-                // Among cities called alike, the nearer first; otherwise the table's order, the largest first.
-                std::ranges::stable_sort(cities, [&](const VgoCity& one, const VgoCity& other) {
-                    if (one.name != other.name)
-                        return false;
-                    return GvDistanceBetween({one.latitude, one.longitude}, near->coordinate)
-                        < GvDistanceBetween({other.latitude, other.longitude}, near->coordinate);
-                });
-            }
-            if (cities.size() > resultLimit)
-                cities.resize(resultLimit);
-            std::vector<TpSearchCompletion> results;
-            std::ranges::transform(cities, std::back_inserter(results), completionForCity);
-            UxQueue::main().async([weakSelf, generation, results = std::move(results)]() mutable {
-                const auto self = weakSelf.lock();
-                if (!self || self->_generation != generation)
-                    return;
-                self->_results = std::move(results);
-                if (const auto delegate = self->_delegate.lock())
-                    delegate->completerDidUpdateResults(*self, true);
+    if (_request)
+        _request->cancel();
+    _request = make<ZebLocationRequest>();
+    completionQueue().async([weakSelf = Weak<TpLocalSearchCompleter>(refTo(this)), text = _fragment, generation,
+                                near = _deviceLocation, request = _request] {
+        auto cities = VgoCityDatabase::citiesMatching(text, resultLimit * 3);
+        if (near) {
+            // Among cities called alike, the nearer first; otherwise the table's order, the largest first.
+            std::ranges::stable_sort(cities, [&](const VgoCity& one, const VgoCity& other) {
+                if (one.name != other.name)
+                    return false;
+                return GvDistanceBetween({one.latitude, one.longitude}, near->coordinate)
+                    < GvDistanceBetween({other.latitude, other.longitude}, near->coordinate);
             });
+        }
+        if (cities.size() > resultLimit)
+            cities.resize(resultLimit);
+        std::vector<TpSearchCompletion> results;
+        std::ranges::transform(cities, std::back_inserter(results), completionForCity);
+        if (!request->isCancelled())
+            addServicePlaces(results, text, *request);
+        UxQueue::main().async([weakSelf, generation, results = std::move(results)]() mutable {
+            const auto self = weakSelf.lock();
+            if (!self || self->_generation != generation)
+                return;
+            self->_results = std::move(results);
+            if (const auto delegate = self->_delegate.lock())
+                delegate->completerDidUpdateResults(*self, true);
         });
+    });
 }
 
 void TpLocalSearchCompleter::cancel()
 {
     ++_generation;
+    if (_request)
+        _request->cancel();
 }
 
 }

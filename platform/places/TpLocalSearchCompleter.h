@@ -7,6 +7,7 @@
 namespace dayloom {
 
 class TpLocalSearchCompleter;
+class ZebLocationRequest;
 
 /// Told, on the main thread, what a completer found.
 class TpLocalSearchCompleterDelegate {
@@ -17,7 +18,8 @@ public:
 };
 
 /// Offers places for the start of a name as it is typed: the cities of the city table whose names begin so, the
-/// largest first, each with its coordinate. A new fragment replaces the search of the one before.
+/// largest first, each with its coordinate, then what the geocoding service finds, where the user names one. A new
+/// fragment replaces the search of the one before.
 class TpLocalSearchCompleter : public UxObject {
 public:
     /// Held weakly.
@@ -53,6 +55,7 @@ private:
     int _entriesType = 0;
     int _listType = 0;
     unsigned _generation = 0;
+    Ref<ZebLocationRequest> _request;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "basework/UxString.h"
 #include "basework/UxStringComparison.h"
 #include "contacts/HjRecentContactsLibrary.h"
+#include "places/TpGeocodingService.h"
 #include "places/VgoCityDatabase.h"
 #include "zebcore/ZebStringAdditions.h"
 
@@ -125,6 +126,25 @@ std::optional<GvPlacemark> ZebGeocoder::placemarkForAddressOffline(std::string_v
         return placemark;
     const auto city = cityOfAddress(address);
     return city ? std::optional(placemarkForCity(*city)) : std::nullopt;
+}
+
+std::optional<GvPlacemark> ZebGeocoder::placemarkForAddress(std::string_view address, const ZebLocationRequest* request)
+{
+    if (auto placemark = placemarkOfRecent(address))
+        return placemark;
+    if (const auto found = TpGeocodingService::searchWaiting(std::string(address), 1, request);
+        found && !found->empty())
+        return found->front();
+    const auto city = cityOfAddress(address);
+    return city ? std::optional(placemarkForCity(*city)) : std::nullopt;
+}
+
+std::optional<GvPlacemark> ZebGeocoder::placemarkForLocation(
+    const GvLocation& location, const ZebLocationRequest* request)
+{
+    if (auto placemark = TpGeocodingService::reverseWaiting(location, request))
+        return placemark;
+    return placemarkForLocationOffline(location);
 }
 
 std::optional<GvPlacemark> ZebGeocoder::placemarkForLocationOffline(const GvLocation& location)

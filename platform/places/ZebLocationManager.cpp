@@ -13,7 +13,8 @@ auto& chosenSource()
     return source;
 }
 
-/// Geocoding reads the city table, which takes a while the first time; answers keep the order of the requests.
+/// Geocoding reads the city table, which takes a while the first time, or waits for the service; answers keep the
+/// order of the requests.
 UxQueue geocodingQueue()
 {
     static const auto& queue = *new UxQueue(UxQueue::serial());
@@ -30,7 +31,7 @@ Ref<ZebLocationRequest> geocode(Work work, ZebLocationManager::PlacemarkCompleti
 {
     auto request = make<ZebLocationRequest>();
     geocodingQueue().async([request, work = std::move(work), completion = std::move(completion)] {
-        auto placemark = request->isCancelled() ? std::nullopt : work();
+        auto placemark = request->isCancelled() ? std::nullopt : work(*request);
         UxQueue::main().async([request, placemark = std::move(placemark), completion] {
             if (request->isCancelled())
                 completion(std::nullopt, ZebLocationManager::cancellationError());
@@ -68,13 +69,17 @@ void ZebLocationManager::currentLocationWithCompletionBlock(LocationCompletion c
 Ref<ZebLocationRequest> ZebLocationManager::placemarkForLocation(
     const GvLocation& location, PlacemarkCompletion completion)
 {
-    return geocode([location] { return ZebGeocoder::placemarkForLocationOffline(location); }, std::move(completion));
+    return geocode(
+        [location](const ZebLocationRequest& request) { return ZebGeocoder::placemarkForLocation(location, &request); },
+        std::move(completion));
 }
 
 Ref<ZebLocationRequest> ZebLocationManager::placemarkForAddress(
     const std::string& address, PlacemarkCompletion completion)
 {
-    return geocode([address] { return ZebGeocoder::placemarkForAddressOffline(address); }, std::move(completion));
+    return geocode(
+        [address](const ZebLocationRequest& request) { return ZebGeocoder::placemarkForAddress(address, &request); },
+        std::move(completion));
 }
 
 UxError ZebLocationManager::cancellationError()

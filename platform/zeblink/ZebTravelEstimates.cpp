@@ -1,14 +1,14 @@
 #include "zeblink/ZebTravelEstimates.h"
 
 #include "basework/UxQueue.h"
+#include "basework/UxURLSession.h"
 #include "basework/UxUserDefaults.h"
 #include "zebcore/ZebRouteType.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QUrl>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -16,7 +16,7 @@
 namespace dayloom {
 namespace {
 
-constexpr qint64 largestAnswer = 256 * 1024;
+constexpr std::size_t largestAnswer = 256 * 1024;
 std::atomic<int> patienceInMilliseconds = 10'000;
 
 UxError routeError(std::string why)
@@ -38,12 +38,6 @@ bool isFinerThanTown(const ZebLocation& location)
         : location.placemark             ? location.placemark->location
                                          : std::nullopt;
     return place && place->horizontalAccuracy >= 0 && place->horizontalAccuracy <= ZebTravelEstimates::coarsestStart;
-}
-
-QNetworkAccessManager& network()
-{
-    static auto& manager = *new QNetworkAccessManager;
-    return manager;
 }
 
 }
@@ -107,36 +101,26 @@ void ZebTravelEstimates::estimate(const ZebLocation& from, const ZebLocation& to
             UxQueue::global().async([answer, type, error = *error] { answer(type, error); });
             continue;
         }
-        UxQueue::main().async([base, profile, start = *start, end = *end, from, type, answer] {
-            QUrl url = base;
-            const auto path = url.path().endsWith('/') ? url.path().chopped(1) : url.path();
-            // The profile is escaped like the numbers: it comes from a setting and must stay one segment of the path.
-            url.setPath(path + "/route/v1/"
-                + QString::fromUtf8(QUrl::toPercentEncoding(QString::fromStdString(profile))) + '/'
-                + QString::number(start.longitude, 'f', 6) + ',' + QString::number(start.latitude, 'f', 6) + ';'
-                + QString::number(end.longitude, 'f', 6) + ',' + QString::number(end.latitude, 'f', 6));
-            url.setQuery("overview=false");
-            QNetworkRequest request(url);
-            request.setTransferTimeout(patienceInMilliseconds);
-            auto* reply = network().get(request);
-            QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-                if (received > largestAnswer)
-                    reply->abort();
-            });
-            QObject::connect(reply, &QNetworkReply::finished, reply, [reply, from, type, answer] {
-                reply->deleteLater();
-                const auto body =
-                    reply->error() == QNetworkReply::NoError ? reply->read(largestAnswer + 1) : QByteArray();
-                const auto document = QJsonDocument::fromJson(body);
-                const auto route = document.object()["routes"].toArray().at(0).toObject();
-                const auto duration = route["duration"];
-                if (body.isEmpty() || body.size() > largestAnswer || !duration.isDouble() || duration.toDouble() < 0
-                    || document.object()["code"].toString() != "Ok") {
-                    answer(type, routeError("The route service gave no route."));
-                    return;
-                }
-                answer(type, ZebRoute{duration.toDouble(), from, std::nullopt});
-            });
+        QUrl url = base;
+        const auto path = url.path().endsWith('/') ? url.path().chopped(1) : url.path();
+        // The profile is escaped like the numbers: it comes from a setting and must stay one segment of the path.
+        url.setPath(path + "/route/v1/" + QString::fromUtf8(QUrl::toPercentEncoding(QString::fromStdString(profile)))
+            + '/' + QString::number(start->longitude, 'f', 6) + ',' + QString::number(start->latitude, 'f', 6) + ';'
+            + QString::number(end->longitude, 'f', 6) + ',' + QString::number(end->latitude, 'f', 6));
+        url.setQuery("overview=false");
+        const UxURLRequest request{.url = url.toString(QUrl::FullyEncoded).toStdString(),
+            .timeout = patienceInMilliseconds / 1000.0,
+            .largestAnswer = largestAnswer};
+        UxURLSession::get(request, [from, type, answer](const UxURLResponse& response) {
+            const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(response.body));
+            const auto route = document.object()["routes"].toArray().at(0).toObject();
+            const auto duration = route["duration"];
+            if (response.error || response.statusCode != 200 || !duration.isDouble() || duration.toDouble() < 0
+                || document.object()["code"].toString() != "Ok") {
+                answer(type, routeError("The route service gave no route."));
+                return;
+            }
+            answer(type, ZebRoute{duration.toDouble(), from, std::nullopt});
         });
     }
 }

@@ -82,7 +82,8 @@ void isolateProcess()
     if (!inherited)
         std::atexit([] { std::filesystem::remove_all(homeFolder); });
 
-    for (const char* name : {"DAYLOOM_TEST_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+    for (const char* name :
+        {"DAYLOOM_TEST_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         setenv(name, homeFolder.c_str(), true);
     // The system's shared data, such as its alert sounds, is the test's own too.
     setenv("XDG_DATA_DIRS", (homeFolder / "shared").c_str(), true);

@@ -1,20 +1,32 @@
 #include "paneforge/windows/UxSound.h"
 
 #include "basework/UxFiles.h"
+#include "basework/UxModule.h"
+#include "paneforge/windows/UxSoundModulePrivate.h"
+#include "zebcore/ZebLog.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
 #include <filesystem>
 
 namespace dayloom {
+namespace {
+
+/// Null where the module is missing, which is logged once.
+UxSoundModule* soundModule()
+{
+    static UxSoundModule* const module = [] {
+        std::string error;
+        auto* loaded = UxModule::load<UxSoundModule>("sound", &error);
+        if (!loaded)
+            ZebLog("sound", ZebLogLevel::Error, "%@", error);
+        return loaded;
+    }();
+    return module;
+}
+
+}
 
 struct UxSound::Player {
-    QAudioOutput output;
-    QMediaPlayer player;
-    std::optional<std::string> error;
+    std::unique_ptr<UxSoundModule::Player> player;
 };
 
 UxSound::~UxSound() = default;
@@ -58,62 +70,48 @@ void UxSound::init(std::string path, std::string name)
 bool UxSound::play()
 {
     if (!_player) {
-        // Of Qt's two back ends only FFmpeg reads AIFF, Ogg and WAV alike without further plugins.
-        if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-        if (QMediaDevices::audioOutputs().isEmpty())
+        auto* module = soundModule();
+        if (!module || !module->hasOutput())
             return false;
-        _player = std::make_unique<Player>();
-        auto& player = _player->player;
-        player.setAudioOutput(&_player->output);
-        // Qt reports from inside the main thread's loop; the sound may be gone by then.
-        const auto changed = [alive = weak_from_this(), this] {
+        // The module reports from inside the main thread's loop; the sound may be gone by then.
+        auto player = module->makePlayer(_path, [alive = weak_from_this(), this] {
             if (alive.lock() && _changeHandler)
                 _changeHandler();
-        };
-        QObject::connect(&player, &QMediaPlayer::playbackStateChanged, changed);
-        QObject::connect(&player, &QMediaPlayer::durationChanged, changed);
-        QObject::connect(&player, &QMediaPlayer::positionChanged, changed);
-        QObject::connect(
-            &player, &QMediaPlayer::errorOccurred, [changed, this](QMediaPlayer::Error, const QString& text) {
-                _player->error = text.isEmpty() ? std::string("The sound cannot be played.") : text.toStdString();
-                changed();
-            });
-        player.setSource(QUrl::fromLocalFile(QString::fromStdString(_path)));
+        });
+        _player = std::make_unique<Player>(Player{std::move(player)});
     }
-    if (_player->error)
+    if (_player->player->error())
         return false;
-    _player->player.setPosition(0);
-    _player->player.play();
+    _player->player->play();
     return true;
 }
 
 void UxSound::stop()
 {
     if (_player)
-        _player->player.stop();
+        _player->player->stop();
 }
 
 bool UxSound::isPlaying() const
 {
-    return _player && _player->player.playbackState() == QMediaPlayer::PlayingState;
+    return _player && _player->player->isPlaying();
 }
 
 std::optional<UxTimeInterval> UxSound::duration() const
 {
-    if (!_player || _player->player.duration() <= 0)
+    if (!_player || _player->player->durationInMilliseconds() <= 0)
         return std::nullopt;
-    return _player->player.duration() / 1000.0;
+    return _player->player->durationInMilliseconds() / 1000.0;
 }
 
 UxTimeInterval UxSound::currentTime() const
 {
-    return _player ? _player->player.position() / 1000.0 : 0;
+    return _player ? _player->player->positionInMilliseconds() / 1000.0 : 0;
 }
 
 std::optional<std::string> UxSound::error() const
 {
-    return _player ? _player->error : std::nullopt;
+    return _player ? _player->player->error() : std::nullopt;
 }
 
 void UxSound::setChangeHandler(std::function<void()> handler)

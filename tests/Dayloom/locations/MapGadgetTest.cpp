@@ -4,9 +4,11 @@
 #include "basework/UxRunLoop.h"
 #include "basework/UxUserDefaults.h"
 #include "basework/dates/UxLocale.h"
+#include "paneforge/text/UxTextField.h"
 #include "pendra/PnStructuredLocation.h"
 #include "support/Surroundings.h"
 #include "support/library/InspectorFixture.h"
+#include "support/network/LoopbackServer.h"
 
 #include <gmock/gmock.h>
 
@@ -87,6 +89,43 @@ TEST_F(MapRow, AClickOpensThePlaceOrTheWayThereThroughTheUsersTemplate)
     map->setDirectionsAreWalking(true);
     EXPECT_EQ(map->urlToOpen()->absoluteString(),
         "https://maps.example.org/dir?from=52.100000,0.100000&to=52.200000,0.120000&mode=walking");
+}
+
+TEST_F(MapRow, AForecastThatComesAfterTheRowMovedOnIsNotShown)
+{
+    const auto forecastOf = [](const char* temperature) {
+        return std::string(R"({"daily":{"temperature_2m_max":[)") + temperature
+            + R"(],"temperature_2m_min":[5],"weather_code":[0]},"hourly":{"time":["2026-06-10T12:00"],)"
+            + R"("temperature_2m":[)" + temperature + R"(],"weather_code":[0]}})";
+    };
+    // Rome's forecast is answered at once, Paris's only when the test says.
+    LoopbackServer::Answer parisAnswer;
+    LoopbackServer server([&](const LoopbackServer::Request& request, LoopbackServer::Answer answer) {
+        if (request.target.find("latitude=48.8") != std::string::npos)
+            parisAnswer = std::move(answer);
+        else
+            answer(200, "application/json", forecastOf("10"));
+    });
+    UxUserDefaults::standardUserDefaults().setObjectForKey(server.url(), FyWeatherStore::serviceKey);
+
+    const auto paris = newEvent("In Paris", "2026-06-10 12:00");
+    paris->setStructuredLocation(placeAt("Louvre", {48.86, 2.34}));
+    show(stored(paris));
+    const auto map = gadgetOf(false);
+    ASSERT_TRUE(map);
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return bool(parisAnswer); }, 20));
+    const auto rome = newEvent("In Rome", "2026-06-10 12:00");
+    rome->setStructuredLocation(placeAt("Forum", {41.89, 12.49}));
+    inspector->setObject(stored(rome));
+    ASSERT_EQ(gadgetOf(false), map) << "the same row shows the next event";
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return !map->temperatureField()->stringValue().empty(); }, 20));
+    EXPECT_THAT(map->cityNameField()->stringValue(), testing::HasSubstr("Rom"));
+
+    parisAnswer(200, "application/json", forecastOf("30"));
+    UxRunLoop::runUntil([&] { return map->temperatureField()->stringValue().find("30") != std::string::npos; }, 1);
+    EXPECT_THAT(map->temperatureField()->stringValue(), testing::HasSubstr("10°"));
+    EXPECT_THAT(map->temperatureField()->stringValue(), testing::Not(testing::HasSubstr("30")));
+    UxUserDefaults::standardUserDefaults().setObjectForKey({}, FyWeatherStore::serviceKey);
 }
 
 TEST(WeatherTexts, RoundTemperaturesAndNamePlacesAsTheLocaleDoes)

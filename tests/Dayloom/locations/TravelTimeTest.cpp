@@ -4,6 +4,7 @@
 #include "Dayloom/locations/PnUITravelTimeGadget.h"
 #include "basework/UxRunLoop.h"
 #include "basework/UxUserDefaults.h"
+#include "paneforge/controls/UxButton.h"
 #include "paneforge/controls/UxMenu.h"
 #include "paneforge/controls/UxMenuItem.h"
 #include "paneforge/text/UxTextField.h"
@@ -179,6 +180,35 @@ TEST_F(TravelTime, AnAnswerForAnEventNoLongerShownIsDropped)
     UxRunLoop::runUntil([&] { return server.requests.size() == 2; }, 10);
     UxRunLoop::runUntil([] { return false; }, 0.3);
     EXPECT_THAT(titles(), testing::Not(testing::Contains("1 minute from Café")));
+}
+
+TEST_F(TravelTime, ACustomTimeOfNothingLeavesNoStart)
+{
+    const auto event = placedEvent("Lunch");
+    show(event);
+    gadget->popUpButtonClicked();
+    ASSERT_TRUE(gadget->startLocation());
+    // The window opens over the row, which must be on screen.
+    window->contentView()->addSubview(gadget->view());
+    struct Case {
+        const char* typed;
+        double seconds;
+        bool hasStart;
+    };
+    for (const auto& [typed, seconds, hasStart] : {Case{"25", 1500, true}, Case{"0", 0, false}, Case{"", 0, false}}) {
+        event->setTravelTime(600);
+        event->setTravelStartLocation(placeAt("Home", {52.1, 0.1}));
+        user.duringModalRun([&](const Ref<UxWindow>& popup) {
+            for (const auto& field : findViews<UxTextField>(popup->contentView())) {
+                if (field->isEditable())
+                    field->setStringValue(typed);
+            }
+            as<UxButton>(viewWithText(popup->contentView(), "OK"))->performClick();
+        });
+        gadget->showCustomTravelTimePicker();
+        EXPECT_EQ(event->travelTime(), seconds) << typed;
+        EXPECT_EQ(bool(event->travelStartLocation()), hasStart) << typed;
+    }
 }
 
 TEST_F(TravelTime, TheCustomWindowRefusesLessThanNoTime)

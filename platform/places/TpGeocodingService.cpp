@@ -1,0 +1,213 @@
+#include "places/TpGeocodingService.h"
+
+#include "basework/UxRunLoop.h"
+#include "basework/UxString.h"
+#include "basework/UxUserDefaults.h"
+#include "basework/dates/UxLocale.h"
+#include "places/TpServiceFetch.h"
+#include "places/ZebLocationManager.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <atomic>
+#include <cmath>
+#include <future>
+#include <map>
+#include <mutex>
+
+namespace dayloom {
+namespace {
+
+/// Held while a request is out, so that the service is asked one thing at a time.
+std::mutex serviceLock;
+std::map<std::string, std::vector<GvPlacemark>> searches;
+std::map<std::string, std::optional<GvPlacemark>> reverses;
+std::atomic<double> patience = 5.0;
+/// Answers kept; beyond this many the oldest text is forgotten first.
+constexpr std::size_t keptAnswers = 512;
+/// A name longer than this is not a name.
+constexpr qsizetype longestText = 256;
+
+std::string serviceURL()
+{
+    return UxUserDefaults::standardUserDefaults().objectForKey(TpGeocodingService::serviceKey).string().value_or("");
+}
+
+/// One line of text, of a reasonable length, whatever the service sent.
+std::string cleanText(const QJsonValue& value)
+{
+    auto text = value.isString() ? value.toString() : value.isDouble() ? QString::number(value.toDouble()) : QString();
+    text.replace('\n', ' ').replace('\r', ' ').replace('\t', ' ');
+    return text.left(longestText).trimmed().toStdString();
+}
+
+std::optional<double> numberIn(const QJsonValue& value)
+{
+    bool isNumber = value.isDouble();
+    double number = value.toDouble();
+    if (value.isString())
+        number = value.toString().toDouble(&isNumber);
+    return isNumber && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+std::string firstOf(const QJsonObject& address, std::initializer_list<const char*> keys)
+{
+    for (const auto* key : keys) {
+        if (auto text = cleanText(address[key]); !text.empty())
+            return text;
+    }
+    return {};
+}
+
+/// Half the diagonal of the place's box, which says how closely it is known; a house is known to a few metres.
+double accuracyOf(const QJsonObject& place, bool isHouse)
+{
+    const auto box = place["boundingbox"].toArray();
+    const auto south = numberIn(box.at(0)), north = numberIn(box.at(1)), west = numberIn(box.at(2)),
+               east = numberIn(box.at(3));
+    if (south && north && west && east && std::abs(*south) <= 90 && std::abs(*north) <= 90) {
+        const double diagonal = GvDistanceBetween({*south, *west}, {*north, *east});
+        return std::clamp(diagonal / 2, 5.0, 50'000.0);
+    }
+    return isHouse ? 10.0 : 1000.0;
+}
+
+std::optional<GvPlacemark> placemarkFrom(const QJsonObject& place)
+{
+    const auto latitude = numberIn(place["lat"]);
+    const auto longitude = numberIn(place["lon"]);
+    if (!latitude || !longitude || std::abs(*latitude) > 90 || std::abs(*longitude) > 180)
+        return std::nullopt;
+    const GvLocationCoordinate2D center{*latitude, *longitude};
+    const auto address = place["address"].toObject();
+    const auto house = cleanText(address["house_number"]);
+    GvPlacemark placemark;
+    placemark.thoroughfare = firstOf(address, {"road", "pedestrian", "footway", "square"});
+    placemark.subLocality = firstOf(address, {"suburb", "neighbourhood", "quarter", "city_district"});
+    placemark.locality = firstOf(address, {"city", "town", "village", "hamlet", "municipality"});
+    placemark.subAdministrativeArea = firstOf(address, {"county", "state_district"});
+    placemark.administrativeArea = firstOf(address, {"state", "region", "province"});
+    placemark.postalCode = cleanText(address["postcode"]);
+    placemark.country = cleanText(address["country"]);
+    placemark.ISOcountryCode = uppercased(cleanText(address["country_code"]));
+    const auto display = cleanText(place["display_name"]);
+    placemark.name = cleanText(place["name"]);
+    if (placemark.name.empty())
+        placemark.name = trimWhiteSpace(componentsSeparatedBy(display, ",").front());
+    const double accuracy = accuracyOf(place, !house.empty());
+    placemark.location = GvLocation{.coordinate = center, .horizontalAccuracy = accuracy};
+    placemark.region = GvCircularRegion{center, accuracy, placemark.name};
+
+    const auto street = trimWhiteSpace(house + " " + placemark.thoroughfare);
+    const auto town = trimWhiteSpace(placemark.postalCode + " " + placemark.locality);
+    for (const auto& line : {street, town, placemark.administrativeArea, placemark.country}) {
+        if (!line.empty())
+            placemark.formattedAddressLines.push_back(line);
+    }
+    if (placemark.formattedAddressLines.empty() && !display.empty())
+        placemark.formattedAddressLines.push_back(display);
+    return placemark;
+}
+
+/// Sends the query and waits for its answer's body.
+std::optional<QByteArray> ask(TpServiceQuery query, const ZebLocationRequest* request)
+{
+    if (UxRunLoop::isMainThread() || (request && request->isCancelled()))
+        return std::nullopt;
+    query.timeout = patience;
+    query.largestAnswer = TpGeocodingService::largestAnswer;
+    query.headers = {{"Accept-Language", UxLocale::currentLocale().languageCode()}, {"User-Agent", "Dayloom"}};
+    auto promise = std::make_shared<std::promise<std::optional<std::string>>>();
+    auto answer = promise->get_future();
+    TpFetchFromService(query, [promise](auto body, auto) { promise->set_value(std::move(body)); });
+    const auto body = answer.get();
+    return body ? std::optional(QByteArray::fromStdString(*body)) : std::nullopt;
+}
+
+template<class Map>
+void keep(Map& answers, std::string key, typename Map::mapped_type value)
+{
+    if (answers.size() >= keptAnswers)
+        answers.erase(answers.begin());
+    answers[std::move(key)] = std::move(value);
+}
+
+}
+
+bool TpGeocodingService::isConfigured()
+{
+    return !serviceURL().empty();
+}
+
+void TpGeocodingService::setTimeout(double seconds)
+{
+    patience = std::max(0.001, seconds);
+    const std::lock_guard lock(serviceLock);
+    searches.clear();
+    reverses.clear();
+}
+
+std::optional<std::vector<GvPlacemark>> TpGeocodingService::searchWaiting(
+    const std::string& text, std::size_t limit, const ZebLocationRequest* request)
+{
+    const auto service = serviceURL();
+    const auto wanted = trimWhiteSpace(text);
+    if (service.empty() || wanted.empty() || wanted.size() > 1024)
+        return std::nullopt;
+    const auto key = std::to_string(limit) + ' ' + service + '\n' + wanted;
+    const std::lock_guard lock(serviceLock);
+    if (const auto found = searches.find(key); found != searches.end())
+        return found->second;
+    const auto body = ask({.serviceURL = service,
+                              .path = "/search",
+                              .items = {{"q", wanted}, {"format", "jsonv2"}, {"addressdetails", "1"},
+                                  {"limit", std::to_string(std::clamp<std::size_t>(limit, 1, 50))}}},
+        request);
+    if (!body)
+        return std::nullopt;
+    const auto document = QJsonDocument::fromJson(*body);
+    if (!document.isArray())
+        return std::nullopt;
+    std::vector<GvPlacemark> places;
+    for (const auto& entry : document.array()) {
+        if (auto placemark = placemarkFrom(entry.toObject()); placemark && places.size() < limit)
+            places.push_back(std::move(*placemark));
+    }
+    keep(searches, key, places);
+    return places;
+}
+
+std::optional<GvPlacemark> TpGeocodingService::reverseWaiting(
+    const GvLocation& location, const ZebLocationRequest* request)
+{
+    const auto service = serviceURL();
+    if (service.empty() || !GvLocationCoordinate2DIsValid(location.coordinate))
+        return std::nullopt;
+    const auto latitude = QString::number(location.coordinate.latitude, 'f', 6).toStdString();
+    const auto longitude = QString::number(location.coordinate.longitude, 'f', 6).toStdString();
+    const auto key = service + '\n' + latitude + ',' + longitude;
+    const std::lock_guard lock(serviceLock);
+    if (const auto found = reverses.find(key); found != reverses.end())
+        return found->second;
+    const auto body =
+        ask({.serviceURL = service,
+                .path = "/reverse",
+                .items = {{"lat", latitude}, {"lon", longitude}, {"format", "jsonv2"}, {"addressdetails", "1"}}},
+            request);
+    if (!body)
+        return std::nullopt;
+    const auto document = QJsonDocument::fromJson(*body);
+    if (!document.isObject())
+        return std::nullopt;
+    auto placemark = document.object().contains("error") ? std::nullopt : placemarkFrom(document.object());
+    if (placemark) {
+        // The place asked about, not the centre of what the service found there.
+        placemark->location = location;
+        placemark->name.clear();
+    }
+    keep(reverses, key, placemark);
+    return placemark;
+}
+
+}

@@ -1,0 +1,161 @@
+#include "basework/UxRunLoop.h"
+#include "basework/UxUserDefaults.h"
+#include "places/TpGeocodingService.h"
+#include "places/TpLocalSearchCompleter.h"
+#include "places/ZebLocationManager.h"
+#include "support/network/LoopbackServer.h"
+
+#include <gmock/gmock.h>
+
+namespace dayloom {
+namespace {
+
+constexpr const char* downingStreet = R"([{"lat":"51.5034","lon":"-0.1276","name":"Prime Minister's Office",
+    "display_name":"10, Downing Street, London","boundingbox":["51.5033","51.5035","-0.1277","-0.1275"],
+    "address":{"house_number":"10","road":"Downing Street","city":"London","state":"England",
+    "postcode":"SW1A 2AA","country":"United Kingdom","country_code":"gb"}}])";
+
+/// A geocoding service on loopback whose answer the test sets.
+struct Geocoding : testing::Test {
+    Geocoding()
+    {
+        UxUserDefaults::standardUserDefaults().setObjectForKey(server.url(), TpGeocodingService::serviceKey);
+        TpGeocodingService::setTimeout(0.5);
+    }
+    ~Geocoding() override
+    {
+        UxUserDefaults::standardUserDefaults().setObjectForKey({}, TpGeocodingService::serviceKey);
+        TpGeocodingService::setTimeout(5);
+    }
+
+    static std::optional<GvPlacemark> placeOf(const std::string& address)
+    {
+        std::optional<std::optional<GvPlacemark>> answer;
+        ZebLocationManager::placemarkForAddress(address, [&](auto placemark, auto) { answer = placemark; });
+        EXPECT_TRUE(UxRunLoop::runUntil([&] { return answer.has_value(); }, 20));
+        return answer.value_or(std::nullopt);
+    }
+
+    static std::optional<GvPlacemark> placeAt(GvLocationCoordinate2D coordinate)
+    {
+        std::optional<std::optional<GvPlacemark>> answer;
+        ZebLocationManager::placemarkForLocation(
+            GvLocation{.coordinate = coordinate}, [&](auto placemark, auto) { answer = placemark; });
+        EXPECT_TRUE(UxRunLoop::runUntil([&] { return answer.has_value(); }, 20));
+        return answer.value_or(std::nullopt);
+    }
+
+    std::string body = downingStreet;
+    int status = 200;
+    bool stalls = false;
+    LoopbackServer server{[this](const LoopbackServer::Request&, LoopbackServer::Answer answer) {
+        if (!stalls)
+            answer(status, "application/json", body);
+    }};
+};
+
+TEST_F(Geocoding, AnAddressIsPlacedByTheServiceAskedOnceWithItsTextEscaped)
+{
+    const auto place = placeOf("10 Downing St & Co, London #2");
+    ASSERT_TRUE(place && place->location);
+    EXPECT_NEAR(place->location->coordinate.latitude, 51.5034, 1e-9);
+    EXPECT_LT(place->location->horizontalAccuracy, 50) << "known to the house, finer than its town";
+    EXPECT_EQ(place->thoroughfare, "Downing Street");
+    EXPECT_EQ(place->locality, "London");
+    EXPECT_EQ(place->ISOcountryCode, "GB");
+    EXPECT_THAT(place->formattedAddressLines,
+        testing::ElementsAre("10 Downing Street", "SW1A 2AA London", "England", "United Kingdom"));
+    ASSERT_EQ(server.targets().size(), 1u);
+    EXPECT_THAT(server.targets()[0], testing::StartsWith("/search?q=10%20Downing%20St%20%26%20Co%2C%20London%20%232&"));
+    EXPECT_THAT(server.targets()[0], testing::HasSubstr("format=jsonv2"));
+
+    EXPECT_EQ(placeOf("10 Downing St & Co, London #2"), place);
+    EXPECT_EQ(server.targets().size(), 1u) << "the same text is answered from what was kept";
+}
+
+TEST_F(Geocoding, ACoordinateIsNamedByTheServiceAtThePlaceAsked)
+{
+    body =
+        R"({"lat":"48.8584","lon":"2.2945","display_name":"Tour Eiffel, Paris","address":{"road":"Avenue Anatole France",
+        "city":"Paris","state":"Île-de-France","country":"France","country_code":"fr"}})";
+    const auto place = placeAt({48.85837, 2.29448});
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->locality, "Paris");
+    EXPECT_EQ(place->administrativeArea, "Île-de-France");
+    EXPECT_EQ(place->location->coordinate.longitude, 2.29448) << "the place asked, not the one found";
+    EXPECT_THAT(server.targets().back(), testing::StartsWith("/reverse?lat=48.858370&lon=2.294480&"));
+
+    body = R"({"error":"Unable to geocode"})";
+    const auto sea = placeAt({0, -30});
+    EXPECT_TRUE(!sea || sea->thoroughfare.empty()) << "the service knows nothing there; the nearest city may answer";
+}
+
+TEST_F(Geocoding, BadAnswersFallBackToTheCityOrToNothing)
+{
+    const std::string garbage[] = {"[{\"lat\":", "{\"a\":1}", std::string(600'000, ' '),
+        R"([{"lat":"91","lon":"0","name":"Off the globe"}])", R"([{"lat":"north","lon":[],"name":"Nowhere"}])",
+        "[{\"lat\":\"48.8\",\"lon\":\"2.3\",\"name\":\"" + std::string(10'000, 'x') + "\\n<b>\\u202e\"}]"};
+    for (const auto& answer : garbage) {
+        body = answer;
+        const auto place = placeOf("Paris, France");
+        ASSERT_TRUE(place) << answer.substr(0, 30);
+        EXPECT_LE(place->name.size(), 256u);
+        EXPECT_EQ(place->name.find('\n'), std::string::npos);
+        EXPECT_NEAR(place->location->coordinate.latitude, 48.85, 0.1) << answer.substr(0, 30);
+    }
+    body = downingStreet;
+    status = 503;
+    EXPECT_FALSE(placeOf("Atlantis Road 3")) << "no city, and the service failed: no place is made up";
+    status = 200;
+    stalls = true;
+    EXPECT_FALSE(placeOf("Atlantis Road 4"));
+
+    UxUserDefaults::standardUserDefaults().setObjectForKey({}, TpGeocodingService::serviceKey);
+    const auto asked = server.targets().size();
+    EXPECT_FALSE(placeOf("Atlantis Road 5"));
+    EXPECT_EQ(server.targets().size(), asked) << "nothing is asked without a service";
+}
+
+struct Listener : TpLocalSearchCompleterDelegate {
+    void completerDidUpdateResults(TpLocalSearchCompleter& completer, bool) override { results = completer.results(); }
+    void completerDidFail(TpLocalSearchCompleter&, const UxError&) override {}
+    std::optional<std::vector<TpSearchCompletion>> results;
+};
+
+TEST_F(Geocoding, TheCompleterAddsTheServicesPlacesAfterTheCitiesOneRequestAtATime)
+{
+    // The service answers its requests only when the test says, so that a second one would be seen to overtake.
+    std::vector<LoopbackServer::Answer> waiting;
+    int mostAtOnce = 0;
+    LoopbackServer held([&](const LoopbackServer::Request&, LoopbackServer::Answer answer) {
+        waiting.push_back(std::move(answer));
+        mostAtOnce = std::max(mostAtOnce, int(waiting.size()));
+    });
+    UxUserDefaults::standardUserDefaults().setObjectForKey(held.url(), TpGeocodingService::serviceKey);
+    const auto listener = std::make_shared<Listener>();
+    const auto completer = make<TpLocalSearchCompleter>();
+    completer->setDelegate(listener);
+    completer->setFragment("London");
+    std::optional<GvPlacemark> placed;
+    ZebLocationManager::placemarkForAddress(
+        "Downing Street, London", [&](auto placemark, auto) { placed = placemark; });
+
+    for (int answered = 0; answered < 2; ++answered) {
+        ASSERT_TRUE(UxRunLoop::runUntil([&] { return !waiting.empty(); }, 20));
+        UxRunLoop::runUntil([] { return false; }, 0.05);
+        EXPECT_EQ(waiting.size(), 1u);
+        std::exchange(waiting, {}).front()(200, "application/json", downingStreet);
+    }
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return listener->results && placed; }, 20));
+    EXPECT_EQ(mostAtOnce, 1);
+    std::vector<std::string> titles;
+    for (const auto& completion : *listener->results)
+        titles.push_back(completion.displayLines.front());
+    ASSERT_GE(titles.size(), 2u);
+    EXPECT_THAT(titles, testing::Contains("London"));
+    EXPECT_EQ(titles.back(), "Prime Minister's Office");
+    EXPECT_EQ(placed->thoroughfare, "Downing Street");
+}
+
+}
+}
