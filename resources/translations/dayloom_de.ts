@@ -584,6 +584,10 @@
             <translation>Wegzeit wird berechnet …</translation>
         </message>
         <message>
+            <source>Calendar</source>
+            <translation>Kalender</translation>
+        </message>
+        <message>
             <source>Calendar Title</source>
             <translation>Kalendername</translation>
         </message>
@@ -867,6 +871,10 @@
         <message>
             <source>Leaving: %@</source>
             <translation>Abfahrt: %@</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>Liste</translation>
         </message>
         <message>
             <source>Location: %@</source>
@@ -1256,6 +1264,10 @@
         <message>
             <source>Time to Leave</source>
             <translation>Zeit zum Aufbrechen</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titel</translation>
         </message>
         <message>
             <source>Title and location section</source>

@@ -584,6 +584,10 @@
             <translation>移動時間を計算中…</translation>
         </message>
         <message>
+            <source>Calendar</source>
+            <translation>カレンダー</translation>
+        </message>
+        <message>
             <source>Calendar Title</source>
             <translation>カレンダー名</translation>
         </message>
@@ -867,6 +871,10 @@
         <message>
             <source>Leaving: %@</source>
             <translation>出発時：%@</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>リスト</translation>
         </message>
         <message>
             <source>Location: %@</source>
@@ -1256,6 +1264,10 @@
         <message>
             <source>Time to Leave</source>
             <translation>出発時刻</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>タイトル</translation>
         </message>
         <message>
             <source>Title and location section</source>
