@@ -29,8 +29,6 @@ void PnUITitleGadget::init(const Ref<PnViewController>& viewController)
     _titleField->setTextColor(PnViewController::contentTextColor());
     _titleField->setAlignment(UxTextAlignment::Natural);
     _titleField->cell()->setLineBreakMode(isMini ? UxLineBreakMode::Clipping : UxLineBreakMode::WordWrapping);
-    // Named by what it holds: its placeholder may read like the button that made the event.
-    _titleField->setAccessibilityLabel(localizedString("Title"));
     setFirstKeyView(_titleField);
     setLastKeyView(_titleField);
     _eventSuggestionGenerator = make<JvkEventSuggestionGenerator>();
@@ -133,6 +131,7 @@ void PnUITitleGadget::_showSelectionCount(std::int64_t count)
 {
     _titleField->setEditable(false);
     _titleField->setSelectable(false);
+    _titleField->setAccessibilityLabel({});
     _titleField->setStringValue(stringWithFormat(localizedString("%@ items selected"),
                                     UxNumberFormatter::localizedStringFromNumberInText(static_cast<double>(count)))
         + "\n\n\n");
@@ -152,6 +151,9 @@ void PnUITitleGadget::_showTitle(const PnViewController& controller)
     _titleField->setStringValue(std::move(title));
     _titleField->setSelectable(true);
     _titleField->setEditable(isObjectEditable() && !isReadOnly());
+    // A field is named by what it holds, since its placeholder may read like the button that made the event; a title
+    // that cannot be edited is read as the text it is.
+    _titleField->setAccessibilityLabel(_titleField->isEditable() ? localizedString("Title") : std::string());
     _titleField->cell()->setPlaceholderAttributedString(UxAttributedString(placeholder.value_or(""),
         {.font = controller.titleFont(), .foregroundColor = PnViewController::placeholderTextColor()}));
 }
