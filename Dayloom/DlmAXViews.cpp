@@ -1,5 +1,7 @@
 #include "Dayloom/DlmAXViews.h"
 
+#include "basework/UxFormat.h"
+
 namespace dayloom {
 
 template<class Base>
@@ -40,7 +42,7 @@ void DlmAXTextField::init(UxRect frame)
 void DlmAXScrollView::init(UxRect frame)
 {
     UxScrollView::init(frame);
-    setAxRoleDescription("Scroll Area");
+    setAxRoleDescription(localizedString("Scroll Area"));
 }
 
 }

@@ -22,25 +22,30 @@ constexpr std::string_view exclamationMark = "ParticipantStatus-!";
 /// Dark grey would vanish on a dark ground.
 constexpr UxColor unknownColor = UxColor::adaptive(RwColor::fromHex(0x555555), RwColor::fromHex(0xaaaaaa));
 
-Ref<UxImage> makeIcon(std::string_view name, const UxColor& color, const std::string& description)
+Ref<UxImage> makeIcon(std::string_view name, const UxColor& color, std::string_view key, std::string_view description)
 {
     const auto icon = PnUIParticipantDisplayState::statusImageForName(name, color);
-    icon->setAccessibilityDescription(localizedString("Attendee Status " + description, description));
+    icon->setAccessibilityDescription(localizedString(key, description));
     return icon;
 }
 
 struct Icons {
-    Ref<UxImage> free = makeIcon(check, UxColor::grayColor(), "Free");
-    Ref<UxImage> freeSelected = makeIcon(check, UxColor::whiteColor(), "Free");
-    Ref<UxImage> busy = makeIcon(cross, UxColor::grayColor(), "Busy");
-    Ref<UxImage> busySelected = makeIcon(cross, UxColor::whiteColor(), "Busy");
-    Ref<UxImage> accepted = makeIcon(check, UxColor::systemGreenColor(), "Accepted");
-    Ref<UxImage> declined = makeIcon(cross, UxColor::systemRedColor(), "Declined");
-    Ref<UxImage> tentative = makeIcon(questionMark, UxColor::systemOrangeColor(), "Maybe");
-    Ref<UxImage> unknown = makeIcon(questionMark, unknownColor, "Unknown");
-    Ref<UxImage> unknownSelected = makeIcon(questionMark, UxColor::whiteColor(), "Unknown");
-    Ref<UxImage> malformed = makeIcon(exclamationMark, UxColor::systemYellowColor(), "Malformed");
-    Ref<UxImage> malformedSelected = makeIcon(exclamationMark, UxColor::whiteColor(), "Malformed");
+    Ref<UxImage> free = makeIcon(check, UxColor::grayColor(), textKey("Attendee Status Free"), "Free");
+    Ref<UxImage> freeSelected = makeIcon(check, UxColor::whiteColor(), textKey("Attendee Status Free"), "Free");
+    Ref<UxImage> busy = makeIcon(cross, UxColor::grayColor(), textKey("Attendee Status Busy"), "Busy");
+    Ref<UxImage> busySelected = makeIcon(cross, UxColor::whiteColor(), textKey("Attendee Status Busy"), "Busy");
+    Ref<UxImage> accepted =
+        makeIcon(check, UxColor::systemGreenColor(), textKey("Attendee Status Accepted"), "Accepted");
+    Ref<UxImage> declined = makeIcon(cross, UxColor::systemRedColor(), textKey("Attendee Status Declined"), "Declined");
+    Ref<UxImage> tentative =
+        makeIcon(questionMark, UxColor::systemOrangeColor(), textKey("Attendee Status Maybe"), "Maybe");
+    Ref<UxImage> unknown = makeIcon(questionMark, unknownColor, textKey("Attendee Status Unknown"), "Unknown");
+    Ref<UxImage> unknownSelected =
+        makeIcon(questionMark, UxColor::whiteColor(), textKey("Attendee Status Unknown"), "Unknown");
+    Ref<UxImage> malformed =
+        makeIcon(exclamationMark, UxColor::systemYellowColor(), textKey("Attendee Status Malformed"), "Malformed");
+    Ref<UxImage> malformedSelected =
+        makeIcon(exclamationMark, UxColor::whiteColor(), textKey("Attendee Status Malformed"), "Malformed");
 };
 
 const Icons& icons()

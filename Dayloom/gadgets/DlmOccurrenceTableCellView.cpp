@@ -101,7 +101,7 @@ std::string inviteesLine(const PnEvent& event)
     std::erase_if(others, [](const auto& attendee) { return attendee->isCurrentUser(); });
     if (others.size() != 1) {
         return stringWithFormat(localizedString("%@ Invitees"),
-            UxNumberFormatter::localizedStringFromNumber(static_cast<double>(others.size())));
+            UxNumberFormatter::localizedStringFromNumberInText(static_cast<double>(others.size())));
     }
     auto name = DlmPnIdentityUtils::displayNameForIdentity(*others.front()).value_or("");
     if (const auto url = others.front()->URL(); url && name.empty())

@@ -28,10 +28,10 @@ void PnUIAvailabilityGadget::buildAvailabilityListForCalendar()
         Availability availability;
         const char* title;
     } choices[] = {
-        {PnAvailabilityMask::Free, Availability::Free, "Free"},
-        {PnAvailabilityMask::Busy, Availability::Busy, "Busy"},
-        {PnAvailabilityMask::Tentative, Availability::Tentative, "Tentative"},
-        {PnAvailabilityMask::OutOfOffice, Availability::OutOfOffice, "Out of Office"},
+        {PnAvailabilityMask::Free, Availability::Free, textKey("Free")},
+        {PnAvailabilityMask::Busy, Availability::Busy, textKey("Busy")},
+        {PnAvailabilityMask::Tentative, Availability::Tentative, textKey("Tentative")},
+        {PnAvailabilityMask::OutOfOffice, Availability::OutOfOffice, textKey("Out of Office")},
     };
     for (const auto& choice : choices) {
         if (has(supported, choice.bit))

@@ -131,7 +131,7 @@ void PnUITitleGadget::_showSelectionCount(std::int64_t count)
     _titleField->setEditable(false);
     _titleField->setSelectable(false);
     _titleField->setStringValue(stringWithFormat(localizedString("%@ items selected"),
-                                    UxNumberFormatter::localizedStringFromNumber(static_cast<double>(count)))
+                                    UxNumberFormatter::localizedStringFromNumberInText(static_cast<double>(count)))
         + "\n\n\n");
 }
 

@@ -25,8 +25,8 @@ std::vector<std::string> durationTexts()
     std::vector<std::string> texts{
         localizedString("End time 30 minutes", "30 minutes"), localizedString("End Time 1 hour", "1 hour")};
     for (const double hours : {1.5, 2.0, 2.5, 3.0}) {
-        texts.push_back(stringWithFormat(
-            localizedString("End Time %@ hours", "%@ hours"), UxNumberFormatter::localizedStringFromNumber(hours)));
+        texts.push_back(stringWithFormat(localizedString("End Time %@ hours", "%@ hours"),
+            UxNumberFormatter::localizedStringFromNumberInText(hours)));
     }
     return texts;
 }

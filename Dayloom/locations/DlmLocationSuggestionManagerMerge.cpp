@@ -116,7 +116,7 @@ Results DlmLocationSuggestionManager::results()
         addArrayToSet(*source, kept, keys, fixedRows + cap);
 
     const std::pair<const Results*, const char*> groups[] = {
-        {&recents, "Recent Locations"}, {&contacts, "Contacts"}, {&map, "Suggestions"}};
+        {&recents, textKey("Recent Locations")}, {&contacts, textKey("Contacts")}, {&map, textKey("Suggestions")}};
     for (const auto& [source, title] : groups) {
         bool hasHeader = false;
         for (const auto& entry : *source) {

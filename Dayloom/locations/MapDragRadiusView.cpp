@@ -216,7 +216,8 @@ void MapDragRadiusView::updateTextWithRadius(double radius)
     _text->setHidden(false);
     const bool metric = usesMetric();
     const auto value = static_cast<unsigned long long>(std::max(0.0, metric ? radius : radius / metersPerFoot));
-    const auto number = UxNumberFormatter::localizedStringFromNumber(double(value), UxNumberFormatterStyle::Decimal);
+    const auto number =
+        UxNumberFormatter::localizedStringFromNumberInText(double(value), UxNumberFormatterStyle::Decimal);
     const auto unit = metric ? localizedString("METERS", "") : localizedString("FEET", "");
     _text->setStringValue(stringWithFormat("%@ %@", number, unit));
     _text->sizeToFit();

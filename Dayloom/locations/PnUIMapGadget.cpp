@@ -318,7 +318,7 @@ std::optional<std::string> PnUIMapGadget::cityAndStateFromPlacemark(const std::o
 std::optional<std::string> PnUIMapGadget::weatherStringForWeatherData(const FyWeatherData& data)
 {
     const auto text = [](double temperature) {
-        return localizedStringWithUnitSymbolsUsingTemperatureString(UxNumberFormatter::localizedStringFromNumber(
+        return localizedStringWithUnitSymbolsUsingTemperatureString(UxNumberFormatter::localizedStringFromNumberInText(
             double(std::llround(temperature)), UxNumberFormatterStyle::Decimal));
     };
     if (data.temperatureBasedOnLocale != FyWeatherData::missing)

@@ -138,8 +138,8 @@ void PnUITravelTimeGadget::_populatePopUpButton()
     menu->addItem(_menuItemWithDuration(None, localizedString("None travel time picker", "None")));
     _addRoutesSectionIfNeeded();
     _addCustomItemIfNeeded();
-    const std::pair<long, const char*> fixed[] = {
-        {5, "5 minutes"}, {15, "15 minutes"}, {30, "30 minutes"}, {60, "1 hour"}, {90, "1.5 hours"}, {120, "2 hours"}};
+    const std::pair<long, const char*> fixed[] = {{5, textKey("5 minutes")}, {15, textKey("15 minutes")},
+        {30, textKey("30 minutes")}, {60, textKey("1 hour")}, {90, textKey("1.5 hours")}, {120, textKey("2 hours")}};
     for (const auto& [minutes, title] : fixed)
         menu->addItem(_menuItemWithDuration(minutes, localizedString(title)));
     const auto controller = viewController();

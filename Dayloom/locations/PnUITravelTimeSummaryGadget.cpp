@@ -31,10 +31,10 @@ std::optional<std::string> PnUITravelTimeSummaryGadget::summaryString() const
     const auto place = start ? start->zebLocation().displayString() : std::string();
     if (!place.empty()) {
         const auto route = start->routeType();
-        const char* format = route == ZebRouteType_Driving ? "%@ driving from %@"
-            : route == ZebRouteType_Walking                ? "%@ walking from %@"
-            : route == ZebRouteType_Transit                ? "%@ transit from %@"
-                                                           : "%@ travel time from %@";
+        const char* format = route == ZebRouteType_Driving ? textKey("%@ driving from %@")
+            : route == ZebRouteType_Walking                ? textKey("%@ walking from %@")
+            : route == ZebRouteType_Transit                ? textKey("%@ transit from %@")
+                                                           : textKey("%@ travel time from %@");
         return stringWithFormat(localizedString(format), duration, place);
     }
     if (!duration.empty())

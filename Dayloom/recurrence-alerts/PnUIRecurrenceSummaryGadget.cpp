@@ -2,6 +2,7 @@
 
 #include "Dayloom/PnUIResizingTextField.h"
 #include "basework/UxFormat.h"
+#include "basework/UxString.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnRecurrenceRule.h"
 #include "pendra/PnReminder.h"
@@ -9,14 +10,20 @@
 namespace dayloom {
 namespace {
 
-/// "Repeats" and the item's rule, spelled out from the date.
+/// "Repeats" and the item's rule, spelled out from the date. The rule is worded to stand alone, so where the phrase
+/// puts it after other words it goes on in lower case: "Repeats every 3 days".
 std::optional<std::string> repeatsText(const Ref<PnCalendarItem>& item, std::optional<UxDate> from)
 {
     const auto rule = item ? item->singleRecurrenceRule() : nullptr;
     if (!rule || !from)
         return std::nullopt;
-    return stringWithFormat(
-        localizedString("Repeats %@"), rule->humanReadableDescriptionWithStartDate(*from, item->recurrenceTimeZone()));
+    const auto format = localizedString("Repeats %@");
+    auto description = rule->humanReadableDescriptionWithStartDate(*from, item->recurrenceTimeZone());
+    if (!format.starts_with("%") && !description.empty()) {
+        const auto first = byteOffset(description, 1);
+        description = lowercased(description.substr(0, first)) + description.substr(first);
+    }
+    return stringWithFormat(format, description);
 }
 
 }

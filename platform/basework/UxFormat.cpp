@@ -1,8 +1,15 @@
 #include "basework/UxFormat.h"
 
+#include "basework/StringTablesPrivate.h"
+#include "basework/dates/UxLocale.h"
+
 #include <QCoreApplication>
+#include <QTranslator>
 #include <charconv>
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace dayloom {
 namespace {
@@ -64,11 +71,47 @@ std::string stringWithFormatArguments(std::string_view format, std::initializer_
     return result += format;
 }
 
+namespace {
+
+/// The library's own tables for a language, loaded on first use and kept for the life of the process; none where
+/// it has no tables in that language.
+const QTranslator* ownTranslator(std::string_view language)
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<QTranslator>, std::less<>> loaded;
+    const std::scoped_lock lock(mutex);
+    if (const auto found = loaded.find(language); found != loaded.end())
+        return found->second.get();
+    auto& translator = loaded[std::string(language)];
+    for (const auto& table : embeddedStringTables()) {
+        if (table.language != language)
+            continue;
+        translator = std::make_unique<QTranslator>();
+        if (!translator->load(table.data, static_cast<int>(table.size)))
+            translator.reset();
+    }
+    return translator.get();
+}
+
+}
+
 std::string localizedString(std::string_view key, std::string_view defaultText, std::string_view table)
 {
     const std::string source(key);
-    auto translation = QCoreApplication::translate(std::string(table).c_str(), source.c_str()).toStdString();
-    return translation != source || defaultText.empty() ? translation : std::string(defaultText);
+    const std::string context(table);
+    // The host's own translators come first, so that it can word any text its way.
+    if (auto hosts = QCoreApplication::translate(context.c_str(), source.c_str()).toStdString(); hosts != source)
+        return hosts;
+    if (const auto* own = ownTranslator(UxLocale::currentLocale().languageCode())) {
+        if (const auto translation = own->translate(context.c_str(), source.c_str()); !translation.isNull())
+            return translation.toStdString();
+    }
+    return defaultText.empty() ? source : std::string(defaultText);
+}
+
+bool hasStringTablesForLanguage(std::string_view language)
+{
+    return language == "en" || ownTranslator(language);
 }
 
 }

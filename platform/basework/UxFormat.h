@@ -37,8 +37,18 @@ std::string stringWithFormat(std::string_view format, const Arguments&... argume
 }
 
 /// The translation of the key, else the default text, else the key. Translations come from the host's
-/// `QTranslator`s, with the table's name as context.
+/// `QTranslator`s, with the table's name as context, and then from the library's own tables for the language of the
+/// current locale.
 std::string localizedString(
     std::string_view key, std::string_view defaultText = {}, std::string_view table = "Dayloom");
+
+/// Marks a key that is looked up in a string table later, so that the tables list it; answers the key.
+constexpr const char* textKey(const char* key, const char* /*table*/ = "Dayloom")
+{
+    return key;
+}
+
+/// Whether the library's texts are in this language, as "de" or "ja": English, and each language it has tables for.
+bool hasStringTablesForLanguage(std::string_view language);
 
 }

@@ -6,9 +6,10 @@
 
 namespace dayloom {
 
-std::string UxNumberFormatter::localizedStringFromNumber(double number, UxNumberFormatterStyle style)
+namespace {
+
+std::string formatted(double number, UxNumberFormatterStyle style, const UxLocale& locale)
 {
-    const auto locale = UxLocale::currentLocale();
     const bool isPlain = style == UxNumberFormatterStyle::None;
     const auto key = locale.localeIdentifier() + (isPlain ? "|plain" : "|decimal");
     const auto* format = cachedForThread<icu::NumberFormat>(key, [&](UErrorCode& status) {
@@ -21,6 +22,18 @@ std::string UxNumberFormatter::localizedStringFromNumber(double number, UxNumber
     });
     icu::UnicodeString text;
     return format ? fromICU(format->format(number, text)) : "";
+}
+
+}
+
+std::string UxNumberFormatter::localizedStringFromNumber(double number, UxNumberFormatterStyle style)
+{
+    return formatted(number, style, UxLocale::currentLocale());
+}
+
+std::string UxNumberFormatter::localizedStringFromNumberInText(double number, UxNumberFormatterStyle style)
+{
+    return formatted(number, style, UxLocale::textLocale());
 }
 
 }

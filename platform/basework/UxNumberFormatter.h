@@ -20,6 +20,9 @@ class UxNumberFormatter : public UxFormatter {
 public:
     static std::string localizedStringFromNumber(
         double number, UxNumberFormatterStyle style = UxNumberFormatterStyle::Decimal);
+    /// For a number inside one of the library's texts: in the marks of the language that the text is in.
+    static std::string localizedStringFromNumberInText(
+        double number, UxNumberFormatterStyle style = UxNumberFormatterStyle::Decimal);
 
     /// The fewest and most digits before the decimal mark; 0 for the most means no limit.
     int minimumIntegerDigits() const { return _minimumIntegerDigits; }

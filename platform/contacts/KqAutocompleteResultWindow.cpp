@@ -21,7 +21,7 @@ std::string detailOf(const KqAutocompleteResult& result)
         return result.displayName().empty() ? std::string() : result.value().address;
     const auto count = static_cast<double>(result.members().size());
     return stringWithFormat(count == 1 ? localizedString("%@ member") : localizedString("%@ members"),
-        UxNumberFormatter::localizedStringFromNumber(count));
+        UxNumberFormatter::localizedStringFromNumberInText(count));
 }
 
 /// A name with what was typed of it in bold, and the address beside it.

@@ -9,7 +9,9 @@ namespace dayloom {
 
 std::string WqCopyLocalizedPropertyOrLabel(std::string_view label)
 {
-    for (const std::string_view known : {"home", "work", "other", "school", "mobile", "main"}) {
+    for (const std::string_view known :
+        {textKey("home", "Contacts"), textKey("work", "Contacts"), textKey("other", "Contacts"),
+            textKey("school", "Contacts"), textKey("mobile", "Contacts"), textKey("main", "Contacts")}) {
         if (label == known)
             return localizedString(label, label, "Contacts");
     }

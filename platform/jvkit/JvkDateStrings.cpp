@@ -38,7 +38,7 @@ std::string timeText(UxDate date, const UxTimeZone& zone)
 std::string dayWithTime(std::string_view day, std::string_view time)
 {
     // A translation of the join wins; otherwise the locale's own way of joining a date and a time.
-    constexpr std::string_view key = "Day %@ with time %@";
+    constexpr std::string_view key = textKey("Day %@ with time %@");
     if (time.empty())
         return std::string(day);
     if (const auto translated = localizedString(key); translated != key)

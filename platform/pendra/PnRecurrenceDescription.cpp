@@ -25,7 +25,7 @@ std::string text(std::string_view key)
 class Words {
 public:
     Words()
-        : _locale(UxLocale::currentLocale())
+        : _locale(UxLocale::textLocale())
         , _icuLocale(_locale.privateData().locale)
         , _key(_locale.localeIdentifier())
     {
@@ -115,9 +115,11 @@ struct StartDay {
 
 std::string every(const PnRecurrencePattern& pattern)
 {
-    static constexpr std::string_view once[] = {"Every day", "Every week", "Every month", "Every year"};
-    static constexpr std::string_view many[] = {
-        "Every %ld days", "Every %ld weeks", "Every %ld months", "Every %ld years"};
+    static constexpr std::string_view once[] = {textKey("Every day", "Pendra"), textKey("Every week", "Pendra"),
+        textKey("Every month", "Pendra"), textKey("Every year", "Pendra")};
+    static constexpr std::string_view many[] = {textKey("Every %ld days", "Pendra"),
+        textKey("Every %ld weeks", "Pendra"), textKey("Every %ld months", "Pendra"),
+        textKey("Every %ld years", "Pendra")};
     const auto index = static_cast<std::size_t>(pattern.frequency);
     return pattern.interval == 1 ? text(once[index]) : stringWithFormat(text(many[index]), pattern.interval);
 }

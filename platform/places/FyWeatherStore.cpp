@@ -31,16 +31,16 @@ struct Condition {
 
 /// The weather codes of the World Meteorological Organization, as forecast services give them.
 constexpr Condition conditions[] = {
-    {0, 0, "Clear", "weather-clear"},
-    {1, 2, "Partly Cloudy", "weather-partly-cloudy"},
-    {3, 3, "Cloudy", "weather-cloudy"},
-    {45, 48, "Fog", "weather-fog"},
-    {51, 57, "Drizzle", "weather-drizzle"},
-    {61, 67, "Rain", "weather-rain"},
-    {71, 77, "Snow", "weather-snow"},
-    {80, 82, "Rain Showers", "weather-rain"},
-    {85, 86, "Snow Showers", "weather-snow"},
-    {95, 99, "Thunderstorm", "weather-thunderstorm"},
+    {0, 0, textKey("Clear"), "weather-clear"},
+    {1, 2, textKey("Partly Cloudy"), "weather-partly-cloudy"},
+    {3, 3, textKey("Cloudy"), "weather-cloudy"},
+    {45, 48, textKey("Fog"), "weather-fog"},
+    {51, 57, textKey("Drizzle"), "weather-drizzle"},
+    {61, 67, textKey("Rain"), "weather-rain"},
+    {71, 77, textKey("Snow"), "weather-snow"},
+    {80, 82, textKey("Rain Showers"), "weather-rain"},
+    {85, 86, textKey("Snow Showers"), "weather-snow"},
+    {95, 99, textKey("Thunderstorm"), "weather-thunderstorm"},
 };
 
 void describe(FyWeatherData& data, std::optional<int> code)

@@ -37,7 +37,7 @@ std::string lengthOf(UxTimeInterval interval, ZebTimeIntervalOptions options)
     constexpr std::size_t mostRemembered = 256;
     const bool isShort = has(options, Abbreviated);
     const auto key = std::to_string(std::llround(std::fmin(std::abs(interval), longest))) + (isShort ? "s|" : "f|")
-        + UxLocale::currentLocale().localeIdentifier();
+        + UxLocale::textLocale().localeIdentifier();
     thread_local std::unordered_map<std::string, std::string> remembered;
     if (const auto found = remembered.find(key); found != remembered.end())
         return found->second;

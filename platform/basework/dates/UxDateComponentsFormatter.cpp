@@ -11,7 +11,7 @@ namespace dayloom {
 std::string UxDateComponentsFormatter::localizedStringFromDateComponents(
     const UxDateComponents& components, UxUnitsStyle style)
 {
-    const auto locale = UxLocale::currentLocale();
+    const auto locale = UxLocale::textLocale();
     const bool isShort = style == UxUnitsStyle::Short;
     const auto key = locale.localeIdentifier() + (isShort ? "|short" : "|full");
     const auto* format = cachedForThread<icu::MeasureFormat>(key, [&](UErrorCode& status) {

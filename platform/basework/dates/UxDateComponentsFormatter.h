@@ -6,7 +6,7 @@ namespace dayloom {
 
 enum class UxUnitsStyle { Full, Short };
 
-/// Writes lengths of time in the current locale. Safe on any thread.
+/// Writes lengths of time in the language of the library's texts (see `UxLocale::textLocale`). Safe on any thread.
 class UxDateComponentsFormatter {
 public:
     /// Those of days, hours, minutes and seconds that are defined: "1 hour, 30 minutes", or "1 hr, 30 min".

@@ -2,6 +2,12 @@
 
 #include "basework/dates/DatesPrivate.h"
 
+#include "basework/UxFormat.h"
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+#include <optional>
 #include <unicode/locdspnm.h>
 #include <unicode/ulocdata.h>
 
@@ -54,6 +60,24 @@ UxLocale UxLocale::currentLocale()
 void UxLocale::setCurrentLocale(const UxLocale& locale)
 {
     currentLocaleSetting().set(locale);
+}
+
+UxLocale UxLocale::textLocale()
+{
+    auto locale = currentLocale();
+    if (hasStringTablesForLanguage(locale.languageCode()))
+        return locale;
+    static std::mutex mutex;
+    static std::optional<std::pair<UxLocale, UxLocale>> last;
+    const std::scoped_lock lock(mutex);
+    if (!last || !(last->first == locale)) {
+        // English of the region would bring the region's marks along in places ("1.312,5" in en_DE); the region's
+        // measures and weeks come from the region keyword alone.
+        auto country = locale.countryCode();
+        std::ranges::transform(country, country.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        last.emplace(locale, withIdentifier(country.empty() ? "en_US" : "en@rg=" + country + "zzzz"));
+    }
+    return last->second;
 }
 
 std::string UxLocale::localeIdentifier() const

@@ -16,6 +16,10 @@ public:
     /// The system's locale, unless another has been set.
     static UxLocale currentLocale();
     static void setCurrentLocale(const UxLocale& locale);
+    /// The locale that the numbers, units and names inside the library's texts follow, so that a phrase reads in one
+    /// language: the current locale where the library has texts in its language, else English with the current
+    /// locale's region.
+    static UxLocale textLocale();
 
     std::string localeIdentifier() const;
     std::string languageCode() const;

@@ -62,7 +62,8 @@ std::vector<UxAccessibilityAction> UxAccessibilityElement::accessibilityActionNa
 
 std::string UxAccessibilityElement::accessibilityActionDescription(UxAccessibilityAction action) const
 {
-    static constexpr const char* descriptions[] = {"press", "show menu", "increment", "decrement"};
+    static constexpr const char* descriptions[] = {
+        textKey("press"), textKey("show menu"), textKey("increment"), textKey("decrement")};
     return localizedString(descriptions[static_cast<int>(action)]);
 }
 
@@ -137,9 +138,11 @@ UxAccessibilityElements UxAccessibilityUnignoredChildren(const UxAccessibilityEl
 
 std::string UxAccessibilityRoleDescription(UxAccessibilityRole role)
 {
-    static constexpr const char* descriptions[] = {"unknown", "window", "group", "scroll area", "text", "text field",
-        "text area", "date field", "link", "image", "button", "check box", "radio button", "radio group",
-        "pop-up button", "combo box", "slider", "busy indicator", "list", "table", "grid", "row", "cell"};
+    static constexpr const char* descriptions[] = {textKey("unknown"), textKey("window"), textKey("group"),
+        textKey("scroll area"), textKey("text"), textKey("text field"), textKey("text area"), textKey("date field"),
+        textKey("link"), textKey("image"), textKey("button"), textKey("check box"), textKey("radio button"),
+        textKey("radio group"), textKey("pop-up button"), textKey("combo box"), textKey("slider"),
+        textKey("busy indicator"), textKey("list"), textKey("table"), textKey("grid"), textKey("row"), textKey("cell")};
     static_assert(std::size(descriptions) == static_cast<int>(UxAccessibilityRole::Cell) + 1);
     return localizedString(descriptions[static_cast<int>(role)]);
 }

@@ -112,8 +112,12 @@ TEST_F(Geofence, LeavingShadesTheWorldOutsideTheCircleAndFeetAreUsedWhereTheLoca
     drag->updateTextWithRadius(100);
     EXPECT_EQ(drag->text()->stringValue(), "328 FEET");
     UxLocale::setCurrentLocale(UxLocale::withIdentifier("de_DE"));
-    drag->updateTextWithRadius(150.7);
-    EXPECT_EQ(drag->text()->stringValue(), "150 METERS");
+    drag->updateTextWithRadius(1500.7);
+    EXPECT_EQ(drag->text()->stringValue(), "1.500 METER");
+    // Without texts in French the label is English, its number too, in the metres that France uses.
+    UxLocale::setCurrentLocale(UxLocale::withIdentifier("fr_FR"));
+    drag->updateTextWithRadius(1500.7);
+    EXPECT_EQ(drag->text()->stringValue(), "1,500 METERS");
 }
 
 }

@@ -178,7 +178,7 @@ TEST_F(RepeatRows, DetachedOccurrencesCannotChangeTheRuleAndMovedOnesHideIt)
 TEST_F(RepeatRows, SummariesSpellTheRuleOut)
 {
     const auto inspector = showInspector<PnEventViewController>(repeating({.frequency = Weekly}));
-    EXPECT_NE(viewWithText(inspector->view(), "Repeats Every week on Wednesday"), nullptr);
+    EXPECT_NE(viewWithText(inspector->view(), "Repeats every week on Wednesday"), nullptr);
 
     const auto reminder = storedReminder("Water the plants");
     const auto reminderInspector = showInspector<PnReminderViewController>(reminder);
@@ -190,7 +190,7 @@ TEST_F(RepeatRows, SummariesSpellTheRuleOut)
     EXPECT_FALSE(row<PnUIReminderRecurrenceSummaryGadget>(*reminderInspector)->shouldDisplay());
     reminder->setSingleRecurrenceRule(make<PnRecurrenceRule>(Daily, 3));
     reminderInspector->saveCompleteChange();
-    EXPECT_NE(viewWithText(reminderInspector->view(), "Repeats Every 3 days"), nullptr);
+    EXPECT_NE(viewWithText(reminderInspector->view(), "Repeats every 3 days"), nullptr);
 }
 
 }

@@ -1,5 +1,8 @@
 #include "basework/UxBundle.h"
 #include "basework/UxFormat.h"
+#include "basework/UxNumberFormatter.h"
+#include "basework/dates/UxDateComponentsFormatter.h"
+#include "basework/dates/UxLocale.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -37,6 +40,58 @@ TEST(StringTables, TranslateByTableAndKeyAndFallBackToTheDefaultText)
 
     QCoreApplication::removeTranslator(&catalogue);
     EXPECT_EQ(localizedString("show as"), "show as");
+}
+
+void useLocale(std::string_view identifier)
+{
+    UxLocale::setCurrentLocale(UxLocale::withIdentifier(identifier));
+}
+
+TEST(StringTables, TheLibrarysOwnTablesFollowTheLocaleAndTheHostsComeFirst)
+{
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"de_DE", "show as", "Dayloom", "Anzeigen als"},
+        {"de_AT", "Every %ld days", "Pendra", "Alle %ld Tage"},
+        {"ja_JP", "show as", "Dayloom", "表示方法"},
+        {"ja_JP", "Show Original", "iTIP", "オリジナルを表示"},
+        {"fr_FR", "show as", "Dayloom", "show as"},
+        {"de_DE", "no such key", "Dayloom", "no such key"},
+    };
+    for (const auto& [locale, key, table, text] : cases) {
+        useLocale(locale);
+        EXPECT_EQ(localizedString(key, {}, table), text) << locale << " " << key;
+    }
+    useLocale("ja_JP");
+    EXPECT_EQ(localizedString("Custom… repeat menu item", "Custom…"), "カスタム…");
+    useLocale("fr_FR");
+    EXPECT_EQ(localizedString("Custom… repeat menu item", "Custom…"), "Custom…");
+
+    Catalogue catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+    useLocale("de_DE");
+    EXPECT_EQ(localizedString("show as"), "anzeigen als");
+    QCoreApplication::removeTranslator(&catalogue);
+}
+
+TEST(StringTables, WithoutTablesNumbersAndUnitsInTextsAreEnglishInTheRegionsMeasures)
+{
+    const UxDateComponents ninetyMinutes{.hour = 1, .minute = 30};
+    useLocale("de_DE");
+    EXPECT_EQ(UxNumberFormatter::localizedStringFromNumberInText(1312.5), "1.312,5");
+    EXPECT_EQ(UxDateComponentsFormatter::localizedStringFromDateComponents(ninetyMinutes, UxUnitsStyle::Full),
+        "1 Stunde, 30 Minuten");
+
+    useLocale("fr_FR");
+    EXPECT_EQ(UxLocale::textLocale().languageCode(), "en");
+    EXPECT_TRUE(UxLocale::textLocale().usesMetricSystem());
+    EXPECT_EQ(UxNumberFormatter::localizedStringFromNumberInText(1312.5), "1,312.5");
+    EXPECT_EQ(UxDateComponentsFormatter::localizedStringFromDateComponents(ninetyMinutes, UxUnitsStyle::Full),
+        "1 hour, 30 minutes");
+    // A number on its own, such as a day of the month, stays in the locale's own marks.
+    EXPECT_EQ(UxNumberFormatter::localizedStringFromNumber(1312.5), "1\u202f312,5");
+
+    useLocale("nl");
+    EXPECT_EQ(UxLocale::textLocale().localeIdentifier(), "en_US");
 }
 
 }

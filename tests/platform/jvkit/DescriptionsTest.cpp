@@ -35,9 +35,9 @@ TEST_F(Descriptions, ATimedEventShowsASecondDayOnlyWhenItReachesIntoIt)
     EXPECT_EQ(summary(event, "Europe/Berlin"), "Jun 10, 2026, 9:30 PM to Jun 11, 2026, 2 AM (GMT+2)");
 
     UxLocale::setCurrentLocale(UxLocale::withIdentifier("de_DE"));
-    EXPECT_EQ(summary(event), "10. Juni 2026, 19:30 to 00:00");
+    EXPECT_EQ(summary(event), "10. Juni 2026, 19:30 bis 00:00");
     UxLocale::setCurrentLocale(UxLocale::withIdentifier("ja_JP"));
-    EXPECT_EQ(summary(event), "2026年6月10日 19:30 to 0:00");
+    EXPECT_EQ(summary(event), "2026年6月10日 19:30～0:00");
     EXPECT_EQ(summary(PnEvent::eventWithEventStore(store)), "");
 }
 

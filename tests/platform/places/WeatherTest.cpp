@@ -75,7 +75,7 @@ TEST(Forecasts, GiveTheHoursTemperatureOrTheDaysRangeWithTheConditionInWords)
     ASSERT_TRUE(allDay);
     EXPECT_EQ(allDay->temperatureBasedOnLocale, FyWeatherData::missing);
     EXPECT_EQ(allDay->temperatureHighBasedOnLocale, 25.4);
-    EXPECT_EQ(allDay->conditionLocalizedString, "Cloudy");
+    EXPECT_EQ(allDay->conditionLocalizedString, "Bewölkt");
     EXPECT_THAT(server.requests.back(), testing::HasSubstr("temperature_unit=celsius"));
 }
 

@@ -80,11 +80,11 @@ void User::mouseDown(const Ref<UxView>& view, Place point, UxEventModifierFlags 
     _sendMouse(QEvent::MouseButtonPress, Button::Left, modifiers);
 }
 
-void User::moveMouse(const Ref<UxView>& view, Place point)
+void User::moveMouse(const Ref<UxView>& view, Place point, UxEventModifierFlags modifiers)
 {
     _pointAt(view, point);
     if (!_draggedLoad())
-        return _sendMouse(QEvent::MouseMove, Button::None);
+        return _sendMouse(QEvent::MouseMove, Button::None, modifiers);
     if (_dragWindow.lock() != view->window()) {
         _sendDrag(QEvent::DragLeave);
         _dragWindow = view->window();
@@ -93,13 +93,13 @@ void User::moveMouse(const Ref<UxView>& view, Place point)
     _sendDrag(QEvent::DragMove);
 }
 
-void User::mouseUp()
+void User::mouseUp(UxEventModifierFlags modifiers)
 {
     _isButtonDown = false;
     if (_draggedLoad())
         dropHere();
     else
-        _sendMouse(QEvent::MouseButtonRelease, Button::Left);
+        _sendMouse(QEvent::MouseButtonRelease, Button::Left, modifiers);
 }
 
 void User::moveMouseAway()

@@ -38,9 +38,9 @@ public:
     void click(int count, const Ref<UxView>& view, Place point = {});
     void rightClick(const Ref<UxView>& view, Place point = {});
     void mouseDown(const Ref<UxView>& view, Place point = {}, UxEventModifierFlags modifiers = {});
-    /// Drags while the button is down.
-    void moveMouse(const Ref<UxView>& view, Place point = {});
-    void mouseUp();
+    /// Drags while the button is down, with the modifiers held.
+    void moveMouse(const Ref<UxView>& view, Place point = {}, UxEventModifierFlags modifiers = {});
+    void mouseUp(UxEventModifierFlags modifiers = {});
     void moveMouseAway();
     /// The pointer's shape where it is now.
     UxCursor cursor() const;
