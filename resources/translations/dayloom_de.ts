@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<TS version="2.1" language="de" sourcelanguage="en_US">
     <context>
         <name>Application</name>
         <message>
@@ -49,6 +49,10 @@
         <message>
             <source>%@  %@</source>
             <translation>%@  %@</translation>
+        </message>
+        <message>
+            <source>%@ %@.</source>
+            <translation>%@ %@.</translation>
         </message>
         <message>
             <source>%@ (%@ %@)</source>
@@ -101,7 +105,7 @@
         </message>
         <message>
             <source>%@ before travel</source>
-            <translation>%@ vor der Wegzeit</translation>
+            <translation>%@ vor Abfahrt</translation>
         </message>
         <message>
             <source>%@ before travel time</source>
@@ -302,7 +306,7 @@
         </message>
         <message>
             <source>Abbreviated 1 hr. before travel</source>
-            <translation>1 Std. vor Wegzeit</translation>
+            <translation>1 Std. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 1 wk. before</source>
@@ -314,7 +318,7 @@
         </message>
         <message>
             <source>Abbreviated 10 min. before travel</source>
-            <translation>10 Min. vor Wegzeit</translation>
+            <translation>10 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 15 min. before</source>
@@ -322,7 +326,7 @@
         </message>
         <message>
             <source>Abbreviated 15 min. before travel</source>
-            <translation>15 Min. vor Wegzeit</translation>
+            <translation>15 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 2 days before</source>
@@ -338,7 +342,7 @@
         </message>
         <message>
             <source>Abbreviated 2 hrs. before travel</source>
-            <translation>2 Std. vor Wegzeit</translation>
+            <translation>2 Std. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 30 min. before</source>
@@ -346,7 +350,7 @@
         </message>
         <message>
             <source>Abbreviated 30 min. before travel</source>
-            <translation>30 Min. vor Wegzeit</translation>
+            <translation>30 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 5 min. before</source>
@@ -354,7 +358,7 @@
         </message>
         <message>
             <source>Abbreviated 5 min. before travel</source>
-            <translation>5 Min. vor Wegzeit</translation>
+            <translation>5 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated At start</source>
@@ -496,6 +500,10 @@
             <translation>Alle Teilnehmer haben mit „Vielleicht“ geantwortet.</translation>
         </message>
         <message>
+            <source>All invitees can attend</source>
+            <translation>Alle Eingeladenen können teilnehmen</translation>
+        </message>
+        <message>
             <source>All-Day</source>
             <translation>Ganztägig</translation>
         </message>
@@ -603,6 +611,10 @@
         <message>
             <source>Canceled</source>
             <translation>Abgesagt</translation>
+        </message>
+        <message>
+            <source>Can’t attend: %@</source>
+            <translation>Kann nicht teilnehmen: %@</translation>
         </message>
         <message>
             <source>CarLabel</source>
@@ -877,6 +889,10 @@
             <translation>Ort: %@</translation>
         </message>
         <message>
+            <source>Looking for times when invitees are free…</source>
+            <translation>Zeiten werden gesucht, zu denen die Eingeladenen frei sind …</translation>
+        </message>
+        <message>
             <source>Low</source>
             <translation>Niedrig</translation>
         </message>
@@ -1056,6 +1072,10 @@
             <translation>Drücken, um den Bereich aufzuklappen</translation>
         </message>
         <message>
+            <source>Propose a New Time</source>
+            <translation>Neue Zeit vorschlagen</translation>
+        </message>
+        <message>
             <source>Public Calendar</source>
             <translation>Öffentlicher Kalender</translation>
         </message>
@@ -1151,6 +1171,10 @@
             <translation>Teilen mit …</translation>
         </message>
         <message>
+            <source>Show More</source>
+            <translation>Mehr anzeigen</translation>
+        </message>
+        <message>
             <source>Show in Inkpost\U2026</source>
             <extracomment>English: Show in Inkpost…</extracomment>
             <translation>In Inkpost zeigen …</translation>
@@ -1172,6 +1196,10 @@
         <message>
             <source>Snow Showers</source>
             <translation>Schneeschauer</translation>
+        </message>
+        <message>
+            <source>Some invitees can attend</source>
+            <translation>Einige Eingeladene können teilnehmen</translation>
         </message>
         <message>
             <source>Status menu - Accepted</source>
@@ -1207,6 +1235,10 @@
         <message>
             <source>The certificate of “%@” cannot be verified.</source>
             <translation>Das Zertifikat von „%@“ kann nicht überprüft werden.</translation>
+        </message>
+        <message>
+            <source>The following cannot attend: </source>
+            <translation>Folgende können nicht teilnehmen: </translation>
         </message>
         <message>
             <source>The keyring did not answer in time.</source>
@@ -1247,6 +1279,10 @@
         <message>
             <source>Thunderstorm</source>
             <translation>Gewitter</translation>
+        </message>
+        <message>
+            <source>Tiles from the tile server you set</source>
+            <translation>Kacheln vom eingestellten Kachelserver</translation>
         </message>
         <message>
             <source>Time Picker</source>
@@ -1331,6 +1367,10 @@
             <translation>Füge in Rolodeck deine eigene Karte und E-Mail-Adresse hinzu, um Hinweise per E-Mail nutzen zu können.</translation>
         </message>
         <message>
+            <source>You proposed</source>
+            <translation>Dein Vorschlag:</translation>
+        </message>
+        <message>
             <source>Your calendars could not be moved to the server account.</source>
             <translation>Deine Kalender konnten nicht in den Server-Account bewegt werden.</translation>
         </message>
@@ -1387,6 +1427,10 @@
         <message>
             <source>date field</source>
             <translation>Datumsfeld</translation>
+        </message>
+        <message>
+            <source>day</source>
+            <translation>Tag</translation>
         </message>
         <message>
             <source>day after</source>
@@ -1659,6 +1703,14 @@
         <message>
             <source>week(s) on:</source>
             <translation>Woche(n) am:</translation>
+        </message>
+        <message>
+            <source>weekday</source>
+            <translation>Werktag</translation>
+        </message>
+        <message>
+            <source>weekend day</source>
+            <translation>Wochenendtag</translation>
         </message>
         <message>
             <source>window</source>
