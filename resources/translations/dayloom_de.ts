@@ -484,6 +484,10 @@
             <translation>Hinweis, wenn ich aufbrechen muss</translation>
         </message>
         <message>
+            <source>All Day</source>
+            <translation>Ganztägig</translation>
+        </message>
+        <message>
             <source>All attendees accepted.</source>
             <translation>Alle Teilnehmer haben zugesagt.</translation>
         </message>

@@ -484,6 +484,10 @@
             <translation>出発時刻に通知</translation>
         </message>
         <message>
+            <source>All Day</source>
+            <translation>終日</translation>
+        </message>
+        <message>
             <source>All attendees accepted.</source>
             <translation>参加者全員が出席と回答しました。</translation>
         </message>
