@@ -484,6 +484,10 @@
             <translation>Hinweis, wenn ich aufbrechen muss</translation>
         </message>
         <message>
+            <source>All Day</source>
+            <translation>Ganztägig</translation>
+        </message>
+        <message>
             <source>All attendees accepted.</source>
             <translation>Alle Teilnehmer haben zugesagt.</translation>
         </message>
@@ -590,6 +594,10 @@
         <message>
             <source>Calculating travel time…</source>
             <translation>Wegzeit wird berechnet …</translation>
+        </message>
+        <message>
+            <source>Calendar</source>
+            <translation>Kalender</translation>
         </message>
         <message>
             <source>Calendar Title</source>
@@ -883,6 +891,10 @@
         <message>
             <source>Leaving: %@</source>
             <translation>Abfahrt: %@</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>Liste</translation>
         </message>
         <message>
             <source>Location: %@</source>
@@ -1300,6 +1312,10 @@
         <message>
             <source>Time to Leave</source>
             <translation>Zeit zum Aufbrechen</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titel</translation>
         </message>
         <message>
             <source>Title and location section</source>

@@ -484,6 +484,10 @@
             <translation>出発時刻に通知</translation>
         </message>
         <message>
+            <source>All Day</source>
+            <translation>終日</translation>
+        </message>
+        <message>
             <source>All attendees accepted.</source>
             <translation>参加者全員が出席と回答しました。</translation>
         </message>
@@ -590,6 +594,10 @@
         <message>
             <source>Calculating travel time…</source>
             <translation>移動時間を計算中…</translation>
+        </message>
+        <message>
+            <source>Calendar</source>
+            <translation>カレンダー</translation>
         </message>
         <message>
             <source>Calendar Title</source>
@@ -883,6 +891,10 @@
         <message>
             <source>Leaving: %@</source>
             <translation>出発時：%@</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>リスト</translation>
         </message>
         <message>
             <source>Location: %@</source>
@@ -1300,6 +1312,10 @@
         <message>
             <source>Time to Leave</source>
             <translation>出発時刻</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>タイトル</translation>
         </message>
         <message>
             <source>Title and location section</source>
