@@ -2,6 +2,7 @@
 #include "basework/UxDistributedNotificationCenter.h"
 #include "basework/UxRunLoop.h"
 #include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxKeystripBar.h"
 #include "support/TestDates.h"
 #include "support/ui/WindowFixture.h"
 
@@ -218,6 +219,55 @@ TEST_F(ReminderTimeWheel, TheFirstAndTheLastYearsHaveTheirRulerAndTheirLabels)
         user.wait(1);
         EXPECT_EQ(clockText(wheel->selectionDate()), clockText(dateAt(text) + 15 * 60)) << text;
     }
+}
+
+struct ReminderTimeWheelOnTheStrip : testing::Test, WindowFixture {
+    ReminderTimeWheelOnTheStrip()
+    {
+        wheel->setSelectionDate(dateAt("2026-06-10 10:00"));
+        const auto item = make<UxCustomKeystripItem>("wheel");
+        item->setViewController(wheel);
+        const auto strip = make<UxKeystrip>();
+        strip->setTemplateItems({item});
+        strip->setDefaultItemIdentifiers({"wheel"});
+        const auto content = make<UxView>();
+        content->addSubview(field);
+        showInWindow(content, {720, 200});
+        window->makeFirstResponder(field);
+        window->setKeystrip(strip);
+        bar->setEnabled(true);
+        bar->update();
+    }
+
+    ~ReminderTimeWheelOnTheStrip() override { bar->setEnabled(false); }
+
+    Ref<Reports> reports = make<Reports>();
+    Ref<DlmReminderTimeWheelViewController> wheel = make<DlmReminderTimeWheelViewController>(reports);
+    Ref<UxTextField> field = make<UxTextField>(UxRect{20, 20, 200, 24});
+    Ref<UxKeystripBar> bar = make<UxKeystripBar>();
+};
+
+TEST_F(ReminderTimeWheelOnTheStrip, TouchesTurnItAndATapChoosesWhileTheWindowKeepsItsKeyboard)
+{
+    const auto view = wheel->timeWheelView();
+    ASSERT_NE(view->window(), nullptr);
+    const auto marker = view->bounds().center();
+    user.mouseDown(view, marker);
+    for (int step = 1; step <= 4; ++step) {
+        user.wait(0.01);
+        user.moveMouse(view, marker - UxPoint{10.0 * step, 0});
+    }
+    user.mouseUp();
+    EXPECT_THAT(reports->log, ElementsAre("begin", "passed 10:15", "passed 10:30", "passed 10:45"));
+    user.wait(2);
+    EXPECT_EQ(reports->log.back(), "end");
+
+    reports->log.clear();
+    const auto before = wheel->selectionDate();
+    user.click(view, view->bounds().center() + UxPoint{40, 0});
+    EXPECT_THAT(reports->log, ElementsAre("chose " + timeOf(before + 45 * 60)));
+    EXPECT_TRUE(window->isKeyWindow());
+    EXPECT_EQ(window->firstResponder(), field->currentEditor());
 }
 
 TEST_F(ReminderTimeWheel, ReleasingTheDelegateOrTheWheelWhileItCoastsIsSafe)
