@@ -3,6 +3,7 @@
 #include "Dayloom/keystrip/DlmAccordionViewController.h"
 #include "basework/dates/UxCalendar.h"
 #include "basework/dates/UxDate.h"
+#include "paneforge/views/UxEvent.h"
 #include "paneforge/drawing/UxColor.h"
 #include "paneforge/drawing/UxFont.h"
 
@@ -115,10 +116,27 @@ public:
     bool makesOverlays() override { return true; }
     Ref<UxView> viewOverlayAtIndexLevel(std::int64_t index, int level) override;
 
+    // A finger on the strip; moving one against a scroll handle keeps the time line moving while it is still.
+    void touchesBeganWithEvent(const UxEvent& event) override;
+    void touchesMovedWithEvent(const UxEvent& event) override;
+    void touchesEndedWithEvent(const UxEvent& event) override;
+    void touchesCancelledWithEvent(const UxEvent& event) override;
+
 protected:
     void loadView() override;
 
 private:
+    void _initTouches();
+    bool _isTouchInView(const UxEvent& event, const UxView& view) const;
+    double _indexAndOffsetOfTouch(const UxEvent& event) const;
+    bool _isTouchNearRangeHandle(const UxEvent& event) const;
+    bool _isSelectorTouchingLeadingHandle() const;
+    bool _isSelectorTouchingTrailingHandle() const;
+    void _handleTouchMovedEvent(const UxEvent& event);
+    void _autoScroll();
+    void _startPeriodicEvents();
+    void _stopPeriodicEvents();
+
     void _initViews();
     Ref<DlmBackgroundColorView> _createScrollHandle();
     void _updateVisibleRange();
@@ -137,7 +155,9 @@ private:
     Ref<UxKeystripRangeView> _rangeView;
     Ref<UxKeystripRangeBackdropView> _rangeBackdropView;
     TouchType _currentTouchType = TouchType::None;
+    std::optional<UxEvent> _currentTouchEvent;
     double _distanceOfInitialTouchFromStartPosition = 0;
+    UxHandle _periodicEvents;
     Ref<UxLayoutConstraint> _startIndexConstraint;
     Ref<UxLayoutConstraint> _endIndexConstraint;
     Ref<UxLayoutConstraint> _selectorWidthConstraint;

@@ -480,6 +480,10 @@
             <translation>Hinweis, wenn ich aufbrechen muss</translation>
         </message>
         <message>
+            <source>All Day</source>
+            <translation>Ganztägig</translation>
+        </message>
+        <message>
             <source>All attendees accepted.</source>
             <translation>Alle Teilnehmer haben zugesagt.</translation>
         </message>
@@ -685,6 +689,10 @@
             <translation>Abgesagt</translation>
         </message>
         <message>
+            <source>Delete Event</source>
+            <translation>Ereignis löschen</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>Schließen</translation>
         </message>
@@ -845,6 +853,10 @@
             <translation>Info</translation>
         </message>
         <message>
+            <source>Invitees</source>
+            <translation>Teilnehmer</translation>
+        </message>
+        <message>
             <source>Invitees: </source>
             <translation>Teilnehmer: </translation>
         </message>
@@ -867,6 +879,10 @@
         <message>
             <source>Leaving: %@</source>
             <translation>Abfahrt: %@</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Ort</translation>
         </message>
         <message>
             <source>Location: %@</source>
@@ -1080,6 +1096,10 @@
             <translation>%@</translation>
         </message>
         <message>
+            <source>Report Junk</source>
+            <translation>Als unerwünscht melden</translation>
+        </message>
+        <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
             <extracomment>English: 0</extracomment>
             <translation>0</translation>
@@ -1243,6 +1263,10 @@
         <message>
             <source>Thunderstorm</source>
             <translation>Gewitter</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
         </message>
         <message>
             <source>Time Picker</source>

@@ -480,6 +480,10 @@
             <translation>出発時刻に通知</translation>
         </message>
         <message>
+            <source>All Day</source>
+            <translation>終日</translation>
+        </message>
+        <message>
             <source>All attendees accepted.</source>
             <translation>参加者全員が出席と回答しました。</translation>
         </message>
@@ -685,6 +689,10 @@
             <translation>欠席</translation>
         </message>
         <message>
+            <source>Delete Event</source>
+            <translation>イベントを削除</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>閉じる</translation>
         </message>
@@ -845,6 +853,10 @@
             <translation>情報</translation>
         </message>
         <message>
+            <source>Invitees</source>
+            <translation>参加者</translation>
+        </message>
+        <message>
             <source>Invitees: </source>
             <translation>参加者：</translation>
         </message>
@@ -867,6 +879,10 @@
         <message>
             <source>Leaving: %@</source>
             <translation>出発時：%@</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>場所</translation>
         </message>
         <message>
             <source>Location: %@</source>
@@ -1080,6 +1096,10 @@
             <translation>繰り返し：%@</translation>
         </message>
         <message>
+            <source>Report Junk</source>
+            <translation>迷惑として報告</translation>
+        </message>
+        <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
             <extracomment>English: 0</extracomment>
             <translation>0</translation>
@@ -1243,6 +1263,10 @@
         <message>
             <source>Thunderstorm</source>
             <translation>雷雨</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時刻</translation>
         </message>
         <message>
             <source>Time Picker</source>
