@@ -60,7 +60,7 @@ void DlmCalendarPickerKeystripItemController::setEvent(Ref<PnEvent> event)
         isWritable ? UxPopoverChevronBehavior::Automatic : UxPopoverChevronBehavior::AlwaysHidden);
 
     _selectedCalendarButton = nullptr;
-    for (const auto& button : std::vector(_calendarPickerView->views()))
+    for (const auto& button : _calendarPickerView->arrangedSubviews())
         _calendarPickerView->removeView(button);
     const auto delegate = _delegate.lock();
     for (const auto& choice : delegate ? delegate->writableCalendars() : std::vector<Ref<PnCalendar>>{}) {
@@ -89,7 +89,7 @@ void DlmCalendarPickerKeystripItemController::_showEventCalendar()
     const auto calendar = _event ? _event->calendar() : nullptr;
     if (!calendar)
         return;
-    _keystripItem->setCollapsedRepresentationLabel(calendar->title());
+    _keystripItem->setCollapsedRepresentationLabel(calendar->title().value_or(""));
     _keystripItem->setCollapsedRepresentationImage(_colorSwatchForCalendar(*calendar));
 }
 

@@ -111,7 +111,7 @@ TEST_F(EventTimeTouches, TheEndHandleSnapsToQuartersUnlessShiftIsHeld)
         EXPECT_EQ(picker->currentTouchType(), DlmEventTimeViewController::TouchType::RangeHandle) << rightToLeft;
         drag(xOf("2026-06-10 11:38"));
         EXPECT_EQ(range(), (Range{"10:00", "11:45"})) << rightToLeft;
-        drag(xOf("2026-06-10 11:38") + 1, UxEventModifierFlags::Shift);
+        drag(xOf("2026-06-10 11:38") + (rightToLeft ? -1 : 1), UxEventModifierFlags::Shift);
         EXPECT_EQ(range().second, "11:39") << rightToLeft;
         lift(0);
     }
