@@ -2,6 +2,7 @@
 
 #include "Dayloom/Pendraview/PnViewController.h"
 #include "basework/UxFormat.h"
+#include "jvkit/JvkAvailabilityDescriptionGenerator.h"
 #include "jvkit/JvkNotificationDescriptionGenerator.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnParticipant.h"

@@ -138,7 +138,7 @@ struct Busy {
     ZebFreeBusyType type;
 };
 
-// Hours of today; the events of the sample store lie around the same hours.
+// Hours from the start of today; the events of the sample store lie around the same hours.
 constexpr Busy busyTimes[] = {
     {"lena@example.org", 10.5, 12, ZebFreeBusyType::Busy},
     {"jonas@example.org", 9, 10, ZebFreeBusyType::Busy},
@@ -146,6 +146,10 @@ constexpr Busy busyTimes[] = {
     {"mira@example.org", 15, 16, ZebFreeBusyType::Tentative},
     {"priya@example.org", 10, 11, ZebFreeBusyType::Busy},
     {"atrium@rooms.example.org", 10, 12, ZebFreeBusyType::Busy},
+    // The coming days, where other times for today's meetings are looked for.
+    {"mira@example.org", 24 + 9, 24 + 12, ZebFreeBusyType::Busy},
+    {"jonas@example.org", 24 + 14, 24 + 16, ZebFreeBusyType::Busy},
+    {"mira@example.org", 48 + 13, 48 + 17, ZebFreeBusyType::Unavailable},
 };
 
 }

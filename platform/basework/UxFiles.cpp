@@ -48,6 +48,11 @@ std::string UxDataFolder()
     return folderIn(QStandardPaths::GenericDataLocation);
 }
 
+std::string UxCachesFolder()
+{
+    return folderIn(QStandardPaths::GenericCacheLocation);
+}
+
 namespace {
 
 /// The shared data folders in the order the desktop searches them.

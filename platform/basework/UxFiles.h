@@ -27,5 +27,7 @@ std::string UxSoundsFolder(UxSearchPathDomain domain);
 /// The library's folders for the user's settings and data, as the desktop places them. They need not exist yet.
 std::string UxConfigurationFolder();
 std::string UxDataFolder();
+/// The library's folder for what it keeps only to save work, which the desktop may empty.
+std::string UxCachesFolder();
 
 }

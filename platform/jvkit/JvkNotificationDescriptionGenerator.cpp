@@ -1,7 +1,5 @@
 #include "jvkit/JvkNotificationDescriptionGenerator.h"
 
-#include "basework/UxFormat.h"
-#include "basework/dates/UxDateFormatter.h"
 #include "zebcore/ZebAutoComment.h"
 
 namespace dayloom {
@@ -14,14 +12,6 @@ std::string JvkNotificationDescriptionGenerator::stringWithAutoCommentRemoved(st
 std::optional<std::string> JvkNotificationDescriptionGenerator::stringWithOnlyAutoComment(std::string_view comment)
 {
     return ZebStringWithOnlyAutoComment(comment);
-}
-
-std::string JvkAvailabilityDescriptionGenerator::attendeeProposedANewTime(
-    UxDate proposedStart, std::string_view attendeeName)
-{
-    const auto when = UxDateFormatter::localizedStringFromDate(
-        proposedStart, UxDateFormatterStyle::Full, UxDateFormatterStyle::Short);
-    return stringWithFormat(localizedString("%@ proposed a new time: %@"), attendeeName, when);
 }
 
 }

@@ -1,7 +1,11 @@
 #include "maps/TpBaseMapPrivate.h"
 
 #include "basework/UxFiles.h"
+#include "places/VgoCityDatabase.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -33,6 +37,25 @@ Palette paletteFor(bool isDark)
             QColor(0x8a, 0x86, 0x80), QColor(0x2e, 0x4a, 0x66)};
     return {QColor(0xaa, 0xd3, 0xdf), QColor(0xf2, 0xef, 0xe9), QColor(0xaa, 0xd3, 0xdf), QColor(0xfa, 0xfa, 0xfa),
         QColor(0xb0, 0x9c, 0xb4), QColor(0x9c, 0xc6, 0xd8)};
+}
+
+/// Towns smaller than this are not named at the zoom; the largest are named from the whole world's view.
+long smallestNamedTown(int zoom)
+{
+    static constexpr long sizes[] = {5'000'000, 3'000'000, 2'000'000, 1'000'000, 500'000, 250'000, 100'000, 50'000};
+    return zoom < int(std::size(sizes)) ? sizes[zoom] : 0;
+}
+
+QFont labelFont(double scale)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(std::max(1, int(std::lround(TpBaseMap::labelSize * scale))));
+    return font;
+}
+
+std::uint64_t tileIndex(std::int64_t x, std::int64_t y)
+{
+    return std::uint64_t(x) << 32 | std::uint32_t(y);
 }
 
 /// Shapes whose rank is below this many are left out at the zoom.
@@ -125,14 +148,101 @@ std::shared_ptr<const TpBaseMap> TpBaseMap::shared()
     return loaded;
 }
 
+const TpBaseMap::Placed& TpBaseMap::_placed(int zoom) const
+{
+    const std::lock_guard lock(_labelsLock);
+    auto& placed = _labels[zoom];
+    if (placed)
+        return *placed;
+    placed = std::make_unique<Placed>();
+    const QFontMetricsF metrics(labelFont(1));
+    const double world = 256 * std::ldexp(1.0, zoom);
+    // Where the labels placed so far lie, by squares of the world, so that a new one meets only its neighbours.
+    constexpr double cell = 64;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> cells;
+    const auto cellsOf = [&](const QRectF& rect, auto each) {
+        for (auto cx = std::int64_t(std::floor(rect.left() / cell));
+             cx <= std::int64_t(std::floor(rect.right() / cell)); ++cx) {
+            for (auto cy = std::int64_t(std::floor(rect.top() / cell));
+                 cy <= std::int64_t(std::floor(rect.bottom() / cell)); ++cy)
+                each(tileIndex(cx, cy));
+        }
+    };
+    for (const auto& city : VgoCityDatabase::citiesOfAtLeast(smallestNamedTown(zoom))) {
+        const auto point = TpMapPointForCoordinate({city.latitude, city.longitude});
+        const QPointF at(point.x * world, point.y * world);
+        const auto name = QString::fromStdString(city.name);
+        const QRectF text(at.x() + 5, at.y() - metrics.height() / 2, metrics.horizontalAdvance(name), metrics.height());
+        const auto extent = text.united(QRectF(at.x() - 3, at.y() - 3, 6, 6)).adjusted(-2, -1, 2, 1);
+        bool overlaps = false;
+        cellsOf(extent, [&](std::uint64_t index) {
+            if (overlaps)
+                return;
+            if (const auto found = cells.find(index); found != cells.end()) {
+                overlaps = std::ranges::any_of(
+                    found->second, [&](std::size_t other) { return placed->labels[other].extent.intersects(extent); });
+            }
+        });
+        if (overlaps)
+            continue;
+        const auto index = placed->labels.size();
+        placed->labels.push_back({city.name, at, extent, city.population});
+        cellsOf(extent, [&](std::uint64_t cellIndex) { cells[cellIndex].push_back(index); });
+        const auto first = QPoint(int(std::floor(extent.left() / 256)), int(std::floor(extent.top() / 256)));
+        const auto last = QPoint(int(std::floor(extent.right() / 256)), int(std::floor(extent.bottom() / 256)));
+        const int count = 1 << zoom;
+        for (int tx = first.x(); tx <= last.x(); ++tx) {
+            // A name that runs over the 180th meridian goes on in the tile at the other edge of the world.
+            const int column = ((tx % count) + count) % count;
+            for (int ty = first.y(); ty <= last.y(); ++ty)
+                placed->byTile[tileIndex(column, ty)].push_back({index, double((column - tx) / count) * world});
+        }
+    }
+    return *placed;
+}
+
+const std::vector<TpBaseMap::Label>& TpBaseMap::labels(int zoom) const
+{
+    return _placed(zoom).labels;
+}
+
+void TpBaseMap::_drawLabels(QPainter& painter, int zoom, int x, int y, double scale, bool isDark) const
+{
+    const auto& placed = _placed(zoom);
+    const auto found = placed.byTile.find(tileIndex(x, y));
+    if (found == placed.byTile.end())
+        return;
+    const auto font = labelFont(scale);
+    const QFontMetricsF metrics(font);
+    const QColor ink = isDark ? QColor(0xe6, 0xe6, 0xe6) : QColor(0x33, 0x33, 0x33);
+    const QColor halo = isDark ? QColor(0, 0, 0, 170) : QColor(255, 255, 255, 200);
+    const QPointF origin(x * 256.0, y * 256.0);
+    for (const auto& [index, shift] : found->second) {
+        const auto& label = placed.labels[index];
+        const QPointF at = (label.point + QPointF(shift, 0) - origin) * scale;
+        QPainterPath path;
+        path.addText(at + QPointF(5 * scale, (metrics.ascent() - metrics.descent()) / 2), font,
+            QString::fromStdString(label.name));
+        painter.strokePath(path, QPen(halo, 3 * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(path, ink);
+        painter.setPen(QPen(halo, scale));
+        painter.setBrush(ink);
+        painter.drawEllipse(at, 2.5 * scale, 2.5 * scale);
+    }
+}
+
 QImage TpBaseMap::renderTile(int zoom, int x, int y, double size, double scale, bool isDark) const
 {
     const int pixels = std::max(1, static_cast<int>(std::lround(size * scale)));
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     const auto palette = paletteFor(isDark);
     image.fill(hasData() ? palette.water : palette.land);
-    if (!hasData())
+    if (!hasData()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        _drawLabels(painter, zoom, x, y, pixels / 256.0, isDark);
         return image;
+    }
 
     const double tiles = std::ldexp(1.0, zoom);
     const TpMapRect tile{{x / tiles, y / tiles}, 1 / tiles, 1 / tiles};
@@ -179,6 +289,7 @@ QImage TpBaseMap::renderTile(int zoom, int x, int y, double size, double scale, 
             }
         }
     }
+    _drawLabels(painter, zoom, x, y, pixels / 256.0, isDark);
     return image;
 }
 

@@ -2,7 +2,7 @@
 
 #include "basework/UxFormat.h"
 #include "basework/UxQueue.h"
-#include "maps/TpBaseMapPrivate.h"
+#include "maps/TpMapViewPrivate.h"
 #include "paneforge/controls/UxMenu.h"
 #include "paneforge/drawing/DrawingPrivate.h"
 #include "paneforge/drawing/UxAppearance.h"
@@ -19,74 +19,6 @@ namespace {
 
 constexpr double maximumZoom = 19;
 constexpr double zoomAnimationDuration = 0.25;
-/// Tiles kept in memory, the least recently drawn going first.
-constexpr std::size_t tileCacheLimit = 768;
-
-struct TileKey {
-    int zoom;
-    int x;
-    int y;
-    int scale;
-    bool isDark;
-
-    auto operator<=>(const TileKey&) const = default;
-};
-
-/// The tiles of every map view of the process, drawn one at a time on a queue of their own.
-class TileStore {
-public:
-    static TileStore& shared()
-    {
-        static auto& store = *new TileStore;
-        return store;
-    }
-
-    /// Null while the tile is being drawn; `ready` is called on the main queue once it is.
-    Ref<UxImage> tile(const TileKey& key, std::function<void()> ready)
-    {
-        const auto found = _images.find(key);
-        if (found != _images.end()) {
-            _order.splice(_order.begin(), _order, found->second.second);
-            return found->second.first;
-        }
-        _waiting[key].push_back(std::move(ready));
-        if (_waiting[key].size() == 1) {
-            _queue.async([this, key] {
-                const auto map = TpBaseMap::shared();
-                auto pixels =
-                    map->renderTile(key.zoom, key.x, key.y, TpMapView::tileSize, key.scale / 100.0, key.isDark);
-                UxQueue::main().async([this, key, pixels = std::move(pixels)] { _finish(key, pixels); });
-            });
-        }
-        return nullptr;
-    }
-
-    /// Without asking for it to be drawn.
-    Ref<UxImage> cachedTile(const TileKey& key) const
-    {
-        const auto found = _images.find(key);
-        return found == _images.end() ? nullptr : found->second.first;
-    }
-
-private:
-    void _finish(const TileKey& key, const QImage& pixels)
-    {
-        _order.push_front(key);
-        _images[key] = {fromQt(pixels), _order.begin()};
-        while (_images.size() > tileCacheLimit) {
-            _images.erase(_order.back());
-            _order.pop_back();
-        }
-        for (auto& ready : std::exchange(_waiting[key], {}))
-            ready();
-        _waiting.erase(key);
-    }
-
-    UxQueue _queue = UxQueue::serial();
-    std::list<TileKey> _order;
-    std::map<TileKey, std::pair<Ref<UxImage>, std::list<TileKey>::iterator>> _images;
-    std::map<TileKey, std::vector<std::function<void()>>> _waiting;
-};
 
 /// Two buttons in one, zooming in at the top and out at the bottom.
 class ZoomControl : public UxView {
@@ -131,11 +63,6 @@ private:
 
 }
 
-struct TpMapView::Tiles {
-    bool hasToldStart = false;
-    std::set<TileKey> awaited;
-};
-
 TpMapView::TpMapView() = default;
 
 TpMapView::~TpMapView() = default;
@@ -143,7 +70,7 @@ TpMapView::~TpMapView() = default;
 void TpMapView::init(UxRect frame)
 {
     UxView::init(frame);
-    _tiles = std::make_unique<Tiles>();
+    _tiles = std::make_shared<TpMapViewTiles>();
 }
 
 double TpMapView::_pointsPerWorld() const
@@ -311,9 +238,16 @@ void TpMapView::zoomOut()
         _moveTo(_center, std::ceil(_zoom - 1e-6) - 1, true);
 }
 
-std::string TpMapView::attribution()
+std::vector<std::string> TpMapView::attribution()
 {
-    return localizedString("Ground from the World Data Bank II (public domain); place names from GeoNames (CC BY 4.0)");
+    std::vector<std::string> lines;
+    if (TpTileServer::urlTemplate()) {
+        const auto theirs = TpTileServer::attribution();
+        lines.push_back(theirs.empty() ? localizedString("Tiles from the tile server you set") : theirs);
+    }
+    lines.push_back(
+        localizedString("Ground from the World Data Bank II (public domain); place names from GeoNames (CC BY 4.0)"));
+    return lines;
 }
 
 void TpMapView::addAnnotation(std::shared_ptr<TpAnnotation> annotation)
@@ -431,58 +365,6 @@ void TpMapView::layout()
     _placeAnnotationViews();
 }
 
-void TpMapView::_drawTiles(UxGraphicsContext& context, UxRect dirtyRect)
-{
-    const int zoom = std::clamp(static_cast<int>(std::round(_zoom)), 0, static_cast<int>(maximumZoom));
-    const int count = 1 << zoom;
-    const double tilePoints = tileSize * std::exp2(_zoom - zoom);
-    const auto visible = visibleMapRect();
-    const int scale = static_cast<int>(std::lround(context.scale() * 100));
-    const bool isDark = UxAppearance::isCurrentDark();
-    const int firstX = static_cast<int>(std::floor(visible.origin.x * count));
-    const int lastX = static_cast<int>(std::floor((visible.origin.x + visible.width) * count));
-    const int firstY = std::max(0, static_cast<int>(std::floor(visible.origin.y * count)));
-    const int lastY = std::min(count - 1, static_cast<int>(std::floor((visible.origin.y + visible.height) * count)));
-    context.fillRect(dirtyRect, isDark ? UxColor::withWhite(0.16) : UxColor::withWhite(0.86));
-    auto& store = TileStore::shared();
-    bool isComplete = true;
-    for (int y = firstY; y <= lastY; ++y) {
-        for (int x = firstX; x <= lastX; ++x) {
-            const auto corner = _pointForMapPoint({double(x) / count, double(isFlipped() ? y : y + 1) / count});
-            const UxRect rect{corner.x, corner.y, tilePoints, tilePoints};
-            if (!rect.intersects(dirtyRect))
-                continue;
-            const TileKey key{zoom, ((x % count) + count) % count, y, scale, isDark};
-            auto image = store.tile(key, [view = Weak<TpMapView>(refTo(this))] {
-                if (const auto strong = view.lock())
-                    strong->setNeedsDisplay();
-            });
-            if (image) {
-                context.drawImage(*image, rect);
-                continue;
-            }
-            isComplete = false;
-            // The coarser tile that holds this one stands in for it while it is drawn.
-            if (zoom > 0) {
-                const TileKey parent{zoom - 1, key.x / 2, key.y / 2, scale, isDark};
-                if (const auto coarse = store.cachedTile(parent)) {
-                    const double parentPoints = tilePoints * 2;
-                    const auto parentCorner = _pointForMapPoint(
-                        {double(x - (key.x % 2)) / count, double(isFlipped() ? y - y % 2 : y - y % 2 + 2) / count});
-                    context.withClip(UxBezierPath::withRect(rect), [&] {
-                        context.drawImage(*coarse, {parentCorner.x, parentCorner.y, parentPoints, parentPoints});
-                    });
-                }
-            }
-        }
-    }
-    const auto delegate = this->delegate();
-    if (delegate && !std::exchange(_tiles->hasToldStart, true))
-        delegate->mapViewWillStartRenderingMap(*this);
-    if (delegate && isComplete)
-        delegate->mapViewDidFinishRenderingMap(*this, true);
-}
-
 void TpMapView::drawRect(UxGraphicsContext& context, UxRect dirtyRect)
 {
     _drawTiles(context, dirtyRect);
@@ -575,7 +457,8 @@ Ref<UxMenu> TpMapView::menuForEvent(const UxEvent& event)
         return UxView::menuForEvent(event);
     const auto menu = make<UxMenu>();
     const auto about = menu->addItemWithTitle(localizedString("About This Map"));
-    menu->addItemWithTitle(attribution())->setEnabled(false);
+    for (const auto& line : attribution())
+        menu->addItemWithTitle(line)->setEnabled(false);
     about->setEnabled(false);
     return menu;
 }

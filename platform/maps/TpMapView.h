@@ -8,6 +8,7 @@
 namespace dayloom {
 
 class TpMapView;
+struct TpMapViewTiles;
 
 /// Told of what a map view does, on the main thread. Every operation has a default.
 class TpMapViewDelegate {
@@ -24,10 +25,11 @@ public:
     virtual void mapViewDidFinishRenderingMap(TpMapView&, bool /*fullyRendered*/) {}
 };
 
-/// A map of the world in the Web Mercator projection, drawn from the base map off line. It shows a region, marks
-/// annotations with pins, lays overlays over the ground, and converts between its points and the globe's coordinates.
-/// The pointer pans it and the wheel scrolls it while scrolling is on; its controls zoom it while zooming is on.
-/// Base-map tiles are drawn on a background queue and kept.
+/// A map of the world in the Web Mercator projection, drawn from the base map off line, with the names of cities, or
+/// from the tile server that the user names. It shows a region, marks annotations with pins, lays overlays over the
+/// ground, and converts between its points and the globe's coordinates. The pointer pans it and the wheel scrolls it
+/// while scrolling is on; its controls zoom it while zooming is on. Tiles are drawn or fetched in the background and
+/// kept; a pan moves what was painted and draws only what it uncovers.
 class TpMapView : public UxView {
 public:
     TpMapView();
@@ -69,8 +71,9 @@ public:
     void setShowsAboutMapInContextualMenu(bool shows) { _showsAboutMapInContextualMenu = shows; }
     bool markersEnabled() const { return _markersEnabled; }
     void setMarkersEnabled(bool enabled) { _markersEnabled = enabled; }
-    /// The text that the "About" item shows: where the ground and the names come from.
-    static std::string attribution();
+    /// The lines that the "About" item shows: the credit of the tile server the user names, if any, then where the
+    /// base map and the names come from.
+    static std::vector<std::string> attribution();
 
     const std::vector<std::shared_ptr<TpAnnotation>>& annotations() const { return _annotations; }
     void addAnnotation(std::shared_ptr<TpAnnotation> annotation);
@@ -103,8 +106,6 @@ public:
     static constexpr double tileSize = 256;
 
 private:
-    struct Tiles;
-
     UxPoint _pointForMapPoint(TpMapPoint point) const;
     TpMapPoint _mapPointForPoint(UxPoint point) const;
     double _pointsPerWorld() const;
@@ -133,7 +134,7 @@ private:
     TpMapPoint _dragCenter;
     bool _dragMoved = false;
     Ref<UxView> _zoomControl;
-    std::unique_ptr<Tiles> _tiles;
+    std::shared_ptr<TpMapViewTiles> _tiles;
 };
 
 }

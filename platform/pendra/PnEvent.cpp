@@ -1,5 +1,6 @@
 #include "basework/UxString.h"
 #include "basework/dates/UxCalendar.h"
+#include "basework/dates/UxDateComponents.h"
 #include "pendra/PnAlarm.h"
 #include "pendra/PnEventStorePrivate.h"
 #include "pendra/PnStructuredLocation.h"
@@ -106,6 +107,22 @@ int PnEvent::daysSpannedInCalendar(const UxCalendar& calendar) const
         return 1;
     const auto zone = isAllDay() ? UxTimeZone::defaultTimeZone() : calendar.timeZone();
     return std::max(1, dayOf(zone.wallClockTimeForDate(*end - 1)) - dayOf(zone.wallClockTimeForDate(*start)) + 1);
+}
+
+UxCalendar PnEvent::uxCalendar() const
+{
+    return UxCalendar::gregorian(
+        isAllDay() ? UxTimeZone::defaultTimeZone() : timeZone().value_or(UxTimeZone::defaultTimeZone()));
+}
+
+UxDateComponents PnEvent::durationComponents() const
+{
+    const auto start = startDate();
+    const auto end = endDate();
+    if (!start || !end || *end < *start)
+        return UxDateComponents::withValue(UxCalendarUnit::Second, 0);
+    using enum UxCalendarUnit;
+    return uxCalendar().components(Day | Hour | Minute | Second, *start, *end);
 }
 
 Ref<PnEvent> PnEvent::masterEvent() const

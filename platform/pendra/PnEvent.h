@@ -5,6 +5,7 @@
 namespace dayloom {
 
 class UxCalendar;
+struct UxDateComponents;
 
 enum class PnEventStatus { None = 0, Confirmed = 1, Tentative = 2, Canceled = 3 };
 enum class PnEventAvailability {
@@ -75,6 +76,11 @@ public:
     std::optional<UxDate> startDateUnadjustedFromUTC() const;
     /// The days it touches; at least 1.
     int daysSpannedInCalendar(const UxCalendar& calendar) const;
+    /// The calendar on whose clock the event's days and hours are counted: in its own zone, or the default one.
+    UxCalendar uxCalendar() const;
+    /// From start to end in days and smaller units, so that adding them to another start on that calendar keeps
+    /// the length as the clock reads it.
+    UxDateComponents durationComponents() const;
     bool allowsAllDayModifications() const { return isEditable(); }
 
     /// The series' first occurrence as the rule gives it; null outside a series.

@@ -433,6 +433,21 @@ std::optional<VgoCity> VgoCityDatabase::cityForTimeZone(const UxTimeZone& zone)
     return city;
 }
 
+std::vector<VgoCity> VgoCityDatabase::citiesOfAtLeast(long population)
+{
+    const auto cities = table();
+    std::vector<VgoCity> found;
+    if (!cities->fromFile)
+        return found;
+    // The entries are sorted by population, the largest first.
+    for (const auto& entry : cities->entries) {
+        if (entry.city.population < population)
+            break;
+        found.push_back(entry.city);
+    }
+    return found;
+}
+
 bool VgoCityDatabase::hasCityTable()
 {
     return table()->fromFile;

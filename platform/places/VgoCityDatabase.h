@@ -24,6 +24,8 @@ public:
     static std::optional<VgoCity> cityNamed(std::string_view name, std::string_view countryOrRegion = {});
     /// The largest city that lies in the zone, or one named after it.
     static std::optional<VgoCity> cityForTimeZone(const UxTimeZone& zone);
+    /// The cities of the table with at least so many people, the largest first; none without the table.
+    static std::vector<VgoCity> citiesOfAtLeast(long population);
     /// Whether the cities came from the table.
     static bool hasCityTable();
     /// Reads the table on a background queue, unless it has been read, so that the first search need not wait.

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<TS version="2.1" language="de" sourcelanguage="en_US">
     <context>
         <name>Application</name>
         <message>
@@ -49,6 +49,10 @@
         <message>
             <source>%@  %@</source>
             <translation>%@  %@</translation>
+        </message>
+        <message>
+            <source>%@ %@.</source>
+            <translation>%@ %@.</translation>
         </message>
         <message>
             <source>%@ (%@ %@)</source>
@@ -101,7 +105,7 @@
         </message>
         <message>
             <source>%@ before travel</source>
-            <translation>%@ vor der Wegzeit</translation>
+            <translation>%@ vor Abfahrt</translation>
         </message>
         <message>
             <source>%@ before travel time</source>
@@ -302,7 +306,7 @@
         </message>
         <message>
             <source>Abbreviated 1 hr. before travel</source>
-            <translation>1 Std. vor Wegzeit</translation>
+            <translation>1 Std. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 1 wk. before</source>
@@ -314,7 +318,7 @@
         </message>
         <message>
             <source>Abbreviated 10 min. before travel</source>
-            <translation>10 Min. vor Wegzeit</translation>
+            <translation>10 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 15 min. before</source>
@@ -322,7 +326,7 @@
         </message>
         <message>
             <source>Abbreviated 15 min. before travel</source>
-            <translation>15 Min. vor Wegzeit</translation>
+            <translation>15 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 2 days before</source>
@@ -338,7 +342,7 @@
         </message>
         <message>
             <source>Abbreviated 2 hrs. before travel</source>
-            <translation>2 Std. vor Wegzeit</translation>
+            <translation>2 Std. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 30 min. before</source>
@@ -346,7 +350,7 @@
         </message>
         <message>
             <source>Abbreviated 30 min. before travel</source>
-            <translation>30 Min. vor Wegzeit</translation>
+            <translation>30 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 5 min. before</source>
@@ -354,7 +358,7 @@
         </message>
         <message>
             <source>Abbreviated 5 min. before travel</source>
-            <translation>5 Min. vor Wegzeit</translation>
+            <translation>5 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated At start</source>
@@ -496,6 +500,10 @@
             <translation>Alle Teilnehmer haben mit „Vielleicht“ geantwortet.</translation>
         </message>
         <message>
+            <source>All invitees can attend</source>
+            <translation>Alle Eingeladenen können teilnehmen</translation>
+        </message>
+        <message>
             <source>All-Day</source>
             <translation>Ganztägig</translation>
         </message>
@@ -605,6 +613,10 @@
             <translation>Abgesagt</translation>
         </message>
         <message>
+            <source>Can’t attend: %@</source>
+            <translation>Kann nicht teilnehmen: %@</translation>
+        </message>
+        <message>
             <source>CarLabel</source>
             <extracomment>English: Automatically detect when you pair your phone with your car via Bluetooth or Dashlink.</extracomment>
             <translation>Automatisch erkennen, wenn dein Telefon sich über Bluetooth oder Dashlink mit deinem Auto verbindet.</translation>
@@ -687,10 +699,6 @@
         <message>
             <source>Declined</source>
             <translation>Abgesagt</translation>
-        </message>
-        <message>
-            <source>Delete Event</source>
-            <translation>Ereignis löschen</translation>
         </message>
         <message>
             <source>Dismiss</source>
@@ -853,10 +861,6 @@
             <translation>Info</translation>
         </message>
         <message>
-            <source>Invitees</source>
-            <translation>Teilnehmer</translation>
-        </message>
-        <message>
             <source>Invitees: </source>
             <translation>Teilnehmer: </translation>
         </message>
@@ -881,12 +885,12 @@
             <translation>Abfahrt: %@</translation>
         </message>
         <message>
-            <source>Location</source>
-            <translation>Ort</translation>
-        </message>
-        <message>
             <source>Location: %@</source>
             <translation>Ort: %@</translation>
+        </message>
+        <message>
+            <source>Looking for times when invitees are free…</source>
+            <translation>Zeiten werden gesucht, zu denen die Eingeladenen frei sind …</translation>
         </message>
         <message>
             <source>Low</source>
@@ -1068,6 +1072,10 @@
             <translation>Drücken, um den Bereich aufzuklappen</translation>
         </message>
         <message>
+            <source>Propose a New Time</source>
+            <translation>Neue Zeit vorschlagen</translation>
+        </message>
+        <message>
             <source>Public Calendar</source>
             <translation>Öffentlicher Kalender</translation>
         </message>
@@ -1094,10 +1102,6 @@
         <message>
             <source>Repeats %@</source>
             <translation>%@</translation>
-        </message>
-        <message>
-            <source>Report Junk</source>
-            <translation>Als unerwünscht melden</translation>
         </message>
         <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
@@ -1167,6 +1171,10 @@
             <translation>Teilen mit …</translation>
         </message>
         <message>
+            <source>Show More</source>
+            <translation>Mehr anzeigen</translation>
+        </message>
+        <message>
             <source>Show in Inkpost\U2026</source>
             <extracomment>English: Show in Inkpost…</extracomment>
             <translation>In Inkpost zeigen …</translation>
@@ -1188,6 +1196,10 @@
         <message>
             <source>Snow Showers</source>
             <translation>Schneeschauer</translation>
+        </message>
+        <message>
+            <source>Some invitees can attend</source>
+            <translation>Einige Eingeladene können teilnehmen</translation>
         </message>
         <message>
             <source>Status menu - Accepted</source>
@@ -1223,6 +1235,10 @@
         <message>
             <source>The certificate of “%@” cannot be verified.</source>
             <translation>Das Zertifikat von „%@“ kann nicht überprüft werden.</translation>
+        </message>
+        <message>
+            <source>The following cannot attend: </source>
+            <translation>Folgende können nicht teilnehmen: </translation>
         </message>
         <message>
             <source>The keyring did not answer in time.</source>
@@ -1265,8 +1281,8 @@
             <translation>Gewitter</translation>
         </message>
         <message>
-            <source>Time</source>
-            <translation>Zeit</translation>
+            <source>Tiles from the tile server you set</source>
+            <translation>Kacheln vom eingestellten Kachelserver</translation>
         </message>
         <message>
             <source>Time Picker</source>
@@ -1351,6 +1367,10 @@
             <translation>Füge in Rolodeck deine eigene Karte und E-Mail-Adresse hinzu, um Hinweise per E-Mail nutzen zu können.</translation>
         </message>
         <message>
+            <source>You proposed</source>
+            <translation>Dein Vorschlag:</translation>
+        </message>
+        <message>
             <source>Your calendars could not be moved to the server account.</source>
             <translation>Deine Kalender konnten nicht in den Server-Account bewegt werden.</translation>
         </message>
@@ -1407,6 +1427,10 @@
         <message>
             <source>date field</source>
             <translation>Datumsfeld</translation>
+        </message>
+        <message>
+            <source>day</source>
+            <translation>Tag</translation>
         </message>
         <message>
             <source>day after</source>
@@ -1679,6 +1703,14 @@
         <message>
             <source>week(s) on:</source>
             <translation>Woche(n) am:</translation>
+        </message>
+        <message>
+            <source>weekday</source>
+            <translation>Werktag</translation>
+        </message>
+        <message>
+            <source>weekend day</source>
+            <translation>Wochenendtag</translation>
         </message>
         <message>
             <source>window</source>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
+<TS version="2.1" language="ja" sourcelanguage="en_US">
     <context>
         <name>Application</name>
         <message>
@@ -49,6 +49,10 @@
         <message>
             <source>%@  %@</source>
             <translation>%@  %@</translation>
+        </message>
+        <message>
+            <source>%@ %@.</source>
+            <translation>%@ %@。</translation>
         </message>
         <message>
             <source>%@ (%@ %@)</source>
@@ -496,6 +500,10 @@
             <translation>参加者全員が未定と回答しました。</translation>
         </message>
         <message>
+            <source>All invitees can attend</source>
+            <translation>全員が参加可能</translation>
+        </message>
+        <message>
             <source>All-Day</source>
             <translation>終日</translation>
         </message>
@@ -605,6 +613,10 @@
             <translation>キャンセル済み</translation>
         </message>
         <message>
+            <source>Can’t attend: %@</source>
+            <translation>参加不可: %@</translation>
+        </message>
+        <message>
             <source>CarLabel</source>
             <extracomment>English: Automatically detect when you pair your phone with your car via Bluetooth or Dashlink.</extracomment>
             <translation>電話がBluetoothまたはDashlinkで車に接続されたときに自動的に検出します。</translation>
@@ -687,10 +699,6 @@
         <message>
             <source>Declined</source>
             <translation>欠席</translation>
-        </message>
-        <message>
-            <source>Delete Event</source>
-            <translation>イベントを削除</translation>
         </message>
         <message>
             <source>Dismiss</source>
@@ -853,10 +861,6 @@
             <translation>情報</translation>
         </message>
         <message>
-            <source>Invitees</source>
-            <translation>参加者</translation>
-        </message>
-        <message>
             <source>Invitees: </source>
             <translation>参加者：</translation>
         </message>
@@ -881,12 +885,12 @@
             <translation>出発時：%@</translation>
         </message>
         <message>
-            <source>Location</source>
-            <translation>場所</translation>
-        </message>
-        <message>
             <source>Location: %@</source>
             <translation>場所：%@</translation>
+        </message>
+        <message>
+            <source>Looking for times when invitees are free…</source>
+            <translation>参加者の空き時間を検索しています…</translation>
         </message>
         <message>
             <source>Low</source>
@@ -1068,6 +1072,10 @@
             <translation>押すとセクションを展開</translation>
         </message>
         <message>
+            <source>Propose a New Time</source>
+            <translation>新しい時間を提案</translation>
+        </message>
+        <message>
             <source>Public Calendar</source>
             <translation>公開カレンダー</translation>
         </message>
@@ -1094,10 +1102,6 @@
         <message>
             <source>Repeats %@</source>
             <translation>繰り返し：%@</translation>
-        </message>
-        <message>
-            <source>Report Junk</source>
-            <translation>迷惑として報告</translation>
         </message>
         <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
@@ -1167,6 +1171,10 @@
             <translation>共有相手…</translation>
         </message>
         <message>
+            <source>Show More</source>
+            <translation>さらに表示</translation>
+        </message>
+        <message>
             <source>Show in Inkpost\U2026</source>
             <extracomment>English: Show in Inkpost…</extracomment>
             <translation>Inkpostで表示…</translation>
@@ -1188,6 +1196,10 @@
         <message>
             <source>Snow Showers</source>
             <translation>にわか雪</translation>
+        </message>
+        <message>
+            <source>Some invitees can attend</source>
+            <translation>一部の参加者が参加可能</translation>
         </message>
         <message>
             <source>Status menu - Accepted</source>
@@ -1223,6 +1235,10 @@
         <message>
             <source>The certificate of “%@” cannot be verified.</source>
             <translation>“%@”の証明書を検証できません。</translation>
+        </message>
+        <message>
+            <source>The following cannot attend: </source>
+            <translation>参加できない人: </translation>
         </message>
         <message>
             <source>The keyring did not answer in time.</source>
@@ -1265,8 +1281,8 @@
             <translation>雷雨</translation>
         </message>
         <message>
-            <source>Time</source>
-            <translation>時刻</translation>
+            <source>Tiles from the tile server you set</source>
+            <translation>設定したタイルサーバーのタイル</translation>
         </message>
         <message>
             <source>Time Picker</source>
@@ -1351,6 +1367,10 @@
             <translation>メールでの通知を使うには、Rolodeckに自分のカードとメールアドレスを追加してください。</translation>
         </message>
         <message>
+            <source>You proposed</source>
+            <translation>あなたの提案:</translation>
+        </message>
+        <message>
             <source>Your calendars could not be moved to the server account.</source>
             <translation>カレンダーをサーバアカウントに移動できませんでした。</translation>
         </message>
@@ -1407,6 +1427,10 @@
         <message>
             <source>date field</source>
             <translation>日付フィールド</translation>
+        </message>
+        <message>
+            <source>day</source>
+            <translation>日</translation>
         </message>
         <message>
             <source>day after</source>
@@ -1679,6 +1703,14 @@
         <message>
             <source>week(s) on:</source>
             <translation>週ごと（曜日）：</translation>
+        </message>
+        <message>
+            <source>weekday</source>
+            <translation>平日</translation>
+        </message>
+        <message>
+            <source>weekend day</source>
+            <translation>週末</translation>
         </message>
         <message>
             <source>window</source>

@@ -29,6 +29,8 @@
 #include "Dayloom/people/PnUIAttendeeCommentGadget.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
 #include "Dayloom/people/PnUICommentGadget.h"
+#include "Dayloom/people/PnUINewTimeOptionsGadget.h"
+#include "Dayloom/people/PnUIProposeNewTimeSummaryGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmCompositeGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmSummaryGadget.h"
 #include "Dayloom/recurrence-alerts/PnUICustomRepeatDescriptionGadget.h"
@@ -127,6 +129,7 @@ void PnEventViewController::_buildDateAndPeopleSections(Sections& sections)
     sections.suggestedTimes =
         makeSection(*this, Click::OpensAndFocuses, localizedString("Suggested alternative times section"));
     sections.suggestedTimes->setCanBecomeKey(true);
+    sections.suggestedTimes->addSubitemsByClasses<PnUIProposeNewTimeSummaryGadget, PnUINewTimeOptionsGadget>();
 
     _inviteesContainer = makeSection(*this, Click::OpensAndFocuses, localizedString("Attendees section"));
     _attendeesGadget = make<PnUIAttendeesGadget>(refTo(this));

@@ -3,9 +3,11 @@
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/PnUIEditingField.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
+#include "Dayloom/people/PnUINewTimeOptionsGadget.h"
 #include "SampleData.h"
 #include "Scene.h"
 #include "basework/UxClock.h"
+#include "basework/UxFormat.h"
 #include "basework/UxRunLoop.h"
 #include "contacts/HjRecentContactsLibrary.h"
 #include "paneforge/controls/UxMenu.h"
@@ -14,6 +16,7 @@
 #include "pendra/PnParticipant.h"
 #include "pendra/PnSharee.h"
 #include "zebcore/ZebAutoComment.h"
+#include "zebstore/ZebFreeBusyCache.h"
 
 #include <algorithm>
 
@@ -114,6 +117,44 @@ const Scene inviteeComments("invitee-comments", [](Stage& stage) {
     invitation->setResponseComment(ZebAutoCommentWithText("Sent from my phone") + "Happy to join.");
     organizer->setObject(invitation);
     organizer->setObject(event);
+});
+
+/// The options of an invitation, opened. The sample directory answers on a thread of its own.
+Ref<PnUINewTimeOptionsGadget> showNewTimeOptions(Stage& stage)
+{
+    const auto settings = settingsWithMargins();
+    settings->canResizeWindow = true;
+    const auto inspector = stage.keep(make<PnEventViewController>(settings));
+    inspector->setObject(sampleEvent(*stage.store(), "Roadmap workshop"));
+    stage.show(inspector->view(), {300, 0});
+    const auto section =
+        inspector->gadgetContainerForAccessibilityDescription(localizedString("Suggested alternative times section"));
+    section->setExpanded(true, false);
+    for (const auto& item : section->subItems()) {
+        if (const auto options = as<PnUINewTimeOptionsGadget>(item))
+            return options;
+    }
+    return nullptr;
+}
+
+const Scene newTimeOptions("new-time-options", [](Stage& stage) {
+    const auto options = showNewTimeOptions(stage);
+    UxRunLoop::runUntil([&] { return options->hasAvailabilityResults(); }, 5);
+    options->showAdditionalSomeInviteeTime();
+    options->allInviteesOptionViews()[1]->setSelected(true);
+});
+
+/// A directory that is slow to answer.
+struct SilentServer : ZebFreeBusyServer {
+    void requestFreeBusy(const std::vector<std::string>&, ZebDateRange,
+        std::function<void(std::map<std::string, ZebFreeBusySpans>)>) override
+    {
+    }
+};
+
+const Scene newTimeOptionsWaiting("new-time-options-waiting", [](Stage& stage) {
+    ZebFreeBusyCache::setServer(make<SilentServer>());
+    showNewTimeOptions(stage);
 });
 
 Ref<PnSharee> sharee(const std::string& name, const std::string& address, PnShareeStatus status,

@@ -8,30 +8,7 @@
 namespace dayloom {
 namespace {
 
-template<class Row>
-Ref<Row> findRow(const Ref<PnUILayoutItem>& item)
-{
-    if (auto row = as<Row>(item))
-        return row;
-    for (const auto& inner : item->subItems()) {
-        if (auto row = findRow<Row>(inner))
-            return row;
-    }
-    return nullptr;
-}
-
-struct InviteeComments : InviteesRow {
-    template<class Row>
-    Ref<Row> row() const
-    {
-        for (const auto& top :
-            {inspector->headerContainer(), inspector->bodyContainer(), inspector->footerContainer()}) {
-            if (auto found = findRow<Row>(top))
-                return found;
-        }
-        return nullptr;
-    }
-};
+using InviteeComments = InviteesRow;
 
 TEST_F(InviteeComments, TheOrganizerSeesWhatInviteesWroteAndProposedButNotWhatTheirCalendarsAdded)
 {

@@ -103,6 +103,29 @@ struct InviteesRow : testing::Test, InspectorFixture {
         return addresses;
     }
 
+    /// The first row of the class anywhere in the inspector.
+    template<class Row>
+    Ref<Row> row() const
+    {
+        for (const auto& top :
+            {inspector->headerContainer(), inspector->bodyContainer(), inspector->footerContainer()}) {
+            if (auto found = findRow<Row>(top))
+                return found;
+        }
+        return nullptr;
+    }
+    template<class Row>
+    static Ref<Row> findRow(const Ref<PnUILayoutItem>& item)
+    {
+        if (auto row = as<Row>(item))
+            return row;
+        for (const auto& inner : item->subItems()) {
+            if (auto row = findRow<Row>(inner))
+                return row;
+        }
+        return nullptr;
+    }
+
     void expandInvitees() { inspector->selectInspectorInvitees(); }
     static double leadingOf(const Ref<UxView>& view) { return view->frame().x + view->alignmentRectInsets().left; }
     static double trailingOf(const Ref<UxView>& view)

@@ -1,10 +1,18 @@
 #include "basework/UxClock.h"
 #include "basework/UxFiles.h"
+#include "basework/UxRunLoop.h"
+#include "basework/UxUserDefaults.h"
 #include "maps/TpBaseMapPrivate.h"
 #include "maps/TpMapView.h"
+#include "maps/TpTileDiskCache.h"
+#include "maps/TpTileStorePrivate.h"
+#include "paneforge/windows/WindowPrivate.h"
+#include "paneforge/windows/WindowWidgetPrivate.h"
 #include "support/Surroundings.h"
+#include "support/network/LoopbackServer.h"
 #include "support/ui/WindowFixture.h"
 
+#include <QBuffer>
 #include <cmath>
 #include <gmock/gmock.h>
 
@@ -140,11 +148,178 @@ TEST(BaseMap, DrawsLandAndWaterAndPlainGroundWithoutItsFiles)
     ASSERT_TRUE(map->hasData());
     const auto world = map->renderTile(0, 0, 0, 256, 1, false);
     // The middle of the Atlantic and the middle of Africa.
-    EXPECT_NE(world.pixel(100, 110), world.pixel(145, 125));
+    EXPECT_NE(world.pixel(100, 110), world.pixel(170, 60));
     TpBaseMap::setFolder((scratchFolder() / "none").string());
     const auto plain = TpBaseMap::shared()->renderTile(0, 0, 0, 256, 1, false);
-    EXPECT_EQ(plain.pixel(100, 110), plain.pixel(145, 125));
+    EXPECT_EQ(plain.pixel(100, 110), plain.pixel(170, 60));
+    // The names stay on the plain ground.
+    const auto& first = TpBaseMap::shared()->labels(0).front();
+    EXPECT_NE(plain.pixel(first.point.toPoint()), plain.pixel(100, 110)) << first.name;
     TpBaseMap::setFolder({});
+}
+
+TEST(BaseMap, NamesTheLargestCitiesFirstAndNeverOneOverAnother)
+{
+    const auto map = TpBaseMap::shared();
+    for (const int zoom : {0, 3, 6, 9}) {
+        const auto& labels = map->labels(zoom);
+        ASSERT_FALSE(labels.empty()) << zoom;
+        for (std::size_t one = 0; one < labels.size(); ++one) {
+            for (std::size_t other = one + 1; other < labels.size(); ++other)
+                ASSERT_FALSE(labels[one].extent.intersects(labels[other].extent))
+                    << labels[one].name << " and " << labels[other].name << " at " << zoom;
+            if (one > 0) {
+                ASSERT_GE(labels[one - 1].population, labels[one].population);
+            }
+        }
+    }
+    EXPECT_EQ(map->labels(0).front().name, "Shanghai");
+    EXPECT_LT(map->labels(0).size(), map->labels(6).size()) << "more names as the map comes nearer";
+    const auto named = [&](int zoom, const std::string& name) {
+        return std::ranges::any_of(map->labels(zoom), [&](const auto& label) { return label.name == name; });
+    };
+    EXPECT_FALSE(named(2, "Bern"));
+    EXPECT_TRUE(named(9, "Bern"));
+}
+
+/// Serves tiles on loopback: a plain square of one colour, or for the zero column something that is no picture.
+struct TileServerFixture : testing::Test, WindowFixture {
+    TileServerFixture()
+    {
+        QImage square(256, 256, QImage::Format_RGB32);
+        square.fill(QColor(255, 0, 255));
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        square.save(&buffer, "PNG");
+        urlTemplate = server.url() + "/tiles/{z}/{x}/{y}.png?key=a%26b";
+        UxUserDefaults::standardUserDefaults().setObjectForKey(urlTemplate, TpTileServer::templateKey);
+        UxUserDefaults::standardUserDefaults().setObjectForKey("Tiles by Example", TpTileServer::attributionKey);
+    }
+    ~TileServerFixture() override
+    {
+        UxUserDefaults::standardUserDefaults().setObjectForKey({}, TpTileServer::templateKey);
+    }
+
+    QByteArray png;
+    std::string urlTemplate;
+    LoopbackServer server{[this](const LoopbackServer::Request& request, LoopbackServer::Answer answer) {
+        if (request.target.find("/0.png") != std::string::npos
+            || request.target.find("/tiles/2/0/") != std::string::npos)
+            answer(200, "image/png", "<html>no picture</html>");
+        else
+            answer(200, "image/png", png.toStdString());
+    }};
+};
+
+TEST_F(TileServerFixture, TheServersTilesReplaceTheBaseMapAndAreKeptOnDisk)
+{
+    const auto map = make<TpMapView>(UxRect{0, 0, 400, 300});
+    showLoose(map);
+    map->setVisibleMapRect({{0.0, 0.25}, 0.5, 0.375});
+    ASSERT_EQ(int(std::round(map->zoomLevel())), 2);
+    bool isComplete = false;
+    struct Finished : TpMapViewDelegate {
+        void mapViewDidFinishRenderingMap(TpMapView&, bool) override { *done = true; }
+        bool* done;
+    };
+    const auto finished = std::make_shared<Finished>();
+    finished->done = &isComplete;
+    map->setDelegate(finished);
+    ASSERT_TRUE(UxRunLoop::runUntil(
+        [&] {
+            map->window()->displayIfNeeded();
+            return isComplete;
+        },
+        20));
+    EXPECT_TRUE(looksLike(colorAt(map, {300, 150}), UxColor::withSRGB(1, 0, 1))) << "a served tile";
+    EXPECT_FALSE(looksLike(colorAt(map, {50, 150}), UxColor::withSRGB(1, 0, 1))) << "no picture: the base map instead";
+    ASSERT_FALSE(server.targets().empty());
+    EXPECT_THAT(server.targets(), testing::Contains("/tiles/2/1/1.png?key=a%26b"));
+
+    auto& disk = TpTileDiskCache::shared();
+    EXPECT_EQ(disk.tile(urlTemplate, 2, 1, 1), png.toStdString());
+    EXPECT_FALSE(disk.tile(urlTemplate, 2, 0, 1)) << "what is no picture is not kept";
+    EXPECT_FALSE(disk.tile(urlTemplate + "&other", 2, 1, 1)) << "kept by the template and the numbers";
+
+    const auto asked = server.targets().size();
+    const auto again = make<TpMapView>(UxRect{0, 0, 400, 300});
+    showLoose(again);
+    again->setVisibleMapRect({{0.0, 0.25}, 0.5, 0.375});
+    again->window()->displayIfNeeded();
+    EXPECT_EQ(server.targets().size(), asked) << "every tile is answered from what was kept or refused before";
+    EXPECT_THAT(TpMapView::attribution(), testing::Contains("Tiles by Example"));
+}
+
+TEST(TileDiskCache, KeepsWhatFitsAndLetsTheLeastRecentlyUsedGoFirst)
+{
+    const auto folder = (scratchFolder() / "tiles").string();
+    const std::string kilobyte(1000, 'k');
+    {
+        TpTileDiskCache cache(folder, 3000);
+        for (const int x : {1, 2, 3})
+            cache.store("https://a/{z}/{x}/{y}", 5, x, 7, kilobyte);
+        cache.store("https://b/{z}/{x}/{y}", 5, 1, 7, "other");
+        EXPECT_FALSE(cache.tile("https://a/{z}/{x}/{y}", 5, 1, 7)) << "the oldest made room";
+        EXPECT_EQ(cache.tile("https://b/{z}/{x}/{y}", 5, 1, 7), "other");
+        EXPECT_TRUE(cache.tile("https://a/{z}/{x}/{y}", 5, 2, 7));
+        cache.store("https://a/{z}/{x}/{y}", 5, 4, 7, kilobyte);
+        EXPECT_FALSE(cache.tile("https://a/{z}/{x}/{y}", 5, 3, 7)) << "the one used least recently went";
+        EXPECT_TRUE(cache.tile("https://a/{z}/{x}/{y}", 5, 2, 7));
+        EXPECT_LE(cache.sizeInBytes(), 3000u);
+    }
+    TpTileDiskCache later(folder, 3000);
+    EXPECT_EQ(later.sizeInBytes(), 2005u) << "the next run finds what this one kept";
+    EXPECT_EQ(later.tile("https://a/{z}/{x}/{y}", 5, 4, 7), kilobyte);
+    later.setCapacity(1000);
+    EXPECT_FALSE(later.tile("https://b/{z}/{x}/{y}", 5, 1, 7));
+    EXPECT_TRUE(later.tile("https://a/{z}/{x}/{y}", 5, 4, 7));
+}
+
+TEST_F(MapView, APanMovesWhatIsPaintedAndDrawsOnlyWhatItUncovers)
+{
+    showLoose(map);
+    map->setRegion(TpCoordinateRegionMakeWithDistance({47, 8}, 800'000, 600'000));
+    const auto settle = [](const Ref<TpMapView>& view) {
+        struct Finished : TpMapViewDelegate {
+            void mapViewDidFinishRenderingMap(TpMapView&, bool) override { done = true; }
+            bool done = false;
+        };
+        const auto finished = std::make_shared<Finished>();
+        view->setDelegate(finished);
+        EXPECT_TRUE(UxRunLoop::runUntil(
+            [&] {
+                view->setNeedsDisplay();
+                view->window()->displayIfNeeded();
+                return finished->done;
+            },
+            20));
+    };
+    settle(map);
+    user.mouseDown(map, UxPoint{200, 150});
+    user.moveMouse(map, UxPoint{163, 171});
+    user.moveMouse(map, UxPoint{150, 180});
+    user.mouseUp();
+    settle(map);
+    const auto panned = map->window()->privateData().widget().grab().toImage();
+
+    // A map that was never panned, showing the same place.
+    const auto fresh = make<TpMapView>(UxRect{0, 0, 400, 300});
+    showLoose(fresh);
+    fresh->setVisibleMapRect(map->visibleMapRect());
+    settle(fresh);
+    const auto whole = fresh->window()->privateData().widget().grab().toImage();
+    ASSERT_EQ(panned.size(), whole.size());
+    // Scaled tiles may round a channel the other way where their places differ in the last bits.
+    const auto isAlike = [](QColor one, QColor other) {
+        return std::abs(one.red() - other.red()) <= 2 && std::abs(one.green() - other.green()) <= 2
+            && std::abs(one.blue() - other.blue()) <= 2;
+    };
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x)
+            differing += !isAlike(panned.pixelColor(x, y), whole.pixelColor(x, y));
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }

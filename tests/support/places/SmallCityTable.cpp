@@ -10,7 +10,7 @@ namespace {
 class SmallCityTable : public testing::EmptyTestEventListener {
     void OnTestProgramStart(const testing::UnitTest&) override
     {
-        VgoCityDatabase::setCityTableFolder(DAYLOOM_TEST_DATA "/cities/");
+        VgoCityDatabase::setCityTableFolder(DAYLOOM_SMALL_CITY_TABLE);
     }
 };
 
