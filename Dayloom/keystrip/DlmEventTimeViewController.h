@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dayloom/keystrip/DlmAccordionViewController.h"
+#include "Dayloom/keystrip/DlmDayClock.h"
 #include "basework/dates/UxCalendar.h"
 #include "basework/dates/UxDate.h"
 #include "paneforge/views/UxEvent.h"
@@ -35,8 +36,8 @@ public:
 ///
 /// A position is an item index with the place inside the item as its fraction. Item 0 begins at the start of the day
 /// on which the picker was made. At the finest timed level an item is an hour of elapsed time; at the others days
-/// count from midnight, and a day that daylight saving lengthens or shortens has its items stretched or shrunk, so
-/// that every minute has a place of its own and comes back from it unchanged.
+/// count from midnight by the clock, the hour that daylight saving repeats read at half speed, so that every minute
+/// has a place of its own and comes back from it unchanged.
 class DlmEventTimeViewController : public UxViewController, public DlmAccordionViewControllerDelegate {
 public:
     /// What a touch began on, and so what moving it does.
@@ -143,6 +144,7 @@ private:
     double _availableWidth() const;
     /// The instant at a position, to the fraction of a second.
     UxDate _instantAtIndexAndOffset(double position, int level) const;
+    const DlmDayClock& _dayClock(UxDate dayStart) const;
     void _pinRangeEdge(double position, bool isEnd);
 
     Weak<DlmEventTimeViewControllerDelegate> _delegate;
@@ -165,6 +167,7 @@ private:
     Ref<UxLayoutGuide> _endIndexOffsetGuide;
     UxCalendar _calendar = UxCalendar::currentCalendar();
     UxDate _zeroIndexDate;
+    mutable std::vector<DlmDayClock> _dayClocks;
 };
 
 }
