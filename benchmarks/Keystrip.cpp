@@ -1,10 +1,11 @@
+#include "Dayloom/keystrip/DlmDatePickerKeystrip.h"
 #include "Dayloom/keystrip/DlmEventTimeViewController.h"
 #include "Dayloom/keystrip/DlmFastStackView.h"
 #include "Figure.h"
 #include "basework/UxClock.h"
 #include "basework/UxRunLoop.h"
 #include "paneforge/controls/UxKeystripRangeView.h"
-#include "paneforge/layout/UxLayoutConstraint.h"
+#include "paneforge/windows/UxKeystripBar.h"
 #include "paneforge/windows/UxWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -15,21 +16,23 @@ namespace {
 const Figure stripDragFigure("strip_drag_frame", "stripDragFrame", "plainForm", 0.5);
 
 /// Keeps the dates, as the event's strip does.
-struct KeepingDates : DlmEventTimeViewControllerDelegate {
-    int beginningWorkHour() override { return 9; }
-    int endingWorkHour() override { return 17; }
-    void eventTimeIsChanging() override
+struct KeepingDates : DlmDatePickerKeystripDelegate {
+    void datePickerTimeIsChanging() override
     {
-        start = picker->startDate();
-        end = picker->endDate();
+        start = strip->startDate();
+        end = strip->endDate();
     }
+    void datePickerTimeChanged() override {}
+    void datePickerAllDayChanged() override {}
+    bool allDayModificationsAllowed() override { return true; }
 
-    DlmEventTimeViewController* picker = nullptr;
+    DlmDatePickerKeystrip* strip = nullptr;
     std::optional<UxDate> start;
     std::optional<UxDate> end;
 };
 
-constexpr double stripWidth = 1000;
+/// The bar of a window this wide gives the picker some 1,000 points beside the All Day toggle.
+constexpr double windowWidth = 1090;
 /// Long enough that twelve-hour items show it, with the end held against the trailing handle.
 constexpr UxTimeInterval eventLength = 4 * 86400;
 /// Frames of one drag before it is begun again, so that it stays at twelve-hour items.
@@ -41,17 +44,21 @@ void stripDragFrame(benchmark::State& state)
 {
     UxClock::stopAt(UxClock::now());
     const auto keeper = std::make_shared<KeepingDates>();
-    const auto picker = make<DlmEventTimeViewController>(keeper);
-    keeper->picker = picker.get();
-    const auto content = make<UxView>(UxRect{0, 0, stripWidth + 20, 40});
-    const auto view = picker->view();
-    content->addSubview(view);
-    UxLayoutConstraint::activateConstraints({view->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 10),
-        view->topAnchor().constraintEqualTo(content->topAnchor(), 5),
-        view->widthAnchor().constraintEqualToConstant(stripWidth)});
-    const auto window = make<UxWindow>(UxRect{0, 0, stripWidth + 20, 40});
-    window->setContentView(content);
+    const auto strip = make<DlmDatePickerKeystrip>(keeper);
+    keeper->strip = strip.get();
+    strip->setBarStyle(static_cast<int>(DlmDatePickerKeystrip::BarStyle::AllDayToggle));
+    const auto& picker = strip->eventTimeController();
+    const auto window = make<UxWindow>(UxRect{0, 0, windowWidth, 120});
+    window->setKeystrip(strip->keystrip());
     window->makeKeyAndOrderFront();
+    const auto bar = UxKeystripBar::shared();
+    bar->setEnabled(true);
+    bar->update();
+    const auto view = picker->view();
+    const auto barWindow = bar->window();
+    if (!barWindow || !view->window())
+        return state.SkipWithError("the bar does not show the picker");
+    const double stripWidth = view->frame().width;
 
     const auto touch = [&](UxTouchPhase phase, double x) {
         UxEvent event;
@@ -62,14 +69,14 @@ void stripDragFrame(benchmark::State& state)
     };
     const auto beginDrag = [&] {
         const auto start = UxClock::now() + 86400;
-        picker->setStartDate(start);
-        picker->setEndDate(start + eventLength);
-        picker->updateView();
-        window->displayIfNeeded();
+        strip->setStartDate(start);
+        strip->setEndDate(start + eventLength);
+        strip->updateKeystrip();
+        barWindow->displayIfNeeded();
         const auto range = picker->rangeView()->convertRectToView(picker->rangeView()->bounds(), view.get());
         picker->touchesBeganWithEvent(touch(UxTouchPhase::Began, range.maxX() - 2));
         picker->touchesMovedWithEvent(touch(UxTouchPhase::Moved, stripWidth - 10));
-        window->displayIfNeeded();
+        barWindow->displayIfNeeded();
     };
     beginDrag();
     if (picker->accordionViewController()->level() != 4)
@@ -78,7 +85,7 @@ void stripDragFrame(benchmark::State& state)
     int frames = 0;
     for (auto _ : state) {
         UxClock::advance(0.01);
-        window->displayIfNeeded();
+        barWindow->displayIfNeeded();
         if (++frames % framesPerDrag == 0) {
             state.PauseTiming();
             picker->touchesEndedWithEvent(touch(UxTouchPhase::Ended, stripWidth - 10));
@@ -87,6 +94,8 @@ void stripDragFrame(benchmark::State& state)
         }
     }
     state.counters["views"] = static_cast<double>(picker->accordionViewController()->stackView()->views().size()) * 12;
+    picker->touchesEndedWithEvent(touch(UxTouchPhase::Ended, stripWidth - 10));
+    bar->setEnabled(false);
 }
 BENCHMARK(stripDragFrame)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,5 @@
 #include "Dayloom/keystrip/DlmDayClock.h"
 
-
 #include <algorithm>
 #include <cmath>
 

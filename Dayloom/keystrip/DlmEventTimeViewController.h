@@ -4,9 +4,9 @@
 #include "Dayloom/keystrip/DlmDayClock.h"
 #include "basework/dates/UxCalendar.h"
 #include "basework/dates/UxDate.h"
-#include "paneforge/views/UxEvent.h"
 #include "paneforge/drawing/UxColor.h"
 #include "paneforge/drawing/UxFont.h"
+#include "paneforge/views/UxEvent.h"
 
 namespace dayloom {
 

@@ -82,12 +82,13 @@ const Scene timePicker("keystrip-time-picker", [](Stage& stage) {
         pickerWidth + 2 * bandInset);
 
     // The bar shows the first of them with its All Day toggle, as an event's Time popover does.
-    const auto strip = stage.keep(make<DlmDatePickerKeystrip>(Weak<DlmDatePickerKeystripDelegate>(stage.keep(make<Dates>()))));
+    const auto strip =
+        stage.keep(make<DlmDatePickerKeystrip>(Weak<DlmDatePickerKeystripDelegate>(stage.keep(make<Dates>()))));
     strip->setBarStyle(static_cast<int>(DlmDatePickerKeystrip::BarStyle::AllDayToggle));
     strip->setStartDate(at(today, 10));
     strip->setEndDate(at(today, 11));
     strip->updateKeystrip();
-    stage.window()->contentView()->setKeystrip(strip->keystrip());
+    stage.window()->setKeystrip(strip->keystrip());
     UxKeystripBar::shared()->setEnabled(true);
     UxKeystripBar::shared()->update();
 });

@@ -137,7 +137,8 @@ TEST_F(EventTimePicker, TheFinestLevelCountsHoursAsTheyPassAndTheOthersByTheCloc
     EXPECT_EQ(evenHours("2026-03-08"), (std::vector<std::string>{"00:00", "03:00", "04:00", "06:00"}));
     EXPECT_EQ(evenHours("2026-11-01"), (std::vector<std::string>{"00:00", "02:00", "04:00", "06:00"}));
     const auto secondHalfPastOne = dateAt("2026-11-01 00:30", zone) + 2 * 3600;
-    EXPECT_GT(picker->indexAndOffsetAtDate(secondHalfPastOne, 1), picker->indexAndOffsetAtDate(secondHalfPastOne - 3600, 1));
+    EXPECT_GT(
+        picker->indexAndOffsetAtDate(secondHalfPastOne, 1), picker->indexAndOffsetAtDate(secondHalfPastOne - 3600, 1));
 
     const auto lateOnFallBack = dateAt("2026-11-01 23:30", zone);
     EXPECT_EQ(picker->dateAtIndexAndOffset(picker->indexAndOffsetAtDate(lateOnFallBack, 0), 0), lateOnFallBack);

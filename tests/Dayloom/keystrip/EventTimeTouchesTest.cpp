@@ -1,5 +1,5 @@
-#include "Dayloom/keystrip/DlmEventTimeViewController.h"
 #include "Dayloom/keystrip/DlmBackgroundViews.h"
+#include "Dayloom/keystrip/DlmEventTimeViewController.h"
 #include "basework/UxClock.h"
 #include "paneforge/controls/UxKeystripRangeView.h"
 #include "paneforge/windows/UxApplication.h"
@@ -69,7 +69,8 @@ struct EventTimeTouches : testing::Test, WindowFixture {
     {
         const auto& accordion = picker->accordionViewController();
         const double position = picker->indexAndOffsetAtDate(dateAt(time, zone), accordion->level());
-        return 350 + (position - accordion->indexAndOffset()) * accordion->viewSize()
+        return 350
+            + (position - accordion->indexAndOffset()) * accordion->viewSize()
             * (UxApplication::isRightToLeft() ? -1 : 1);
     }
 
