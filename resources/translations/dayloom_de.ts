@@ -1289,6 +1289,18 @@
             <translation>Sie bleiben auf diesem Computer. Du kannst es jetzt erneut versuchen oder später in den Account-Einstellungen.</translation>
         </message>
         <message>
+            <source>This Month</source>
+            <translation>Dieser Monat</translation>
+        </message>
+        <message>
+            <source>This Week</source>
+            <translation>Diese Woche</translation>
+        </message>
+        <message>
+            <source>This Year</source>
+            <translation>Dieses Jahr</translation>
+        </message>
+        <message>
             <source>This event belongs to calendar "%@".</source>
             <translation>Dieses Ereignis gehört zum Kalender „%@“.</translation>
         </message>
@@ -1320,6 +1332,10 @@
         <message>
             <source>Title and location section</source>
             <translation>Bereich „Titel und Ort“</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Heute</translation>
         </message>
         <message>
             <source>Travel Time:</source>

@@ -153,7 +153,6 @@ void UxScrubber::init(UxRect frame)
 void UxScrubber::setDataSource(Weak<UxScrubberDataSource> dataSource)
 {
     _dataSource = std::move(dataSource);
-    reloadData();
 }
 
 void UxScrubber::setScrubberLayout(Ref<UxScrubberProportionalLayout> layout)

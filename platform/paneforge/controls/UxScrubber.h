@@ -92,6 +92,7 @@ public:
     void init(UxRect frame = {});
 
     Ref<UxScrubberDataSource> dataSource() const { return _dataSource.lock(); }
+    /// The items are asked for at the next `reloadData`.
     void setDataSource(Weak<UxScrubberDataSource> dataSource);
     Ref<UxScrubberDelegate> delegate() const { return _delegate.lock(); }
     void setDelegate(Weak<UxScrubberDelegate> delegate) { _delegate = std::move(delegate); }

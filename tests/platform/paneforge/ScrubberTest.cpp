@@ -49,6 +49,7 @@ struct Scrubber : testing::Test, WindowFixture {
         scrubber->setItemAlignment(UxScrubberAlignment::Center);
         scrubber->setDataSource(numbers);
         scrubber->setDelegate(numbers);
+        scrubber->reloadData();
         showLoose(scrubber, {740, 80});
         scrubber->setSelectedIndex(5000);
         window->layoutIfNeeded();
