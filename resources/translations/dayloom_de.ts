@@ -913,6 +913,10 @@
             <translation>METER</translation>
         </message>
         <message>
+            <source>Mail</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
             <source>Map centered on %@</source>
             <translation>Karte mit %@ in der Mitte</translation>
         </message>

@@ -913,6 +913,10 @@
             <translation>メートル</translation>
         </message>
         <message>
+            <source>Mail</source>
+            <translation>メール</translation>
+        </message>
+        <message>
             <source>Map centered on %@</source>
             <translation>%@を中心とするマップ</translation>
         </message>
