@@ -913,6 +913,10 @@
             <translation>METER</translation>
         </message>
         <message>
+            <source>Mail</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
             <source>Map centered on %@</source>
             <translation>Karte mit %@ in der Mitte</translation>
         </message>
@@ -1293,6 +1297,18 @@
             <translation>Sie bleiben auf diesem Computer. Du kannst es jetzt erneut versuchen oder später in den Account-Einstellungen.</translation>
         </message>
         <message>
+            <source>This Month</source>
+            <translation>Dieser Monat</translation>
+        </message>
+        <message>
+            <source>This Week</source>
+            <translation>Diese Woche</translation>
+        </message>
+        <message>
+            <source>This Year</source>
+            <translation>Dieses Jahr</translation>
+        </message>
+        <message>
             <source>This event belongs to calendar "%@".</source>
             <translation>Dieses Ereignis gehört zum Kalender „%@“.</translation>
         </message>
@@ -1324,6 +1340,10 @@
         <message>
             <source>Title and location section</source>
             <translation>Bereich „Titel und Ort“</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Heute</translation>
         </message>
         <message>
             <source>Travel Time:</source>

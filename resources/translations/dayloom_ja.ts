@@ -913,6 +913,10 @@
             <translation>メートル</translation>
         </message>
         <message>
+            <source>Mail</source>
+            <translation>メール</translation>
+        </message>
+        <message>
             <source>Map centered on %@</source>
             <translation>%@を中心とするマップ</translation>
         </message>
@@ -1293,6 +1297,18 @@
             <translation>これらはこのコンピュータに残ります。今すぐ再試行するか、後でアカウント設定から再試行できます。</translation>
         </message>
         <message>
+            <source>This Month</source>
+            <translation>今月</translation>
+        </message>
+        <message>
+            <source>This Week</source>
+            <translation>今週</translation>
+        </message>
+        <message>
+            <source>This Year</source>
+            <translation>今年</translation>
+        </message>
+        <message>
             <source>This event belongs to calendar "%@".</source>
             <translation>このイベントはカレンダー“%@”に属しています。</translation>
         </message>
@@ -1324,6 +1340,10 @@
         <message>
             <source>Title and location section</source>
             <translation>タイトルと場所のセクション</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>今日</translation>
         </message>
         <message>
             <source>Travel Time:</source>
