@@ -1,6 +1,7 @@
 #include "Dayloom/PnUIPopUpButton.h"
 
 #include "Dayloom/PnUIInspectorContext.h"
+#include "basework/UxString.h"
 
 namespace dayloom {
 namespace {
@@ -53,13 +54,23 @@ UxAttributedString PnUIPopUpButtonCell::styledTitle(
     return text;
 }
 
-void PnUIPopUpButtonCell::drawTitleInFrame(UxGraphicsContext& context, const std::string& title, UxRect frame,
-    const std::optional<std::string>& deemphasized, UxView& view)
+UxAttributedString PnUIPopUpButtonCell::shownTitle(
+    const std::string& title, UxRect frame, const std::optional<std::string>& deemphasized) const
 {
     const auto button = _uiPopUpbutton.lock();
     const bool isAbbreviated = _useAlternateTitle && button && button->abbreviatedTitles().contains(title);
-    drawTitle(context, styledTitle(isAbbreviated ? button->abbreviatedTitles().at(title) : title, deemphasized),
-        titleRectForBounds(frame), view);
+    const auto& shown = isAbbreviated ? button->abbreviatedTitles().at(title) : title;
+    auto styled = styledTitle(shown, deemphasized);
+    const auto start = deemphasized ? shown.find(*deemphasized) : shown.npos;
+    if (start == shown.npos || styled.size().width <= titleRectForBounds(frame).width)
+        return styled;
+    return styledTitle(trimWhiteSpace(shown.substr(0, start) + shown.substr(start + deemphasized->size())), {});
+}
+
+void PnUIPopUpButtonCell::drawTitleInFrame(UxGraphicsContext& context, const std::string& title, UxRect frame,
+    const std::optional<std::string>& deemphasized, UxView& view)
+{
+    drawTitle(context, shownTitle(title, frame, deemphasized), titleRectForBounds(frame), view);
 }
 
 void PnUIPopUpButtonCell::drawTitleWithFrame(UxGraphicsContext& context, UxRect frame, UxView& view)

@@ -28,6 +28,10 @@ public:
     const UxTextAttributes& currentTitleAttributesWithColor() const;
     /// The text in the current attributes, with the first occurrence of the other in the light colour.
     UxAttributedString styledTitle(const std::string& title, const std::optional<std::string>& deemphasized) const;
+    /// What is drawn of the title in the frame: its short form where the button chose it, and without the light part
+    /// where even that is too wide, so that the words that say what the item is stay whole.
+    UxAttributedString shownTitle(
+        const std::string& title, UxRect frame, const std::optional<std::string>& deemphasized) const;
 
     virtual void drawTitleInFrame(UxGraphicsContext& context, const std::string& title, UxRect frame,
         const std::optional<std::string>& deemphasized, UxView& view);

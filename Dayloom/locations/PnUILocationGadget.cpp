@@ -179,7 +179,7 @@ void PnUILocationGadget::setObject(const Ref<PnObject>& object)
     if (identifier != _lastEventID)
         _sortRoomTokensOnNextUpdate = true;
     _lastEventID = identifier;
-    _cachedFreeBusyInfo.clear();
+    _freeBusy.removeAll();
     PnUISingleViewGadget::setObject(object);
     const bool editable = isEditable();
     setFirstKeyView(editable ? Ref<UxView>(_editingField) : Ref<UxView>(_roomTokenField));
@@ -357,12 +357,12 @@ Ref<UxView> PnUILocationGadget::viewForSuggestion(const DlmSuggestion& suggestio
     if (const auto room = suggestion.as<KqAutocompleteResult>()) {
         const auto row = make<PnUILocationTableCellView>(room);
         const auto& address = room->value().address;
-        const auto known = _cachedFreeBusyInfo.find(address);
-        if (known != _cachedFreeBusyInfo.end()) {
+        const auto known = _freeBusy.infos().find(address);
+        if (known != _freeBusy.infos().end()) {
             row->setFreeBusyStatus(known->second->freeBusyType());
             row->updateFreeBusyStatusIcon();
         } else {
-            const auto info = _freeBusyInfoForAddress(address);
+            const auto info = _freeBusy.infoForAddress(address);
             _refinements.push_back(UxQueue::main().after(5, [weakRow = Weak<PnUILocationTableCellView>(row), info] {
                 if (const auto strong = weakRow.lock()) {
                     strong->setFreeBusyStatus(info->freeBusyType());
@@ -370,7 +370,7 @@ Ref<UxView> PnUILocationGadget::viewForSuggestion(const DlmSuggestion& suggestio
                 }
             }));
         }
-        _freeBusyInfoForAddress(address)->setLocationView(row);
+        _freeBusy.infoForAddress(address)->setLocationView(row);
         return row;
     }
     if (const auto view = suggestion.as<UxView>())

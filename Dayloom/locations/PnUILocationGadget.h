@@ -4,6 +4,7 @@
 #include "Dayloom/Pendraview/PnUISingleViewGadget.h"
 #include "Dayloom/PnUITokenField.h"
 #include "Dayloom/locations/DlmLocationSuggestionResult.h"
+#include "Dayloom/people/PnUIFreeBusyInfoCache.h"
 #include "contacts/KqAutocompleteResult.h"
 #include "zeblink/ZebAutoCompleteOperation.h"
 #include "zebstore/ZebFreeBusyCache.h"
@@ -14,7 +15,6 @@ namespace dayloom {
 
 class DlmSuggestionsField;
 class PnStructuredLocation;
-class PnUIAttendeeFreeBusyInfo;
 class UxStackView;
 
 /// The event's location row: a field that suggests places as the user types, below a row of tokens for the event's
@@ -111,7 +111,6 @@ private:
     void _commitAttendeesPreservingTokenSelection();
     void _freeBusyResponse(const ZebFreeBusyAnswer& answer);
     void _updateFreeBusyWithArray(const ZebFreeBusySpans& spans, const std::string& address);
-    Ref<PnUIAttendeeFreeBusyInfo> _freeBusyInfoForAddress(const std::string& address);
     void _rebuildTokens();
     void _sessionStatusChanged();
 
@@ -119,7 +118,7 @@ private:
     Ref<PnUITokenField> _roomTokenField;
     Ref<UxView> _editingView;
     Ref<DlmSuggestionsField> _editingField;
-    std::map<std::string, Ref<PnUIAttendeeFreeBusyInfo>> _cachedFreeBusyInfo;
+    PnUIFreeBusyInfoCache _freeBusy;
     Ref<ZebAutoCompleteOperation> _acOperation;
     std::string _lastEventID;
     bool _sortRoomTokensOnNextUpdate = false;

@@ -110,21 +110,9 @@ std::optional<std::string> PnUILocationGadget::tokenFieldDisplayStringForReprese
 Ref<UxTokenAttachmentCell> PnUILocationGadget::tokenFieldSetUpTokenAttachmentCell(
     UxTokenField&, const Ref<UxTokenAttachmentCell>& proposed, const Ref<UxObject>& object)
 {
-    const auto cell = make<PnUIAttendeeTokenAttachmentCell>(_roomTokenField);
-    cell->setEditable(true);
-    cell->setIsExpanded(true);
-    cell->setRepresentedObject(object);
-    const auto event = this->event();
-    const auto calendar = event ? event->calendar() : nullptr;
-    const auto cache = calendar ? calendar->freeBusyCache() : nullptr;
-    cell->setIsConnected(cache && cache->isPrincipalConnected());
-    if (proposed)
-        cell->setAttributedStringValue(proposed->attributedStringValue());
-    if (const auto participant = as<PnParticipant>(object)) {
-        if (const auto address = addressOf(*participant))
-            _freeBusyInfoForAddress(*address)->setCell(cell);
-    }
-    return cell;
+    const auto participant = as<PnParticipant>(object);
+    return _freeBusy.tokenCellForParticipant(
+        _roomTokenField, proposed, object, event(), participant ? addressOf(*participant) : std::nullopt);
 }
 
 Ref<UxMenu> PnUILocationGadget::tokenFieldMenuForRepresentedObject(UxTokenField&, const Ref<UxObject>& object)
@@ -267,19 +255,14 @@ bool PnUILocationGadget::moveUp()
 
 bool PnUILocationGadget::isFreeBusySupported() const
 {
-    const auto event = as<PnEvent>(item());
-    const auto calendar = event ? event->calendar() : nullptr;
-    const auto source = calendar ? calendar->source() : nullptr;
-    return source && source->supportsFreebusy();
+    return PnUIFreeBusyInfoCache::isFreeBusySupported(as<PnEvent>(item()));
 }
 
 ZebFreeBusyType PnUILocationGadget::freeBusyForAttendee(const PnParticipant& participant)
 {
     if (!isFreeBusySupported())
         return ZebFreeBusyType::Unsupported;
-    const auto address = addressOf(participant);
-    const auto info = address ? _cachedFreeBusyInfo.find(*address) : _cachedFreeBusyInfo.end();
-    return info == _cachedFreeBusyInfo.end() ? ZebFreeBusyType::NoAnswerYet : info->second->freeBusyType();
+    return _freeBusy.freeBusyTypeForAddress(addressOf(participant));
 }
 
 void PnUILocationGadget::updateFreeBusyForAttendees(const std::vector<Ref<PnAttendee>>& attendees)
@@ -296,65 +279,31 @@ void PnUILocationGadget::updateFreeBusyForAttendees(const std::vector<Ref<PnAtte
 
 void PnUILocationGadget::updateFreeBusyForAddresses(const std::vector<std::string>& addresses)
 {
-    const auto event = this->event();
-    const auto calendar = event ? event->calendar() : nullptr;
-    const auto cache = calendar ? calendar->freeBusyCache() : nullptr;
-    if (!cache || !isFreeBusySupported())
-        return;
-    const auto start = event->startDate();
-    const auto end = event->endDate();
-    if (!start || !end) {
-        ZebLog(DlmSharedUx_Log_Inspector, ZebLogLevel::Error, "Event %@ had no start date or end date!.  %@",
-            event->title().value_or(""), "updateFreeBusyForAddresses");
-        return;
-    }
-    const auto answer = cache->freeBusyAndEventDetailsForCUAddresses(addresses, event->sharedUID(),
-        ZebDateRange::rangeWithStartDate(*start, *end), weakly(this, &PnUILocationGadget::_freeBusyResponse));
-    for (const auto& [address, spans] : answer.addressToFreeBusySpanArrays)
+    const auto answer = PnUIFreeBusyInfoCache::requestForEvent(
+        event(), addresses, weakly(this, &PnUILocationGadget::_freeBusyResponse));
+    for (const auto& [address, spans] :
+        answer ? answer->addressToFreeBusySpanArrays : decltype(answer->addressToFreeBusySpanArrays)())
         _updateFreeBusyWithArray(spans, address);
 }
 
 void PnUILocationGadget::_freeBusyResponse(const ZebFreeBusyAnswer& answer)
 {
-    // A late answer may be about another event, or another time of this one, than the row shows now.
-    const auto event = this->event();
-    const auto start = event ? event->startDate() : std::nullopt;
-    const auto end = event ? event->endDate() : std::nullopt;
-    if (!start || !end || answer.sharedUID != event->sharedUID()
-        || answer.range != ZebDateRange::rangeWithStartDate(*start, *end))
+    if (!PnUIFreeBusyInfoCache::answerIsForEvent(answer, event()))
         return;
     for (const auto& [address, spans] : answer.addressToFreeBusySpanArrays)
         _updateFreeBusyWithArray(spans, address);
 }
 
-Ref<PnUIAttendeeFreeBusyInfo> PnUILocationGadget::_freeBusyInfoForAddress(const std::string& address)
-{
-    auto& info = _cachedFreeBusyInfo[address];
-    if (!info)
-        info = make<PnUIAttendeeFreeBusyInfo>();
-    return info;
-}
-
 void PnUILocationGadget::_updateFreeBusyWithArray(const ZebFreeBusySpans& spans, const std::string& address)
 {
-    const auto info = _freeBusyInfoForAddress(address);
-    const auto newType = ZebFreeBusyCache::leastAvailabileFreeBusyTypeForArray(spans);
-    const auto oldType = info->freeBusyType();
-    if (newType != oldType) {
-        if (newType == ZebFreeBusyType::NoAnswerYet && static_cast<int>(oldType) < 7) {
-            ZebLog(DlmSharedUx_Log_Inspector, ZebLogLevel::Tracing,
-                "~~ freebusy change %d --> %d deemed insignificant for: %@", static_cast<int>(oldType), 1, address);
-        } else {
-            ZebLog(DlmSharedUx_Log_Inspector, ZebLogLevel::Tracing, "New freebusy result %d (old: %d) for: %@",
-                static_cast<int>(newType), static_cast<int>(oldType), address);
-            info->setFreeBusyType(newType);
-        }
-        if (const auto& cell = info->cell())
+    const auto applied = _freeBusy.applySpans(spans, address);
+    if (applied.changed) {
+        if (const auto& cell = applied.info->cell())
             cell->markAsNeedsUpdate();
         _rebuildTokens();
     }
-    if (const auto& row = info->locationView()) {
-        row->setFreeBusyStatus(newType);
+    if (const auto& row = applied.info->locationView()) {
+        row->setFreeBusyStatus(applied.type);
         row->updateFreeBusyStatusIconOnMainThread();
     }
 }

@@ -12,6 +12,7 @@
 #include "Dayloom/PnUITextButton.h"
 #include "Dayloom/people/PnAttendeeAdditions.h"
 #include "Dayloom/people/PnUIAttendeeFreeBusyInfo.h"
+#include "Dayloom/people/PnUIPeopleTokenRow.h"
 #include "basework/UxFormat.h"
 #include "basework/UxNotificationCenter.h"
 #include "basework/UxQueue.h"
@@ -37,9 +38,6 @@ namespace {
 
 /// Shared by every row, so that one row's layout pass cannot start another's from inside itself.
 bool isUpdatingConstraints = false;
-
-const UxLayoutMetrics viewMetrics{
-    {"plusButtonMarginLeft", 10}, {"progressIndicatorWidth", 18}, {"progressIndicatorHeight", 18}};
 
 std::vector<Ref<PnAttendee>> attendeesIn(const UxTokenObjects& objects)
 {
@@ -103,71 +101,24 @@ void PnUIAttendeesGadget::init(const Ref<PnViewController>& viewController)
 
 void PnUIAttendeesGadget::_buildTokenField()
 {
-    const auto controller = viewController();
-    _attendeesField = make<PnUITokenField>();
-    _attendeesField->setIsInsideExpandableContainer(true);
-    _attendeesField->registerForDraggedTypes({});
-    _attendeesField->setTokenTextColor(PnUIInspectorContext::contentTextColor());
-    _attendeesField->setFont(controller->gadgetFont());
-    _attendeesField->setEditable(false);
-    _attendeesField->setSelectable(true);
-    _attendeesField->setDrawsBackground(false);
-    _attendeesField->setBordered(false);
-    _attendeesField->setBezeled(false);
-    _attendeesField->setGadget(std::static_pointer_cast<PnUIGadget>(refTo(this)));
-    _attendeesField->setContentCompressionResistancePriority(1000, UxLayoutOrientation::Vertical);
+    _attendeesField =
+        PnUIPeopleTokenRow::makeTokenField(std::static_pointer_cast<PnUIGadget>(refTo(this)), viewController());
     _attendeesField->setContentCompressionResistancePriority(250, UxLayoutOrientation::Horizontal);
-    _attendeesField->setAlignment(UxTextAlignment::Natural);
     _attendeesField->setDelegate(std::static_pointer_cast<PnUITokenFieldDelegate>(refTo(this)));
 }
 
 void PnUIAttendeesGadget::_buildEditingRow()
 {
-    const auto controller = viewController();
-    _editingView = make<UxView>();
-    _editingField = make<PnUIEditingField>(std::static_pointer_cast<PnUIGadgetContext>(refTo(this)));
-    _editingField->setEditable(true);
-    _editingField->setSelectable(true);
-    _editingField->setDrawsBackground(false);
-    _editingField->setBordered(false);
-    _editingField->setBezeled(false);
-    _editingField->setFocusRingType(UxFocusRingType::None);
-    _editingField->setFont(controller->gadgetFont());
-    _editingField->setTextColor(PnUIInspectorContext::contentTextColor());
-    _editingField->setAlignment(UxTextAlignment::Natural);
-    _editingField->setStringValue({});
+    const auto line = PnUIPeopleTokenRow::makeEditingLine(std::static_pointer_cast<PnUIGadget>(refTo(this)),
+        viewController(), localizedString("Add Invitees", ""), localizedString("Add invitee"),
+        weakly(this, &PnUIAttendeesGadget::selectEditingField));
+    _editingView = line.view;
+    _editingField = line.field;
+    _progressIndicator = line.progressIndicator;
+    _plusButton = line.plusButton;
     _editingField->setSuggestionsDelegate(std::static_pointer_cast<DlmSuggestionsFieldDelegate>(refTo(this)));
     _editingField->setAutoCompleteDelegate(std::static_pointer_cast<DlmAutocompleteFieldDelegate>(refTo(this)));
     _editingField->setMinimumQueryLength(1);
-    auto placeholder = controller->placeholderTextAttributes();
-    placeholder.font = controller->gadgetFont();
-    _editingField->cell()->setPlaceholderAttributedString(
-        UxAttributedString(localizedString("Add Invitees", ""), placeholder));
-
-    _progressIndicator = make<UxProgressIndicator>();
-    _progressIndicator->setControlSize(UxControlSize::Small);
-    _progressIndicator->setDisplayedWhenStopped(false);
-    _progressIndicator->setHidden(true);
-
-    _plusButton = make<PnUIPlusButton>();
-    _plusButton->setAction(weakly(this, &PnUIAttendeesGadget::selectEditingField));
-    _plusButton->setAccessibilityLabel(localizedString("Add invitee"));
-
-    for (const auto& view : std::vector<Ref<UxView>>{_plusButton, _editingField, _progressIndicator}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        _editingView->addSubview(view);
-    }
-    const UxLayoutViews views{
-        {"_editingField", _editingField}, {"_progressIndicator", _progressIndicator}, {"_plusButton", _plusButton}};
-    for (const auto* format : {"H:[_editingField]-(2)-[_progressIndicator(progressIndicatorWidth)]|",
-             "V:[_progressIndicator(progressIndicatorHeight)]", "V:|[_editingField]|",
-             "H:|-(plusButtonMarginLeft)-[_plusButton]"})
-        DlmAutoLayout::installConstraintsWithVisualFormat(format, views, viewMetrics);
-    DlmAutoLayout::requireIntrinsicSizeForView(_editingField);
-    _editingField->setContentHuggingPriority(UxLayoutPriorityDefaultLow, UxLayoutOrientation::Horizontal);
-    _editingField->setContentCompressionResistancePriority(UxLayoutPriorityDefaultLow, UxLayoutOrientation::Horizontal);
-    DlmAutoLayout::alignView(_progressIndicator, _editingField, UxLayoutAttribute::CenterY);
-    DlmAutoLayout::alignView(_plusButton, _editingField, UxLayoutAttribute::CenterY);
 }
 
 void PnUIAttendeesGadget::_buildStack()
@@ -322,7 +273,7 @@ void PnUIAttendeesGadget::setObject(const Ref<PnObject>& object)
         setFirstKeyView(_attendeesField);
         setLastKeyView(_attendeesField);
     }
-    _cachedFreeBusyInfo.clear();
+    _freeBusy.removeAll();
     _attendeesAddedInCurrentSession.clear();
     PnUISingleViewGadget::setObject(object);
 }
@@ -447,19 +398,9 @@ std::optional<std::string> PnUIAttendeesGadget::tokenFieldDisplayStringForRepres
 Ref<UxTokenAttachmentCell> PnUIAttendeesGadget::tokenFieldSetUpTokenAttachmentCell(
     UxTokenField&, const Ref<UxTokenAttachmentCell>& proposed, const Ref<UxObject>& object)
 {
-    const auto cell = make<PnUIAttendeeTokenAttachmentCell>(_attendeesField);
-    cell->setEditable(true);
-    cell->setIsExpanded(true);
-    cell->setRepresentedObject(object);
-    const auto event = this->event();
-    const auto calendar = event ? event->calendar() : nullptr;
-    const auto cache = calendar ? calendar->freeBusyCache() : nullptr;
-    cell->setIsConnected(cache && cache->isPrincipalConnected());
-    if (proposed)
-        cell->setAttributedStringValue(proposed->attributedStringValue());
-    if (const auto participant = as<PnParticipant>(object))
-        _freeBusyInfoForAddress(addressKey(*participant))->setCell(cell);
-    return cell;
+    const auto participant = as<PnParticipant>(object);
+    return _freeBusy.tokenCellForParticipant(_attendeesField, proposed, object, event(),
+        participant ? std::optional(addressKey(*participant)) : std::nullopt);
 }
 
 bool PnUIAttendeesGadget::_removeTokensInRange(UxRange range)
@@ -496,43 +437,20 @@ bool PnUIAttendeesGadget::_removeTokensInRange(UxRange range)
 bool PnUIAttendeesGadget::controlTextViewDoCommand(UxControl&, UxTextView& textView, UxCommand command)
 {
     const auto range = textView.selectedRange();
-    const auto count = static_cast<std::ptrdiff_t>(_attendeesField->numberOfTokens());
     switch (command) {
     case UxCommand::DeleteBackward:
     case UxCommand::DeleteForward:
     case UxCommand::DeleteWordBackward:
     case UxCommand::DeleteWordForward: return _removeTokensInRange(range);
-    case UxCommand::MoveUp:
-    case UxCommand::MoveLeft:
-        if (range.location == 0)
-            return false;
-        _attendeesField->selectTokensInRange({range.location - 1, 1});
-        return true;
-    case UxCommand::MoveDown:
-    case UxCommand::MoveRight: {
-        // Signed, so that an empty field does not wrap around.
-        const auto end = static_cast<std::ptrdiff_t>(range.end());
-        if (end - 1 <= count - 2) {
-            _attendeesField->selectTokensInRange({static_cast<std::size_t>(end), 1});
-            return true;
-        }
-        if (end == count && isEditable()) {
-            if (const auto window = _attendeesField->window())
-                window->makeFirstResponder(_editingField);
-            return true;
-        }
-        return false;
-    }
-    default: return false;
+    default:
+        return PnUIPeopleTokenRow::moveSelection(*_attendeesField, *_editingField, command, range, isEditable())
+            .value_or(false);
     }
 }
 
 void PnUIAttendeesGadget::selectLastToken()
 {
-    const auto count = _attendeesField->numberOfTokens();
-    if (count == 0)
-        return;
-    _attendeesField->selectTokensInRange({count - 1, 1});
+    PnUIPeopleTokenRow::selectLastToken(*_attendeesField);
 }
 
 bool PnUIAttendeesGadget::deleteInEmptyField()
@@ -549,16 +467,12 @@ bool PnUIAttendeesGadget::moveUp()
 
 bool PnUIAttendeesGadget::selectAllInEmptyField()
 {
-    const auto count = _attendeesField->numberOfTokens();
-    if (count == 0)
-        return false;
-    _attendeesField->selectTokensInRange({0, count});
-    return true;
+    return PnUIPeopleTokenRow::selectAllTokens(*_attendeesField);
 }
 
 void PnUIAttendeesGadget::controlTextDidChange(const UxTextNotification&)
 {
-    _plusButton->cell()->setShowsHighlight(!_editingField->stringValue().empty());
+    PnUIPeopleTokenRow::editingTextDidChange({_editingView, _editingField, _progressIndicator, _plusButton});
 }
 
 void PnUIAttendeesGadget::selectEditingField()

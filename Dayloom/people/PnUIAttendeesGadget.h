@@ -3,6 +3,7 @@
 #include "Dayloom/DlmSuggestionsFieldDelegate.h"
 #include "Dayloom/Pendraview/PnUISingleViewGadget.h"
 #include "Dayloom/PnUITokenField.h"
+#include "Dayloom/people/PnUIFreeBusyInfoCache.h"
 #include "Dayloom/people/PnUIPeopleControlContainer.h"
 #include "basework/UxURL.h"
 #include "zeblink/ZebAutoCompleteOperation.h"
@@ -84,10 +85,7 @@ public:
     // Free/busy.
     bool isFreeBusySupported() const;
     void updateFreeBusyForAttendees(const std::vector<Ref<PnAttendee>>& attendees);
-    const std::map<std::string, Ref<PnUIAttendeeFreeBusyInfo>>& cachedFreeBusyInfo() const
-    {
-        return _cachedFreeBusyInfo;
-    }
+    const PnUIFreeBusyInfoCache::Infos& cachedFreeBusyInfo() const { return _freeBusy.infos(); }
 
     // The pasteboard.
     /// New invitees from what is on it; nothing for what cannot be read.
@@ -174,7 +172,6 @@ private:
 
     void _freeBusyResponse(const ZebFreeBusyAnswer& answer);
     void _updateFreeBusyWithArray(const ZebFreeBusySpans& spans, const std::string& address);
-    Ref<PnUIAttendeeFreeBusyInfo> _freeBusyInfoForAddress(const std::string& address);
     void _rebuildTokensIfNeeded();
 
     std::string _menuTitleFromWqIdentifierString(const std::string& identifier) const;
@@ -198,7 +195,7 @@ private:
     Ref<UxView> _separatorView2;
     Ref<PnUIPlusButton> _plusButton;
     Ref<PnUITextButton> _linkButton;
-    std::map<std::string, Ref<PnUIAttendeeFreeBusyInfo>> _cachedFreeBusyInfo;
+    PnUIFreeBusyInfoCache _freeBusy;
     std::vector<Ref<PnAttendee>> _attendeesAddedInCurrentSession;
     Ref<ZebAutoCompleteOperation> _acOperation;
     Ref<ZebAutoCompleteOperation> _suggestedPeopleOperation;

@@ -12,6 +12,7 @@
 #include "Dayloom/PnUIPlusButton.h"
 #include "Dayloom/PnUIShareeTokenAttachmentCell.h"
 #include "Dayloom/people/PnShareeAdditions.h"
+#include "Dayloom/people/PnUIPeopleTokenRow.h"
 #include "basework/UxFiles.h"
 #include "basework/UxFormat.h"
 #include "basework/UxNotificationCenter.h"
@@ -40,9 +41,6 @@ namespace dayloom {
 namespace {
 
 bool isUpdatingConstraints = false;
-
-const UxLayoutMetrics viewMetrics{
-    {"plusButtonMarginLeft", 10}, {"progressIndicatorWidth", 18}, {"progressIndicatorHeight", 18}};
 
 std::string inlineInspectorString(std::string_view key)
 {
@@ -94,50 +92,19 @@ void PnUIShareesGadget::init(const Ref<PnViewController>& viewController)
     DlmAutoLayout::installConstraintsWithVisualFormat("H:|-(10)-[_titleField]|", {{"_titleField", _titleField}});
     DlmAutoLayout::installConstraintsWithVisualFormat("V:|[_titleField]|", {{"_titleField", _titleField}});
 
-    _shareesField = make<PnUITokenField>();
-    _shareesField->setIsInsideExpandableContainer(true);
-    _shareesField->registerForDraggedTypes({});
-    _shareesField->setTokenTextColor(PnUIInspectorContext::contentTextColor());
-    _shareesField->setFont(viewController->gadgetFont());
-    _shareesField->setEditable(false);
-    _shareesField->setSelectable(true);
-    _shareesField->setDrawsBackground(false);
-    _shareesField->setBordered(false);
-    _shareesField->setBezeled(false);
-    _shareesField->setGadget(std::static_pointer_cast<PnUIGadget>(refTo(this)));
-    _shareesField->setContentCompressionResistancePriority(1000, UxLayoutOrientation::Vertical);
-    _shareesField->setAlignment(UxTextAlignment::Natural);
+    _shareesField =
+        PnUIPeopleTokenRow::makeTokenField(std::static_pointer_cast<PnUIGadget>(refTo(this)), viewController);
     _shareesField->setDelegate(std::static_pointer_cast<PnUITokenFieldDelegate>(refTo(this)));
 
-    _editingView = make<UxView>();
-    _editingField = make<PnUIEditingField>(std::static_pointer_cast<PnUIGadgetContext>(refTo(this)));
-    _editingField->setEditable(true);
-    _editingField->setSelectable(true);
-    _editingField->setDrawsBackground(false);
-    _editingField->setBordered(false);
-    _editingField->setBezeled(false);
-    _editingField->setFocusRingType(UxFocusRingType::None);
-    _editingField->setFont(viewController->gadgetFont());
-    _editingField->setTextColor(PnUIInspectorContext::contentTextColor());
-    _editingField->setAlignment(UxTextAlignment::Natural);
-    _editingField->setStringValue({});
+    const auto line = PnUIPeopleTokenRow::makeEditingLine(std::static_pointer_cast<PnUIGadget>(refTo(this)),
+        viewController, localizedString("Share With", "Share With\u2026"), localizedString("Add invitee"),
+        weakly(this, &PnUIShareesGadget::selectEditingField));
+    _editingView = line.view;
+    _editingField = line.field;
+    _progressIndicator = line.progressIndicator;
+    _plusButton = line.plusButton;
     _editingField->setSuggestionsDelegate(std::static_pointer_cast<DlmSuggestionsFieldDelegate>(refTo(this)));
     _editingField->setAutoCompleteDelegate(std::static_pointer_cast<DlmAutocompleteFieldDelegate>(refTo(this)));
-    auto placeholder = viewController->placeholderTextAttributes();
-    placeholder.font = viewController->gadgetFont();
-    _editingField->cell()->setPlaceholderAttributedString(
-        UxAttributedString(localizedString("Share With", "Share With\u2026"), placeholder));
-    _progressIndicator = make<UxProgressIndicator>();
-    _progressIndicator->setControlSize(UxControlSize::Small);
-    _progressIndicator->setDisplayedWhenStopped(false);
-    _progressIndicator->setHidden(true);
-    _plusButton = make<PnUIPlusButton>();
-    _plusButton->setAction(weakly(this, &PnUIShareesGadget::selectEditingField));
-    _plusButton->setAccessibilityLabel(localizedString("Add invitee"));
-    for (const auto& view : std::vector<Ref<UxView>>{_plusButton, _editingField, _progressIndicator}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        _editingView->addSubview(view);
-    }
     updateConstraints();
 
     _stackView = make<UxStackView>();
@@ -155,17 +122,6 @@ void PnUIShareesGadget::init(const Ref<PnViewController>& viewController)
     for (const auto& view : std::vector<Ref<UxView>>{_titleView, _shareesField, _editingView})
         DlmAutoLayout::spanContainerWidthForView(view);
 
-    const UxLayoutViews views{
-        {"_editingField", _editingField}, {"_progressIndicator", _progressIndicator}, {"_plusButton", _plusButton}};
-    for (const auto* format : {"H:[_editingField]-(2)-[_progressIndicator(progressIndicatorWidth)]|",
-             "V:[_progressIndicator(progressIndicatorHeight)]", "V:|[_editingField]|",
-             "H:|-(plusButtonMarginLeft)-[_plusButton]"})
-        DlmAutoLayout::installConstraintsWithVisualFormat(format, views, viewMetrics);
-    DlmAutoLayout::requireIntrinsicSizeForView(_editingField);
-    _editingField->setContentHuggingPriority(UxLayoutPriorityDefaultLow, UxLayoutOrientation::Horizontal);
-    _editingField->setContentCompressionResistancePriority(UxLayoutPriorityDefaultLow, UxLayoutOrientation::Horizontal);
-    DlmAutoLayout::alignView(_progressIndicator, _editingField, UxLayoutAttribute::CenterY);
-    DlmAutoLayout::alignView(_plusButton, _editingField, UxLayoutAttribute::CenterY);
     setFirstKeyView(_editingField);
     setLastKeyView(_editingField);
     observe(this, UxViewFrameDidChangeNotification, _controlContainer.get(),
@@ -373,8 +329,7 @@ void PnUIShareesGadget::selectEditingField()
 
 void PnUIShareesGadget::selectLastToken()
 {
-    if (const auto count = _shareesField->numberOfTokens())
-        _shareesField->selectTokensInRange({count - 1, 1});
+    PnUIPeopleTokenRow::selectLastToken(*_shareesField);
 }
 
 bool PnUIShareesGadget::deleteInEmptyField()
@@ -391,16 +346,12 @@ bool PnUIShareesGadget::moveUp()
 
 bool PnUIShareesGadget::selectAllInEmptyField()
 {
-    const auto count = _shareesField->numberOfTokens();
-    if (count == 0)
-        return false;
-    _shareesField->selectTokensInRange({0, count});
-    return true;
+    return PnUIPeopleTokenRow::selectAllTokens(*_shareesField);
 }
 
 void PnUIShareesGadget::controlTextDidChange(const UxTextNotification&)
 {
-    _plusButton->cell()->setShowsHighlight(!_editingField->stringValue().empty());
+    PnUIPeopleTokenRow::editingTextDidChange({_editingView, _editingField, _progressIndicator, _plusButton});
 }
 
 bool PnUIShareesGadget::controlTextViewDoCommand(UxControl&, UxTextView& textView, UxCommand command)
@@ -433,26 +384,9 @@ bool PnUIShareesGadget::controlTextViewDoCommand(UxControl&, UxTextView& textVie
             window->makeFirstResponder(_editingField);
         return true;
     }
-    case UxCommand::MoveUp:
-    case UxCommand::MoveLeft:
-        if (range.location == 0)
-            return false;
-        _shareesField->selectTokensInRange({range.location - 1, 1});
-        return true;
-    case UxCommand::MoveDown:
-    case UxCommand::MoveRight: {
-        const auto end = static_cast<std::ptrdiff_t>(range.end());
-        if (end < count) {
-            _shareesField->selectTokensInRange({static_cast<std::size_t>(end), 1});
-            return true;
-        }
-        if (end == count && isEditable() && window) {
-            window->makeFirstResponder(_editingField);
-            return true;
-        }
-        return false;
-    }
-    default: return false;
+    default:
+        return PnUIPeopleTokenRow::moveSelection(*_shareesField, *_editingField, command, range, isEditable())
+            .value_or(false);
     }
 }
 

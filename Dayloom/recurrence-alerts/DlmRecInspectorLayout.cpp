@@ -133,7 +133,7 @@ Ref<UxPopUpButton> dayPopUp()
     for (const auto& name : formatter.standaloneWeekdaySymbols())
         popUp->addItemWithTitle(name);
     popUp->menu()->addItem(UxMenuItem::separatorItem());
-    for (const auto key : {"day", "weekday", "weekend day"})
+    for (const auto key : {textKey("day"), textKey("weekday"), textKey("weekend day")})
         popUp->addItemWithTitle(text(key));
     return popUp;
 }

@@ -34,8 +34,7 @@ void Stage::showRows(const std::vector<std::pair<std::string, Ref<UxView>>>& row
 
     Ref<UxView> above;
     for (const auto& [caption, view] : rows) {
-        const auto label =
-            UxTextField::labelWithString(caption, UxFont::systemFontOfSize(12), UxColor::secondaryLabelColor());
+        const auto label = demo::caption(caption);
         view->setTranslatesAutoresizingMaskIntoConstraints(false);
         content->addSubview(label);
         content->addSubview(view);
@@ -65,6 +64,13 @@ const Ref<PnEventStore>& Stage::store()
     if (!_store)
         _store = openSampleStore(_storePath);
     return _store;
+}
+
+Ref<UxTextField> caption(const std::string& text)
+{
+    const auto label = UxTextField::labelWithString(text, UxFont::systemFontOfSize(12), UxColor::secondaryLabelColor());
+    label->setIdentifier("scene-caption");
+    return label;
 }
 
 Ref<PnReminderViewControllerSettings> settingsWithMargins()

@@ -7,6 +7,7 @@
 
 namespace dayloom {
 struct PnReminderViewControllerSettings;
+class UxTextField;
 }
 
 namespace dayloom::demo {
@@ -39,6 +40,9 @@ private:
     std::vector<Ref<UxObject>> _kept;
     Ref<UxWindow> _window;
 };
+
+/// A label of the scene's own, such as the caption of a row: words about the view, not a text of the library.
+Ref<UxTextField> caption(const std::string& text);
 
 /// Settings for an inspector with the margins that the scenes and the calendar window give them all.
 Ref<PnReminderViewControllerSettings> settingsWithMargins();

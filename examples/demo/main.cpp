@@ -8,8 +8,10 @@
 #include "basework/dates/UxLocale.h"
 #include "basework/dates/UxTimeZone.h"
 #include "host/HostWindow.h"
+#include "paneforge/controls/UxControl.h"
 #include "paneforge/qt/UxOffscreen.h"
 #include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -44,6 +46,7 @@ void describeOptions(QCommandLineParser& parser)
         {"list-scenes", "Prints the name of each scene."},
         {"scene", "Shows one scene in place of the calendar window.", "NAME"},
         {"screenshot", "Writes the windows to a picture and exits; needs no display.", "FILE.png"},
+        {"texts", "Prints the texts that the windows show, one a line, and exits; needs no display."},
         {"store", "Uses this store file.", "FILE"},
         {"now", "Sets the clock, as in 2026-06-10T09:41.", "ISO-TIME"},
         {"locale", "Uses a locale such as de_DE.", "LOCALE"},
@@ -140,15 +143,40 @@ private:
     std::vector<std::function<void()>> _work;
 };
 
-/// Lets the scene's background work and animations finish first. It works from inside a modal run too.
-void writeScreenshotAndQuit(const QString& path)
+/// The title, value and placeholder of each control that shows, as a person or a screen reader meets them; the
+/// scenes' own captions are left out.
+void printTexts(const Ref<UxView>& view)
+{
+    if (!view || view->isHidden())
+        return;
+    if (as<UxControl>(view) && view->identifier() != "scene-caption") {
+        for (const auto attribute :
+            {UxAccessibilityAttribute::Title, UxAccessibilityAttribute::Value, UxAccessibilityAttribute::Placeholder}) {
+            if (const auto text = view->accessibilityText(attribute); !text.empty())
+                std::puts(text.c_str());
+        }
+    }
+    for (const auto& subview : view->subviews())
+        printTexts(subview);
+}
+
+/// Lets the scene's background work and animations finish first, then writes the picture or the texts. It works
+/// from inside a modal run too.
+void writeOutputAndQuit(const QString& screenshot)
 {
     constexpr UxTimeInterval longestAnimation = 1;
     UxRunLoop::runUntilIdle();
     UxClock::advance(longestAnimation);
     UxRunLoop::runUntilIdle();
-    if (!UxWriteScreenshot(path.toStdString()))
-        fail("cannot write " + path);
+    if (screenshot.isEmpty()) {
+        for (const auto& window : UxApplication::windows()) {
+            if (window->isVisible())
+                printTexts(window->contentView());
+        }
+        std::fflush(stdout);
+    } else if (!UxWriteScreenshot(screenshot.toStdString())) {
+        fail("cannot write " + screenshot);
+    }
     UxApplication::abortModal();
     QApplication::exit();
 }
@@ -172,12 +200,14 @@ int main(int argc, char** argv)
 
     // Without a display the window can still be looked at, as a picture.
     auto screenshot = options.value("screenshot");
-    if (screenshot.isEmpty() && !options.isSet("help") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariable("QT_QPA_PLATFORM") != "offscreen") {
+    if (screenshot.isEmpty() && !options.isSet("help") && !options.isSet("texts")
+        && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariable("QT_QPA_PLATFORM") != "offscreen") {
         screenshot = QDir::temp().filePath("dayloom.png");
         std::fprintf(stderr, "dayloom-demo: there is no display, so the window goes to %s\n", qPrintable(screenshot));
     }
-    if (!screenshot.isEmpty() || options.isSet("help"))
+    const bool offscreen = !screenshot.isEmpty() || options.isSet("texts");
+    if (offscreen || options.isSet("help"))
         UxUseOffscreenDisplay(std::clamp(options.value("scale").toDouble(), 1.0, 4.0));
     provideRuntimeFolder();
     const QApplication application(argc, argv);
@@ -188,7 +218,7 @@ int main(int argc, char** argv)
     QApplication::instance()->installEventFilter(&afterFirstPaint);
     if (options.isSet("shared-objects"))
         afterFirstPaint.add(printSharedObjectsAndQuit);
-    if (!screenshot.isEmpty())
+    if (offscreen)
         UxClock::stopAt(UxClock::now());
 
     const auto storePath = options.isSet("store") ? std::optional(options.value("store").toStdString()) : std::nullopt;
@@ -197,7 +227,7 @@ int main(int argc, char** argv)
     Ref<HostWindow> host;
     // A host starts its services once its window shows, as the first paint must wait for none of them. Scenes and
     // pictures show the people at once.
-    if (options.isSet("scene") || !screenshot.isEmpty())
+    if (options.isSet("scene") || offscreen)
         feedPeople();
     else
         afterFirstPaint.add(feedPeople);
@@ -207,7 +237,7 @@ int main(int argc, char** argv)
         host = make<HostWindow>(openSampleStore(storePath.value_or(userStorePath())));
         host->window()->makeKeyAndOrderFront();
     }
-    if (!screenshot.isEmpty())
-        UxQueue::main().async([screenshot] { writeScreenshotAndQuit(screenshot); });
+    if (offscreen)
+        UxQueue::main().async([screenshot] { writeOutputAndQuit(screenshot); });
     return QApplication::exec();
 }

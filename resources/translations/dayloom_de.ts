@@ -105,7 +105,7 @@
         </message>
         <message>
             <source>%@ before travel</source>
-            <translation>%@ vor der Wegzeit</translation>
+            <translation>%@ vor Abfahrt</translation>
         </message>
         <message>
             <source>%@ before travel time</source>
@@ -306,7 +306,7 @@
         </message>
         <message>
             <source>Abbreviated 1 hr. before travel</source>
-            <translation>1 Std. vor Wegzeit</translation>
+            <translation>1 Std. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 1 wk. before</source>
@@ -318,7 +318,7 @@
         </message>
         <message>
             <source>Abbreviated 10 min. before travel</source>
-            <translation>10 Min. vor Wegzeit</translation>
+            <translation>10 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 15 min. before</source>
@@ -326,7 +326,7 @@
         </message>
         <message>
             <source>Abbreviated 15 min. before travel</source>
-            <translation>15 Min. vor Wegzeit</translation>
+            <translation>15 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 2 days before</source>
@@ -342,7 +342,7 @@
         </message>
         <message>
             <source>Abbreviated 2 hrs. before travel</source>
-            <translation>2 Std. vor Wegzeit</translation>
+            <translation>2 Std. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 30 min. before</source>
@@ -350,7 +350,7 @@
         </message>
         <message>
             <source>Abbreviated 30 min. before travel</source>
-            <translation>30 Min. vor Wegzeit</translation>
+            <translation>30 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated 5 min. before</source>
@@ -358,7 +358,7 @@
         </message>
         <message>
             <source>Abbreviated 5 min. before travel</source>
-            <translation>5 Min. vor Wegzeit</translation>
+            <translation>5 Min. vor Abfahrt</translation>
         </message>
         <message>
             <source>Abbreviated At start</source>
@@ -484,6 +484,10 @@
             <translation>Hinweis, wenn ich aufbrechen muss</translation>
         </message>
         <message>
+            <source>All Day</source>
+            <translation>Ganztägig</translation>
+        </message>
+        <message>
             <source>All attendees accepted.</source>
             <translation>Alle Teilnehmer haben zugesagt.</translation>
         </message>
@@ -590,6 +594,10 @@
         <message>
             <source>Calculating travel time…</source>
             <translation>Wegzeit wird berechnet …</translation>
+        </message>
+        <message>
+            <source>Calendar</source>
+            <translation>Kalender</translation>
         </message>
         <message>
             <source>Calendar Title</source>
@@ -879,6 +887,10 @@
         <message>
             <source>Leaving: %@</source>
             <translation>Abfahrt: %@</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>Liste</translation>
         </message>
         <message>
             <source>Location: %@</source>
@@ -1294,6 +1306,10 @@
             <translation>Zeit zum Aufbrechen</translation>
         </message>
         <message>
+            <source>Title</source>
+            <translation>Titel</translation>
+        </message>
+        <message>
             <source>Title and location section</source>
             <translation>Bereich „Titel und Ort“</translation>
         </message>
@@ -1423,6 +1439,10 @@
         <message>
             <source>date field</source>
             <translation>Datumsfeld</translation>
+        </message>
+        <message>
+            <source>day</source>
+            <translation>Tag</translation>
         </message>
         <message>
             <source>day after</source>
@@ -1695,6 +1715,14 @@
         <message>
             <source>week(s) on:</source>
             <translation>Woche(n) am:</translation>
+        </message>
+        <message>
+            <source>weekday</source>
+            <translation>Werktag</translation>
+        </message>
+        <message>
+            <source>weekend day</source>
+            <translation>Wochenendtag</translation>
         </message>
         <message>
             <source>window</source>

@@ -484,6 +484,10 @@
             <translation>出発時刻に通知</translation>
         </message>
         <message>
+            <source>All Day</source>
+            <translation>終日</translation>
+        </message>
+        <message>
             <source>All attendees accepted.</source>
             <translation>参加者全員が出席と回答しました。</translation>
         </message>
@@ -590,6 +594,10 @@
         <message>
             <source>Calculating travel time…</source>
             <translation>移動時間を計算中…</translation>
+        </message>
+        <message>
+            <source>Calendar</source>
+            <translation>カレンダー</translation>
         </message>
         <message>
             <source>Calendar Title</source>
@@ -879,6 +887,10 @@
         <message>
             <source>Leaving: %@</source>
             <translation>出発時：%@</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>リスト</translation>
         </message>
         <message>
             <source>Location: %@</source>
@@ -1294,6 +1306,10 @@
             <translation>出発時刻</translation>
         </message>
         <message>
+            <source>Title</source>
+            <translation>タイトル</translation>
+        </message>
+        <message>
             <source>Title and location section</source>
             <translation>タイトルと場所のセクション</translation>
         </message>
@@ -1423,6 +1439,10 @@
         <message>
             <source>date field</source>
             <translation>日付フィールド</translation>
+        </message>
+        <message>
+            <source>day</source>
+            <translation>日</translation>
         </message>
         <message>
             <source>day after</source>
@@ -1695,6 +1715,14 @@
         <message>
             <source>week(s) on:</source>
             <translation>週ごと（曜日）：</translation>
+        </message>
+        <message>
+            <source>weekday</source>
+            <translation>平日</translation>
+        </message>
+        <message>
+            <source>weekend day</source>
+            <translation>週末</translation>
         </message>
         <message>
             <source>window</source>

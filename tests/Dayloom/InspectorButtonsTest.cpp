@@ -67,6 +67,32 @@ TEST_F(InspectorButtons, APopUpsTitleAttributesAreMadeOnceAndItsEdgesBelongToIts
     EXPECT_EQ(popUp->hitTest({frame.midX(), frame.midY()}), popUp);
 }
 
+TEST_F(InspectorButtons, ALightDesignatorGivesWayBeforeTheTitleIsCut)
+{
+    popUp->addItemWithTitle("15 minutes before travel time (default)", {}, 3);
+    popUp->setAbbreviatedTitles({{"15 minutes before travel time (default)", "15 min before travel (default)"}});
+    popUp->setDeemphasizedString("(default)");
+    const double inset = 1000 - popUp->cell()->titleRectForBounds({0, 0, 1000, 24}).width;
+    const double full = titleWidth("15 minutes before travel time (default)");
+    const double abbreviated = titleWidth("15 min before travel (default)");
+    const struct {
+        double width;
+        const char* shown;
+    } cases[] = {
+        {full + inset, "15 minutes before travel time (default)"},
+        {full - 1, "15 min before travel (default)"},
+        {abbreviated + inset - 1, "15 min before travel"},
+        {inset + 10, "15 min before travel"},
+    };
+    for (const auto& [width, shown] : cases) {
+        popUp->setFrameSize({width, 24});
+        popUp->setTargetWidth(0);
+        popUp->selectItemWithTag(3);
+        const auto drawn = popUp->cell()->shownTitle(popUp->selectedItem()->title(), popUp->bounds(), "(default)");
+        EXPECT_EQ(drawn.string(), shown) << width;
+    }
+}
+
 TEST_F(InspectorButtons, TabSkipsPlusButtonsAndButtonsInHiddenContainers)
 {
     const auto content = make<UxView>(UxRect{0, 0, 300, 100});

@@ -1,5 +1,6 @@
 #include "Scene.h"
 #include "basework/UxClock.h"
+#include "basework/UxFormat.h"
 #include "paneforge/controls/UxButton.h"
 #include "paneforge/controls/UxDatePicker.h"
 #include "paneforge/controls/UxPopUpButton.h"
@@ -55,7 +56,8 @@ Ref<UxView> buttons()
 {
     const auto disabled = UxButton::buttonWithTitle("Disabled");
     disabled->setEnabled(false);
-    return row({UxButton::buttonWithTitle("Save"), UxButton::buttonWithTitle("Cancel"), disabled});
+    return row({UxButton::buttonWithTitle(localizedString("Save")),
+        UxButton::buttonWithTitle(localizedString("Cancel")), disabled});
 }
 
 Ref<UxView> checkboxes()
@@ -64,7 +66,7 @@ Ref<UxView> checkboxes()
     on->setOn(true);
     const auto disabled = UxButton::checkboxWithTitle("Private");
     disabled->setEnabled(false);
-    return row({on, UxButton::checkboxWithTitle("Busy"), disabled});
+    return row({on, UxButton::checkboxWithTitle(localizedString("Busy")), disabled});
 }
 
 Ref<UxView> popUp()

@@ -147,7 +147,7 @@ const Scene eventBoxes("event-boxes", [](Stage& stage) {
         const auto& sample = samples[index];
         const double x = double(index / rowsInColumn) * columnWidth + gap;
         const double y = totalHeight - double(index % rowsInColumn + 1) * rowHeight;
-        const auto caption = UxTextField::labelWithString(sample.caption);
+        const auto caption = demo::caption(sample.caption);
         caption->setFrame(placed({x, y + rowHeight - gap - 18, captionWidth - gap, 16}));
         content->addSubview(caption);
         for (std::size_t column = 0; column < std::size(heights); ++column) {

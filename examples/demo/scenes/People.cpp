@@ -4,6 +4,7 @@
 #include "Dayloom/PnUIShareeTokenAttachmentCell.h"
 #include "Dayloom/PnUITokenField.h"
 #include "Scene.h"
+#include "basework/UxFormat.h"
 #include "basework/UxStringComparison.h"
 #include "contacts/KqAutocompleteResult.h"
 #include "paneforge/controls/UxMenu.h"
@@ -86,7 +87,7 @@ const Scene tokens("tokens", [](Stage& stage) {
     pending->setShareeStatus(PnShareeStatus::Pending);
     const auto sharees = tokenField(stage, {viewer, pending});
     const auto editing = make<PnUIEditingField>(nullptr);
-    editing->setPlaceholderString("Add Invitees");
+    editing->setPlaceholderString(localizedString("Add Invitees"));
 
     const auto words = make<UxTokenField>();
     words->setBezeled(false);
@@ -146,7 +147,7 @@ const Scene suggestions("suggestions", [](Stage& stage) {
     place->setPlaceholderString("Location");
     const auto address = make<DlmAutoCompleteField>();
     address->setSuggestionsDelegate(people);
-    address->setPlaceholderString("Add Invitees");
+    address->setPlaceholderString(localizedString("Add Invitees"));
     // Room below the fields, so that the list of suggestions drops into the window.
     const auto room = make<UxView>();
     room->setContentHuggingPriority(1, UxLayoutOrientation::Horizontal);
@@ -160,7 +161,7 @@ const Scene suggestions("suggestions", [](Stage& stage) {
 const Scene peopleSuggestions("people-suggestions", [](Stage& stage) {
     const auto address = make<DlmAutoCompleteField>();
     address->setSuggestionsDelegate(peopleFinder(stage));
-    address->setPlaceholderString("Add Invitees");
+    address->setPlaceholderString(localizedString("Add Invitees"));
     const auto editing = make<PnUIEditingField>(nullptr);
     editing->setSuggestionsDelegate(peopleFinder(stage));
     editing->setPlaceholderString("Add People");

@@ -2,6 +2,7 @@
 #include "Dayloom/locations/PnUILocationTableCellView.h"
 #include "Dayloom/locations/PnUIRadialMapController.h"
 #include "Scene.h"
+#include "basework/UxFormat.h"
 #include "basework/UxRunLoop.h"
 #include "maps/TpMapView.h"
 #include "paneforge/drawing/UxColor.h"
@@ -110,11 +111,11 @@ const Scene locationSuggestions("location-suggestions", [](Stage& stage) {
                 sized(make<DlmLocationSuggestionResultView>(
                     suggestion(Work, "Work", std::vector<std::string>{"1 Granary Square", "London N1C 4AA"})))},
             {"Car",
-                sized(make<DlmLocationSuggestionResultView>(suggestion(
-                    Car, "Getting in Car", std::vector<std::string>{"When connecting to any paired car"}, 3)))},
+                sized(make<DlmLocationSuggestionResultView>(suggestion(Car, localizedString("Getting in Car"),
+                    std::vector<std::string>{localizedString("When connecting to any paired car")}, 3)))},
             {"",
-                sized(make<DlmLocationSuggestionResultView>(suggestion(Car, "Getting out of Car",
-                    std::vector<std::string>{"When disconnecting from any paired car"}, 4)))},
+                sized(make<DlmLocationSuggestionResultView>(suggestion(Car, localizedString("Getting out of Car"),
+                    std::vector<std::string>{localizedString("When disconnecting from any paired car")}, 4)))},
             {"Place",
                 sized(make<PnUILocationTableCellView>(
                     suggestion(Pin, "The Green Fig", std::vector<std::string>{"12 Mill Lane", "Cambridge"})))},

@@ -1,6 +1,7 @@
 #include "Dayloom/DlmLabel.h"
 #include "Dayloom/PopupWindowControl/YwPopupWindowController.h"
 #include "Scene.h"
+#include "basework/UxFormat.h"
 #include "basework/UxQueue.h"
 #include "paneforge/controls/UxButton.h"
 
@@ -26,7 +27,7 @@ Ref<UxView> editor()
     label->setFrame(leading({16, 57, 90, 17}));
     const auto count = make<UxTextField>(leading({110, 54, 134, 22}));
     count->setStringValue("2 weeks");
-    const auto cancel = UxButton::buttonWithTitle("Cancel", [] { UxApplication::abortModal(); });
+    const auto cancel = UxButton::buttonWithTitle(localizedString("Cancel"), [] { UxApplication::abortModal(); });
     const auto done = UxButton::buttonWithTitle("OK", [] { UxApplication::stopModal(); });
     cancel->setTranslatesAutoresizingMaskIntoConstraints(true);
     done->setTranslatesAutoresizingMaskIntoConstraints(true);
@@ -38,7 +39,7 @@ Ref<UxView> editor()
 }
 
 const Scene popupWindow("popup-window", [](Stage& stage) {
-    const auto anchor = UxButton::buttonWithTitle("Custom…");
+    const auto anchor = UxButton::buttonWithTitle(localizedString("Custom..."));
     const auto controller = stage.keep(make<YwPopupWindowController>(editor()));
     const auto room = make<UxView>();
     room->setContentHuggingPriority(1, UxLayoutOrientation::Horizontal);

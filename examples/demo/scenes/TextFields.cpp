@@ -1,6 +1,7 @@
 #include "Dayloom/DlmLabel.h"
 #include "Dayloom/DlmResizingTextField.h"
 #include "Scene.h"
+#include "basework/UxFormat.h"
 
 namespace dayloom::demo {
 namespace {
@@ -18,7 +19,7 @@ Ref<DlmResizingTextField> field(std::string text, void (DlmResizingTextField::*e
 const Scene textFields("text-fields", [](Stage& stage) {
     constexpr auto detect = &DlmResizingTextField::enableAutomaticLinkDetection;
     const auto empty = field({});
-    empty->setPlaceholderString("Add Notes");
+    empty->setPlaceholderString(localizedString("Placeholder for Add Notes", "Add Notes"));
     const auto label = make<DlmLabel>();
     label->setStringValue("A label keeps to one line, however much it has to say");
     stage.showRows({

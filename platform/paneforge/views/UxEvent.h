@@ -59,6 +59,10 @@ enum class UxCommand {
     InsertNewlineIgnoringFieldEditor,
     InsertTab,
     InsertBacktab,
+    /// Ctrl+Tab and Ctrl+Shift+Tab: on to the next or back to the previous key view, even from a view that takes Tab
+    /// for itself, and out of a loop that a view keeps inside it.
+    SelectNextKeyView,
+    SelectPreviousKeyView,
     CancelOperation,
     DeleteBackward,
     DeleteForward,

@@ -7,6 +7,8 @@
 #include "paneforge/views/UxViewController.h"
 #include "paneforge/views/ViewPrivate.h"
 #include "paneforge/windows/QtPrivate.h"
+#include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxScreen.h"
 #include "paneforge/windows/WindowPrivate.h"
 #include "paneforge/windows/WindowWidgetPrivate.h"
 
@@ -198,6 +200,10 @@ UxRect UxWindow::frame() const
 
 void UxWindow::setFrame(UxRect frame)
 {
+    if (_private->keepsOnScreen) {
+        if (const auto screen = UxScreen::screenForRect(frame))
+            frame = screen->constrainFrame(frame, UxApplication::isRightToLeft());
+    }
     const double height = std::max(std::ceil(frame.height), 0.0);
     _private->applyFrame(
         {std::round(frame.x), std::round(frame.maxY()) - height, std::max(std::ceil(frame.width), 0.0), height});
@@ -392,6 +398,8 @@ UxAccessibilityValue UxWindow::accessibilityAttributeValue(UxAccessibilityAttrib
 void UxPanel::init(UxRect frame)
 {
     UxWindow::init(frame, UxWindowStyle::Borderless);
+    privateData().keepsOnScreen = true;
+    setFrame(this->frame());
     setBackgroundColor(UxColor::clearColor());
     setHasShadow(true);
 }

@@ -125,7 +125,8 @@ private:
     std::unique_ptr<Private> _private;
 };
 
-/// A borderless window with a clear background and a shadow, for what pops up over another window.
+/// A borderless window with a clear background and a shadow, for what pops up over another window. It stays on the
+/// screen it opens on: a frame that would reach past the screen's visible frame is moved back inside it.
 class UxPanel : public UxWindow {
 public:
     void init(UxRect frame = {});

@@ -287,8 +287,8 @@ void UxWindow::sendEvent(const UxEvent& event)
 
 void UxWindow::keyDown(const UxEvent& event)
 {
-    const bool isForward = event.command == UxCommand::InsertTab;
-    if (!isForward && event.command != UxCommand::InsertBacktab) {
+    const bool isForward = event.command == UxCommand::InsertTab || event.command == UxCommand::SelectNextKeyView;
+    if (!isForward && event.command != UxCommand::InsertBacktab && event.command != UxCommand::SelectPreviousKeyView) {
         _private->wasKeyUsed =
             !has(event.modifierFlags, UxEventModifierFlags::Command) && Ref(contentView())->performKeyEquivalent(event);
         return;
