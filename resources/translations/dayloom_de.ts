@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de" sourcelanguage="en_US">
+<TS version="2.1" language="de_DE" sourcelanguage="en_US">
     <context>
         <name>Application</name>
         <message>
@@ -634,6 +634,10 @@
             <translation>Klar</translation>
         </message>
         <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
             <source>Cloudy</source>
             <translation>Bewölkt</translation>
         </message>
@@ -921,6 +925,10 @@
             <translation>Mittel</translation>
         </message>
         <message>
+            <source>Meet at:</source>
+            <translation>Treffpunkt:</translation>
+        </message>
+        <message>
             <source>Message</source>
             <translation>Mitteilung</translation>
         </message>
@@ -1106,6 +1114,10 @@
         <message>
             <source>Reminder Title</source>
             <translation>Titel der Erinnerung</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Entfernen</translation>
         </message>
         <message>
             <source>Repeats %@</source>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja" sourcelanguage="en_US">
+<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
     <context>
         <name>Application</name>
         <message>
@@ -634,6 +634,10 @@
             <translation>快晴</translation>
         </message>
         <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
             <source>Cloudy</source>
             <translation>曇り</translation>
         </message>
@@ -921,6 +925,10 @@
             <translation>中</translation>
         </message>
         <message>
+            <source>Meet at:</source>
+            <translation>待ち合わせ場所:</translation>
+        </message>
+        <message>
             <source>Message</source>
             <translation>メッセージ</translation>
         </message>
@@ -1106,6 +1114,10 @@
         <message>
             <source>Reminder Title</source>
             <translation>リマインダーのタイトル</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>削除</translation>
         </message>
         <message>
             <source>Repeats %@</source>

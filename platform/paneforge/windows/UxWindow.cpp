@@ -1,5 +1,6 @@
 #include "paneforge/windows/UxWindow.h"
 
+#include "basework/UxNotificationCenter.h"
 #include "basework/UxQueue.h"
 #include "basework/UxScopedValue.h"
 #include "paneforge/drawing/DrawingPrivate.h"
@@ -78,6 +79,7 @@ void UxWindow::Private::applyFrame(UxRect newFrame)
     for (const auto& child : window.childWindows())
         child->setFrameOrigin(child->frame().origin() + shift);
     scheduleDisplay();
+    UxNotificationCenter::defaultCenter().post(UxWindowDidChangeFrameNotification, &window);
 }
 
 void UxWindow::Private::adoptContentSize()

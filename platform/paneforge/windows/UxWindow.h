@@ -11,6 +11,11 @@ class UxViewController;
 
 /// Posted after each event and each change of first responder.
 inline constexpr std::string_view UxWindowDidUpdateNotification = "UxWindowDidUpdateNotification";
+/// Posted with the window as sender.
+inline constexpr std::string_view UxWindowDidBecomeKeyNotification = "UxWindowDidBecomeKeyNotification";
+inline constexpr std::string_view UxWindowDidResignKeyNotification = "UxWindowDidResignKeyNotification";
+/// Posted with the window as sender whenever its frame changes.
+inline constexpr std::string_view UxWindowDidChangeFrameNotification = "UxWindowDidChangeFrameNotification";
 
 enum class UxWindowStyle { Borderless = 0, Titled = 1, Resizable = 8 };
 template<>
