@@ -709,6 +709,10 @@
             <translation>Abgesagt</translation>
         </message>
         <message>
+            <source>Delete Event</source>
+            <translation>Ereignis löschen</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>Schließen</translation>
         </message>
@@ -869,6 +873,10 @@
             <translation>Info</translation>
         </message>
         <message>
+            <source>Invitees</source>
+            <translation>Teilnehmer</translation>
+        </message>
+        <message>
             <source>Invitees: </source>
             <translation>Teilnehmer: </translation>
         </message>
@@ -895,6 +903,10 @@
         <message>
             <source>List</source>
             <translation>Liste</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Ort</translation>
         </message>
         <message>
             <source>Location: %@</source>
@@ -1120,6 +1132,10 @@
             <translation>%@</translation>
         </message>
         <message>
+            <source>Report Junk</source>
+            <translation>Als unerwünscht melden</translation>
+        </message>
+        <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
             <extracomment>English: 0</extracomment>
             <translation>0</translation>
@@ -1299,6 +1315,10 @@
         <message>
             <source>Tiles from the tile server you set</source>
             <translation>Kacheln vom eingestellten Kachelserver</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
         </message>
         <message>
             <source>Time Picker</source>

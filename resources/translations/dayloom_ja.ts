@@ -709,6 +709,10 @@
             <translation>欠席</translation>
         </message>
         <message>
+            <source>Delete Event</source>
+            <translation>イベントを削除</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>閉じる</translation>
         </message>
@@ -869,6 +873,10 @@
             <translation>情報</translation>
         </message>
         <message>
+            <source>Invitees</source>
+            <translation>参加者</translation>
+        </message>
+        <message>
             <source>Invitees: </source>
             <translation>参加者：</translation>
         </message>
@@ -895,6 +903,10 @@
         <message>
             <source>List</source>
             <translation>リスト</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>場所</translation>
         </message>
         <message>
             <source>Location: %@</source>
@@ -1120,6 +1132,10 @@
             <translation>繰り返し：%@</translation>
         </message>
         <message>
+            <source>Report Junk</source>
+            <translation>迷惑として報告</translation>
+        </message>
+        <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
             <extracomment>English: 0</extracomment>
             <translation>0</translation>
@@ -1299,6 +1315,10 @@
         <message>
             <source>Tiles from the tile server you set</source>
             <translation>設定したタイルサーバーのタイル</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時刻</translation>
         </message>
         <message>
             <source>Time Picker</source>
