@@ -1128,6 +1128,10 @@
             <translation>リマインダーのタイトル</translation>
         </message>
         <message>
+            <source>Remove</source>
+            <translation>削除</translation>
+        </message>
+        <message>
             <source>Repeats %@</source>
             <translation>繰り返し：%@</translation>
         </message>
