@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de" sourcelanguage="en_US">
+<TS version="2.1" language="de_DE" sourcelanguage="en_US">
     <context>
         <name>Application</name>
         <message>
@@ -484,6 +484,10 @@
             <translation>Hinweis, wenn ich aufbrechen muss</translation>
         </message>
         <message>
+            <source>All Day</source>
+            <translation>Ganztägig</translation>
+        </message>
+        <message>
             <source>All attendees accepted.</source>
             <translation>Alle Teilnehmer haben zugesagt.</translation>
         </message>
@@ -592,6 +596,10 @@
             <translation>Wegzeit wird berechnet …</translation>
         </message>
         <message>
+            <source>Calendar</source>
+            <translation>Kalender</translation>
+        </message>
+        <message>
             <source>Calendar Title</source>
             <translation>Kalendername</translation>
         </message>
@@ -624,6 +632,10 @@
         <message>
             <source>Clear</source>
             <translation>Klar</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
         </message>
         <message>
             <source>Cloudy</source>
@@ -881,6 +893,10 @@
             <translation>Abfahrt: %@</translation>
         </message>
         <message>
+            <source>List</source>
+            <translation>Liste</translation>
+        </message>
+        <message>
             <source>Location: %@</source>
             <translation>Ort: %@</translation>
         </message>
@@ -907,6 +923,10 @@
         <message>
             <source>Medium</source>
             <translation>Mittel</translation>
+        </message>
+        <message>
+            <source>Meet at:</source>
+            <translation>Treffpunkt:</translation>
         </message>
         <message>
             <source>Message</source>
@@ -1292,6 +1312,10 @@
         <message>
             <source>Time to Leave</source>
             <translation>Zeit zum Aufbrechen</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titel</translation>
         </message>
         <message>
             <source>Title and location section</source>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja" sourcelanguage="en_US">
+<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
     <context>
         <name>Application</name>
         <message>
@@ -484,6 +484,10 @@
             <translation>出発時刻に通知</translation>
         </message>
         <message>
+            <source>All Day</source>
+            <translation>終日</translation>
+        </message>
+        <message>
             <source>All attendees accepted.</source>
             <translation>参加者全員が出席と回答しました。</translation>
         </message>
@@ -592,6 +596,10 @@
             <translation>移動時間を計算中…</translation>
         </message>
         <message>
+            <source>Calendar</source>
+            <translation>カレンダー</translation>
+        </message>
+        <message>
             <source>Calendar Title</source>
             <translation>カレンダー名</translation>
         </message>
@@ -624,6 +632,10 @@
         <message>
             <source>Clear</source>
             <translation>快晴</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
         </message>
         <message>
             <source>Cloudy</source>
@@ -881,6 +893,10 @@
             <translation>出発時：%@</translation>
         </message>
         <message>
+            <source>List</source>
+            <translation>リスト</translation>
+        </message>
+        <message>
             <source>Location: %@</source>
             <translation>場所：%@</translation>
         </message>
@@ -907,6 +923,10 @@
         <message>
             <source>Medium</source>
             <translation>中</translation>
+        </message>
+        <message>
+            <source>Meet at:</source>
+            <translation>待ち合わせ場所:</translation>
         </message>
         <message>
             <source>Message</source>
@@ -1292,6 +1312,10 @@
         <message>
             <source>Time to Leave</source>
             <translation>出発時刻</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>タイトル</translation>
         </message>
         <message>
             <source>Title and location section</source>

@@ -37,8 +37,20 @@ const QPalette& stockPalette(bool isDark)
     return isDark ? dark : light;
 }
 
+namespace {
+
+const QPalette& keystripPalette()
+{
+    static const auto palette = makePalette(0x161618, 0x1f1f22, 0x48484d, 0xf2f2f4, 0x3f87f2);
+    return palette;
+}
+
+}
+
 QPalette currentPalette()
 {
+    if (current && current->name() == UxAppearanceNameKeystrip)
+        return keystripPalette();
     if (current && (current->name() == UxAppearanceNameLight || current->name() == UxAppearanceNameDark))
         return stockPalette(current->name() == UxAppearanceNameDark);
     return qGuiApp ? QGuiApplication::palette() : stockPalette(false);

@@ -55,10 +55,14 @@ void ApplicationState::setKeyWindow(const Ref<UxWindow>& window)
     if (old == window)
         return;
     keyWindow = window;
-    if (old)
+    if (old) {
         old->resignKeyWindow();
-    if (window && keyWindow.lock() == window)
+        UxNotificationCenter::defaultCenter().post(UxWindowDidResignKeyNotification, old.get());
+    }
+    if (window && keyWindow.lock() == window) {
         window->becomeKeyWindow();
+        UxNotificationCenter::defaultCenter().post(UxWindowDidBecomeKeyNotification, window.get());
+    }
 }
 
 ApplicationState::ModalRun* ApplicationState::modalRunWithIdentifier(std::uint64_t identifier)

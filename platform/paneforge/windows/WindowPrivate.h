@@ -49,6 +49,8 @@ struct UxWindow::Private {
     bool isDisplayScheduled = false;
     bool isUpdateScheduled = false;
     bool wasKeyUsed = false;
+    /// Panels are kept within the visible frame of the screen they are mostly on.
+    bool keepsOnScreen = false;
 
     /// Takes the place of `setContentSize` when layout has given the content another size.
     std::function<void(UxSize)> resizeForContent;
