@@ -17,11 +17,11 @@
 #include "pendra/PnSource.h"
 #include "zebstore/ZebFreeBusyCache.h"
 
-#include <unistd.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace dayloom {
 namespace {
@@ -30,9 +30,9 @@ const Figure openInviteesFigure("open_invitees", "openInvitees", "plainForm", 15
 const Figure keystrokeFigure("address_keystroke", "addressKeystroke", "plainForm", 1);
 const Figure freeBusyFigure("free_busy_answer", "freeBusyAnswer", "plainForm", 2);
 
-constexpr const char* firstNames[] = {"Ada", "Alma", "Ben", "Cara", "Dev", "Eli", "Esme", "Finn", "Gus", "Hana",
-    "Ines", "Ivo", "Jade", "Kai", "Lena", "Leo", "Maja", "Malik", "Mara", "Marco", "Mason", "Masha", "Mateo", "Mina",
-    "Nia", "Noah", "Nora", "Omar", "Otto", "Pia"};
+constexpr const char* firstNames[] = {"Ada", "Alma", "Ben", "Cara", "Dev", "Eli", "Esme", "Finn", "Gus", "Hana", "Ines",
+    "Ivo", "Jade", "Kai", "Lena", "Leo", "Maja", "Malik", "Mara", "Marco", "Mason", "Masha", "Mateo", "Mina", "Nia",
+    "Noah", "Nora", "Omar", "Otto", "Pia"};
 constexpr const char* lastNames[] = {"Abbott", "Baker", "Brandt", "Chen", "Costa", "Diaz", "Ekwueme", "Fischer",
     "Garcia", "Haddad", "Ivanova", "Jensen", "Kaur", "Kim", "Larsen", "Lopez", "Mbeki", "Meyer", "Nakamura", "Novak",
     "Okafor", "Olsen", "Park", "Quinn", "Rossi", "Sato", "Silva", "Tanaka", "Weber", "Zhou"};
@@ -67,7 +67,8 @@ struct PeopleSample {
         std::filesystem::last_write_time(folder / "book", anHourAgo);
         WqDivivuvOdor::setSharedWqbook(make<WqDivivuvOdor>((folder / "book").string()));
         WqDivivuvOdor::sharedWqbook()->people();
-        HjRecentContactsLibrary::setDefaultInstance(make<HjRecentContactsLibrary>((folder / "recents.sqlite").string()));
+        HjRecentContactsLibrary::setDefaultInstance(
+            make<HjRecentContactsLibrary>((folder / "recents.sqlite").string()));
         std::vector<HjRecentEvent> recents;
         for (int index = 0; index < 1000; ++index)
             recents.push_back({"recent" + std::to_string(index) + "@example.net", personName(index * 7 + 3),
