@@ -1116,6 +1116,10 @@
             <translation>Titel der Erinnerung</translation>
         </message>
         <message>
+            <source>Remove</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
             <source>Repeats %@</source>
             <translation>%@</translation>
         </message>

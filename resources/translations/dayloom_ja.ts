@@ -1116,6 +1116,10 @@
             <translation>リマインダーのタイトル</translation>
         </message>
         <message>
+            <source>Remove</source>
+            <translation>削除</translation>
+        </message>
+        <message>
             <source>Repeats %@</source>
             <translation>繰り返し：%@</translation>
         </message>
