@@ -25,7 +25,7 @@ void DlmGadgetViewKeystrip::updateKeystrip()
     if (_removeFieldBlock)
         identifiers.emplace_back(keystripIdentifierRemoveButton);
     _keystrip->setEscapeKeyReplacementItem(_doneBlock ? DlmKeystripUtilities::doneButtonItemWithTargetAction(
-                                                            weakly(this, &DlmGadgetViewKeystrip::closeButtonSelected))
+                                               weakly(this, &DlmGadgetViewKeystrip::closeButtonSelected))
                                                       : nullptr);
     std::vector<Ref<UxKeystripItem>> items{_removeItem};
     if (_wrappedBar) {
