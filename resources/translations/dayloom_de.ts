@@ -680,6 +680,10 @@
             <translation>Eigene …</translation>
         </message>
         <message>
+            <source>Daily</source>
+            <translation>Täglich</translation>
+        </message>
+        <message>
             <source>Date and time section</source>
             <translation>Bereich „Datum und Uhrzeit“</translation>
         </message>
@@ -935,6 +939,10 @@
         <message>
             <source>Message with sound</source>
             <translation>Mitteilung mit Ton</translation>
+        </message>
+        <message>
+            <source>Monthly</source>
+            <translation>Monatlich</translation>
         </message>
         <message>
             <source>Moving calendars to server account…</source>
@@ -1363,6 +1371,10 @@
             <translation>Zertifikat überprüfen</translation>
         </message>
         <message>
+            <source>Weekly</source>
+            <translation>Wöchentlich</translation>
+        </message>
+        <message>
             <source>When Connecting with</source>
             <translation>Beim Verbinden mit</translation>
         </message>
@@ -1385,6 +1397,10 @@
         <message>
             <source>Working Elsewhere</source>
             <translation>Anderswo tätig</translation>
+        </message>
+        <message>
+            <source>Yearly</source>
+            <translation>Jährlich</translation>
         </message>
         <message>
             <source>You must add your own card and email address in Rolodeck to be able to use mail alerts.</source>
@@ -1510,6 +1526,18 @@
             <translation>endet %@</translation>
         </message>
         <message>
+            <source>fifth</source>
+            <translation>fünften</translation>
+        </message>
+        <message>
+            <source>first</source>
+            <translation>ersten</translation>
+        </message>
+        <message>
+            <source>fourth</source>
+            <translation>vierten</translation>
+        </message>
+        <message>
             <source>grid</source>
             <translation>Raster</translation>
         </message>
@@ -1561,7 +1589,7 @@
         </message>
         <message>
             <source>last</source>
-            <translation>letzte</translation>
+            <translation>letzten</translation>
         </message>
         <message>
             <source>link</source>
@@ -1660,6 +1688,10 @@
             <translation>Rollbereich</translation>
         </message>
         <message>
+            <source>second</source>
+            <translation>zweiten</translation>
+        </message>
+        <message>
             <source>show as</source>
             <translation>Anzeigen als</translation>
         </message>
@@ -1694,6 +1726,10 @@
         <message>
             <source>text field</source>
             <translation>Textfeld</translation>
+        </message>
+        <message>
+            <source>third</source>
+            <translation>dritten</translation>
         </message>
         <message>
             <source>time</source>
