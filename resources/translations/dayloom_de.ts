@@ -680,6 +680,10 @@
             <translation>Eigene …</translation>
         </message>
         <message>
+            <source>Daily</source>
+            <translation>Täglich</translation>
+        </message>
+        <message>
             <source>Date and time section</source>
             <translation>Bereich „Datum und Uhrzeit“</translation>
         </message>
@@ -941,6 +945,10 @@
             <translation>Mitteilung mit Ton</translation>
         </message>
         <message>
+            <source>Monthly</source>
+            <translation>Monatlich</translation>
+        </message>
+        <message>
             <source>Moving calendars to server account…</source>
             <translation>Kalender werden in den Server-Account bewegt …</translation>
         </message>
@@ -1118,6 +1126,10 @@
         <message>
             <source>Reminder Title</source>
             <translation>Titel der Erinnerung</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Entfernen</translation>
         </message>
         <message>
             <source>Repeats %@</source>
@@ -1379,6 +1391,10 @@
             <translation>Zertifikat überprüfen</translation>
         </message>
         <message>
+            <source>Weekly</source>
+            <translation>Wöchentlich</translation>
+        </message>
+        <message>
             <source>When Connecting with</source>
             <translation>Beim Verbinden mit</translation>
         </message>
@@ -1401,6 +1417,10 @@
         <message>
             <source>Working Elsewhere</source>
             <translation>Anderswo tätig</translation>
+        </message>
+        <message>
+            <source>Yearly</source>
+            <translation>Jährlich</translation>
         </message>
         <message>
             <source>You must add your own card and email address in Rolodeck to be able to use mail alerts.</source>
@@ -1526,6 +1546,18 @@
             <translation>endet %@</translation>
         </message>
         <message>
+            <source>fifth</source>
+            <translation>fünften</translation>
+        </message>
+        <message>
+            <source>first</source>
+            <translation>ersten</translation>
+        </message>
+        <message>
+            <source>fourth</source>
+            <translation>vierten</translation>
+        </message>
+        <message>
             <source>grid</source>
             <translation>Raster</translation>
         </message>
@@ -1577,7 +1609,7 @@
         </message>
         <message>
             <source>last</source>
-            <translation>letzte</translation>
+            <translation>letzten</translation>
         </message>
         <message>
             <source>link</source>
@@ -1676,6 +1708,10 @@
             <translation>Rollbereich</translation>
         </message>
         <message>
+            <source>second</source>
+            <translation>zweiten</translation>
+        </message>
+        <message>
             <source>show as</source>
             <translation>Anzeigen als</translation>
         </message>
@@ -1710,6 +1746,10 @@
         <message>
             <source>text field</source>
             <translation>Textfeld</translation>
+        </message>
+        <message>
+            <source>third</source>
+            <translation>dritten</translation>
         </message>
         <message>
             <source>time</source>

@@ -680,6 +680,10 @@
             <translation>カスタム…</translation>
         </message>
         <message>
+            <source>Daily</source>
+            <translation>毎日</translation>
+        </message>
+        <message>
             <source>Date and time section</source>
             <translation>日時のセクション</translation>
         </message>
@@ -941,6 +945,10 @@
             <translation>メッセージとサウンド</translation>
         </message>
         <message>
+            <source>Monthly</source>
+            <translation>毎月</translation>
+        </message>
+        <message>
             <source>Moving calendars to server account…</source>
             <translation>カレンダーをサーバアカウントに移動中…</translation>
         </message>
@@ -1118,6 +1126,10 @@
         <message>
             <source>Reminder Title</source>
             <translation>リマインダーのタイトル</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>削除</translation>
         </message>
         <message>
             <source>Repeats %@</source>
@@ -1379,6 +1391,10 @@
             <translation>証明書を検証</translation>
         </message>
         <message>
+            <source>Weekly</source>
+            <translation>毎週</translation>
+        </message>
+        <message>
             <source>When Connecting with</source>
             <translation>接続時</translation>
         </message>
@@ -1401,6 +1417,10 @@
         <message>
             <source>Working Elsewhere</source>
             <translation>別の場所で勤務</translation>
+        </message>
+        <message>
+            <source>Yearly</source>
+            <translation>毎年</translation>
         </message>
         <message>
             <source>You must add your own card and email address in Rolodeck to be able to use mail alerts.</source>
@@ -1524,6 +1544,18 @@
         <message>
             <source>ends %@</source>
             <translation>%@に終了</translation>
+        </message>
+        <message>
+            <source>fifth</source>
+            <translation>第5</translation>
+        </message>
+        <message>
+            <source>first</source>
+            <translation>第1</translation>
+        </message>
+        <message>
+            <source>fourth</source>
+            <translation>第4</translation>
         </message>
         <message>
             <source>grid</source>
@@ -1676,6 +1708,10 @@
             <translation>スクロール領域</translation>
         </message>
         <message>
+            <source>second</source>
+            <translation>第2</translation>
+        </message>
+        <message>
             <source>show as</source>
             <translation>表示方法</translation>
         </message>
@@ -1710,6 +1746,10 @@
         <message>
             <source>text field</source>
             <translation>テキストフィールド</translation>
+        </message>
+        <message>
+            <source>third</source>
+            <translation>第3</translation>
         </message>
         <message>
             <source>time</source>
