@@ -680,6 +680,10 @@
             <translation>Eigene …</translation>
         </message>
         <message>
+            <source>Daily</source>
+            <translation>Täglich</translation>
+        </message>
+        <message>
             <source>Date and time section</source>
             <translation>Bereich „Datum und Uhrzeit“</translation>
         </message>
@@ -707,6 +711,10 @@
         <message>
             <source>Declined</source>
             <translation>Abgesagt</translation>
+        </message>
+        <message>
+            <source>Delete Event</source>
+            <translation>Ereignis löschen</translation>
         </message>
         <message>
             <source>Dismiss</source>
@@ -869,6 +877,10 @@
             <translation>Info</translation>
         </message>
         <message>
+            <source>Invitees</source>
+            <translation>Teilnehmer</translation>
+        </message>
+        <message>
             <source>Invitees: </source>
             <translation>Teilnehmer: </translation>
         </message>
@@ -897,6 +909,10 @@
             <translation>Liste</translation>
         </message>
         <message>
+            <source>Location</source>
+            <translation>Ort</translation>
+        </message>
+        <message>
             <source>Location: %@</source>
             <translation>Ort: %@</translation>
         </message>
@@ -911,6 +927,10 @@
         <message>
             <source>METERS</source>
             <translation>METER</translation>
+        </message>
+        <message>
+            <source>Mail</source>
+            <translation>E-Mail</translation>
         </message>
         <message>
             <source>Map centered on %@</source>
@@ -935,6 +955,10 @@
         <message>
             <source>Message with sound</source>
             <translation>Mitteilung mit Ton</translation>
+        </message>
+        <message>
+            <source>Monthly</source>
+            <translation>Monatlich</translation>
         </message>
         <message>
             <source>Moving calendars to server account…</source>
@@ -1124,6 +1148,10 @@
             <translation>%@</translation>
         </message>
         <message>
+            <source>Report Junk</source>
+            <translation>Als unerwünscht melden</translation>
+        </message>
+        <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
             <extracomment>English: 0</extracomment>
             <translation>0</translation>
@@ -1293,6 +1321,18 @@
             <translation>Sie bleiben auf diesem Computer. Du kannst es jetzt erneut versuchen oder später in den Account-Einstellungen.</translation>
         </message>
         <message>
+            <source>This Month</source>
+            <translation>Dieser Monat</translation>
+        </message>
+        <message>
+            <source>This Week</source>
+            <translation>Diese Woche</translation>
+        </message>
+        <message>
+            <source>This Year</source>
+            <translation>Dieses Jahr</translation>
+        </message>
+        <message>
             <source>This event belongs to calendar "%@".</source>
             <translation>Dieses Ereignis gehört zum Kalender „%@“.</translation>
         </message>
@@ -1303,6 +1343,10 @@
         <message>
             <source>Tiles from the tile server you set</source>
             <translation>Kacheln vom eingestellten Kachelserver</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
         </message>
         <message>
             <source>Time Picker</source>
@@ -1324,6 +1368,10 @@
         <message>
             <source>Title and location section</source>
             <translation>Bereich „Titel und Ort“</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Heute</translation>
         </message>
         <message>
             <source>Travel Time:</source>
@@ -1363,6 +1411,10 @@
             <translation>Zertifikat überprüfen</translation>
         </message>
         <message>
+            <source>Weekly</source>
+            <translation>Wöchentlich</translation>
+        </message>
+        <message>
             <source>When Connecting with</source>
             <translation>Beim Verbinden mit</translation>
         </message>
@@ -1385,6 +1437,10 @@
         <message>
             <source>Working Elsewhere</source>
             <translation>Anderswo tätig</translation>
+        </message>
+        <message>
+            <source>Yearly</source>
+            <translation>Jährlich</translation>
         </message>
         <message>
             <source>You must add your own card and email address in Rolodeck to be able to use mail alerts.</source>
@@ -1510,6 +1566,18 @@
             <translation>endet %@</translation>
         </message>
         <message>
+            <source>fifth</source>
+            <translation>fünften</translation>
+        </message>
+        <message>
+            <source>first</source>
+            <translation>ersten</translation>
+        </message>
+        <message>
+            <source>fourth</source>
+            <translation>vierten</translation>
+        </message>
+        <message>
             <source>grid</source>
             <translation>Raster</translation>
         </message>
@@ -1561,7 +1629,7 @@
         </message>
         <message>
             <source>last</source>
-            <translation>letzte</translation>
+            <translation>letzten</translation>
         </message>
         <message>
             <source>link</source>
@@ -1660,6 +1728,10 @@
             <translation>Rollbereich</translation>
         </message>
         <message>
+            <source>second</source>
+            <translation>zweiten</translation>
+        </message>
+        <message>
             <source>show as</source>
             <translation>Anzeigen als</translation>
         </message>
@@ -1694,6 +1766,10 @@
         <message>
             <source>text field</source>
             <translation>Textfeld</translation>
+        </message>
+        <message>
+            <source>third</source>
+            <translation>dritten</translation>
         </message>
         <message>
             <source>time</source>

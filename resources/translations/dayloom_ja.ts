@@ -680,6 +680,10 @@
             <translation>カスタム…</translation>
         </message>
         <message>
+            <source>Daily</source>
+            <translation>毎日</translation>
+        </message>
+        <message>
             <source>Date and time section</source>
             <translation>日時のセクション</translation>
         </message>
@@ -707,6 +711,10 @@
         <message>
             <source>Declined</source>
             <translation>欠席</translation>
+        </message>
+        <message>
+            <source>Delete Event</source>
+            <translation>イベントを削除</translation>
         </message>
         <message>
             <source>Dismiss</source>
@@ -869,6 +877,10 @@
             <translation>情報</translation>
         </message>
         <message>
+            <source>Invitees</source>
+            <translation>参加者</translation>
+        </message>
+        <message>
             <source>Invitees: </source>
             <translation>参加者：</translation>
         </message>
@@ -897,6 +909,10 @@
             <translation>リスト</translation>
         </message>
         <message>
+            <source>Location</source>
+            <translation>場所</translation>
+        </message>
+        <message>
             <source>Location: %@</source>
             <translation>場所：%@</translation>
         </message>
@@ -911,6 +927,10 @@
         <message>
             <source>METERS</source>
             <translation>メートル</translation>
+        </message>
+        <message>
+            <source>Mail</source>
+            <translation>メール</translation>
         </message>
         <message>
             <source>Map centered on %@</source>
@@ -935,6 +955,10 @@
         <message>
             <source>Message with sound</source>
             <translation>メッセージとサウンド</translation>
+        </message>
+        <message>
+            <source>Monthly</source>
+            <translation>毎月</translation>
         </message>
         <message>
             <source>Moving calendars to server account…</source>
@@ -1124,6 +1148,10 @@
             <translation>繰り返し：%@</translation>
         </message>
         <message>
+            <source>Report Junk</source>
+            <translation>迷惑として報告</translation>
+        </message>
+        <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
             <extracomment>English: 0</extracomment>
             <translation>0</translation>
@@ -1293,6 +1321,18 @@
             <translation>これらはこのコンピュータに残ります。今すぐ再試行するか、後でアカウント設定から再試行できます。</translation>
         </message>
         <message>
+            <source>This Month</source>
+            <translation>今月</translation>
+        </message>
+        <message>
+            <source>This Week</source>
+            <translation>今週</translation>
+        </message>
+        <message>
+            <source>This Year</source>
+            <translation>今年</translation>
+        </message>
+        <message>
             <source>This event belongs to calendar "%@".</source>
             <translation>このイベントはカレンダー“%@”に属しています。</translation>
         </message>
@@ -1303,6 +1343,10 @@
         <message>
             <source>Tiles from the tile server you set</source>
             <translation>設定したタイルサーバーのタイル</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時刻</translation>
         </message>
         <message>
             <source>Time Picker</source>
@@ -1324,6 +1368,10 @@
         <message>
             <source>Title and location section</source>
             <translation>タイトルと場所のセクション</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>今日</translation>
         </message>
         <message>
             <source>Travel Time:</source>
@@ -1363,6 +1411,10 @@
             <translation>証明書を検証</translation>
         </message>
         <message>
+            <source>Weekly</source>
+            <translation>毎週</translation>
+        </message>
+        <message>
             <source>When Connecting with</source>
             <translation>接続時</translation>
         </message>
@@ -1385,6 +1437,10 @@
         <message>
             <source>Working Elsewhere</source>
             <translation>別の場所で勤務</translation>
+        </message>
+        <message>
+            <source>Yearly</source>
+            <translation>毎年</translation>
         </message>
         <message>
             <source>You must add your own card and email address in Rolodeck to be able to use mail alerts.</source>
@@ -1508,6 +1564,18 @@
         <message>
             <source>ends %@</source>
             <translation>%@に終了</translation>
+        </message>
+        <message>
+            <source>fifth</source>
+            <translation>第5</translation>
+        </message>
+        <message>
+            <source>first</source>
+            <translation>第1</translation>
+        </message>
+        <message>
+            <source>fourth</source>
+            <translation>第4</translation>
         </message>
         <message>
             <source>grid</source>
@@ -1660,6 +1728,10 @@
             <translation>スクロール領域</translation>
         </message>
         <message>
+            <source>second</source>
+            <translation>第2</translation>
+        </message>
+        <message>
             <source>show as</source>
             <translation>表示方法</translation>
         </message>
@@ -1694,6 +1766,10 @@
         <message>
             <source>text field</source>
             <translation>テキストフィールド</translation>
+        </message>
+        <message>
+            <source>third</source>
+            <translation>第3</translation>
         </message>
         <message>
             <source>time</source>
