@@ -713,6 +713,10 @@
             <translation>Abgesagt</translation>
         </message>
         <message>
+            <source>Delete Event</source>
+            <translation>Ereignis löschen</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>Schließen</translation>
         </message>
@@ -873,6 +877,10 @@
             <translation>Info</translation>
         </message>
         <message>
+            <source>Invitees</source>
+            <translation>Teilnehmer</translation>
+        </message>
+        <message>
             <source>Invitees: </source>
             <translation>Teilnehmer: </translation>
         </message>
@@ -901,6 +909,10 @@
             <translation>Liste</translation>
         </message>
         <message>
+            <source>Location</source>
+            <translation>Ort</translation>
+        </message>
+        <message>
             <source>Location: %@</source>
             <translation>Ort: %@</translation>
         </message>
@@ -915,6 +927,10 @@
         <message>
             <source>METERS</source>
             <translation>METER</translation>
+        </message>
+        <message>
+            <source>Mail</source>
+            <translation>E-Mail</translation>
         </message>
         <message>
             <source>Map centered on %@</source>
@@ -1132,6 +1148,10 @@
             <translation>%@</translation>
         </message>
         <message>
+            <source>Report Junk</source>
+            <translation>Als unerwünscht melden</translation>
+        </message>
+        <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
             <extracomment>English: 0</extracomment>
             <translation>0</translation>
@@ -1301,6 +1321,18 @@
             <translation>Sie bleiben auf diesem Computer. Du kannst es jetzt erneut versuchen oder später in den Account-Einstellungen.</translation>
         </message>
         <message>
+            <source>This Month</source>
+            <translation>Dieser Monat</translation>
+        </message>
+        <message>
+            <source>This Week</source>
+            <translation>Diese Woche</translation>
+        </message>
+        <message>
+            <source>This Year</source>
+            <translation>Dieses Jahr</translation>
+        </message>
+        <message>
             <source>This event belongs to calendar "%@".</source>
             <translation>Dieses Ereignis gehört zum Kalender „%@“.</translation>
         </message>
@@ -1311,6 +1343,10 @@
         <message>
             <source>Tiles from the tile server you set</source>
             <translation>Kacheln vom eingestellten Kachelserver</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
         </message>
         <message>
             <source>Time Picker</source>
@@ -1332,6 +1368,10 @@
         <message>
             <source>Title and location section</source>
             <translation>Bereich „Titel und Ort“</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Heute</translation>
         </message>
         <message>
             <source>Travel Time:</source>
