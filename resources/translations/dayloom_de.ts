@@ -692,6 +692,10 @@
             <translation>Eigene …</translation>
         </message>
         <message>
+            <source>Daily</source>
+            <translation>Täglich</translation>
+        </message>
+        <message>
             <source>Date and time section</source>
             <translation>Bereich „Datum und Uhrzeit“</translation>
         </message>
@@ -719,6 +723,10 @@
         <message>
             <source>Declined</source>
             <translation>Abgesagt</translation>
+        </message>
+        <message>
+            <source>Delete Event</source>
+            <translation>Ereignis löschen</translation>
         </message>
         <message>
             <source>Dismiss</source>
@@ -889,6 +897,10 @@
             <translation>Info</translation>
         </message>
         <message>
+            <source>Invitees</source>
+            <translation>Teilnehmer</translation>
+        </message>
+        <message>
             <source>Invitees: </source>
             <translation>Teilnehmer: </translation>
         </message>
@@ -915,6 +927,10 @@
         <message>
             <source>List</source>
             <translation>Liste</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Ort</translation>
         </message>
         <message>
             <source>Location: %@</source>
@@ -959,6 +975,10 @@
         <message>
             <source>Message with sound</source>
             <translation>Mitteilung mit Ton</translation>
+        </message>
+        <message>
+            <source>Monthly</source>
+            <translation>Monatlich</translation>
         </message>
         <message>
             <source>Moving calendars to server account…</source>
@@ -1146,6 +1166,10 @@
         <message>
             <source>Repeats %@</source>
             <translation>%@</translation>
+        </message>
+        <message>
+            <source>Report Junk</source>
+            <translation>Als unerwünscht melden</translation>
         </message>
         <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
@@ -1341,6 +1365,10 @@
             <translation>Kacheln vom eingestellten Kachelserver</translation>
         </message>
         <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
+        </message>
+        <message>
             <source>Time Picker</source>
             <translation>Zeitauswahl</translation>
         </message>
@@ -1403,6 +1431,10 @@
             <translation>Zertifikat überprüfen</translation>
         </message>
         <message>
+            <source>Weekly</source>
+            <translation>Wöchentlich</translation>
+        </message>
+        <message>
             <source>When Connecting with</source>
             <translation>Beim Verbinden mit</translation>
         </message>
@@ -1425,6 +1457,10 @@
         <message>
             <source>Working Elsewhere</source>
             <translation>Anderswo tätig</translation>
+        </message>
+        <message>
+            <source>Yearly</source>
+            <translation>Jährlich</translation>
         </message>
         <message>
             <source>You must add your own card and email address in Rolodeck to be able to use mail alerts.</source>
@@ -1550,6 +1586,18 @@
             <translation>endet %@</translation>
         </message>
         <message>
+            <source>fifth</source>
+            <translation>fünften</translation>
+        </message>
+        <message>
+            <source>first</source>
+            <translation>ersten</translation>
+        </message>
+        <message>
+            <source>fourth</source>
+            <translation>vierten</translation>
+        </message>
+        <message>
             <source>grid</source>
             <translation>Raster</translation>
         </message>
@@ -1601,7 +1649,7 @@
         </message>
         <message>
             <source>last</source>
-            <translation>letzte</translation>
+            <translation>letzten</translation>
         </message>
         <message>
             <source>link</source>
@@ -1700,6 +1748,10 @@
             <translation>Rollbereich</translation>
         </message>
         <message>
+            <source>second</source>
+            <translation>zweiten</translation>
+        </message>
+        <message>
             <source>show as</source>
             <translation>Anzeigen als</translation>
         </message>
@@ -1734,6 +1786,10 @@
         <message>
             <source>text field</source>
             <translation>Textfeld</translation>
+        </message>
+        <message>
+            <source>third</source>
+            <translation>dritten</translation>
         </message>
         <message>
             <source>time</source>

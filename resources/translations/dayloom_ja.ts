@@ -692,6 +692,10 @@
             <translation>カスタム…</translation>
         </message>
         <message>
+            <source>Daily</source>
+            <translation>毎日</translation>
+        </message>
+        <message>
             <source>Date and time section</source>
             <translation>日時のセクション</translation>
         </message>
@@ -719,6 +723,10 @@
         <message>
             <source>Declined</source>
             <translation>欠席</translation>
+        </message>
+        <message>
+            <source>Delete Event</source>
+            <translation>イベントを削除</translation>
         </message>
         <message>
             <source>Dismiss</source>
@@ -889,6 +897,10 @@
             <translation>情報</translation>
         </message>
         <message>
+            <source>Invitees</source>
+            <translation>参加者</translation>
+        </message>
+        <message>
             <source>Invitees: </source>
             <translation>参加者：</translation>
         </message>
@@ -915,6 +927,10 @@
         <message>
             <source>List</source>
             <translation>リスト</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>場所</translation>
         </message>
         <message>
             <source>Location: %@</source>
@@ -959,6 +975,10 @@
         <message>
             <source>Message with sound</source>
             <translation>メッセージとサウンド</translation>
+        </message>
+        <message>
+            <source>Monthly</source>
+            <translation>毎月</translation>
         </message>
         <message>
             <source>Moving calendars to server account…</source>
@@ -1146,6 +1166,10 @@
         <message>
             <source>Repeats %@</source>
             <translation>繰り返し：%@</translation>
+        </message>
+        <message>
+            <source>Report Junk</source>
+            <translation>迷惑として報告</translation>
         </message>
         <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
@@ -1341,6 +1365,10 @@
             <translation>設定したタイルサーバーのタイル</translation>
         </message>
         <message>
+            <source>Time</source>
+            <translation>時刻</translation>
+        </message>
+        <message>
             <source>Time Picker</source>
             <translation>時刻の選択</translation>
         </message>
@@ -1403,6 +1431,10 @@
             <translation>証明書を検証</translation>
         </message>
         <message>
+            <source>Weekly</source>
+            <translation>毎週</translation>
+        </message>
+        <message>
             <source>When Connecting with</source>
             <translation>接続時</translation>
         </message>
@@ -1425,6 +1457,10 @@
         <message>
             <source>Working Elsewhere</source>
             <translation>別の場所で勤務</translation>
+        </message>
+        <message>
+            <source>Yearly</source>
+            <translation>毎年</translation>
         </message>
         <message>
             <source>You must add your own card and email address in Rolodeck to be able to use mail alerts.</source>
@@ -1548,6 +1584,18 @@
         <message>
             <source>ends %@</source>
             <translation>%@に終了</translation>
+        </message>
+        <message>
+            <source>fifth</source>
+            <translation>第5</translation>
+        </message>
+        <message>
+            <source>first</source>
+            <translation>第1</translation>
+        </message>
+        <message>
+            <source>fourth</source>
+            <translation>第4</translation>
         </message>
         <message>
             <source>grid</source>
@@ -1700,6 +1748,10 @@
             <translation>スクロール領域</translation>
         </message>
         <message>
+            <source>second</source>
+            <translation>第2</translation>
+        </message>
+        <message>
             <source>show as</source>
             <translation>表示方法</translation>
         </message>
@@ -1734,6 +1786,10 @@
         <message>
             <source>text field</source>
             <translation>テキストフィールド</translation>
+        </message>
+        <message>
+            <source>third</source>
+            <translation>第3</translation>
         </message>
         <message>
             <source>time</source>

@@ -11,33 +11,15 @@ import time
 
 import pyatspi
 
-from reader import check, descendants, extents, results
+from reader import check, click, descendants, extents, results, showing, text_of, xdotool
 from reader import wait_for as until
 
 BOX_HELP = "This event belongs to calendar"
 
 
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True)
-
-
 def press(*keys):
     for key in keys:
         xdotool("key", key)
-
-
-def click(node):
-    box = extents(node)
-    xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def settled(node):
@@ -112,12 +94,14 @@ class Host:
                      and showing(node)), None)
 
     def quit(self):
+        """Answers the exit status, once the program has ended, and how long that took."""
+        began = time.monotonic()
         xdotool("key", "ctrl+q")
         try:
-            return self.process.wait(10)
+            return self.process.wait(10), time.monotonic() - began
         except subprocess.TimeoutExpired:
             self.process.kill()
-            return None
+            return None, None
 
 
 def names_say_what_they_are(host):
@@ -256,7 +240,11 @@ def main():
                 menus_list_their_items(host)
                 closed_popups_show_nothing(host)
         finally:
-            check(host.quit() == 0, "Ctrl+Q ends the program")
+            # With a reader attached, as without one, the program ends in a few tens of milliseconds.
+            status, seconds = host.quit()
+            check(status == 0 and seconds < 1, "Ctrl+Q ends the program at once")
+            if seconds is not None:
+                print(f"quitting with a reader attached took {seconds:.3f} s", flush=True)
     finally:
         if manager:
             manager.terminate()

@@ -491,8 +491,9 @@ void WeekGrid::keyDown(const UxEvent& event)
 
 UxBezierPath WeekGrid::focusRingMask() const
 {
+    // Just outside the box, whose tile would cover a ring on its edge.
     const auto box = _selectedBox();
-    return UxBezierPath::withRoundedRect(box ? box->frame() : bounds().insetBy(2, 2), 4);
+    return UxBezierPath::withRoundedRect(box ? box->frame().insetBy(-2, -2) : bounds().insetBy(2, 2), 5);
 }
 
 Ref<UxAccessibilityElement> WeekGrid::accessibilityFocusedUIElement()

@@ -242,6 +242,16 @@ TEST_F(KeystripBar, TouchesReachTheViewUnderThePressAndItsControllerAndEndAsCanc
     UxRunLoop::runPending();
     EXPECT_EQ(counter->appearances, 2);
     EXPECT_EQ(item->view(), touched);
+
+    // Another window that takes the keyboard ends the press too.
+    touched->phases.clear();
+    user.mouseDown(touched);
+    const auto other = make<UxWindow>(UxRect{100, 100, 200, 100});
+    other->makeKeyAndOrderFront();
+    bar->update();
+    EXPECT_THAT(touched->phases, ElementsAre("began", "cancelled"));
+    user.mouseUp();
+    EXPECT_THAT(touched->phases, ElementsAre("began", "cancelled"));
 }
 
 TEST_F(KeystripBar, APopoverFillsTheBarWithItsStripAndACloseButtonAndOpensAndClosesHarmlesslyFromCode)
