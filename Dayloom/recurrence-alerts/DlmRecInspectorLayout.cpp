@@ -41,6 +41,18 @@ UxFont smallFont()
 
 UxSize naturalSize(UxView& view)
 {
+    // A pop-up placed by frame keeps its width while its choice changes, so it is as wide as its widest entry.
+    if (const auto popUp = dynamic_cast<UxPopUpButton*>(&view); popUp && !popUp->itemArray().empty()) {
+        const auto selected = popUp->selectedItem();
+        UxSize widest;
+        for (const auto& item : popUp->itemArray()) {
+            popUp->selectItem(item);
+            const auto size = popUp->cell()->cellSize();
+            widest = {std::max(widest.width, size.width), std::max(widest.height, size.height)};
+        }
+        popUp->selectItem(selected);
+        return widest;
+    }
     if (const auto control = dynamic_cast<UxControl*>(&view))
         return control->cell()->cellSize();
     return view.intrinsicContentSize();

@@ -142,6 +142,9 @@ TEST_F(CustomRecurrenceWindow, SwitchingPanesResizesOverTheEmptyPaneAndKeepsTheC
         const double weekly = popup->frame().height;
         choose(user, controller->recurrenceFrequency(), "Monthly");
         seen.push_back(popup->frame().height - weekly);
+        // Opened on a shorter choice, the pop-up still shows the longer one whole.
+        const auto frequency = controller->recurrenceFrequency();
+        EXPECT_GE(frequency->frame().width, frequency->cell()->cellSize().width);
         EXPECT_EQ(controller->recurrenceTabView()->indexOfSelectedTabViewItem(), 2);
         EXPECT_EQ(controller->recurrenceTabView()->frame().height, heights[2]);
         choose(user, controller->recurrenceFrequency(), "Weekly");
