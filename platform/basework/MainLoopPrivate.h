@@ -19,7 +19,13 @@ std::optional<UxTimeInterval> nextTimerDeadline();
 /// Runs the earliest timer if it is due; answers whether it was.
 bool fireDueTimer();
 
-/// Whether a background queue has a task waiting or running.
+/// Whether a background queue has a task waiting or running. A task that waits for another party with no time-out,
+/// such as a prompt's answer, does not count while it waits.
 bool hasBackgroundWork();
+
+/// Tells that this thread waits with no time-out; answers whether it counts, as only a background queue's threads do.
+bool backgroundWaitBegan();
+/// Tells, from any thread, that a wait that counted is over: at once when it is answered, before its thread wakes.
+void backgroundWaitEnded();
 
 }

@@ -38,7 +38,26 @@ public:
     bool isBusy()
     {
         const std::lock_guard lock(_mutex);
-        return _unfinished > 0;
+        return _unfinished > _waiting;
+    }
+
+    /// Only the pool's own threads count, since only their tasks are unfinished work.
+    bool waitBegan()
+    {
+        if (!isPoolThread)
+            return false;
+        {
+            const std::lock_guard lock(_mutex);
+            ++_waiting;
+        }
+        mainloop::wake();
+        return true;
+    }
+
+    void waitEnded()
+    {
+        const std::lock_guard lock(_mutex);
+        --_waiting;
     }
 
 private:
@@ -53,6 +72,7 @@ private:
 
     [[noreturn]] void _work()
     {
+        isPoolThread = true;
         std::unique_lock lock(_mutex);
         for (;;) {
             _hasTask.wait(lock, [&] { return !_urgent.empty() || !_normal.empty(); });
@@ -79,7 +99,11 @@ private:
     std::deque<UxQueue::Task> _normal;
     int _threads = 0;
     int _unfinished = 0;
+    int _waiting = 0;
+    static thread_local bool isPoolThread;
 };
+
+thread_local bool ThreadPool::isPoolThread = false;
 
 }
 
@@ -187,6 +211,16 @@ UxHandle UxQueue::after(UxTimeInterval delay, Task task) const
 bool mainloop::hasBackgroundWork()
 {
     return ThreadPool::shared().isBusy();
+}
+
+bool mainloop::backgroundWaitBegan()
+{
+    return ThreadPool::shared().waitBegan();
+}
+
+void mainloop::backgroundWaitEnded()
+{
+    ThreadPool::shared().waitEnded();
 }
 
 }

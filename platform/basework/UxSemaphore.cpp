@@ -1,5 +1,6 @@
 #include "basework/UxSemaphore.h"
 
+#include "basework/MainLoopPrivate.h"
 #include "basework/UxClock.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,8 @@ struct UxSemaphore::State {
     std::mutex mutex;
     std::condition_variable signalled;
     long count = 0;
+    /// Waiters with no time-out that the background queues count as idle, and that no signal has released yet.
+    int idleWaiters = 0;
 };
 
 namespace {
@@ -64,13 +67,29 @@ void UxSemaphore::signal()
 {
     const std::lock_guard lock(_state->mutex);
     ++_state->count;
+    // The waiter is busy again from now on, not only once its thread wakes.
+    if (_state->idleWaiters > 0) {
+        --_state->idleWaiters;
+        mainloop::backgroundWaitEnded();
+    }
     _state->signalled.notify_one();
 }
 
 bool UxSemaphore::wait()
 {
     std::unique_lock lock(_state->mutex);
-    _state->signalled.wait(lock, [&] { return _state->count > 0 || isEnding; });
+    // With no time-out, only another party ends the wait, so the thread is idle until then: a loop that runs until
+    // the background work is done must not wait for it.
+    if (_state->count == 0 && !isEnding) {
+        const bool isCounted = mainloop::backgroundWaitBegan();
+        if (isCounted)
+            ++_state->idleWaiters;
+        _state->signalled.wait(lock, [&] { return _state->count > 0 || isEnding; });
+        if (isCounted && _state->count == 0 && _state->idleWaiters > 0) {
+            --_state->idleWaiters;
+            mainloop::backgroundWaitEnded();
+        }
+    }
     if (_state->count == 0)
         return false;
     --_state->count;
