@@ -1,6 +1,7 @@
 #include "basework/UxQueue.h"
 
 #include "basework/MainLoopPrivate.h"
+#include "basework/UxClock.h"
 #include "basework/UxRunLoop.h"
 #include "basework/UxTimer.h"
 
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <future>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -38,26 +40,32 @@ public:
     bool isBusy()
     {
         const std::lock_guard lock(_mutex);
-        return _unfinished > _waiting;
+        const bool isClockStopped = UxClock::isStopped();
+        const auto now = UxClock::uptime();
+        const auto idle = std::ranges::count_if(
+            _waits, [&](const auto& wait) { return !wait.second || (isClockStopped && *wait.second > now); });
+        return _unfinished > idle;
     }
 
     /// Only the pool's own threads count, since only their tasks are unfinished work.
-    bool waitBegan()
+    int waitBegan(std::optional<UxTimeInterval> deadline)
     {
         if (!isPoolThread)
-            return false;
+            return 0;
+        int token = 0;
         {
             const std::lock_guard lock(_mutex);
-            ++_waiting;
+            token = ++_lastToken;
+            _waits.emplace(token, deadline);
         }
         mainloop::wake();
-        return true;
+        return token;
     }
 
-    void waitEnded()
+    void waitEnded(int token)
     {
         const std::lock_guard lock(_mutex);
-        --_waiting;
+        _waits.erase(token);
     }
 
 private:
@@ -99,7 +107,9 @@ private:
     std::deque<UxQueue::Task> _normal;
     int _threads = 0;
     int _unfinished = 0;
-    int _waiting = 0;
+    /// The waits for another party, by token, with their deadlines.
+    std::map<int, std::optional<UxTimeInterval>> _waits;
+    int _lastToken = 0;
     static thread_local bool isPoolThread;
 };
 
@@ -213,14 +223,14 @@ bool mainloop::hasBackgroundWork()
     return ThreadPool::shared().isBusy();
 }
 
-bool mainloop::backgroundWaitBegan()
+int mainloop::backgroundWaitBegan(std::optional<UxTimeInterval> deadline)
 {
-    return ThreadPool::shared().waitBegan();
+    return ThreadPool::shared().waitBegan(deadline);
 }
 
-void mainloop::backgroundWaitEnded()
+void mainloop::backgroundWaitEnded(int token)
 {
-    ThreadPool::shared().waitEnded();
+    ThreadPool::shared().waitEnded(token);
 }
 
 }

@@ -106,6 +106,21 @@ TEST(Queues, ATaskThatWaitsForAnAnswerLeavesTheLoopIdleUntilItGoesOn)
     EXPECT_EQ(steps, 3);
 }
 
+TEST(Queues, AWaitOnTheStoppedClockLeavesTheLoopIdleUntilTheClockPassesItsTime)
+{
+    UxSemaphore never;
+    std::atomic<bool> timedOut = false;
+    UxQueue::global().async([&] { timedOut = !never.wait(2); });
+    UxRunLoop::runUntilIdle();
+    UxClock::advance(1.5);
+    UxRunLoop::runUntilIdle();
+    EXPECT_FALSE(timedOut) << "the wait began before the clock moved, and has half a second left";
+
+    UxClock::advance(0.5);
+    UxRunLoop::runUntilIdle();
+    EXPECT_TRUE(timedOut);
+}
+
 TEST(Queues, BarrierRunsAloneAndSerialQueueKeepsOrder)
 {
     const auto concurrent = UxQueue::concurrent();
