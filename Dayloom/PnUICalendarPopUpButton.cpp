@@ -3,6 +3,7 @@
 #include "Dayloom/PnUICalendarListSorter.h"
 #include "Dayloom/PnUIInspectorContext.h"
 #include "Dayloom/UxDrawingAdditions.h"
+#include "basework/UxFormat.h"
 #include "basework/UxQueue.h"
 #include "paneforge/windows/UxWindow.h"
 #include "pendra/PnCalendar.h"
@@ -110,6 +111,9 @@ void PnUICalendarPopUpButton::setItem(const Ref<PnCalendarItem>& item)
         _storeObservation = UxNotificationCenter::defaultCenter().addObserver(
             PnCalendarModifiedNotification, store.get(), weakly(this, &PnUICalendarPopUpButton::reloadPopup));
     }
+    // The button shows the calendar; a screen reader also says what it is the choice of.
+    const bool isList = item && item->entityType() == PnEntityType::Reminder;
+    setAccessibilityLabel(localizedString(isList ? "List" : "Calendar"));
     if (item == this->item() && isSameCalendar(calendarForItem(item), selectedCalendar()))
         return;
     _item = item;

@@ -77,6 +77,7 @@ void PnUITokenAttachmentCell::markAsNeedsUpdate()
 
 void PnUITokenAttachmentCell::resetCachedSizeAttributes()
 {
+    _cachedTextSize.reset();
     _attributedStringWidth = -1;
     _boundsForCellSize = {};
     _cachedCellSize = {};
@@ -98,6 +99,7 @@ UxAttributedString PnUITokenAttachmentCell::attributedStringValue() const
     _cachedAttributedString = _generateAttributedStringValue();
     _cachedBackgroundStyle = style;
     _cachedTextColor = color;
+    _cachedTextSize.reset();
     return *_cachedAttributedString;
 }
 
@@ -140,13 +142,27 @@ UxSize PnUITokenAttachmentCell::cellSizeForBounds(UxRect bounds) const
     if (_cachedCellSize != UxSize() && bounds == _boundsForCellSize)
         return _cachedCellSize;
     _boundsForCellSize = bounds;
-    auto size = UxTokenAttachmentCell::cellSizeForBounds(bounds);
+    auto size = cellSizeForTextSize(_textSize());
     if (_attributedStringWidth < 0)
-        _attributedStringWidth = static_cast<float>(attributedStringValue().size().width);
+        _attributedStringWidth = static_cast<float>(_textSize().width);
     if (titleRectForBounds(bounds).width > _attributedStringWidth)
         size.width -= defaultPullDownImage()->size().width;
     _cachedCellSize = {size.width + extraSize.width, size.height + extraSize.height};
     return _cachedCellSize;
+}
+
+double PnUITokenAttachmentCell::cellBaselineOffset() const
+{
+    // As the base does it, with the text measured once.
+    return -std::round((cellSize().height - _textSize().height) / 2 - font().descender());
+}
+
+UxSize PnUITokenAttachmentCell::_textSize() const
+{
+    const auto text = attributedStringValue();
+    if (!_cachedTextSize)
+        _cachedTextSize = text.size();
+    return *_cachedTextSize;
 }
 
 UxRect PnUITokenAttachmentCell::titleRectForBounds(UxRect bounds) const
@@ -264,6 +280,7 @@ UxAttributedString PnUITokenAttachmentCell::_generateAttributedStringValue() con
 void PnUITokenAttachmentCell::_dropCachedString()
 {
     _cachedAttributedString.reset();
+    _cachedTextSize.reset();
     _cachedBackgroundStyle.reset();
     _cachedTextColor.reset();
 }

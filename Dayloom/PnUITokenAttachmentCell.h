@@ -42,6 +42,7 @@ public:
     UxColor tokenTintColor() const override;
     Ref<UxImage> pullDownImage() const override;
     UxSize cellSizeForBounds(UxRect bounds) const override;
+    double cellBaselineOffset() const override;
     UxRect titleRectForBounds(UxRect bounds) const override;
     UxRect drawingRectForBounds(UxRect bounds) const override;
     UxRect pullDownRectForBounds(UxRect bounds) const override;
@@ -62,6 +63,8 @@ protected:
 private:
     UxAttributedString _generateAttributedStringValue() const;
     void _dropCachedString();
+    /// Measured once for each text, since every layout of the field asks each token for its size and baseline.
+    UxSize _textSize() const;
 
     Weak<PnUITokenField> _tokenField;
     mutable std::optional<UxAttributedString> _cachedAttributedString;
@@ -70,6 +73,7 @@ private:
     mutable UxSize _cachedCellSize;
     mutable UxRect _boundsForCellSize;
     mutable float _attributedStringWidth = -1;
+    mutable std::optional<UxSize> _cachedTextSize;
     UxRect _cachedCellFrame;
 };
 

@@ -155,6 +155,7 @@ void PnViewController::calculateKeyViewLoop()
 {
     for (const auto& container : _containers())
         container->calculateKeyViewLoop();
+    _linkRingToHost();
 }
 
 void PnViewController::_windowDidUpdate(const Ref<UxObject>& updated)

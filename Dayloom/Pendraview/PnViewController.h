@@ -17,6 +17,9 @@ class PnUILayoutItem;
 class PnView;
 class PnViewScrollView;
 
+/// Whether Tab stays inside an inspector or runs on into its host's loop.
+enum class PnKeyViewRing { Closed, LinkedToHost };
+
 /// The base of every inspector: shows one store object as a column of gadgets in a header, a body and a footer, and
 /// edits it through an editing context. A subclass fills the three containers in its `init`.
 ///
@@ -128,6 +131,19 @@ public:
     virtual void makeFirstResponder();
     void calculateKeyViewLoop();
 
+    // The keyboard in the host's window
+
+    /// The host's key views before and after the inspector, both held weakly. Ctrl+Tab anywhere in the inspector
+    /// goes on to `next`, and Ctrl+Shift+Tab back to `previous`. A ring linked to the host leads from its last key
+    /// view to `next`, and from `previous` to its first, so that Tab runs through the inspector as one stretch of the
+    /// host's loop; a closed ring keeps Tab inside the inspector.
+    void setHostKeyViews(Weak<UxView> previous, Weak<UxView> next, PnKeyViewRing ring = PnKeyViewRing::Closed);
+    /// Where Tab enters the ring, and Shift+Tab; null while nothing in the inspector takes the keyboard.
+    Ref<UxView> firstKeyView() const;
+    Ref<UxView> lastKeyView() const;
+    /// Ctrl+Tab and Ctrl+Shift+Tab leave the ring for the host's key views.
+    void keyDown(const UxEvent& event) override;
+
     const std::vector<std::string>& registeredDragTypes() const { return _registeredDragTypes; }
     void updateDragTypes();
     virtual bool performDragOperation(const UxDraggingInfo&) { return false; }
@@ -209,6 +225,8 @@ private:
     void _layOutRootView();
     void _updateFooter();
     void _windowDidUpdate(const Ref<UxObject>& window);
+    void _linkRingToHost();
+    bool _leaveRing(bool forward);
 
     struct Rebuilds;
     void _updateVisibility(Rebuilds rebuilds);
@@ -243,6 +261,9 @@ private:
     Ref<UxLayoutConstraint> _bottomConstraint;
     Ref<UxLayoutConstraint> _maxHeightConstraint;
     Weak<UxResponder> _lastResponder;
+    Weak<UxView> _hostPreviousKeyView;
+    Weak<UxView> _hostNextKeyView;
+    PnKeyViewRing _keyViewRing = PnKeyViewRing::Closed;
     std::vector<std::string> _registeredDragTypes;
 
     Ref<PnObject> _object;

@@ -74,11 +74,20 @@ Ref<DlmBoxOccurrenceTextField> DlmBoxOccurrenceContentView::_makeTextField(std::
 {
     auto field = aTextField();
     field->setIdentifier(std::string(identifier));
-    // In the calendar the grid speaks for its boxes.
-    field->setAccessibiltyIgnoredForNodeAndChildren(!DlmIsRunningInWidgetApplication());
+    // In the calendar the grid speaks for its boxes, unless it lets them.
+    field->setAccessibiltyIgnoredForNodeAndChildren(!speaksForItself());
     if (_layout)
         _layout->views.emplace(std::string(identifier), field.get());
     return field;
+}
+
+void DlmBoxOccurrenceContentView::setSpeaksForItself(bool speaks)
+{
+    _speaksForItself = speaks;
+    for (const auto* field : {&_timeField, &_titleField, &_locationField, &_startTimeField, &_endTimeField}) {
+        if (*field)
+            (*field)->setAccessibiltyIgnoredForNodeAndChildren(!speaksForItself());
+    }
 }
 
 const Ref<DlmBoxOccurrenceTextField>& DlmBoxOccurrenceContentView::startTimeField() const

@@ -158,6 +158,10 @@ public:
     void updateTravelTimeColors();
     void updateLayer() override;
 
+    /// Whether assistive technology reads the box as one element with its texts, as it does inside a widget. A grid
+    /// that has no elements of its own for its boxes lets them speak.
+    void setSpeaksForItself(bool speaks);
+    bool speaksForItself() const;
     bool accessibilityIsIgnored() const override;
     std::vector<UxAccessibilityAttribute> accessibilityAttributeNames() const override;
     UxAccessibilityValue accessibilityAttributeValue(UxAccessibilityAttribute attribute) override;
@@ -228,6 +232,7 @@ private:
 
     double _visibleHeight = 0;
     bool _isVisibleHeightLocked = false;
+    bool _speaksForItself = false;
     double _travelTimeHeight = 0;
 };
 

@@ -147,25 +147,29 @@ Ref<UxImage> DlmBoxOccurrenceContentView::_attendeesIconForCurrentStatus(
     return color && image ? ZebDrawImageRendering::eventIcon(image, *name, *color) : image;
 }
 
-// Accessibility, which speaks for the box only inside a widget; in the calendar the grid speaks for it.
+// Accessibility, which speaks for the box inside a widget; in the calendar the grid speaks for it, or lets it.
+
+bool DlmBoxOccurrenceContentView::speaksForItself() const
+{
+    return _speaksForItself || DlmIsRunningInWidgetApplication();
+}
 
 bool DlmBoxOccurrenceContentView::accessibilityIsIgnored() const
 {
-    return DlmIsRunningInWidgetApplication() ? false : DlmLayerBackedView::accessibilityIsIgnored();
+    return speaksForItself() ? false : DlmLayerBackedView::accessibilityIsIgnored();
 }
 
 std::vector<UxAccessibilityAttribute> DlmBoxOccurrenceContentView::accessibilityAttributeNames() const
 {
     auto names = DlmLayerBackedView::accessibilityAttributeNames();
-    if (DlmIsRunningInWidgetApplication()
-        && std::ranges::find(names, UxAccessibilityAttribute::Description) == names.end())
+    if (speaksForItself() && std::ranges::find(names, UxAccessibilityAttribute::Description) == names.end())
         names.push_back(UxAccessibilityAttribute::Description);
     return names;
 }
 
 UxAccessibilityValue DlmBoxOccurrenceContentView::accessibilityAttributeValue(UxAccessibilityAttribute attribute)
 {
-    if (!DlmIsRunningInWidgetApplication())
+    if (!speaksForItself())
         return DlmLayerBackedView::accessibilityAttributeValue(attribute);
     switch (attribute) {
     case UxAccessibilityAttribute::Role: return UxAccessibilityRole::Group;

@@ -8,6 +8,11 @@
 
 namespace dayloom {
 
+UxColor PnUIAttachmentRowView::highlightColor()
+{
+    return UxColor::accentColor();
+}
+
 void PnUIAttachmentRowView::drawRect(UxGraphicsContext& context, UxRect)
 {
     const auto window = this->window();
@@ -25,7 +30,7 @@ void PnUIAttachmentRowView::drawRect(UxGraphicsContext& context, UxRect)
         highlight.width = std::min(highlight.width, cell->visibleWidth() + 9);
     if (!ZebTextDirectionIsLeftToRight())
         highlight.x = bounds().width - highlight.width;
-    context.fill(UxBezierPath::withRoundedRect(highlight, 3), UxColor::withSRGB(108 / 255.0, 175 / 255.0, 241 / 255.0));
+    context.fill(UxBezierPath::withRoundedRect(highlight, 3), highlightColor());
 }
 
 }

@@ -8,6 +8,8 @@ namespace dayloom {
 /// list has the keyboard.
 class PnUIAttachmentRowView : public UxTableRowView {
 public:
+    /// The band, on which the name is drawn in white.
+    static UxColor highlightColor();
     void drawRect(UxGraphicsContext& context, UxRect dirtyRect) override;
 };
 

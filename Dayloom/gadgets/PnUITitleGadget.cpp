@@ -4,6 +4,7 @@
 #include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/Pendraview/PnInspecting.h"
 #include "Dayloom/Pendraview/PnViewController.h"
+#include "basework/UxFormat.h"
 #include "basework/UxNumberFormatter.h"
 #include "basework/UxQueue.h"
 #include "jvkit/JvkEventSuggestionGenerator.h"
@@ -130,6 +131,7 @@ void PnUITitleGadget::_showSelectionCount(std::int64_t count)
 {
     _titleField->setEditable(false);
     _titleField->setSelectable(false);
+    _titleField->setAccessibilityLabel({});
     _titleField->setStringValue(stringWithFormat(localizedString("%@ items selected"),
                                     UxNumberFormatter::localizedStringFromNumberInText(static_cast<double>(count)))
         + "\n\n\n");
@@ -149,6 +151,9 @@ void PnUITitleGadget::_showTitle(const PnViewController& controller)
     _titleField->setStringValue(std::move(title));
     _titleField->setSelectable(true);
     _titleField->setEditable(isObjectEditable() && !isReadOnly());
+    // A field is named by what it holds, since its placeholder may read like the button that made the event; a title
+    // that cannot be edited is read as the text it is.
+    _titleField->setAccessibilityLabel(_titleField->isEditable() ? localizedString("Title") : std::string());
     _titleField->cell()->setPlaceholderAttributedString(UxAttributedString(placeholder.value_or(""),
         {.font = controller.titleFont(), .foregroundColor = PnViewController::placeholderTextColor()}));
 }

@@ -1,5 +1,6 @@
 #include "Dayloom/gadgets/VqDatePickerPanelContentView.h"
 
+#include "Dayloom/UxViewAdditions.h"
 #include "Dayloom/gadgets/VqDatePicker.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
 
@@ -44,10 +45,12 @@ void VqDatePickerPanelContentView::sizeToFitAndArrange()
     const auto field = _textDatePicker->frame().size();
     const auto month = _calendarDatePicker->frame().size();
     setFrameSize({std::max(month.width, field.width), field.height + month.height});
+    // The field is a tab at the row's leading end, where the field it stands for begins.
     const auto bounds = this->bounds();
-    const UxPoint fieldOrigin{bounds.x, bounds.maxY() - field.height};
-    _textDatePicker->setFrameOrigin(fieldOrigin);
-    _calendarDatePicker->setFrameOrigin({fieldOrigin.x, fieldOrigin.y - month.height});
+    const bool leftToRight = ZebTextDirectionIsLeftToRight();
+    const double top = bounds.maxY() - field.height;
+    _textDatePicker->setFrameOrigin({leftToRight ? bounds.x : bounds.maxX() - field.width, top});
+    _calendarDatePicker->setFrameOrigin({leftToRight ? bounds.x : bounds.maxX() - month.width, top - month.height});
     setNeedsDisplay();
 }
 
@@ -56,24 +59,31 @@ UxBezierPath VqDatePickerPanelContentView::outline() const
     UxBezierPath path;
     if (!_textDatePicker || !_calendarDatePicker)
         return path;
-    const auto field = _textDatePicker->frame();
-    const auto month = _calendarDatePicker->frame();
+    // Drawn as from left to right, then mirrored where the tab stands at the right.
+    const bool leftToRight = ZebTextDirectionIsLeftToRight();
+    const double width = bounds().width;
+    const auto mirrored = [&](UxRect rect) {
+        return leftToRight ? rect : UxRect{width - rect.maxX(), rect.y, rect.width, rect.height};
+    };
+    const auto field = mirrored(_textDatePicker->frame());
+    const auto month = mirrored(_calendarDatePicker->frame());
     const double tl = field.x, tr = field.maxX(), tt = field.maxY();
     const double cl = month.x, cr = month.maxX(), ct = month.maxY(), cb = month.y;
     constexpr double r = cornerRadius;
-    path.moveToPoint({tl + r, tt});
-    path.lineToPoint({tr - r, tt});
-    path.curveToPoint({tr, tt - r}, {tr, tt}, {tr, tt});
-    path.lineToPoint({tr, ct + r});
-    path.curveToPoint({tr + r, ct}, {tr, ct}, {tr, ct});
-    path.lineToPoint({cr - r, ct});
-    path.curveToPoint({cr, ct - r}, {cr, ct}, {cr, ct});
-    path.lineToPoint({cr, cb + r});
-    path.curveToPoint({cr - r, cb}, {cr, cb}, {cr, cb});
-    path.lineToPoint({cl + r, cb});
-    path.curveToPoint({cl, cb + r}, {cl, cb}, {cl, cb});
-    path.lineToPoint({tl, tt - r});
-    path.curveToPoint({tl + r, tt}, {tl, tt}, {tl, tt});
+    const auto x = [&](double value) { return leftToRight ? value : width - value; };
+    path.moveToPoint({x(tl + r), tt});
+    path.lineToPoint({x(tr - r), tt});
+    path.curveToPoint({x(tr), tt - r}, {x(tr), tt}, {x(tr), tt});
+    path.lineToPoint({x(tr), ct + r});
+    path.curveToPoint({x(tr + r), ct}, {x(tr), ct}, {x(tr), ct});
+    path.lineToPoint({x(cr - r), ct});
+    path.curveToPoint({x(cr), ct - r}, {x(cr), ct}, {x(cr), ct});
+    path.lineToPoint({x(cr), cb + r});
+    path.curveToPoint({x(cr - r), cb}, {x(cr), cb}, {x(cr), cb});
+    path.lineToPoint({x(cl + r), cb});
+    path.curveToPoint({x(cl), cb + r}, {x(cl), cb}, {x(cl), cb});
+    path.lineToPoint({x(tl), tt - r});
+    path.curveToPoint({x(tl + r), tt}, {x(tl), tt}, {x(tl), tt});
     path.closePath();
     return path;
 }

@@ -1,4 +1,5 @@
 #include "Dayloom/Pendraview/PnViewController.h"
+#include "Dayloom/UxViewAdditions.h"
 #include "Dayloom/gadgets/VqClosableDatePicker.h"
 #include "Dayloom/gadgets/VqDatePickerPanelContentView.h"
 #include "Dayloom/gadgets/VqDatePickerWithMiniVoz.h"
@@ -190,7 +191,9 @@ void VqDatePickerWithMiniVoz::_placeCalendarPicker()
     const auto size = _vozPanelContentView->frame().size();
     const auto delegate = this->delegate();
     const double offset = delegate ? delegate->additionalVerticalOffsetForPickerPopover() : 0;
-    _vozPanel->setFrame({field.x, field.maxY() - size.height + offset, size.width, size.height});
+    // The panel's field lies over the row's, so it hangs from the field's leading end; the panel keeps it on screen.
+    const double x = ZebTextDirectionIsLeftToRight() ? field.x : field.maxX() - size.width;
+    _vozPanel->setFrame({x, field.maxY() - size.height + offset, size.width, size.height});
     _vozPanel->displayIfNeeded();
 }
 

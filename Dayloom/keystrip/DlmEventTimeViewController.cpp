@@ -47,6 +47,7 @@ void DlmEventTimeViewController::init(Weak<DlmEventTimeViewControllerDelegate> d
 void DlmEventTimeViewController::loadView()
 {
     _initViews();
+    _initTouches();
     const auto view = this->view();
     view->setPostsFrameChangedNotifications(true);
     observe(this, UxViewFrameDidChangeNotification, view.get(), &DlmEventTimeViewController::updateView);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Dayloom/keystrip/DlmAccordionViewController.h"
+#include "Dayloom/keystrip/DlmDayClock.h"
 #include "basework/dates/UxCalendar.h"
 #include "basework/dates/UxDate.h"
 #include "paneforge/drawing/UxColor.h"
 #include "paneforge/drawing/UxFont.h"
+#include "paneforge/views/UxEvent.h"
 
 namespace dayloom {
 
@@ -34,8 +36,8 @@ public:
 ///
 /// A position is an item index with the place inside the item as its fraction. Item 0 begins at the start of the day
 /// on which the picker was made. At the finest timed level an item is an hour of elapsed time; at the others days
-/// count from midnight, and a day that daylight saving lengthens or shortens has its items stretched or shrunk, so
-/// that every minute has a place of its own and comes back from it unchanged.
+/// count from midnight by the clock, the hour that daylight saving repeats read at half speed, so that every minute
+/// has a place of its own and comes back from it unchanged.
 class DlmEventTimeViewController : public UxViewController, public DlmAccordionViewControllerDelegate {
 public:
     /// What a touch began on, and so what moving it does.
@@ -115,16 +117,34 @@ public:
     bool makesOverlays() override { return true; }
     Ref<UxView> viewOverlayAtIndexLevel(std::int64_t index, int level) override;
 
+    // A finger on the strip; moving one against a scroll handle keeps the time line moving while it is still.
+    void touchesBeganWithEvent(const UxEvent& event) override;
+    void touchesMovedWithEvent(const UxEvent& event) override;
+    void touchesEndedWithEvent(const UxEvent& event) override;
+    void touchesCancelledWithEvent(const UxEvent& event) override;
+
 protected:
     void loadView() override;
 
 private:
+    void _initTouches();
+    bool _isTouchInView(const UxEvent& event, const UxView& view) const;
+    double _indexAndOffsetOfTouch(const UxEvent& event) const;
+    bool _isTouchNearRangeHandle(const UxEvent& event) const;
+    bool _isSelectorTouchingLeadingHandle() const;
+    bool _isSelectorTouchingTrailingHandle() const;
+    void _handleTouchMovedEvent(const UxEvent& event);
+    void _autoScroll();
+    void _startPeriodicEvents();
+    void _stopPeriodicEvents();
+
     void _initViews();
     Ref<DlmBackgroundColorView> _createScrollHandle();
     void _updateVisibleRange();
     double _availableWidth() const;
     /// The instant at a position, to the fraction of a second.
     UxDate _instantAtIndexAndOffset(double position, int level) const;
+    const DlmDayClock& _dayClock(UxDate dayStart) const;
     void _pinRangeEdge(double position, bool isEnd);
 
     Weak<DlmEventTimeViewControllerDelegate> _delegate;
@@ -137,7 +157,9 @@ private:
     Ref<UxKeystripRangeView> _rangeView;
     Ref<UxKeystripRangeBackdropView> _rangeBackdropView;
     TouchType _currentTouchType = TouchType::None;
+    std::optional<UxEvent> _currentTouchEvent;
     double _distanceOfInitialTouchFromStartPosition = 0;
+    UxHandle _periodicEvents;
     Ref<UxLayoutConstraint> _startIndexConstraint;
     Ref<UxLayoutConstraint> _endIndexConstraint;
     Ref<UxLayoutConstraint> _selectorWidthConstraint;
@@ -145,6 +167,7 @@ private:
     Ref<UxLayoutGuide> _endIndexOffsetGuide;
     UxCalendar _calendar = UxCalendar::currentCalendar();
     UxDate _zeroIndexDate;
+    mutable std::vector<DlmDayClock> _dayClocks;
 };
 
 }

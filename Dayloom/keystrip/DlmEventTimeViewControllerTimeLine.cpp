@@ -2,6 +2,7 @@
 #include "Dayloom/DlmDateLocalization.h"
 #include "Dayloom/UxViewAdditions.h"
 #include "Dayloom/keystrip/DlmBackgroundViews.h"
+#include "Dayloom/keystrip/DlmDayClock.h"
 #include "Dayloom/keystrip/DlmEventTimeViewController.h"
 #include "Dayloom/keystrip/DlmKeystripUtilities.h"
 #include "basework/UxString.h"
@@ -102,12 +103,9 @@ double DlmEventTimeViewController::indexAndOffsetAtDate(const std::optional<UxDa
     if (level == 0)
         return (*date - _zeroIndexDate) / entry->interval;
     const double perDay = secondsPerDay / entry->interval;
-    const auto dayStart = _calendar.startOfDayForDate(*date);
-    const auto nextDayStart = _calendar.startOfDayForDate(dateByAddingDays(dayStart, 1, _calendar));
-    const auto days = _calendar.components(UxCalendarUnit::Day, _zeroIndexDate, dayStart).day.value_or(0);
-    const double dayLength = nextDayStart - dayStart;
-    const double fraction = dayLength > 0 ? (*date - dayStart) / dayLength : 0;
-    return (days + fraction) * perDay;
+    const auto& clock = _dayClock(_calendar.startOfDayForDate(*date));
+    const auto days = _calendar.components(UxCalendarUnit::Day, _zeroIndexDate, clock.start()).day.value_or(0);
+    return (days + clock.nominalSecondsAt(*date) / DlmDayClock::nominalDayLength) * perDay;
 }
 
 UxDate DlmEventTimeViewController::_instantAtIndexAndOffset(double position, int level) const
@@ -121,8 +119,20 @@ UxDate DlmEventTimeViewController::_instantAtIndexAndOffset(double position, int
     const double whole = std::floor(days);
     const auto count = static_cast<int>(std::clamp(whole, -4.0e6, 4.0e6));
     const auto dayStart = _calendar.startOfDayForDate(dateByAddingDays(_zeroIndexDate, count, _calendar));
-    const auto nextDayStart = _calendar.startOfDayForDate(dateByAddingDays(_zeroIndexDate, count + 1, _calendar));
-    return dayStart + (days - whole) * (nextDayStart - dayStart);
+    return _dayClock(dayStart).dateAtNominalSeconds((days - whole) * DlmDayClock::nominalDayLength);
+}
+
+const DlmDayClock& DlmEventTimeViewController::_dayClock(UxDate dayStart) const
+{
+    // The items near the centre come from a few days; their clocks are kept.
+    constexpr std::size_t mostKept = 8;
+    for (const auto& clock : _dayClocks) {
+        if (clock.start() == dayStart)
+            return clock;
+    }
+    if (_dayClocks.size() == mostKept)
+        _dayClocks.erase(_dayClocks.begin());
+    return _dayClocks.emplace_back(_calendar, dayStart);
 }
 
 UxDate DlmEventTimeViewController::dateAtIndexAndOffset(double position, int level) const

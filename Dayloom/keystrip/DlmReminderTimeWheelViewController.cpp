@@ -80,6 +80,12 @@ void DlmReminderTimeWheelViewController::viewDidAppear()
     _timeTrackView->scrollDateToCenter(_timeTrackView->selectionDate());
 }
 
+void DlmReminderTimeWheelViewController::touchesEndedWithEvent(const UxEvent& event)
+{
+    _tapped(event);
+    UxViewController::touchesEndedWithEvent(event);
+}
+
 void DlmReminderTimeWheelViewController::mouseUp(const UxEvent& event)
 {
     _tapped(event);

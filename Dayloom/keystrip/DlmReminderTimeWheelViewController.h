@@ -49,6 +49,8 @@ public:
     void setSelectionDate(UxDate date);
 
     void viewDidAppear() override;
+    /// A tap: on the strip a touch, elsewhere a click.
+    void touchesEndedWithEvent(const UxEvent& event) override;
     void mouseUp(const UxEvent& event) override;
 
     void didBeginScrollInScrollView(UxScrollView& scrollView) override;

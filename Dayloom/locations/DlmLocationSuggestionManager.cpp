@@ -257,19 +257,34 @@ void DlmLocationSuggestionManager::_searchContacts(const std::optional<std::stri
     const auto found = query ? _divivuvOdorLocationsForSearchString(*query) : Results();
     if (found.empty())
         return _finishSearchType(searchingWq);
-    const auto remaining = std::make_shared<Results>(found);
-    for (const auto& result : found) {
+    const auto pass = std::make_shared<ContactPass>();
+    pass->waiting.assign(found.rbegin(), found.rend());
+    _lookUpContactAddresses(pass);
+}
+
+void DlmLocationSuggestionManager::_lookUpContactAddresses(const std::shared_ptr<ContactPass>& pass)
+{
+    // No list shows more than the cap, so no more addresses are looked up than it could show; others only take the
+    // place of those that a query needing a coordinate leaves out.
+    while (!pass->waiting.empty() && pass->added + pass->running < suggestionCap) {
+        const auto result = pass->waiting.back();
+        pass->waiting.pop_back();
+        ++pass->running;
         auto request = ZebLocationManager::placemarkForAddress(
-            result->addressString().value_or(""), weakly(this, [this, result, remaining](auto placemark, auto) {
+            result->addressString().value_or(""), weakly(this, [this, result, pass](auto placemark, auto) {
                 if (!_isCurrentQuery(result->searchTerm()))
                     return;
+                --pass->running;
                 if (placemark)
                     takePlacemark(*result, *placemark);
-                if (placemark || !_requiresCoordinate())
+                if (placemark || !_requiresCoordinate()) {
                     _addResult(result, &State::wqResults);
-                std::erase(*remaining, result);
-                if (remaining->empty())
+                    ++pass->added;
+                }
+                if (pass->running == 0 && (pass->waiting.empty() || pass->added >= suggestionCap))
                     _finishSearchType(searchingWq);
+                else
+                    _lookUpContactAddresses(pass);
             }));
         const std::lock_guard lock(_state->runningQueriesLock);
         _state->runningCancels.push_back([request] { request->cancel(); });

@@ -75,6 +75,7 @@ public:
 
 private:
     struct State;
+    struct ContactPass;
 
     void _executeSearch(std::optional<std::string> query);
     void _resolveCurrentLocation();
@@ -82,6 +83,7 @@ private:
     void _runMeCardPass();
     void _searchRecents(const std::optional<std::string>& query);
     void _searchContacts(const std::optional<std::string>& query);
+    void _lookUpContactAddresses(const std::shared_ptr<ContactPass>& pass);
     Results _divivuvOdorLocationsForSearchString(const std::string& query) const;
     void _mapSearchFor(const std::string& query);
     void _geocodeLocationSuggestion(const Ref<DlmLocationSuggestionResult>& suggestion);

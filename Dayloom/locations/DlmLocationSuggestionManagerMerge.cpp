@@ -9,7 +9,7 @@ namespace dayloom {
 namespace {
 
 /// Fixed rows aside, the list holds at most this many places.
-constexpr std::int64_t cap = 24;
+constexpr std::int64_t cap = suggestionCap;
 
 using Results = DlmLocationSuggestionManager::Results;
 using Kept = std::unordered_set<const DlmLocationSuggestionResult*>;

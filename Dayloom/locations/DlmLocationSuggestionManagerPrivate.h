@@ -11,6 +11,17 @@
 
 namespace dayloom {
 
+/// The most entries a list shows, its fixed rows left out.
+inline constexpr std::int64_t suggestionCap = 24;
+
+/// The contacts' addresses of one query still to look up, and how many of them are out or in the list.
+struct DlmLocationSuggestionManager::ContactPass {
+    /// The next one last.
+    Results waiting;
+    std::int64_t running = 0;
+    std::int64_t added = 0;
+};
+
 struct DlmLocationSuggestionManager::State {
     // Guarded by `resultsLock`: written alone, read side by side.
     mutable std::shared_mutex resultsLock;

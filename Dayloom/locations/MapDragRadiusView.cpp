@@ -12,6 +12,7 @@
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/UxWindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dayloom {
@@ -20,6 +21,7 @@ namespace {
 constexpr UxSize handleSize{20, 20};
 constexpr double labelRise = 8.0;
 constexpr double labelMargin = 10.0;
+constexpr double labelInset = 4.0;
 constexpr UxTimeInterval slideDuration = 1.0;
 constexpr UxTimeInterval popDuration = double(0.35f);
 constexpr UxTimeInterval reshowDelay = double(0.01f);
@@ -222,9 +224,27 @@ void MapDragRadiusView::updateTextWithRadius(double radius)
     _text->setStringValue(stringWithFormat("%@ %@", number, unit));
     _text->sizeToFit();
     const double perPoint = metersPerPixel();
-    setCenter(*_text, {_center.x + radius / (2 * perPoint), _center.y + labelRise});
-    if (_text->frame().width + labelMargin > radius / perPoint)
-        setCenter(*_text, {_center.x + radius / perPoint + _text->frame().width / 2 + labelMargin, _center.y});
+    const double reach = radius / perPoint;
+    const double width = _text->frame().width;
+    setCenter(*_text, {_center.x + reach / 2, _center.y + labelRise});
+    if (width + labelMargin <= reach)
+        return;
+    // Too long for the radius, it stands beside the handle; where the map ends first, beside the circle's other
+    // side, and failing that over the top of the circle, inside the map.
+    const auto bounds = this->bounds();
+    const double right = _center.x + reach + width / 2 + labelMargin;
+    const double left = _center.x - reach - width / 2 - labelMargin;
+    const double height = _text->frame().height;
+    if (right + width / 2 <= bounds.maxX() - labelInset)
+        setCenter(*_text, {right, _center.y});
+    else if (left - width / 2 >= bounds.x + labelInset)
+        setCenter(*_text, {left, _center.y});
+    else {
+        const auto within = [](double value, double low, double high) { return std::max(low, std::min(value, high)); };
+        setCenter(*_text,
+            {within(_center.x, bounds.x + labelInset + width / 2, bounds.maxX() - labelInset - width / 2),
+                within(_center.y + reach + labelRise, bounds.y + height / 2, bounds.maxY() - labelInset - height / 2)});
+    }
 }
 
 UxPoint MapDragRadiusView::_mousePoint() const

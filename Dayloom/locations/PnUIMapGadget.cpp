@@ -53,10 +53,11 @@ void PnUIWeatherBox::drawRect(UxGraphicsContext& context, UxRect dirtyRect)
         gadget->layoutWeather();
     auto bounds = this->bounds();
     bounds.height -= 1;
-    context.fillRect(dirtyRect.intersection(bounds), UxColor::whiteColor().colorWithAlphaComponent(0.9));
+    // Follows the appearance, so that the condition's picture, tinted like the text, stays visible in the dark.
+    context.fillRect(dirtyRect.intersection(bounds), UxColor::controlBackgroundColor().colorWithAlphaComponent(0.9));
     const double top = this->bounds().y + this->bounds().height - 0.5;
     context.stroke(UxBezierPath::withPoints({{this->bounds().x, top}, {this->bounds().x + this->bounds().width, top}}),
-        UxColor::withSRGB(0, 0, 0, 0.15));
+        UxColor::controlBorderColor());
 }
 
 void PnUIMapGadget::init(const Ref<PnViewController>& viewController)

@@ -78,6 +78,14 @@ void PnUITravelTimeCustomViewController::loadView()
 bool PnUITravelTimeCustomViewController::showPopupOnView(const Ref<UxView>& view)
 {
     _popup->prepareToPopupOnView(view, view->superview());
+    updateControlsFromEvent();
+    return _popup->runAndAttach() == UxModalResponse::Stop;
+}
+
+void PnUITravelTimeCustomViewController::updateControlsFromEvent()
+{
+    // The controls are made with the view.
+    this->view();
     const auto event = this->event();
     const double travelTime = event ? event->travelTime() : 0;
     if (travelTime != 0) {
@@ -89,7 +97,6 @@ bool PnUITravelTimeCustomViewController::showPopupOnView(const Ref<UxView>& view
         _customDuration->setStringValue({});
         _customUnit->selectItemWithTag(long(Unit::Minutes));
     }
-    return _popup->runAndAttach() == UxModalResponse::Stop;
 }
 
 void PnUITravelTimeCustomViewController::okClicked()

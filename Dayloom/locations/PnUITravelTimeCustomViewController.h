@@ -23,6 +23,8 @@ public:
 
     /// Fills the controls from the event and runs the window below the view; answers whether the user confirmed.
     bool showPopupOnView(const Ref<UxView>& view);
+    /// The event's travel time in the controls: whole hours in hours, else minutes; nothing for none.
+    void updateControlsFromEvent();
     /// Writes the travel time and ends the run, unless the number is below zero, which it refuses with a beep.
     void okClicked();
     void cancelClicked();

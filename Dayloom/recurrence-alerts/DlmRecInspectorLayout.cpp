@@ -119,7 +119,7 @@ Ref<DlmSpeakwellFriendlyMatrix> matrix(int rows, int columns, UxButtonType type,
 Ref<UxPopUpButton> ordinalPopUp()
 {
     const auto popUp = make<UxPopUpButton>();
-    for (const auto key : {"first", "second", "third", "fourth", "fifth"})
+    for (const auto key : {textKey("first"), textKey("second"), textKey("third"), textKey("fourth"), textKey("fifth")})
         popUp->addItemWithTitle(text(key));
     popUp->menu()->addItem(UxMenuItem::separatorItem());
     popUp->addItemWithTitle(text("last"));
@@ -270,7 +270,7 @@ struct Builder {
 
         layout.frequencyLabel = label("Frequency:");
         layout.recurrenceFrequency = make<UxPopUpButton>();
-        for (const auto key : {"Daily", "Weekly", "Monthly", "Yearly"})
+        for (const auto key : {textKey("Daily"), textKey("Weekly"), textKey("Monthly"), textKey("Yearly")})
             layout.recurrenceFrequency->addItemWithTitle(text(key));
         for (int tag = 0; tag < 4; ++tag)
             layout.recurrenceFrequency->itemArray()[tag]->setTag(tag);

@@ -6,6 +6,7 @@
 #include <map>
 
 namespace dayloom {
+class PnEventViewController;
 struct PnReminderViewControllerSettings;
 class UxTextField;
 }
@@ -46,6 +47,9 @@ Ref<UxTextField> caption(const std::string& text);
 
 /// Settings for an inspector with the margins that the scenes and the calendar window give them all.
 Ref<PnReminderViewControllerSettings> settingsWithMargins();
+
+/// Shows the event in the event inspector, with the settings and the host of the inspector scenes.
+Ref<PnEventViewController> showEventInspector(Stage& stage, const Ref<PnEvent>& event);
 
 /// One thing to look at, by name. Define scenes as constants; they register themselves.
 struct Scene {

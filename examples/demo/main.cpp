@@ -12,6 +12,7 @@
 #include "paneforge/controls/UxControl.h"
 #include "paneforge/qt/UxOffscreen.h"
 #include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxKeystripBar.h"
 #include "paneforge/windows/UxWindow.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ void describeOptions(QCommandLineParser& parser)
         {"dark", "Uses the dark palette."},
         {"rtl", "Lays out from right to left."},
         {"scale", "Draws a screenshot with this many pixels to a point.", "FACTOR", "1"},
+        {"keystrip", "Shows the touch-control strip below the key window."},
         {"shared-objects", "Prints the shared objects mapped at the first paint, one a line, and exits."},
         {"post", "Posts a notification to the desktop's programs, as another service would, and exits.",
             "NAME[=OBJECT]"},
@@ -246,6 +248,7 @@ int main(int argc, char** argv)
         afterFirstPaint.add(printSharedObjectsAndQuit);
     if (offscreen)
         UxClock::stopAt(UxClock::now());
+    UxKeystripBar::shared()->setEnabled(options.isSet("keystrip"));
 
     const auto storePath = options.isSet("store") ? std::optional(options.value("store").toStdString()) : std::nullopt;
     const auto feedPeople = [] { feedSamplePeople(UxDataFolder() + "/dayloom-demo/contacts"); };

@@ -7,6 +7,9 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace dayloom {
 namespace {
 
@@ -102,6 +105,17 @@ std::optional<UxRange> rangeOfPrefix(std::string_view text, std::string_view pre
 
 bool hasPrefixCaseInsensitive(std::string_view text, std::string_view prefix)
 {
+    // Where both are plain ASCII, as schemes and addresses mostly are, folding is lowering; elsewhere a character
+    // may fold to an ASCII one.
+    const auto isASCII = [](std::string_view part) {
+        return std::ranges::all_of(part, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    const auto head = text.substr(0, prefix.size());
+    if (isASCII(prefix) && isASCII(head)) {
+        return head.size() == prefix.size() && std::ranges::equal(head, prefix, [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    }
     // No character is longer than four bytes, and folding for case drops none.
     return rangeOfPrefix(text.substr(0, 4 * prefix.size()), prefix, Options::CaseInsensitive).has_value();
 }

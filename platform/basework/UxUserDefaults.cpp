@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QLockFile>
 
+#include <mutex>
+
 namespace dayloom {
 
 UxUserDefaults UxUserDefaults::standardUserDefaults()
@@ -27,8 +29,12 @@ UxPropertyList UxUserDefaults::objectForKey(std::string_view key) const
 
 bool UxUserDefaults::setObjectForKey(const UxPropertyList& value, std::string_view key) const
 {
-    // The lock keeps two writers of different keys from undoing each other.
+    // The lock file keeps two writers of different keys from undoing each other. Writers of this process
+    // queue on a mutex first: the lock file is polled, and under load threads polling it side by side
+    // could each give up on its wait although every write takes only moments.
     constexpr int longestWaitInMilliseconds = 2000;
+    static std::mutex writers;
+    const std::lock_guard queued(writers);
     const auto path = QFile::decodeName(_filePath.c_str());
     QLockFile lock(path + ".lock");
     if (!QDir().mkpath(QFileInfo(path).path()) || !lock.tryLock(longestWaitInMilliseconds))

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <sqlite3.h>
 
 namespace dayloom {
@@ -45,6 +46,16 @@ WHERE domain = ?1 AND search_text LIKE ?2 ESCAPE '\' AND (?3 IS NULL OR sending_
 ORDER BY last_date DESC, weight DESC
 )";
 
+constexpr const char* rowSelection = R"(
+SELECT address, display_name, kind, last_date, weight, metadata, sending_address, search_text FROM recents
+WHERE rowid = ?1 AND (?2 IS NULL OR sending_address IS NULL OR sending_address = ?2)
+)";
+
+constexpr const char* exactSelection = R"(
+SELECT address, display_name, kind, last_date, weight, metadata, sending_address FROM recents
+WHERE domain = ?1 AND kind = ?2 AND comparable_address = ?3
+)";
+
 constexpr const char* removal = "DELETE FROM recents WHERE domain = ?1 AND kind = ?2 AND comparable_address = ?3";
 
 std::string comparableAddress(std::string_view address, HjAddressKind kind)
@@ -62,13 +73,16 @@ std::string searchText(std::string_view displayName, std::string_view address)
     return folded(displayName) + '\n' + folded(address);
 }
 
+/// What ends a word of a search text.
+constexpr const char* wordBreaks = " \n-.'<(";
+
 /// Whether the term begins one of the words of the text.
 bool beginsAWord(std::string_view text, std::string_view term)
 {
     for (std::size_t start = 0; start <= text.size();) {
         if (text.substr(start).starts_with(term))
             return true;
-        const auto next = text.find_first_of(" \n-.'<(", start);
+        const auto next = text.find_first_of(wordBreaks, start);
         if (next == text.npos)
             break;
         start = next + 1;
@@ -114,19 +128,109 @@ Ref<HjRecentContactsLibrary>& defaultInstanceSlot()
 
 }
 
+/// Where each word of each recent's search text begins, sorted, so that a term finds its recents without reading
+/// them all: what follows each start, cut to a few bytes, with the row.
+struct WordStarts {
+    static constexpr std::size_t kept = 24;
+    struct Entry {
+        std::string domain;
+        std::string start;
+        sqlite3_int64 row;
+        auto operator<=>(const Entry&) const = default;
+    };
+    std::vector<Entry> entries;
+    /// The file's version when they were read; another connection's writes change it.
+    sqlite3_int64 version = -1;
+};
+
 struct HjRecentContactsLibrary::Connection {
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database{nullptr, sqlite3_close};
+    /// Finalized before the database closes, which they are declared after.
+    mutable std::map<const char*, Statement> statements;
+    std::optional<WordStarts> words;
 
-    Statement prepared(const char* sql) const
+    /// A statement compiled once for the connection, reset and cleared again when this is dropped.
+    class Prepared {
+    public:
+        explicit Prepared(sqlite3_stmt* statement)
+            : _statement(statement)
+        {
+        }
+        Prepared(const Prepared&) = delete;
+        ~Prepared()
+        {
+            if (_statement) {
+                sqlite3_reset(_statement);
+                sqlite3_clear_bindings(_statement);
+            }
+        }
+        sqlite3_stmt* get() const { return _statement; }
+        explicit operator bool() const { return _statement != nullptr; }
+
+    private:
+        sqlite3_stmt* _statement;
+    };
+
+    /// Compiling a statement costs more than most of the searches that run it, so each is compiled once.
+    Prepared prepared(const char* sql) const
     {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
-        return {statement, sqlite3_finalize};
+        auto found = statements.find(sql);
+        if (found == statements.end()) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
+            found = statements.emplace(sql, Statement(statement, sqlite3_finalize)).first;
+        }
+        return Prepared(found->second.get());
     }
 
     bool execute(const char* sql) const
     {
         return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    /// The rows of the domain one of whose words begins with the term, in the order of the table.
+    std::vector<sqlite3_int64> rowsWithAWordBeginning(const std::string& domain, std::string_view term)
+    {
+        const auto& starts = wordStarts();
+        const auto prefix = std::string(term.substr(0, WordStarts::kept));
+        std::vector<sqlite3_int64> rows;
+        for (auto entry = std::ranges::lower_bound(starts.entries, WordStarts::Entry{domain, prefix, 0});
+             entry != starts.entries.end() && entry->domain == domain && entry->start.starts_with(prefix); ++entry)
+            rows.push_back(entry->row);
+        std::ranges::sort(rows);
+        rows.erase(std::ranges::unique(rows).begin(), rows.end());
+        return rows;
+    }
+
+private:
+    const WordStarts& wordStarts()
+    {
+        const auto version = dataVersion();
+        if (words && words->version == version)
+            return *words;
+        auto& fresh = words.emplace();
+        fresh.version = version;
+        const auto statement = prepared("SELECT rowid, domain, search_text FROM recents");
+        while (statement && sqlite3_step(statement.get()) == SQLITE_ROW) {
+            const auto row = sqlite3_column_int64(statement.get(), 0);
+            const auto domain = columnText(statement.get(), 1);
+            const auto text = columnText(statement.get(), 2);
+            for (std::size_t start = 0; start <= text.size();) {
+                fresh.entries.push_back({domain, text.substr(start, WordStarts::kept), row});
+                const auto next = text.find_first_of(wordBreaks, start);
+                if (next == text.npos)
+                    break;
+                start = next + 1;
+            }
+        }
+        std::ranges::sort(fresh.entries);
+        return fresh;
+    }
+
+    sqlite3_int64 dataVersion() const
+    {
+        const auto statement = prepared("PRAGMA data_version");
+        return statement && sqlite3_step(statement.get()) == SQLITE_ROW ? sqlite3_column_int64(statement.get(), 0) : -2;
     }
 };
 
@@ -216,6 +320,8 @@ bool HjRecentContactsLibrary::recordContactEvents(const std::vector<HjRecentEven
                 stored = sqlite3_step(statement.get()) == SQLITE_DONE;
             }
             stored = _connection->execute(stored ? "COMMIT" : "ROLLBACK") && stored;
+            // The file's version follows only the writes of other connections.
+            _connection->words.reset();
         }
     }
     if (completion)
@@ -230,30 +336,96 @@ std::vector<HjRecent> HjRecentContactsLibrary::recentsMatching(const HjSearchQue
     const std::lock_guard lock(_mutex);
     if (!_connection)
         return recents;
-    const auto statement = _connection->prepared(selection);
-    if (!statement)
-        return recents;
-    bindText(statement.get(), 1, query.recentsDomain);
-    bindText(statement.get(), 2, likePattern(term));
-    if (query.sendingAddress)
-        bindText(statement.get(), 3, *query.sendingAddress);
-    while (recents.size() < query.limit && sqlite3_step(statement.get()) == SQLITE_ROW) {
-        const auto kind = static_cast<HjAddressKind>(sqlite3_column_int(statement.get(), 2));
+    const auto read = [&](sqlite3_stmt* statement) -> std::optional<HjRecent> {
+        const auto kind = static_cast<HjAddressKind>(sqlite3_column_int(statement, 2));
         if (!query.preferredKinds.empty()
             && std::ranges::find(query.preferredKinds, kind) == query.preferredKinds.end())
+            return std::nullopt;
+        if (!term.empty() && !beginsAWord(columnText(statement, 7), term))
+            return std::nullopt;
+        HjRecent recent{columnText(statement, 0), columnText(statement, 1), kind,
+            UxDate::withTimeIntervalSince1970(sqlite3_column_double(statement, 3)), sqlite3_column_double(statement, 4),
+            {}, {}};
+        if (sqlite3_column_type(statement, 5) != SQLITE_NULL)
+            recent.metadata = UxPropertyList::withSerialized(columnText(statement, 5));
+        if (sqlite3_column_type(statement, 6) != SQLITE_NULL)
+            recent.sendingAddress = columnText(statement, 6);
+        return recent;
+    };
+    if (term.empty()) {
+        const auto statement = _connection->prepared(selection);
+        if (!statement)
+            return recents;
+        bindText(statement.get(), 1, query.recentsDomain);
+        bindText(statement.get(), 2, likePattern(term));
+        if (query.sendingAddress)
+            bindText(statement.get(), 3, *query.sendingAddress);
+        while (recents.size() < query.limit && sqlite3_step(statement.get()) == SQLITE_ROW) {
+            if (auto recent = read(statement.get()))
+                recents.push_back(std::move(*recent));
+        }
+        return recents;
+    }
+    // A term is looked up where the words begin, so that a keystroke reads only the recents it may find.
+    const auto statement = _connection->prepared(rowSelection);
+    if (!statement)
+        return recents;
+    struct Found {
+        HjRecent recent;
+        sqlite3_int64 row;
+    };
+    std::vector<Found> found;
+    for (const auto row : _connection->rowsWithAWordBeginning(query.recentsDomain, term)) {
+        sqlite3_reset(statement.get());
+        sqlite3_bind_int64(statement.get(), 1, row);
+        if (query.sendingAddress)
+            bindText(statement.get(), 2, *query.sendingAddress);
+        else
+            sqlite3_bind_null(statement.get(), 2);
+        if (sqlite3_step(statement.get()) != SQLITE_ROW)
             continue;
-        if (!term.empty() && !beginsAWord(columnText(statement.get(), 7), term))
-            continue;
-        HjRecent recent{columnText(statement.get(), 0), columnText(statement.get(), 1), kind,
-            UxDate::withTimeIntervalSince1970(sqlite3_column_double(statement.get(), 3)),
-            sqlite3_column_double(statement.get(), 4), {}, {}};
-        if (sqlite3_column_type(statement.get(), 5) != SQLITE_NULL)
-            recent.metadata = UxPropertyList::withSerialized(columnText(statement.get(), 5));
-        if (sqlite3_column_type(statement.get(), 6) != SQLITE_NULL)
-            recent.sendingAddress = columnText(statement.get(), 6);
-        recents.push_back(std::move(recent));
+        if (auto recent = read(statement.get()))
+            found.push_back({std::move(*recent), row});
+    }
+    std::ranges::sort(found, [](const Found& one, const Found& other) {
+        const auto oneDate = one.recent.lastSendingDate.timeIntervalSince1970();
+        const auto otherDate = other.recent.lastSendingDate.timeIntervalSince1970();
+        if (oneDate != otherDate)
+            return oneDate > otherDate;
+        if (one.recent.weight != other.recent.weight)
+            return one.recent.weight > other.recent.weight;
+        return one.row < other.row;
+    });
+    for (auto& entry : found) {
+        if (recents.size() >= query.limit)
+            break;
+        recents.push_back(std::move(entry.recent));
     }
     return recents;
+}
+
+std::optional<HjRecent> HjRecentContactsLibrary::recentForAddress(
+    std::string_view address, HjAddressKind kind, std::string_view recentsDomain) const
+{
+    const std::lock_guard lock(_mutex);
+    if (!_connection)
+        return std::nullopt;
+    const auto statement = _connection->prepared(exactSelection);
+    if (!statement)
+        return std::nullopt;
+    bindText(statement.get(), 1, recentsDomain);
+    sqlite3_bind_int(statement.get(), 2, static_cast<int>(kind));
+    bindText(statement.get(), 3, comparableAddress(address, kind));
+    if (sqlite3_step(statement.get()) != SQLITE_ROW)
+        return std::nullopt;
+    HjRecent recent{columnText(statement.get(), 0), columnText(statement.get(), 1), kind,
+        UxDate::withTimeIntervalSince1970(sqlite3_column_double(statement.get(), 3)),
+        sqlite3_column_double(statement.get(), 4), {}, {}};
+    if (sqlite3_column_type(statement.get(), 5) != SQLITE_NULL)
+        recent.metadata = UxPropertyList::withSerialized(columnText(statement.get(), 5));
+    if (sqlite3_column_type(statement.get(), 6) != SQLITE_NULL)
+        recent.sendingAddress = columnText(statement.get(), 6);
+    return recent;
 }
 
 void HjRecentContactsLibrary::performRecentsSearch(
@@ -276,6 +448,7 @@ bool HjRecentContactsLibrary::removeRecent(std::string_view address, HjAddressKi
     bindText(statement.get(), 1, recentsDomain);
     sqlite3_bind_int(statement.get(), 2, static_cast<int>(kind));
     bindText(statement.get(), 3, comparableAddress(address, kind));
+    _connection->words.reset();
     return sqlite3_step(statement.get()) == SQLITE_DONE && sqlite3_changes(_connection->database.get()) > 0;
 }
 

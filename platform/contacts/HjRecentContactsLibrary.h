@@ -58,6 +58,10 @@ public:
         const std::optional<std::string>& sendingAddress, const std::function<void(bool)>& completion = {});
     /// Recents that match, the most used lately first.
     std::vector<HjRecent> recentsMatching(const HjSearchQuery& query) const;
+    /// The recent of the domain stored under the address, compared as the library compares them, found through its
+    /// index; none when there is none.
+    std::optional<HjRecent> recentForAddress(
+        std::string_view address, HjAddressKind kind, std::string_view recentsDomain) const;
     /// The same, answered later on the queue.
     void performRecentsSearch(
         HjSearchQuery query, UxQueue queue, std::function<void(std::vector<HjRecent>)> completion) const;

@@ -20,6 +20,8 @@ struct Candidate {
     Ref<Result> result;
     Match match;
     int timesChosen = 0;
+    /// Where the search found it, which breaks ties.
+    std::size_t order = 0;
 };
 
 KqAddressType addressType(WqProperty property)
@@ -48,7 +50,12 @@ public:
     {
         if (_text.empty())
             return {};
-        for (const auto& person : book.people())
+        // Phone numbers match anywhere in their digits, which no index of beginnings finds.
+        const auto lookedUp = _text.substr(0, _text.find_first_of(" -"));
+        const auto people = _digits.size() >= fewestDigits || lookedUp.empty()
+            ? book.people()
+            : book.peopleWithWordOrAddressBeginningWith(lookedUp);
+        for (const auto& person : people)
             _consider(*person);
         for (const auto& group : book.groups())
             _consider(*group);
@@ -56,6 +63,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t fewestDigits = 3;
+
     Match _matchOfName(std::string_view name) const
     {
         const auto text = folded(name);
@@ -69,7 +78,6 @@ private:
 
     Match _matchOfAddress(std::string_view address, WqProperty property) const
     {
-        constexpr std::size_t fewestDigits = 3;
         if (property == WqProperty::Email)
             return folded(address).starts_with(_text) ? Match::Start : Match::None;
         if (_digits.size() < fewestDigits)
@@ -140,18 +148,24 @@ std::vector<Ref<KqAutocompleteResult>> KqAutocompleteStore::resultsForSearchStri
     std::string_view text, const KqAutocompleteFetchContext& context) const
 {
     auto candidates = Search(text, context).candidatesIn(*(_book ? _book : WqDivivuvOdor::sharedWqbook()));
-    for (auto& candidate : candidates)
-        candidate.timesChosen = _timesChosen(*candidate.result);
-    std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
-        if (a.timesChosen != b.timesChosen)
-            return a.timesChosen > b.timesChosen;
-        if (a.match != b.match)
-            return a.match < b.match;
-        return localizedStandardCompare(a.result->displayName(), b.result->displayName()) < 0;
-    });
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        candidates[index].timesChosen = _timesChosen(*candidates[index].result);
+        candidates[index].order = index;
+    }
+    // A short prefix finds thousands, of which only the first few are wanted: those are sorted, the others not.
+    const auto count = std::min(candidates.size(), maximumResults);
+    std::ranges::partial_sort(candidates, candidates.begin() + static_cast<std::ptrdiff_t>(count),
+        [](const Candidate& a, const Candidate& b) {
+            if (a.timesChosen != b.timesChosen)
+                return a.timesChosen > b.timesChosen;
+            if (a.match != b.match)
+                return a.match < b.match;
+            const auto byName = localizedStandardCompare(a.result->displayName(), b.result->displayName());
+            return byName != 0 ? byName < 0 : a.order < b.order;
+        });
 
     std::vector<Ref<Result>> results;
-    for (std::size_t index = 0; index < std::min(candidates.size(), maximumResults); ++index)
+    for (std::size_t index = 0; index < count; ++index)
         results.push_back(candidates[index].result);
     return results;
 }

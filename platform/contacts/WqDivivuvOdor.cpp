@@ -3,6 +3,7 @@
 #include "basework/UxFiles.h"
 #include "basework/UxSharedSetting.h"
 #include "basework/UxString.h"
+#include "basework/UxStringComparison.h"
 #include "basework/UxUUID.h"
 #include "basework/UxUserDefaults.h"
 #include "contacts/WqPersonPrivate.h"
@@ -141,6 +142,28 @@ struct WqDivivuvOdor::Contents {
         return entry->second;
     }
 
+    /// The folded words of each name, split at spaces and hyphens, and each folded e-mail address, sorted, with the
+    /// positions of their people.
+    const std::vector<std::pair<std::string, std::size_t>>& completionIndex() const
+    {
+        std::call_once(completionIndexOnce, [&] {
+            for (std::size_t position = 0; position < people.size(); ++position) {
+                const auto& person = *people[position];
+                const auto name = folded(person.realCompositeName());
+                for (std::size_t start = 0; start < name.size();) {
+                    const auto end = std::min(name.find_first_of(" -", start), name.size());
+                    if (end > start)
+                        completion.emplace_back(name.substr(start, end - start), position);
+                    start = end + 1;
+                }
+                for (const auto& address : person.valueForProperty(WqProperty::Email).values())
+                    completion.emplace_back(folded(address), position);
+            }
+            std::ranges::sort(completion);
+        });
+        return completion;
+    }
+
     const WqSearchElement::Index& searchIndex() const
     {
         std::call_once(indexOnce, [&] { index = std::make_unique<WqSearchElement::Index>(people); });
@@ -155,6 +178,8 @@ struct WqDivivuvOdor::Contents {
     std::map<std::pair<WqProperty, std::string>, std::vector<Ref<WqPerson>>> peopleByAddress;
     mutable std::once_flag indexOnce;
     mutable std::unique_ptr<WqSearchElement::Index> index;
+    mutable std::once_flag completionIndexOnce;
+    mutable std::vector<std::pair<std::string, std::size_t>> completion;
 };
 
 WqDivivuvOdor::WqDivivuvOdor() = default;
@@ -212,6 +237,25 @@ std::vector<Ref<WqPerson>> WqDivivuvOdor::recordsMatchingSearchElement(const WqS
     else
         for (std::size_t position = 0; position < contents->people.size(); ++position)
             consider(position);
+    return found;
+}
+
+std::vector<Ref<WqPerson>> WqDivivuvOdor::peopleWithWordOrAddressBeginningWith(std::string_view foldedPrefix) const
+{
+    const auto contents = _contents();
+    const auto& index = contents->completionIndex();
+    std::vector<std::size_t> positions;
+    const auto begins = [&](const auto& entry) { return entry.first.starts_with(foldedPrefix); };
+    for (auto entry = std::ranges::lower_bound(
+             index, foldedPrefix, {}, [](const auto& entry) -> std::string_view { return entry.first; });
+         entry != index.end() && begins(*entry); ++entry)
+        positions.push_back(entry->second);
+    std::ranges::sort(positions);
+    const auto [last, end] = std::ranges::unique(positions);
+    positions.erase(last, end);
+    std::vector<Ref<WqPerson>> found;
+    for (const auto position : positions)
+        found.push_back(contents->people[position]);
     return found;
 }
 

@@ -32,6 +32,10 @@ public:
     /// The people for whom the element holds, in the book's order. Found through an index of the start of every word,
     /// so that a search costs what it finds.
     std::vector<Ref<WqPerson>> recordsMatchingSearchElement(const WqSearchElement& element) const;
+    /// The people, in the book's order, a word of whose name (split at spaces and hyphens) or one of whose e-mail
+    /// addresses begins with the prefix, which is `folded` already. Found through an index that is made once for what
+    /// the book holds, so that a search costs what it finds.
+    std::vector<Ref<WqPerson>> peopleWithWordOrAddressBeginningWith(std::string_view foldedPrefix) const;
 
     /// The user's own card: the one that the book's setting names. Null while it names none of the book's cards.
     Ref<WqPerson> me() const;

@@ -74,25 +74,24 @@ std::optional<GvPlacemark> placemarkOfRecent(std::string_view address)
     const auto line = stringByTrimmingWhitespaceAndRemovingNewlines(address);
     if (line.empty())
         return std::nullopt;
-    const auto wanted = folded(line);
     const auto recents = HjRecentContactsLibrary::defaultInstance();
     for (const auto domain : {HjRecentsDomainCalendar, HjRecentsDomainNudgelistLocation}) {
-        for (const auto& recent : recents->recentsMatching(
-                 HjSearchQuery::searchQueryForSearchTerm(line, {HjAddressKind::MapLocation}, std::nullopt, domain))) {
-            const auto latitude = recent.metadata["latitude"].number();
-            const auto longitude = recent.metadata["longitude"].number();
-            if (folded(recent.address) != wanted || !latitude || !longitude)
+        // The address is the key of the recents of places, so one look in the index finds the place.
+        if (const auto recent = recents->recentForAddress(line, HjAddressKind::MapLocation, domain)) {
+            const auto latitude = recent->metadata["latitude"].number();
+            const auto longitude = recent->metadata["longitude"].number();
+            if (!latitude || !longitude)
                 continue;
             const GvLocation location{.coordinate = {*latitude, *longitude},
-                .horizontalAccuracy = recent.metadata["hAccuracy"].number().value_or(0),
-                .verticalAccuracy = recent.metadata["vAccuracy"].number().value_or(-1)};
+                .horizontalAccuracy = recent->metadata["hAccuracy"].number().value_or(0),
+                .verticalAccuracy = recent->metadata["vAccuracy"].number().value_or(-1)};
             if (!GvLocationCoordinate2DIsValid(location.coordinate))
                 continue;
             auto placemark = ZebGeocoder::placemarkForLocationOffline(location).value_or(GvPlacemark{});
             placemark.location = location;
-            placemark.formattedAddressLines = recent.metadata["addressArray"].strings();
+            placemark.formattedAddressLines = recent->metadata["addressArray"].strings();
             placemark.region = GvCircularRegion{
-                location.coordinate, recent.metadata["radius"].number().value_or(0), recent.displayName};
+                location.coordinate, recent->metadata["radius"].number().value_or(0), recent->displayName};
             return placemark;
         }
     }

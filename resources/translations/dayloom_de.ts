@@ -1,8 +1,12 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de" sourcelanguage="en_US">
+<TS version="2.1" language="de_DE" sourcelanguage="en_US">
     <context>
         <name>Application</name>
+        <message>
+            <source>Reminder Info</source>
+            <translation>Info zur Erinnerung</translation>
+        </message>
         <message>
             <source>Starts on %@ and ends on %@-XX05</source>
             <extracomment>English: Starts on %@ and ends on %@</extracomment>
@@ -422,6 +426,10 @@
             <translation>Notizen, URL oder Anhänge hinzufügen</translation>
         </message>
         <message>
+            <source>Add Time</source>
+            <translation>Zeit hinzufügen</translation>
+        </message>
+        <message>
             <source>Add URLAttachments</source>
             <extracomment>English: Add URL or Attachments</extracomment>
             <translation>URL oder Anhänge hinzufügen</translation>
@@ -482,6 +490,10 @@
         <message>
             <source>Alert when I need to leave</source>
             <translation>Hinweis, wenn ich aufbrechen muss</translation>
+        </message>
+        <message>
+            <source>All Day</source>
+            <translation>Ganztägig</translation>
         </message>
         <message>
             <source>All attendees accepted.</source>
@@ -592,6 +604,10 @@
             <translation>Wegzeit wird berechnet …</translation>
         </message>
         <message>
+            <source>Calendar</source>
+            <translation>Kalender</translation>
+        </message>
+        <message>
             <source>Calendar Title</source>
             <translation>Kalendername</translation>
         </message>
@@ -626,12 +642,20 @@
             <translation>Klar</translation>
         </message>
         <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
             <source>Cloudy</source>
             <translation>Bewölkt</translation>
         </message>
         <message>
             <source>Comments section</source>
             <translation>Bereich „Kommentare“</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Erledigt</translation>
         </message>
         <message>
             <source>Conference Rooms</source>
@@ -668,6 +692,10 @@
             <translation>Eigene …</translation>
         </message>
         <message>
+            <source>Daily</source>
+            <translation>Täglich</translation>
+        </message>
+        <message>
             <source>Date and time section</source>
             <translation>Bereich „Datum und Uhrzeit“</translation>
         </message>
@@ -697,6 +725,10 @@
             <translation>Abgesagt</translation>
         </message>
         <message>
+            <source>Delete Event</source>
+            <translation>Ereignis löschen</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>Schließen</translation>
         </message>
@@ -717,8 +749,16 @@
             <translation>Teilnehmer bearbeiten</translation>
         </message>
         <message>
+            <source>Edit Location</source>
+            <translation>Ort bearbeiten</translation>
+        </message>
+        <message>
             <source>Edit Sharees</source>
             <translation>Freigaben bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit Time</source>
+            <translation>Zeit bearbeiten</translation>
         </message>
         <message>
             <source>Email</source>
@@ -857,6 +897,10 @@
             <translation>Info</translation>
         </message>
         <message>
+            <source>Invitees</source>
+            <translation>Teilnehmer</translation>
+        </message>
+        <message>
             <source>Invitees: </source>
             <translation>Teilnehmer: </translation>
         </message>
@@ -881,6 +925,14 @@
             <translation>Abfahrt: %@</translation>
         </message>
         <message>
+            <source>List</source>
+            <translation>Liste</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Ort</translation>
+        </message>
+        <message>
             <source>Location: %@</source>
             <translation>Ort: %@</translation>
         </message>
@@ -897,6 +949,10 @@
             <translation>METER</translation>
         </message>
         <message>
+            <source>Mail</source>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
             <source>Map centered on %@</source>
             <translation>Karte mit %@ in der Mitte</translation>
         </message>
@@ -909,12 +965,20 @@
             <translation>Mittel</translation>
         </message>
         <message>
+            <source>Meet at:</source>
+            <translation>Treffpunkt:</translation>
+        </message>
+        <message>
             <source>Message</source>
             <translation>Mitteilung</translation>
         </message>
         <message>
             <source>Message with sound</source>
             <translation>Mitteilung mit Ton</translation>
+        </message>
+        <message>
+            <source>Monthly</source>
+            <translation>Monatlich</translation>
         </message>
         <message>
             <source>Moving calendars to server account…</source>
@@ -1096,8 +1160,16 @@
             <translation>Titel der Erinnerung</translation>
         </message>
         <message>
+            <source>Remove</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
             <source>Repeats %@</source>
             <translation>%@</translation>
+        </message>
+        <message>
+            <source>Report Junk</source>
+            <translation>Als unerwünscht melden</translation>
         </message>
         <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
@@ -1269,6 +1341,18 @@
             <translation>Sie bleiben auf diesem Computer. Du kannst es jetzt erneut versuchen oder später in den Account-Einstellungen.</translation>
         </message>
         <message>
+            <source>This Month</source>
+            <translation>Dieser Monat</translation>
+        </message>
+        <message>
+            <source>This Week</source>
+            <translation>Diese Woche</translation>
+        </message>
+        <message>
+            <source>This Year</source>
+            <translation>Dieses Jahr</translation>
+        </message>
+        <message>
             <source>This event belongs to calendar "%@".</source>
             <translation>Dieses Ereignis gehört zum Kalender „%@“.</translation>
         </message>
@@ -1279,6 +1363,10 @@
         <message>
             <source>Tiles from the tile server you set</source>
             <translation>Kacheln vom eingestellten Kachelserver</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
         </message>
         <message>
             <source>Time Picker</source>
@@ -1294,8 +1382,16 @@
             <translation>Zeit zum Aufbrechen</translation>
         </message>
         <message>
+            <source>Title</source>
+            <translation>Titel</translation>
+        </message>
+        <message>
             <source>Title and location section</source>
             <translation>Bereich „Titel und Ort“</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Heute</translation>
         </message>
         <message>
             <source>Travel Time:</source>
@@ -1335,6 +1431,10 @@
             <translation>Zertifikat überprüfen</translation>
         </message>
         <message>
+            <source>Weekly</source>
+            <translation>Wöchentlich</translation>
+        </message>
+        <message>
             <source>When Connecting with</source>
             <translation>Beim Verbinden mit</translation>
         </message>
@@ -1357,6 +1457,10 @@
         <message>
             <source>Working Elsewhere</source>
             <translation>Anderswo tätig</translation>
+        </message>
+        <message>
+            <source>Yearly</source>
+            <translation>Jährlich</translation>
         </message>
         <message>
             <source>You must add your own card and email address in Rolodeck to be able to use mail alerts.</source>
@@ -1482,6 +1586,18 @@
             <translation>endet %@</translation>
         </message>
         <message>
+            <source>fifth</source>
+            <translation>fünften</translation>
+        </message>
+        <message>
+            <source>first</source>
+            <translation>ersten</translation>
+        </message>
+        <message>
+            <source>fourth</source>
+            <translation>vierten</translation>
+        </message>
+        <message>
             <source>grid</source>
             <translation>Raster</translation>
         </message>
@@ -1533,7 +1649,7 @@
         </message>
         <message>
             <source>last</source>
-            <translation>letzte</translation>
+            <translation>letzten</translation>
         </message>
         <message>
             <source>link</source>
@@ -1632,6 +1748,10 @@
             <translation>Rollbereich</translation>
         </message>
         <message>
+            <source>second</source>
+            <translation>zweiten</translation>
+        </message>
+        <message>
             <source>show as</source>
             <translation>Anzeigen als</translation>
         </message>
@@ -1666,6 +1786,10 @@
         <message>
             <source>text field</source>
             <translation>Textfeld</translation>
+        </message>
+        <message>
+            <source>third</source>
+            <translation>dritten</translation>
         </message>
         <message>
             <source>time</source>

@@ -1,8 +1,12 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja" sourcelanguage="en_US">
+<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
     <context>
         <name>Application</name>
+        <message>
+            <source>Reminder Info</source>
+            <translation>リマインダーの情報</translation>
+        </message>
         <message>
             <source>Starts on %@ and ends on %@-XX05</source>
             <extracomment>English: Starts on %@ and ends on %@</extracomment>
@@ -422,6 +426,10 @@
             <translation>メモ、URL、添付ファイルを追加</translation>
         </message>
         <message>
+            <source>Add Time</source>
+            <translation>時刻を追加</translation>
+        </message>
+        <message>
             <source>Add URLAttachments</source>
             <extracomment>English: Add URL or Attachments</extracomment>
             <translation>URLまたは添付ファイルを追加</translation>
@@ -482,6 +490,10 @@
         <message>
             <source>Alert when I need to leave</source>
             <translation>出発時刻に通知</translation>
+        </message>
+        <message>
+            <source>All Day</source>
+            <translation>終日</translation>
         </message>
         <message>
             <source>All attendees accepted.</source>
@@ -592,6 +604,10 @@
             <translation>移動時間を計算中…</translation>
         </message>
         <message>
+            <source>Calendar</source>
+            <translation>カレンダー</translation>
+        </message>
+        <message>
             <source>Calendar Title</source>
             <translation>カレンダー名</translation>
         </message>
@@ -626,12 +642,20 @@
             <translation>快晴</translation>
         </message>
         <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
             <source>Cloudy</source>
             <translation>曇り</translation>
         </message>
         <message>
             <source>Comments section</source>
             <translation>コメントのセクション</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>完了</translation>
         </message>
         <message>
             <source>Conference Rooms</source>
@@ -668,6 +692,10 @@
             <translation>カスタム…</translation>
         </message>
         <message>
+            <source>Daily</source>
+            <translation>毎日</translation>
+        </message>
+        <message>
             <source>Date and time section</source>
             <translation>日時のセクション</translation>
         </message>
@@ -697,6 +725,10 @@
             <translation>欠席</translation>
         </message>
         <message>
+            <source>Delete Event</source>
+            <translation>イベントを削除</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>閉じる</translation>
         </message>
@@ -717,8 +749,16 @@
             <translation>参加者を編集</translation>
         </message>
         <message>
+            <source>Edit Location</source>
+            <translation>場所を編集</translation>
+        </message>
+        <message>
             <source>Edit Sharees</source>
             <translation>共有相手を編集</translation>
+        </message>
+        <message>
+            <source>Edit Time</source>
+            <translation>時刻を編集</translation>
         </message>
         <message>
             <source>Email</source>
@@ -857,6 +897,10 @@
             <translation>情報</translation>
         </message>
         <message>
+            <source>Invitees</source>
+            <translation>参加者</translation>
+        </message>
+        <message>
             <source>Invitees: </source>
             <translation>参加者：</translation>
         </message>
@@ -881,6 +925,14 @@
             <translation>出発時：%@</translation>
         </message>
         <message>
+            <source>List</source>
+            <translation>リスト</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>場所</translation>
+        </message>
+        <message>
             <source>Location: %@</source>
             <translation>場所：%@</translation>
         </message>
@@ -897,6 +949,10 @@
             <translation>メートル</translation>
         </message>
         <message>
+            <source>Mail</source>
+            <translation>メール</translation>
+        </message>
+        <message>
             <source>Map centered on %@</source>
             <translation>%@を中心とするマップ</translation>
         </message>
@@ -909,12 +965,20 @@
             <translation>中</translation>
         </message>
         <message>
+            <source>Meet at:</source>
+            <translation>待ち合わせ場所:</translation>
+        </message>
+        <message>
             <source>Message</source>
             <translation>メッセージ</translation>
         </message>
         <message>
             <source>Message with sound</source>
             <translation>メッセージとサウンド</translation>
+        </message>
+        <message>
+            <source>Monthly</source>
+            <translation>毎月</translation>
         </message>
         <message>
             <source>Moving calendars to server account…</source>
@@ -1096,8 +1160,16 @@
             <translation>リマインダーのタイトル</translation>
         </message>
         <message>
+            <source>Remove</source>
+            <translation>削除</translation>
+        </message>
+        <message>
             <source>Repeats %@</source>
             <translation>繰り返し：%@</translation>
+        </message>
+        <message>
+            <source>Report Junk</source>
+            <translation>迷惑として報告</translation>
         </message>
         <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
@@ -1269,6 +1341,18 @@
             <translation>これらはこのコンピュータに残ります。今すぐ再試行するか、後でアカウント設定から再試行できます。</translation>
         </message>
         <message>
+            <source>This Month</source>
+            <translation>今月</translation>
+        </message>
+        <message>
+            <source>This Week</source>
+            <translation>今週</translation>
+        </message>
+        <message>
+            <source>This Year</source>
+            <translation>今年</translation>
+        </message>
+        <message>
             <source>This event belongs to calendar "%@".</source>
             <translation>このイベントはカレンダー“%@”に属しています。</translation>
         </message>
@@ -1279,6 +1363,10 @@
         <message>
             <source>Tiles from the tile server you set</source>
             <translation>設定したタイルサーバーのタイル</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時刻</translation>
         </message>
         <message>
             <source>Time Picker</source>
@@ -1294,8 +1382,16 @@
             <translation>出発時刻</translation>
         </message>
         <message>
+            <source>Title</source>
+            <translation>タイトル</translation>
+        </message>
+        <message>
             <source>Title and location section</source>
             <translation>タイトルと場所のセクション</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>今日</translation>
         </message>
         <message>
             <source>Travel Time:</source>
@@ -1335,6 +1431,10 @@
             <translation>証明書を検証</translation>
         </message>
         <message>
+            <source>Weekly</source>
+            <translation>毎週</translation>
+        </message>
+        <message>
             <source>When Connecting with</source>
             <translation>接続時</translation>
         </message>
@@ -1357,6 +1457,10 @@
         <message>
             <source>Working Elsewhere</source>
             <translation>別の場所で勤務</translation>
+        </message>
+        <message>
+            <source>Yearly</source>
+            <translation>毎年</translation>
         </message>
         <message>
             <source>You must add your own card and email address in Rolodeck to be able to use mail alerts.</source>
@@ -1480,6 +1584,18 @@
         <message>
             <source>ends %@</source>
             <translation>%@に終了</translation>
+        </message>
+        <message>
+            <source>fifth</source>
+            <translation>第5</translation>
+        </message>
+        <message>
+            <source>first</source>
+            <translation>第1</translation>
+        </message>
+        <message>
+            <source>fourth</source>
+            <translation>第4</translation>
         </message>
         <message>
             <source>grid</source>
@@ -1632,6 +1748,10 @@
             <translation>スクロール領域</translation>
         </message>
         <message>
+            <source>second</source>
+            <translation>第2</translation>
+        </message>
+        <message>
             <source>show as</source>
             <translation>表示方法</translation>
         </message>
@@ -1666,6 +1786,10 @@
         <message>
             <source>text field</source>
             <translation>テキストフィールド</translation>
+        </message>
+        <message>
+            <source>third</source>
+            <translation>第3</translation>
         </message>
         <message>
             <source>time</source>

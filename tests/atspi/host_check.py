@@ -15,31 +15,13 @@ import zoneinfo
 
 import pyatspi
 
-from reader import check, descendants, extents, results, screen
+from reader import check, click, descendants, extents, results, screen, showing, text_of, xdotool
 from reader import wait_for as until
 
 NOW = "2026-06-10T09:41"
 TITLE = "Harbour walk"
 NOTES = "Bring the good camera."
 BERLIN = zoneinfo.ZoneInfo("Europe/Berlin")
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True)
-
-
-def click(node):
-    box = extents(node)
-    xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING) and extents(node).width > 0
 
 
 def focused(node):
@@ -168,9 +150,9 @@ def create_the_event(host):
     reminders = [node.name for node in descendants(host.window(), pyatspi.ROLE_CHECK_BOX)][:2]
     check(reminders == ["Renew passport", "Return library books"], "the reminders' boxes are named by their titles")
     click(host.find(pyatspi.ROLE_PUSH_BUTTON, "New Event"))
-    title = until(lambda: (node := host.field("New Event", "Title and location section")) and focused(node)
+    title = until(lambda: (node := host.field("Title", "Title and location section")) and focused(node)
                   and text_of(node) == "" and node)
-    if not check(title is not None, "New Event gives an empty title field, named by its placeholder, to type in"):
+    if not check(title is not None, "New Event gives an empty title field, named by its role, to type in"):
         return False
     xdotool("type", TITLE)
     check(until(lambda: text_of(title) == TITLE), "the title shows what was typed")
@@ -228,7 +210,7 @@ def create_the_event(host):
 
 def find_the_event_again(host):
     check(host.application is not None and until(host.is_active), "the window opens again")
-    title = until(lambda: host.field("New Event", "Title and location section"))
+    title = until(lambda: host.field("Title", "Title and location section"))
     check(title is not None and text_of(title) == TITLE, "the inspector shows the event's title")
     check(host.find(pyatspi.ROLE_PUSH_BUTTON, "Jun 17, 2026, 5 PM to 6 PM (GMT+9)") is not None,
           "its date and time are shown in its zone")
@@ -274,7 +256,7 @@ def main():
         try:
             check(host.application is not None and until(host.is_active), "the window opens on a new store")
             click(host.find(pyatspi.ROLE_PUSH_BUTTON, "New Event"))
-            title = until(lambda: (node := host.field("New Event", "Title and location section")) and focused(node)
+            title = until(lambda: (node := host.field("Title", "Title and location section")) and focused(node)
                           and node)
             typist = subprocess.Popen(["xdotool", "type", "--delay", "60", "Ferry to the island"])
             seen = until(lambda: len(shown := text_of(title)) >= 7 and shown)
@@ -290,7 +272,7 @@ def main():
               "the file holds the title as far as it was typed")
         host = Host(store)
         try:
-            title = until(lambda: host.field("New Event", "Title and location section"))
+            title = until(lambda: host.field("Title", "Title and location section"))
             check(title is not None and text_of(title) == draft, "the draft is shown again after the restart")
         finally:
             host.quit()

@@ -2,6 +2,7 @@
 
 #include "../Scene.h"
 
+#include "Dayloom/DlmDateScrubberKeystrip.h"
 #include "Dayloom/Pendraview/inspectors/DlmCalendarInfoViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
@@ -143,6 +144,21 @@ struct HostWindow::MonthHost : UxObject, DlmMiniMonthViewDelegate {
     HostWindow& window;
 };
 
+/// The week's strip of dates, which the week offers while it has the keyboard.
+struct HostWindow::DateScrubberHost : DlmDateScrubberKeystripDelegate {
+    explicit DateScrubberHost(HostWindow& window)
+        : window(window)
+    {
+    }
+    long daysPerWeek() override { return UxCalendar::daysInWeek(); }
+    long firstDayOfWeek() override { return UxCalendar::currentCalendar().firstWeekday() - 1; }
+    std::string currentViewName() override { return "Weekly"; }
+    std::optional<UxDate> titleDateInCanvas() override { return window.selectedDate(); }
+    void goToDate(UxDate date) override { window.selectDate(date); }
+
+    HostWindow& window;
+};
+
 struct HostWindow::Private {
     Ref<MonthHost> monthHost;
     Ref<PnEventStore> store;
@@ -154,7 +170,10 @@ struct HostWindow::Private {
     Ref<Sidebar> sidebar;
     Ref<PnViewController> inspector;
     Ref<DlmCalendarInfoViewController> calendarInfo;
+    Ref<DateScrubberHost> dateScrubberHost;
+    Ref<DlmDateScrubberKeystrip> dateScrubber;
     Ref<StoreQuestions> questions = make<StoreQuestions>();
+    std::vector<Ref<UxView>> toolbarKeyViews;
 };
 
 HostWindow::HostWindow()
@@ -174,6 +193,7 @@ void HostWindow::init(Ref<PnEventStore> store)
         WeekGrid::Actions{
             .select = weakly(this, [this](const Ref<PnEvent>& event) { show(event); }),
             .create = weakly(this, [this](UxDate start) { createEventAt(start); }),
+            .open = weakly(this, [this] { _openInspector(); }),
         });
     data.monthHost = std::make_shared<MonthHost>(*this);
     data.sidebar = make<Sidebar>(store, Weak<DlmMiniMonthViewDelegate>(data.monthHost),
@@ -188,6 +208,9 @@ void HostWindow::init(Ref<PnEventStore> store)
             .selectReminder = weakly(this, [this](const Ref<PnReminder>& reminder) { show(reminder); }),
         });
     data.calendarInfo = make<DlmCalendarInfoViewController>();
+    data.dateScrubberHost = std::make_shared<DateScrubberHost>(*this);
+    data.dateScrubber = make<DlmDateScrubberKeystrip>(Weak<DlmDateScrubberKeystripDelegate>(data.dateScrubberHost));
+    data.grid->setKeystrip(data.dateScrubber->keystrip());
     _buildToolbar();
 
     data.content = make<HostContent>();
@@ -199,6 +222,7 @@ void HostWindow::init(Ref<PnEventStore> store)
     data.window->setDelegate(std::static_pointer_cast<HostWindow>(refTo(this)));
     data.window->center();
 
+    _linkKeyViews();
     observe(this, PnEventStoreChangedNotification, store.get(), [this](const auto&) { _storeDidChange(); });
     selectDate(_day);
     // Edits that were not committed when the program last ended come back as they were.
@@ -249,7 +273,8 @@ void HostWindow::_buildToolbar()
             selectDate(UxCalendar::currentCalendar().dateByAddingUnit(UxCalendarUnit::Day, 7 * weeks, _day));
         });
     };
-    data.toolbar->add(UxButton::buttonWithTitle("Today", weakly(this, [this] { selectDate(UxDate::now()); })), true);
+    const auto today = UxButton::buttonWithTitle("Today", weakly(this, [this] { selectDate(UxDate::now()); }));
+    data.toolbar->add(today, true);
     // The arrows point where they go: right to left, the week before lies to the right.
     const bool leftToRight = !UxApplication::isRightToLeft();
     const auto back = UxButton::buttonWithTitle(leftToRight ? "\u2039" : "\u203A", step(-1));
@@ -260,9 +285,35 @@ void HostWindow::_buildToolbar()
     data.toolbar->add(forward, true);
     data.weekTitle = UxTextField::labelWithString("", UxFont::boldSystemFontOfSize(15));
     data.toolbar->add(data.weekTitle, true);
-    data.toolbar->add(UxButton::buttonWithTitle("Delete", weakly(this, [this] { deleteSelection(); })), false);
-    data.toolbar->add(
-        UxButton::buttonWithTitle("New Event", weakly(this, [this] { createNewPnCalendarItem(); })), false);
+    const auto remove = UxButton::buttonWithTitle("Delete", weakly(this, [this] { deleteSelection(); }));
+    const auto create = UxButton::buttonWithTitle("New Event", weakly(this, [this] { createNewPnCalendarItem(); }));
+    data.toolbar->add(remove, false);
+    data.toolbar->add(create, false);
+    // In reading order, the trailing ones too.
+    data.toolbarKeyViews = {today, back, forward, create, remove};
+}
+
+void HostWindow::_linkKeyViews()
+{
+    auto& data = *_private;
+    auto loop = data.toolbarKeyViews;
+    const auto& month = data.sidebar->month();
+    loop.insert(loop.end(), {month->previousMonthButton(), month->nextMonthButton()});
+    const auto sidebar = data.sidebar->keyViews();
+    loop.insert(loop.end(), sidebar.begin(), sidebar.end());
+    loop.push_back(data.grid);
+    for (std::size_t index = 0; index < loop.size(); ++index)
+        loop[index]->setNextKeyView(loop[(index + 1) % loop.size()]);
+    // The inspector's ring stands between the week and the toolbar.
+    if (data.inspector)
+        data.inspector->setHostKeyViews(data.grid, loop.front(), PnKeyViewRing::LinkedToHost);
+}
+
+void HostWindow::_openInspector()
+{
+    const auto inspector = _private->inspector;
+    if (const auto first = inspector ? inspector->firstKeyView() : nullptr)
+        _private->window->makeFirstResponder(first);
 }
 
 void HostWindow::show(const Ref<PnObject>& object)
@@ -289,6 +340,7 @@ void HostWindow::show(const Ref<PnObject>& object)
             view->widthAnchor().constraintEqualToConstant(inspectorWidth),
             view->topAnchor().constraintEqualTo(content->topAnchor(), toolbarHeight),
             view->bottomAnchor().constraintLessThanOrEqualTo(content->bottomAnchor())});
+        _linkKeyViews();
     }
     data.inspector->setObject(object);
     const auto event = as<PnEvent>(object);
@@ -349,6 +401,7 @@ void HostWindow::selectDate(UxDate date)
     _private->grid->showWeekContaining(_day);
     _private->sidebar->month()->updateWithDate(_day, true);
     _showWeekTitle();
+    _private->dateScrubber->updateKeystrip();
 }
 
 void HostWindow::saveChangesToEvent(const Ref<PnEvent>& event)
@@ -369,6 +422,7 @@ void HostWindow::_storeDidChange()
 {
     _private->grid->reload();
     _private->sidebar->reload();
+    _linkKeyViews();
     _private->sidebar->month()->updateWithDate(_day, true);
     if (const auto inspector = _private->inspector)
         _private->grid->setSelectedEvent(as<PnEvent>(inspector->object()));

@@ -60,8 +60,13 @@ public:
 
 private:
     struct MonthHost;
+    struct DateScrubberHost;
 
     void _buildToolbar();
+    /// One loop for Tab: the toolbar, the mini-month, the sidebar, the week and the inspector.
+    void _linkKeyViews();
+    /// Return in the week takes the keyboard into the inspector.
+    void _openInspector();
     Ref<PnEvent> _nextEvent() const;
     void _storeDidChange();
     void _showWeekTitle();

@@ -18,9 +18,32 @@ constexpr double margin = 14;
 constexpr double rowHeight = 24;
 constexpr UxSize monthSize{212, 190};
 
-/// A line that answers a click.
+/// A line that answers a click, and Return or Space.
 class Row : public UxView {
 public:
+    bool acceptsFirstResponder() const override { return true; }
+    bool takesFocusOnClick() const override { return false; }
+    void keyDown(const UxEvent& event) override
+    {
+        const bool opens = event.keyCode == UxKeyCode::Return || event.keyCode == UxKeyCode::Enter
+            || event.keyCode == UxKeyCode::Space;
+        if (opens && _action)
+            return _action();
+        UxView::keyDown(event);
+    }
+    UxBezierPath focusRingMask() const override { return UxBezierPath::withRoundedRect(bounds(), 4); }
+    std::vector<UxAccessibilityAction> accessibilityActionNames() const override
+    {
+        return {UxAccessibilityAction::Press};
+    }
+    bool accessibilityPerformAction(UxAccessibilityAction action) override
+    {
+        if (action != UxAccessibilityAction::Press || !_action)
+            return UxView::accessibilityPerformAction(action);
+        _action();
+        return true;
+    }
+
     void setAction(std::function<void()> action) { _action = std::move(action); }
     /// Adds a part where it stands from the left; from right to left it stands as far from the right.
     void addPart(const Ref<UxView>& part, UxRect frameFromLeft)
@@ -54,6 +77,15 @@ private:
     std::function<void()> _action;
     std::vector<std::pair<Ref<UxView>, UxRect>> _parts;
 };
+
+Ref<UxView> findCheck(const Ref<UxView>& row)
+{
+    for (const auto& part : row->subviews()) {
+        if (as<UxButton>(part))
+            return part;
+    }
+    return nullptr;
+}
 
 Ref<UxTextField> heading(const std::string& text)
 {
@@ -118,6 +150,7 @@ void Sidebar::reload()
         name->sizeToFit();
         row->addPart(dot, {0, 7, 10, 10});
         row->addPart(name, UxRect::at({18, 4}, name->frame().size()));
+        row->setAccessibilityLabel(calendar->title().value_or(""));
         addSubview(row);
         _private->calendarRows.push_back(row);
     }
@@ -138,11 +171,23 @@ void Sidebar::reload()
             name->sizeToFit();
             row->addPart(check, {-2, 3, 18, 18});
             row->addPart(name, UxRect::at({18, 4}, name->frame().size()));
+            row->setAccessibilityLabel(reminder->title().value_or(""));
             addSubview(row);
             _private->reminderRows.push_back(row);
         }
     }
     setNeedsLayout(true);
+}
+
+std::vector<Ref<UxView>> Sidebar::keyViews() const
+{
+    std::vector<Ref<UxView>> views(_private->calendarRows.begin(), _private->calendarRows.end());
+    for (const auto& row : _private->reminderRows) {
+        if (const auto check = findCheck(row))
+            views.push_back(check);
+        views.push_back(row);
+    }
+    return views;
 }
 
 void Sidebar::layout()

@@ -10,7 +10,8 @@ class DlmMiniMonthViewDelegate;
 
 namespace dayloom::demo {
 
-/// The column beside the week: a mini-month, the calendars with their colours, and the reminders still to do.
+/// The column beside the week: a mini-month, the calendars with their colours, and the reminders still to do. Each
+/// line answers a click, and Return or Space while it has the keyboard.
 class Sidebar : public UxView {
 public:
     struct Actions {
@@ -25,6 +26,8 @@ public:
     const Ref<DlmDayMiniMonthView>& month() const;
     /// Reads the calendars and the reminders again.
     void reload();
+    /// What Tab stops at, from the top: the calendars, then each reminder's box and line. Rebuilt by `reload`.
+    std::vector<Ref<UxView>> keyViews() const;
 
     bool isFlipped() const override { return true; }
     void layout() override;

@@ -5,6 +5,7 @@
 #include "Dayloom/calendar-views/DlmDayMiniMonthView.h"
 #include "basework/dates/UxCalendar.h"
 #include "basework/dates/UxDateFormatter.h"
+#include "basework/dates/UxDateIntervalFormatter.h"
 #include "jvkit/JvkSingleDayTimelineLayout.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/text/UxTextField.h"
@@ -40,6 +41,48 @@ bool isSameOccurrence(const Ref<PnEvent>& a, const Ref<PnEvent>& b)
 struct DraggedEvent : UxObject, DlmEventDraggingSource {
     Ref<PnEvent> draggedEvent() const override { return event; }
     Ref<PnEvent> event;
+};
+
+/// A box that speaks for its event as the day widget's boxes do, and that assistive technology can select.
+class GridBox : public DlmBoxOccurrenceContentView {
+public:
+    void init(Weak<DlmBoxOccurrenceContentDelegate> delegate, std::function<void(const Ref<PnEvent>&)> select)
+    {
+        DlmBoxOccurrenceContentView::init(std::move(delegate));
+        _select = std::move(select);
+        setSpeaksForItself(true);
+    }
+
+    std::vector<UxAccessibilityAttribute> accessibilityAttributeNames() const override
+    {
+        auto names = DlmBoxOccurrenceContentView::accessibilityAttributeNames();
+        names.push_back(UxAccessibilityAttribute::Selected);
+        return names;
+    }
+    UxAccessibilityValue accessibilityAttributeValue(UxAccessibilityAttribute attribute) override
+    {
+        const auto delegate = this->delegate();
+        const bool isSelected = delegate && delegate->shouldOccurrenceDrawSelected(*this);
+        switch (attribute) {
+        case UxAccessibilityAttribute::Selected: return isSelected;
+        case UxAccessibilityAttribute::Focused: return isSelected && superview() && superview()->isFirstResponder();
+        default: return DlmBoxOccurrenceContentView::accessibilityAttributeValue(attribute);
+        }
+    }
+    std::vector<UxAccessibilityAction> accessibilityActionNames() const override
+    {
+        return {UxAccessibilityAction::Press};
+    }
+    bool accessibilityPerformAction(UxAccessibilityAction action) override
+    {
+        if (action != UxAccessibilityAction::Press || !event())
+            return DlmBoxOccurrenceContentView::accessibilityPerformAction(action);
+        _select(event());
+        return true;
+    }
+
+private:
+    std::function<void(const Ref<PnEvent>&)> _select;
 };
 
 }
@@ -157,6 +200,9 @@ void WeekGrid::showWeekContaining(UxDate day)
 void WeekGrid::_rebuildHeader()
 {
     const auto calendar = UxCalendar::currentCalendar();
+    const auto weekEnd =
+        calendar.dateByAddingUnit(UxCalendarUnit::Day, UxCalendar::daysInWeek() - 1, _private->weekStart);
+    setAccessibilityLabel(UxDateIntervalFormatter("yMMMd").stringFromDate(_private->weekStart, weekEnd));
     UxDateFormatter formatter;
     formatter.setLocalizedDateFormatFromTemplate("EEEd");
     for (int index = 0; index < UxCalendar::daysInWeek(); ++index) {
@@ -187,7 +233,8 @@ void WeekGrid::reload()
         for (const auto& event : week) {
             if (!(*event->startDate() < end && *event->endDate() > day->start))
                 continue;
-            auto box = make<DlmBoxOccurrenceContentView>(Weak<DlmBoxOccurrenceContentDelegate>(day));
+            Ref<DlmBoxOccurrenceContentView> box =
+                make<GridBox>(Weak<DlmBoxOccurrenceContentDelegate>(day), _private->actions.select);
             box->updateWithEvent(event);
             addSubview(box);
             (event->isAllDay() ? day->allDayBoxes : day->boxes).push_back(std::move(box));
@@ -205,6 +252,8 @@ void WeekGrid::reload()
 void WeekGrid::setSelectedEvent(const Ref<PnEvent>& event)
 {
     const auto previous = std::exchange(_private->selected, event);
+    // The focus ring follows the selection.
+    setNeedsDisplay();
     for (const auto& day : _private->days) {
         day->selected = event;
         // A box asks whether it is selected only when it is rebuilt, and only a rebuild redraws its tile.
@@ -364,6 +413,94 @@ void WeekGrid::mouseDragged(const UxEvent& event)
             .imageFrame = box->frame(),
             .operationMask = UxDragOperation::Move,
             .completion = [](UxDragOperation) {}});
+}
+
+Ref<DlmBoxOccurrenceContentView> WeekGrid::_selectedBox() const
+{
+    for (const auto& day : _private->days) {
+        for (const auto* boxes : {&day->allDayBoxes, &day->boxes}) {
+            for (const auto& box : *boxes) {
+                if (isSameOccurrence(box->event(), _private->selected))
+                    return box;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Ref<DlmBoxOccurrenceContentView> WeekGrid::_boxFrom(UxKeyCode arrow) const
+{
+    // Each day's boxes from the top: the all-day strip, then the hours.
+    std::vector<std::vector<Ref<DlmBoxOccurrenceContentView>>> columns;
+    for (const auto& day : _private->days) {
+        auto& column = columns.emplace_back(day->allDayBoxes);
+        auto timed = day->boxes;
+        std::ranges::stable_sort(timed, {}, [](const auto& box) { return box->frame().y; });
+        column.insert(column.end(), timed.begin(), timed.end());
+    }
+    const auto selected = _selectedBox();
+    int dayIndex = -1;
+    int boxIndex = -1;
+    for (std::size_t index = 0; index < columns.size() && selected; ++index) {
+        if (const auto found = std::ranges::find(columns[index], selected); found != columns[index].end()) {
+            dayIndex = int(index);
+            boxIndex = int(found - columns[index].begin());
+        }
+    }
+    if (dayIndex < 0) {
+        const auto first = std::ranges::find_if(columns, [](const auto& column) { return !column.empty(); });
+        return first != columns.end() ? first->front() : nullptr;
+    }
+    const auto& column = columns[dayIndex];
+    if (arrow == UxKeyCode::Up)
+        return boxIndex > 0 ? column[boxIndex - 1] : nullptr;
+    if (arrow == UxKeyCode::Down)
+        return boxIndex + 1 < int(column.size()) ? column[boxIndex + 1] : nullptr;
+    // The arrows point across the screen: right to left, the next day lies to the left.
+    const int step = (arrow == UxKeyCode::Right) != UxApplication::isRightToLeft() ? 1 : -1;
+    for (int index = dayIndex + step; index >= 0 && index < int(columns.size()); index += step) {
+        if (columns[index].empty())
+            continue;
+        // The box nearest in time of day, so that the selection keeps to its hour.
+        const double y = selected->frame().midY();
+        return *std::ranges::min_element(
+            columns[index], {}, [y](const auto& box) { return std::abs(box->frame().midY() - y); });
+    }
+    return nullptr;
+}
+
+void WeekGrid::keyDown(const UxEvent& event)
+{
+    switch (event.keyCode) {
+    case UxKeyCode::Left:
+    case UxKeyCode::Right:
+    case UxKeyCode::Up:
+    case UxKeyCode::Down:
+        if (const auto box = _boxFrom(event.keyCode))
+            _private->actions.select(box->event());
+        return;
+    case UxKeyCode::Return:
+    case UxKeyCode::Enter:
+        if (_selectedBox() && _private->actions.open)
+            return _private->actions.open();
+        break;
+    default: break;
+    }
+    UxView::keyDown(event);
+}
+
+UxBezierPath WeekGrid::focusRingMask() const
+{
+    // Just outside the box, whose tile would cover a ring on its edge.
+    const auto box = _selectedBox();
+    return UxBezierPath::withRoundedRect(box ? box->frame().insetBy(-2, -2) : bounds().insetBy(2, 2), 5);
+}
+
+Ref<UxAccessibilityElement> WeekGrid::accessibilityFocusedUIElement()
+{
+    if (const auto box = _selectedBox())
+        return box;
+    return UxView::accessibilityFocusedUIElement();
 }
 
 }

@@ -12,12 +12,14 @@ namespace dayloom::demo {
 
 /// A week of days side by side, each a timeline of event boxes, with the all-day events in a strip above the hours.
 /// A click selects a box, a double click in a free place makes an event there, and a box can be dragged out, onto
-/// a mini-month for one.
+/// a mini-month for one. With the keyboard, the arrows move the selection from box to box and Return opens it.
 class WeekGrid : public UxView {
 public:
     struct Actions {
         std::function<void(const Ref<PnEvent>&)> select;
         std::function<void(UxDate start)> create;
+        /// Return on the selected box.
+        std::function<void()> open;
     };
 
     WeekGrid();
@@ -41,11 +43,19 @@ public:
     Ref<UxView> hitTest(UxPoint point) override;
     void mouseDown(const UxEvent& event) override;
     void mouseDragged(const UxEvent& event) override;
+    bool acceptsFirstResponder() const override { return true; }
+    void keyDown(const UxEvent& event) override;
+    /// Around the selected box, which is where the keyboard acts.
+    UxBezierPath focusRingMask() const override;
+    Ref<UxAccessibilityElement> accessibilityFocusedUIElement() override;
 
     struct Day;
 
 private:
     Ref<DlmBoxOccurrenceContentView> _boxAt(UxPoint point) const;
+    Ref<DlmBoxOccurrenceContentView> _selectedBox() const;
+    /// The box that an arrow key leads to from the selected one; null where there is none that way.
+    Ref<DlmBoxOccurrenceContentView> _boxFrom(UxKeyCode arrow) const;
     std::optional<UxDate> _timeAt(UxPoint point) const;
     void _rebuildHeader();
 

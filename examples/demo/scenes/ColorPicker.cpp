@@ -64,7 +64,7 @@ const Scene colorPicker("color-picker", [](Stage& stage) {
         {"Blue chosen", holding(chosen)},
         {"Pointer over orange", holding(hovered)},
         {"Equal segments", segments({"Day", "Week", "Month", "Year"}, 1)},
-        {"One long label", segments({"List", "Every attendee's availability"}, 0)},
+        {"One long label", segments({"Agenda", "Every attendee's availability"}, 0)},
         {"Link button", linkButton()},
         {"Link in text", linkInText()},
     });

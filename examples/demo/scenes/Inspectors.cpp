@@ -54,6 +54,15 @@ Ref<Inspector> show(Stage& stage, const Ref<PnObject>& object,
     return inspector;
 }
 
+}
+
+Ref<PnEventViewController> showEventInspector(Stage& stage, const Ref<PnEvent>& event)
+{
+    return show(stage, event);
+}
+
+namespace {
+
 const Scene event("event", [](Stage& stage) { show(stage, sampleEvent(*stage.store(), "Design review")); });
 
 const Scene eventExpanded("event-expanded", [](Stage& stage) {

@@ -1,10 +1,12 @@
 #include "Dayloom/DlmDateAdditions.h"
+#include "Dayloom/keystrip/DlmDatePickerKeystrip.h"
 #include "Dayloom/keystrip/DlmEventTimeViewController.h"
 #include "Scene.h"
 #include "basework/UxClock.h"
 #include "paneforge/drawing/UxAppearance.h"
 #include "paneforge/layout/UxLayoutConstraint.h"
 #include "paneforge/views/LxLayer.h"
+#include "paneforge/windows/UxKeystripBar.h"
 #include "zebcore/ZebChronometry.h"
 
 namespace dayloom::demo {
@@ -13,6 +15,14 @@ namespace {
 struct WorkingDay : UxObject, DlmEventTimeViewControllerDelegate {
     int beginningWorkHour() override { return 9; }
     int endingWorkHour() override { return 17; }
+};
+
+/// Takes what the bar's strip is given, as an event would.
+struct Dates : UxObject, DlmDatePickerKeystripDelegate {
+    void datePickerTimeIsChanging() override {}
+    void datePickerTimeChanged() override {}
+    void datePickerAllDayChanged() override {}
+    bool allDayModificationsAllowed() override { return true; }
 };
 
 constexpr double pickerWidth = 700;
@@ -70,6 +80,17 @@ const Scene timePicker("keystrip-time-picker", [](Stage& stage) {
             {"The clocks go back", band(stage, workingDay, at(changeDay, 0, 30), at(changeDay, 3))},
         },
         pickerWidth + 2 * bandInset);
+
+    // The bar shows the first of them with its All Day toggle, as an event's Time popover does.
+    const auto strip =
+        stage.keep(make<DlmDatePickerKeystrip>(Weak<DlmDatePickerKeystripDelegate>(stage.keep(make<Dates>()))));
+    strip->setBarStyle(static_cast<int>(DlmDatePickerKeystrip::BarStyle::AllDayToggle));
+    strip->setStartDate(at(today, 10));
+    strip->setEndDate(at(today, 11));
+    strip->updateKeystrip();
+    stage.window()->setKeystrip(strip->keystrip());
+    UxKeystripBar::shared()->setEnabled(true);
+    UxKeystripBar::shared()->update();
 });
 
 }

@@ -1,5 +1,6 @@
 #include "paneforge/accessibility/AccessibilityBridgePrivate.h"
 
+#include "paneforge/controls/MenuWidgetPrivate.h"
 #include "paneforge/windows/QtPrivate.h"
 #include "paneforge/windows/WindowPrivate.h"
 #include "paneforge/windows/WindowWidgetPrivate.h"
@@ -99,10 +100,13 @@ QAccessibleInterface* childAtAmong(const UxAccessibilityElements& children, int 
     return nullptr;
 }
 
-/// The element that speaks for the window's first responder, unless that is the window.
+/// The element that speaks for the window's first responder, unless that is the window. A responder may name a part
+/// of itself, such as the selected row of a table.
 Ref<UxAccessibilityElement> focusedElementOf(UxWindow& window)
 {
-    const auto focused = UxAccessibilityUnignoredAncestor(window.firstResponder());
+    const auto responder = window.firstResponder();
+    const auto focused = UxAccessibilityUnignoredAncestor(
+        responder.get() == &window ? nullptr : responder->accessibilityFocusedUIElement());
     return focused.get() == &window ? nullptr : focused;
 }
 
@@ -163,9 +167,10 @@ public:
             return {};
         switch (kind) {
         case QAccessible::Name: {
-            auto name = textOf(*element, Attribute::Title);
+            // A label that the element was given names it before what it shows, such as the arrow of a button.
+            auto name = textOf(*element, Attribute::Description);
             if (name.isEmpty())
-                name = textOf(*element, Attribute::Description);
+                name = textOf(*element, Attribute::Title);
             // A label and an unlabelled pop-up are called what they show, and an empty-looking field what it
             // asks for.
             const auto role = element->accessibilityRole();
@@ -204,15 +209,19 @@ public:
             return state;
         }
         state.disabled = !valueOf<bool>(*element, Attribute::Enabled).value_or(true);
-        // A field that is being edited has handed the keyboard to its editor, which speaks through the field.
+        // One element has the keyboard: the one that speaks for the key window's first responder. A field that is
+        // being edited has handed the keyboard to its editor, which speaks through the field; a window in the
+        // background keeps its first responder for later.
         const auto window =
             as<UxWindow>(valueOf<Ref<UxAccessibilityElement>>(*element, Attribute::Window).value_or(nullptr));
-        state.focused = valueOf<bool>(*element, Attribute::Focused).value_or(false)
-            || (window && focusedElementOf(*window) == element);
+        state.focused = window && window->isKeyWindow() && focusedElementOf(*window) == element;
         const auto selected = valueOf<bool>(*element, Attribute::Selected);
         state.selectable = selected.has_value();
         state.selected = selected.value_or(false);
-        state.invisible = element->accessibilityFrame().isEmpty();
+        // What a closed pop-up or a hidden view holds is not on the screen, wherever its frame says it is.
+        const auto view = as<UxView>(element);
+        state.invisible = element->accessibilityFrame().isEmpty() || (window && !window->isVisible())
+            || (view && view->isHiddenOrHasHiddenAncestor());
         const auto role = element->accessibilityRole();
         if (role == Role::CheckBox || role == Role::RadioButton) {
             state.checkable = true;
@@ -402,7 +411,7 @@ int indexAmong(const UxAccessibilityElements& children, const QAccessibleInterfa
     return wanted && found != children.end() ? static_cast<int>(found - children.begin()) : -1;
 }
 
-/// A window of ours: one widget whose children are the elements of its views.
+/// A window of ours: one widget whose children are the elements of its views, and the menu open over it.
 class WindowInterface : public QAccessibleWidget {
 public:
     explicit WindowInterface(WindowWidget* widget)
@@ -410,9 +419,21 @@ public:
     {
     }
 
-    QAccessibleInterface* child(int index) const override { return childAmong(_children(), index); }
-    int childCount() const override { return static_cast<int>(_children().size()); }
-    int indexOfChild(const QAccessibleInterface* child) const override { return indexAmong(_children(), child); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto children = _children();
+        if (index == static_cast<int>(children.size()))
+            return _openMenu();
+        return childAmong(children, index);
+    }
+    int childCount() const override { return static_cast<int>(_children().size()) + (_openMenu() ? 1 : 0); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto children = _children();
+        if (child && child == _openMenu())
+            return static_cast<int>(children.size());
+        return indexAmong(children, child);
+    }
     QAccessibleInterface* childAt(int x, int y) const override { return childAtAmong(_children(), x, y); }
 
     QAccessibleInterface* focusChild() const override
@@ -420,6 +441,15 @@ public:
         const auto window = _window();
         const auto focused = window ? focusedElementOf(*window) : nullptr;
         return focused ? accessibleInterfaceFor(focused) : nullptr;
+    }
+
+    /// The window itself has the keyboard only while it is key and none of its elements has it.
+    QAccessible::State state() const override
+    {
+        auto state = QAccessibleWidget::state();
+        const auto window = _window();
+        state.focused = window && window->isKeyWindow() && !focusedElementOf(*window);
+        return state;
     }
 
     QString text(QAccessible::Text kind) const override
@@ -432,6 +462,18 @@ public:
 
 private:
     Ref<UxWindow> _window() const { return static_cast<WindowWidget*>(widget())->shownWindow(); }
+
+    /// Qt lists no pop-up among the application's windows, so a reader finds an open menu beneath the window that
+    /// it belongs to.
+    QAccessibleInterface* _openMenu() const
+    {
+        auto* menu = MenuWidget::outermost();
+        const auto* handle = widget()->isWindow() ? widget()->windowHandle() : nullptr;
+        if (!menu || !menu->isVisible() || !handle || !menu->windowHandle()
+            || menu->windowHandle()->transientParent() != handle)
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(menu);
+    }
 
     UxAccessibilityElements _children() const
     {

@@ -13,7 +13,7 @@ QPalette makePalette(QColor window, QColor base, QColor button, QColor text, QCo
 {
     QPalette palette(button, window);
     QColor faint = text;
-    faint.setAlphaF(0.38F);
+    faint.setAlphaF(0.5F);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
         palette.setColor(role, text);
         palette.setColor(QPalette::Disabled, role, faint);
@@ -33,12 +33,25 @@ QPalette makePalette(QColor window, QColor base, QColor button, QColor text, QCo
 const QPalette& stockPalette(bool isDark)
 {
     static const auto light = makePalette(0xf7f7f8, 0xffffff, 0xffffff, 0x1c1d21, 0x2470e0);
-    static const auto dark = makePalette(0x27282c, 0x1d1e21, 0x45474e, 0xececef, 0x3f87f2);
+    // The accent is a ground for white text (selected rows, default buttons), so it stays deep enough for 4.5:1.
+    static const auto dark = makePalette(0x27282c, 0x1d1e21, 0x45474e, 0xececef, 0x2a6fdb);
     return isDark ? dark : light;
+}
+
+namespace {
+
+const QPalette& keystripPalette()
+{
+    static const auto palette = makePalette(0x161618, 0x1f1f22, 0x48484d, 0xf2f2f4, 0x3f87f2);
+    return palette;
+}
+
 }
 
 QPalette currentPalette()
 {
+    if (current && current->name() == UxAppearanceNameKeystrip)
+        return keystripPalette();
     if (current && (current->name() == UxAppearanceNameLight || current->name() == UxAppearanceNameDark))
         return stockPalette(current->name() == UxAppearanceNameDark);
     return qGuiApp ? QGuiApplication::palette() : stockPalette(false);

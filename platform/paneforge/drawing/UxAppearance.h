@@ -8,9 +8,11 @@ namespace dayloom {
 inline constexpr std::string_view UxAppearanceNameLight = "UxAppearanceNameLight";
 inline constexpr std::string_view UxAppearanceNameDark = "UxAppearanceNameDark";
 inline constexpr std::string_view UxAppearanceNameVibrantLight = "UxAppearanceNameVibrantLight";
+/// The touch-control strip's own: light on a near-black ground, whatever the application's palette.
+inline constexpr std::string_view UxAppearanceNameKeystrip = "UxAppearanceNameKeystrip";
 
-/// Decides what the colours that are named by role look like. The light and the dark appearance are fixed; every
-/// other one follows the application's palette.
+/// Decides what the colours that are named by role look like. The light, the dark and the strip's appearance are
+/// fixed; every other one follows the application's palette.
 class UxAppearance : public UxObject {
 public:
     void init(std::string_view name);

@@ -31,7 +31,8 @@ public:
 
     static constexpr UxColor labelColor() { return _named(Role::Label); }
     static constexpr UxColor secondaryLabelColor() { return _named(Role::Label, 0.64); }
-    static constexpr UxColor tertiaryLabelColor() { return _named(Role::Label, 0.42); }
+    /// Placeholders and disabled text: 3:1 on every ground of the palette, yet fainter than the secondary label.
+    static constexpr UxColor tertiaryLabelColor() { return _named(Role::Label, 0.5); }
     static constexpr UxColor quaternaryLabelColor() { return _named(Role::Label, 0.12); }
     static constexpr UxColor disabledControlTextColor() { return tertiaryLabelColor(); }
     /// The outline of a bezel.
@@ -56,7 +57,8 @@ public:
     static constexpr UxColor systemOrangeColor() { return _pair(0xf08a1c, 0xf79d3c); }
     static constexpr UxColor systemYellowColor() { return _pair(0xedbb12, 0xf4cb3a); }
     static constexpr UxColor systemGreenColor() { return _pair(0x2fa852, 0x48c06b); }
-    static constexpr UxColor systemBlueColor() { return _pair(0x2470e0, 0x62a0fa); }
+    /// Deep enough in the light for links to read at 4.5:1 on a section's ground.
+    static constexpr UxColor systemBlueColor() { return _pair(0x1d66d0, 0x62a0fa); }
     static constexpr UxColor systemPurpleColor() { return _pair(0x9b55d6, 0xb37ae8); }
     static constexpr UxColor systemBrownColor() { return _pair(0x96734f, 0xb08d68); }
 

@@ -7,6 +7,15 @@ namespace dayloom {
 
 class UxGraphicsContext;
 
+/// Templates sized for the touch-control strip.
+inline constexpr std::string_view UxImageNameKeystripGetInfoTemplate = "UxKeystripGetInfoTemplate";
+inline constexpr std::string_view UxImageNameKeystripUserAddTemplate = "UxKeystripUserAddTemplate";
+inline constexpr std::string_view UxImageNameKeystripAddTemplate = "UxKeystripAddTemplate";
+inline constexpr std::string_view UxImageNameKeystripAlarmTemplate = "UxKeystripAlarmTemplate";
+inline constexpr std::string_view UxImageNameKeystripCloseTemplate = "UxKeystripCloseTemplate";
+inline constexpr std::string_view UxImageNameKeystripMessageTemplate = "UxKeystripMessageTemplate";
+inline constexpr std::string_view UxImageNameKeystripMailTemplate = "UxKeystripMailTemplate";
+
 /// A picture that is drawn on demand, at the scale and in the appearance it is needed in, and then kept.
 class UxImage : public UxObject {
 public:

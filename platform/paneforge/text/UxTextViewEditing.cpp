@@ -97,6 +97,8 @@ bool UxTextView::performCommand(UxCommand command)
         if (!_state->completion)
             _state->completion = make<UxTextViewCompletionController>(refTo(this));
         return _state->completion->begin();
+    case SelectNextKeyView:
+    case SelectPreviousKeyView:
     case CancelOperation:
     case ScrollPageUp:
     case ScrollPageDown: return false;

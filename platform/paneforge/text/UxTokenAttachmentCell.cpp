@@ -126,7 +126,11 @@ UxSize UxTokenAttachmentCell::cellSize() const
 
 UxSize UxTokenAttachmentCell::cellSizeForBounds(UxRect) const
 {
-    const auto text = attributedStringValue().size();
+    return cellSizeForTextSize(attributedStringValue().size());
+}
+
+UxSize UxTokenAttachmentCell::cellSizeForTextSize(UxSize text) const
+{
     return {std::ceil(leadingInset + text.width + trailingInset),
         std::ceil(std::max(text.height, font().ascender()) + 2 * lineGap)};
 }

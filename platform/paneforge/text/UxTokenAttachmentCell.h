@@ -63,6 +63,8 @@ protected:
     static constexpr double leadingInset = 14;
     static constexpr double trailingInset = 15;
 
+    /// The size of the bezel around a title of that size.
+    UxSize cellSizeForTextSize(UxSize text) const;
     /// Where the token lies in its field, or none when it is not shown there.
     std::optional<UxRect> frameInField() const;
 

@@ -1,5 +1,6 @@
 #include "paneforge/views/UxEvent.h"
 
+#include "paneforge/views/UxView.h"
 #include "paneforge/windows/UxWindow.h"
 
 namespace dayloom {
@@ -8,9 +9,18 @@ UxEvent UxEvent::relativeToWindow(const Ref<UxWindow>& other) const
 {
     auto event = *this;
     event.window = other;
-    if (const auto own = window.lock(); own && other)
-        event.locationInWindow = locationInWindow + own->frame().origin() - other->frame().origin();
+    if (const auto own = window.lock(); own && other) {
+        const auto shift = own->frame().origin() - other->frame().origin();
+        event.locationInWindow = locationInWindow + shift;
+        for (auto& touch : event.touches)
+            touch.locationInWindow = touch.locationInWindow + shift;
+    }
     return event;
+}
+
+UxPoint UxTouch::locationInView(const UxView& view) const
+{
+    return view.convertPointFromView(locationInWindow, nullptr);
 }
 
 bool UxEvent::isText() const

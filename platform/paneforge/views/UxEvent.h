@@ -19,8 +19,24 @@ enum class UxEventType {
     MouseExited = 9,
     KeyDown = 10,
     KeyUp = 11,
+    /// Sent at a steady pace while asked for, to local monitors only.
+    Periodic = 16,
     ScrollWheel = 22,
+    /// A finger on the touch-control strip, which the mouse stands in for.
+    DirectTouch = 37,
 };
+
+/// Event types as bits, one for each type's number.
+enum class UxEventMask : std::uint64_t { None = 0, Any = ~std::uint64_t(0) };
+template<>
+inline constexpr bool UxIsOptionSet<UxEventMask> = true;
+constexpr UxEventMask UxEventMaskFromType(UxEventType type)
+{
+    return static_cast<UxEventMask>(std::uint64_t(1) << static_cast<int>(type));
+}
+
+/// Where a touch is in its life.
+enum class UxTouchPhase { None = 0, Began = 1, Moved = 2, Ended = 8, Cancelled = 16 };
 
 /// `Command` is the desktop's primary modifier, Ctrl, and `Option` is Alt.
 enum class UxEventModifierFlags { None = 0, Shift = 1 << 17, Option = 1 << 19, Command = 1 << 20 };
@@ -59,6 +75,10 @@ enum class UxCommand {
     InsertNewlineIgnoringFieldEditor,
     InsertTab,
     InsertBacktab,
+    /// Ctrl+Tab and Ctrl+Shift+Tab: on to the next or back to the previous key view, even from a view that takes Tab
+    /// for itself, and out of a loop that a view keeps inside it.
+    SelectNextKeyView,
+    SelectPreviousKeyView,
     CancelOperation,
     DeleteBackward,
     DeleteForward,
@@ -96,6 +116,19 @@ enum class UxCommand {
     MoveToEndOfDocumentAndModifySelection,
 };
 
+class UxView;
+
+/// One finger on the touch-control strip. A plain value record.
+struct UxTouch {
+    /// The same for every event of one press.
+    std::uint64_t identity = 0;
+    UxTouchPhase phase = UxTouchPhase::None;
+    UxPoint locationInWindow;
+
+    /// Converted afresh on each call, so a touch kept for later reads where it lies now.
+    UxPoint locationInView(const UxView& view) const;
+};
+
 /// Something the user did. An event may be kept, changed and sent again.
 struct UxEvent {
     /// The same event, at the same place on the screen, as another window would get it.
@@ -110,6 +143,9 @@ struct UxEvent {
     int clickCount = 0;
     /// In points; positive values move the content right and down.
     UxPoint scrollingDelta;
+    /// Of a `DirectTouch`: the phase of its one touch, whose place is also `locationInWindow`.
+    UxTouchPhase touchPhase = UxTouchPhase::None;
+    std::vector<UxTouch> touches;
 
     UxKeyCode keyCode = UxKeyCode::Other;
     std::string characters;

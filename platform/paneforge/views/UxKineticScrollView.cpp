@@ -90,6 +90,31 @@ bool UxKineticScrollView::isCoasting() const
     return _motion->isCoasting;
 }
 
+void UxKineticScrollView::touchesBeganWithEvent(const UxEvent& event)
+{
+    _motion->modifierFlags = event.modifierFlags;
+    _pressBegan(locationOf(event));
+}
+
+void UxKineticScrollView::touchesMovedWithEvent(const UxEvent& event)
+{
+    _motion->modifierFlags = event.modifierFlags;
+    _pressMoved(locationOf(event));
+}
+
+void UxKineticScrollView::touchesEndedWithEvent(const UxEvent& event)
+{
+    _motion->modifierFlags = event.modifierFlags;
+    UxScrollView::touchesEndedWithEvent(event);
+    _pressEnded();
+}
+
+void UxKineticScrollView::touchesCancelledWithEvent(const UxEvent& event)
+{
+    UxScrollView::touchesCancelledWithEvent(event);
+    _pressCancelled();
+}
+
 void UxKineticScrollView::mouseDown(const UxEvent& event)
 {
     _motion->modifierFlags = event.modifierFlags;
@@ -166,6 +191,13 @@ void UxKineticScrollView::_pressEnded()
         return;
     if (_motion->isScrolling && !_motion->isCoasting)
         _coast(_motion->releaseVelocity());
+}
+
+void UxKineticScrollView::_pressCancelled()
+{
+    // A lost press throws nothing: the document settles where it is.
+    if (std::exchange(_motion->pressStart, std::nullopt) && _motion->isScrolling && !_motion->isCoasting)
+        _coast({});
 }
 
 void UxKineticScrollView::_beginScroll()

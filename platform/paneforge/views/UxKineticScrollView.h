@@ -45,6 +45,11 @@ public:
     /// After the release, while the document glides to its resting place.
     bool isCoasting() const;
 
+    /// A touch takes the press, and then no mouse events come; in an ordinary window the mouse drags as a finger.
+    void touchesBeganWithEvent(const UxEvent& event) override;
+    void touchesMovedWithEvent(const UxEvent& event) override;
+    void touchesEndedWithEvent(const UxEvent& event) override;
+    void touchesCancelledWithEvent(const UxEvent& event) override;
     void mouseDown(const UxEvent& event) override;
     void mouseDragged(const UxEvent& event) override;
     void mouseUp(const UxEvent& event) override;
@@ -56,6 +61,7 @@ private:
     void _pressBegan(UxPoint point);
     void _pressMoved(UxPoint point);
     void _pressEnded();
+    void _pressCancelled();
     void _beginScroll();
     void _coast(UxPoint velocity);
     void _endScroll();

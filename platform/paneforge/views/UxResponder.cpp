@@ -1,6 +1,7 @@
 #include "paneforge/views/UxResponder.h"
 
 #include "paneforge/views/UxView.h"
+#include "paneforge/views/ViewPrivate.h"
 
 namespace dayloom {
 
@@ -64,6 +65,26 @@ void UxResponder::mouseExited(const UxEvent& event)
     _passOn(&UxResponder::mouseExited, event);
 }
 
+void UxResponder::touchesBeganWithEvent(const UxEvent& event)
+{
+    _passOn(&UxResponder::touchesBeganWithEvent, event);
+}
+
+void UxResponder::touchesMovedWithEvent(const UxEvent& event)
+{
+    _passOn(&UxResponder::touchesMovedWithEvent, event);
+}
+
+void UxResponder::touchesEndedWithEvent(const UxEvent& event)
+{
+    _passOn(&UxResponder::touchesEndedWithEvent, event);
+}
+
+void UxResponder::touchesCancelledWithEvent(const UxEvent& event)
+{
+    _passOn(&UxResponder::touchesCancelledWithEvent, event);
+}
+
 void UxResponder::keyDown(const UxEvent& event)
 {
     _passOn(&UxResponder::keyDown, event);
@@ -97,8 +118,16 @@ void UxResponder::setKeystrip(Ref<UxKeystrip> keystrip)
     _keystrip = std::move(keystrip);
 }
 
+bool& touchReachedEndOfChain()
+{
+    thread_local bool reached = false;
+    return reached;
+}
+
 void UxResponder::_passOn(void (UxResponder::*handler)(const UxEvent&), const UxEvent& event)
 {
+    if (handler == &UxResponder::touchesBeganWithEvent && !nextResponder())
+        touchReachedEndOfChain() = true;
     // Entering and leaving concern one view's own area; a superview that tracks the pointer hears of its own.
     const auto next = nextResponder();
     const bool isTracking = handler == &UxResponder::mouseEntered || handler == &UxResponder::mouseMoved

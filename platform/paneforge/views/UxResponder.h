@@ -28,6 +28,13 @@ public:
     virtual void mouseEntered(const UxEvent& event);
     virtual void mouseMoved(const UxEvent& event);
     virtual void mouseExited(const UxEvent& event);
+    /// A finger on the touch-control strip: the press, drags and release of the mouse there, or the end of a press
+    /// that was lost. They come to the view under the press and travel on along the chain. Where a responder takes
+    /// the press's first touch and does not pass it on, the press sends no mouse events; otherwise it sends both.
+    virtual void touchesBeganWithEvent(const UxEvent& event);
+    virtual void touchesMovedWithEvent(const UxEvent& event);
+    virtual void touchesEndedWithEvent(const UxEvent& event);
+    virtual void touchesCancelledWithEvent(const UxEvent& event);
     virtual void keyDown(const UxEvent& event);
     virtual void keyUp(const UxEvent& event);
 

@@ -10,6 +10,9 @@ class QRectF;
 namespace dayloom {
 
 class UxViewController;
+
+/// Set when a touch that began has passed along the whole chain untaken.
+bool& touchReachedEndOfChain();
 struct Canvas;
 
 /// What a view still has to do before it is drawn.

@@ -76,11 +76,14 @@ std::optional<UxCommand> commandFor(const QKeyEvent& key, const UxEvent& event)
     case UxKeyCode::Enter:
         return has(event.modifierFlags, Shift | Option) ? UxCommand::InsertNewlineIgnoringFieldEditor
                                                         : UxCommand::InsertNewline;
-    case UxKeyCode::Tab:
-        if (has(event.modifierFlags, Command | Option))
+    case UxKeyCode::Tab: {
+        if (has(event.modifierFlags, Option))
             return std::nullopt;
-        return key.key() == Qt::Key_Backtab || has(event.modifierFlags, Shift) ? UxCommand::InsertBacktab
-                                                                               : UxCommand::InsertTab;
+        const bool isBackward = key.key() == Qt::Key_Backtab || has(event.modifierFlags, Shift);
+        if (has(event.modifierFlags, Command))
+            return isBackward ? UxCommand::SelectPreviousKeyView : UxCommand::SelectNextKeyView;
+        return isBackward ? UxCommand::InsertBacktab : UxCommand::InsertTab;
+    }
     case UxKeyCode::Backspace: return UxCommand::DeleteBackward;
     case UxKeyCode::Escape: return has(event.modifierFlags, Option) ? UxCommand::Complete : UxCommand::CancelOperation;
     default: return std::nullopt;

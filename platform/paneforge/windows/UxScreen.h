@@ -3,6 +3,7 @@
 #include "paneforge/drawing/UxGeometry.h"
 
 #include <optional>
+#include <vector>
 
 namespace dayloom {
 
@@ -10,6 +11,13 @@ namespace dayloom {
 struct UxScreen {
     /// None when there is no display at all.
     static std::optional<UxScreen> mainScreen();
+    static std::vector<UxScreen> screens();
+    /// The screen that holds the most of the rectangle, else the one nearest to it; none without a display.
+    static std::optional<UxScreen> screenForRect(UxRect rect);
+
+    /// The frame moved, not resized, as little as it takes to lie within the visible frame; one that is too large
+    /// keeps its top and leading edges on the screen.
+    UxRect constrainFrame(UxRect frame, bool rightToLeft = false) const;
 
     UxRect frame;
     /// Without the desktop's own panels.

@@ -1,5 +1,6 @@
 #include "paneforge/windows/UxWindow.h"
 
+#include "basework/UxNotificationCenter.h"
 #include "basework/UxQueue.h"
 #include "basework/UxScopedValue.h"
 #include "paneforge/drawing/DrawingPrivate.h"
@@ -7,6 +8,8 @@
 #include "paneforge/views/UxViewController.h"
 #include "paneforge/views/ViewPrivate.h"
 #include "paneforge/windows/QtPrivate.h"
+#include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxScreen.h"
 #include "paneforge/windows/WindowPrivate.h"
 #include "paneforge/windows/WindowWidgetPrivate.h"
 
@@ -76,6 +79,7 @@ void UxWindow::Private::applyFrame(UxRect newFrame)
     for (const auto& child : window.childWindows())
         child->setFrameOrigin(child->frame().origin() + shift);
     scheduleDisplay();
+    UxNotificationCenter::defaultCenter().post(UxWindowDidChangeFrameNotification, &window);
 }
 
 void UxWindow::Private::adoptContentSize()
@@ -198,6 +202,10 @@ UxRect UxWindow::frame() const
 
 void UxWindow::setFrame(UxRect frame)
 {
+    if (_private->keepsOnScreen) {
+        if (const auto screen = UxScreen::screenForRect(frame))
+            frame = screen->constrainFrame(frame, UxApplication::isRightToLeft());
+    }
     const double height = std::max(std::ceil(frame.height), 0.0);
     _private->applyFrame(
         {std::round(frame.x), std::round(frame.maxY()) - height, std::max(std::ceil(frame.width), 0.0), height});
@@ -392,6 +400,8 @@ UxAccessibilityValue UxWindow::accessibilityAttributeValue(UxAccessibilityAttrib
 void UxPanel::init(UxRect frame)
 {
     UxWindow::init(frame, UxWindowStyle::Borderless);
+    privateData().keepsOnScreen = true;
+    setFrame(this->frame());
     setBackgroundColor(UxColor::clearColor());
     setHasShadow(true);
 }

@@ -11,6 +11,11 @@ class UxViewController;
 
 /// Posted after each event and each change of first responder.
 inline constexpr std::string_view UxWindowDidUpdateNotification = "UxWindowDidUpdateNotification";
+/// Posted with the window as sender.
+inline constexpr std::string_view UxWindowDidBecomeKeyNotification = "UxWindowDidBecomeKeyNotification";
+inline constexpr std::string_view UxWindowDidResignKeyNotification = "UxWindowDidResignKeyNotification";
+/// Posted with the window as sender whenever its frame changes.
+inline constexpr std::string_view UxWindowDidChangeFrameNotification = "UxWindowDidChangeFrameNotification";
 
 enum class UxWindowStyle { Borderless = 0, Titled = 1, Resizable = 8 };
 template<>
@@ -125,7 +130,8 @@ private:
     std::unique_ptr<Private> _private;
 };
 
-/// A borderless window with a clear background and a shadow, for what pops up over another window.
+/// A borderless window with a clear background and a shadow, for what pops up over another window. It stays on the
+/// screen it opens on: a frame that would reach past the screen's visible frame is moved back inside it.
 class UxPanel : public UxWindow {
 public:
     void init(UxRect frame = {});

@@ -114,7 +114,8 @@ void UxWindow::Private::sendMouseDown(const UxEvent& event)
         return;
     if (event.type == UxEventType::RightMouseDown)
         return sendRightMouseDown(view, event);
-    if (view->takesFocusOnClick())
+    // A window that is never key has no keyboard to give.
+    if (view->takesFocusOnClick() && window.canBecomeKeyWindow())
         window.makeFirstResponder(view);
     pressedView = view;
     view->mouseDown(event);
@@ -280,6 +281,8 @@ void UxWindow::sendEvent(const UxEvent& event)
         break;
     case UxEventType::KeyDown: _private->sendKeyDown(event); break;
     case UxEventType::KeyUp: firstResponder()->keyUp(event); break;
+    case UxEventType::DirectTouch:
+    case UxEventType::Periodic: break;
     }
     _private->isUpdateScheduled = false;
     UxNotificationCenter::defaultCenter().post(UxWindowDidUpdateNotification, this);
@@ -287,8 +290,8 @@ void UxWindow::sendEvent(const UxEvent& event)
 
 void UxWindow::keyDown(const UxEvent& event)
 {
-    const bool isForward = event.command == UxCommand::InsertTab;
-    if (!isForward && event.command != UxCommand::InsertBacktab) {
+    const bool isForward = event.command == UxCommand::InsertTab || event.command == UxCommand::SelectNextKeyView;
+    if (!isForward && event.command != UxCommand::InsertBacktab && event.command != UxCommand::SelectPreviousKeyView) {
         _private->wasKeyUsed =
             !has(event.modifierFlags, UxEventModifierFlags::Command) && Ref(contentView())->performKeyEquivalent(event);
         return;

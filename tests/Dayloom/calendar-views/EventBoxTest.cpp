@@ -595,6 +595,26 @@ TEST_F(EventBox, InsideAWidgetTheBoxSpeaksForItself)
     EXPECT_FALSE(box->titleField()->accessibiltyIgnoredForNodeAndChildren());
 }
 
+TEST_F(EventBox, AGridLetsItsBoxSpeakAsInsideAWidget)
+{
+    show(lunch());
+    ASSERT_TRUE(box->accessibilityIsIgnored());
+    ASSERT_TRUE(box->titleField()->accessibiltyIgnoredForNodeAndChildren());
+
+    // Its texts, made already, speak from then on too.
+    box->setSpeaksForItself(true);
+    EXPECT_FALSE(box->accessibilityIsIgnored());
+    EXPECT_EQ(box->accessibilityText(UxAccessibilityAttribute::Description),
+        "Lunch at Cafe Roma. Starts on June 10, 2026 at 12:00 PM and ends at 1:00 PM.");
+    EXPECT_FALSE(box->titleField()->accessibiltyIgnoredForNodeAndChildren());
+    EXPECT_FALSE(box->timeField()->accessibiltyIgnoredForNodeAndChildren());
+    EXPECT_FALSE(box->startTimeField()->accessibiltyIgnoredForNodeAndChildren());
+
+    box->setSpeaksForItself(false);
+    EXPECT_TRUE(box->accessibilityIsIgnored());
+    EXPECT_TRUE(box->titleField()->accessibiltyIgnoredForNodeAndChildren());
+}
+
 TEST_F(EventBox, SpokenDatesAndStatesFollowTheEvent)
 {
     UxBundle::setMainBundleIdentifier("com.vorlent.Tempix.tdp");

@@ -3,6 +3,7 @@
 #include "Dayloom/PnUITextButton.h"
 #include "Dayloom/gadgets/PnUIAttachmentCellView.h"
 #include "Dayloom/gadgets/PnUIAttachmentGadget.h"
+#include "Dayloom/gadgets/PnUIAttachmentRowView.h"
 #include "Dayloom/gadgets/PnUIAttachmentTableView.h"
 #include "basework/UxFiles.h"
 #include "basework/UxRunLoop.h"
@@ -306,7 +307,7 @@ TEST_F(AttachmentGadget, TheSelectionShowsOnlyWhileTheListHasTheKeyboard)
 {
     show(storedEventWith({attachment("Agenda.txt")}));
     const UxPoint insideName{30, 11};
-    const auto band = UxColor::withSRGB(108 / 255.0, 175 / 255.0, 241 / 255.0);
+    const auto band = PnUIAttachmentRowView::highlightColor();
     user.click(table()->rowViewAtRow(0));
     window->displayIfNeeded();
     EXPECT_TRUE(looksLike(colorAt(table()->rowViewAtRow(0), {21, 11}), band));

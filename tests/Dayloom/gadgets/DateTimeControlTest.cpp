@@ -4,6 +4,7 @@
 #include "basework/UxRunLoop.h"
 #include "paneforge/text/UxTextField.h"
 #include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxScreen.h"
 #include "support/TestDates.h"
 #include "support/ui/WindowFixture.h"
 
@@ -292,6 +293,34 @@ TEST_F(DateTimeControl, TheTabHugsTheFieldAndWidensToTheMonth)
     ASSERT_EQ(outline.elements().size(), 14u);
     EXPECT_EQ(
         outline.elements()[4].point, UxPoint(field.maxX() + VqDatePickerPanelContentView::cornerRadius, month.maxY()));
+}
+
+TEST_F(DateTimeControl, RightToLeftTheMonthHangsFromTheFieldsRightEndAndStaysOnTheScreen)
+{
+    UxApplication::setRightToLeft(true);
+    window->contentView()->setNeedsLayout(true);
+    window->layoutIfNeeded();
+    openMonth();
+    const auto field = control->textDatePicker()->convertRectToScreen(control->textDatePicker()->bounds());
+    const auto copy =
+        control->textDatePickerForPanel()->convertRectToScreen(control->textDatePickerForPanel()->bounds());
+    EXPECT_EQ(copy.maxX(), field.maxX());
+    EXPECT_EQ(copy.maxY(), field.maxY());
+    const auto& content = control->vozPanelContentView();
+    const auto tab = control->textDatePickerForPanel()->frame();
+    const auto month = control->vozDatePicker()->frame();
+    EXPECT_EQ(month.maxX(), content->bounds().maxX());
+    EXPECT_EQ(tab.maxX(), content->bounds().maxX());
+    EXPECT_EQ(content->outline().elements()[4].point,
+        UxPoint(tab.x - VqDatePickerPanelContentView::cornerRadius, month.maxY()));
+    user.press(Key::Escape);
+
+    // A field near the left edge of the screen opens a month that reaches no further than that edge.
+    const auto area = UxScreen::mainScreen()->visibleFrame;
+    window->setFrameOrigin({area.x - 20, window->frame().y});
+    openMonth();
+    EXPECT_GE(control->vozPanel()->frame().x, area.x);
+    EXPECT_LE(control->vozPanel()->frame().maxX(), area.maxX());
 }
 
 }

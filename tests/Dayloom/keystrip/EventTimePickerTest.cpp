@@ -113,7 +113,7 @@ TEST_F(EventTimePicker, EveryMinuteOfAChangeDayComesBackFromItsPlace)
     }
 }
 
-TEST_F(EventTimePicker, TheFinestLevelCountsHoursAsTheyPass)
+TEST_F(EventTimePicker, TheFinestLevelCountsHoursAsTheyPassAndTheOthersByTheClock)
 {
     // The day the clocks go forward has no 2:00 item; the day they go back has two 1:00 items.
     const auto itemStarts = [&](std::string_view day) {
@@ -125,6 +125,20 @@ TEST_F(EventTimePicker, TheFinestLevelCountsHoursAsTheyPass)
     };
     EXPECT_EQ(itemStarts("2026-03-08"), (std::vector<std::string>{"00:00", "01:00", "03:00", "04:00"}));
     EXPECT_EQ(itemStarts("2026-11-01"), (std::vector<std::string>{"00:00", "01:00", "01:00", "02:00"}));
+
+    // The coarser levels count by the clock: the skipped hour has no instant, the repeated one runs at half speed.
+    const auto evenHours = [&](std::string_view day) {
+        const auto start = static_cast<std::int64_t>(picker->indexAndOffsetAtDate(dateAt(day, zone), 1));
+        std::vector<std::string> found;
+        for (auto index = start; index < start + 4; ++index)
+            found.push_back(clockText(picker->dateAtIndexAndOffset(double(index), 1), zone).substr(11));
+        return found;
+    };
+    EXPECT_EQ(evenHours("2026-03-08"), (std::vector<std::string>{"00:00", "03:00", "04:00", "06:00"}));
+    EXPECT_EQ(evenHours("2026-11-01"), (std::vector<std::string>{"00:00", "02:00", "04:00", "06:00"}));
+    const auto secondHalfPastOne = dateAt("2026-11-01 00:30", zone) + 2 * 3600;
+    EXPECT_GT(
+        picker->indexAndOffsetAtDate(secondHalfPastOne, 1), picker->indexAndOffsetAtDate(secondHalfPastOne - 3600, 1));
 
     const auto lateOnFallBack = dateAt("2026-11-01 23:30", zone);
     EXPECT_EQ(picker->dateAtIndexAndOffset(picker->indexAndOffsetAtDate(lateOnFallBack, 0), 0), lateOnFallBack);

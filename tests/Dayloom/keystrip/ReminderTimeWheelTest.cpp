@@ -2,6 +2,7 @@
 #include "basework/UxDistributedNotificationCenter.h"
 #include "basework/UxRunLoop.h"
 #include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxKeystripBar.h"
 #include "support/TestDates.h"
 #include "support/ui/WindowFixture.h"
 
@@ -12,12 +13,19 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The time of day, as "09:30".
+std::string timeOf(UxDate date)
+{
+    const auto text = clockText(date);
+    return text.substr(text.size() - 5);
+}
+
 struct Reports : UxObject, DlmReminderTimeWheelViewControllerDelegate {
     void timeWheelWillBeginScroll(DlmReminderTimeWheelViewController&) override { log.push_back("begin"); }
     void timeWheelDidEndScroll(DlmReminderTimeWheelViewController&) override { log.push_back("end"); }
     void timeWheelDidSelectDate(DlmReminderTimeWheelViewController&, UxDate date, bool finalized) override
     {
-        log.push_back((finalized ? "chose " : "passed ") + clockText(date).substr(11));
+        log.push_back((finalized ? "chose " : "passed ") + timeOf(date));
     }
 
     std::vector<std::string> log;
@@ -37,12 +45,12 @@ struct ReminderTimeWheel : testing::Test, WindowFixture {
     Ref<DlmReminderTimeTrackView> track() { return wheel->timeTrackView(); }
     Ref<DlmReminderTimeWheelView> wheelView() { return wheel->timeWheelView(); }
     UxPoint marker() { return wheelView()->bounds().center(); }
-    std::string selection() { return clockText(wheel->selectionDate()).substr(11); }
+    std::string selection() { return timeOf(wheel->selectionDate()); }
     /// The time under the marker, to the minute.
     std::string underTheMarker()
     {
         const auto visible = wheelView()->timeTrackScrollView()->documentVisibleRect();
-        return clockText(track()->dateAtOffset(visible.midX(), false)).substr(11);
+        return timeOf(track()->dateAtOffset(visible.midX(), false));
     }
     std::string shownTime() { return wheelView()->selectorLabel()->stringValue(); }
 
@@ -72,6 +80,14 @@ TEST_F(ReminderTimeWheel, ATapBringsTheTappedQuarterHourUnderTheMarker)
     user.wait(1);
     EXPECT_EQ(underTheMarker(), "10:45");
     EXPECT_EQ(shownTime(), "10:45 AM");
+
+    // From right to left, later times lie to the left.
+    UxApplication::setRightToLeft(true);
+    wheel->setSelectionDate(dateAt("2026-06-10 10:00"));
+    user.click(wheelView(), marker() - UxPoint{44, 0});
+    user.wait(1);
+    EXPECT_EQ(reports->log.back(), "chose 10:45");
+    EXPECT_EQ(underTheMarker(), "10:45");
 }
 
 TEST_F(ReminderTimeWheel, ADragPassesQuarterHoursAndComesToRestOnOneAfterItsCoast)
@@ -132,7 +148,7 @@ TEST_F(ReminderTimeWheel, ATimeSetFromOutsideKeepsTenDaysOfRulerAroundItUnlessTh
     EXPECT_EQ(track()->representedInterval().endDate, end);
     wheel->setSelectionDate(end - 9 * 86400);
     EXPECT_EQ(track()->representedInterval().endDate, dateAt("2026-10-01 10:00")) << "two months after the time";
-    EXPECT_EQ(underTheMarker(), clockText(end - 9 * 86400).substr(11));
+    EXPECT_EQ(underTheMarker(), timeOf(end - 9 * 86400));
 
     drag({-10});
     const auto interval = track()->representedInterval();
@@ -191,6 +207,67 @@ TEST_F(ReminderTimeWheel, TheWheelTurnsTheRulerAndItRestsOnAQuarterHour)
     user.wait(1);
     EXPECT_EQ(reports->log.back(), "end");
     EXPECT_EQ(underTheMarker(), "10:45");
+}
+
+TEST_F(ReminderTimeWheel, TheFirstAndTheLastYearsHaveTheirRulerAndTheirLabels)
+{
+    for (const auto text : {"0001-01-01 00:15", "9999-12-31 23:45"}) {
+        wheel->setSelectionDate(dateAt(text));
+        EXPECT_EQ(underTheMarker(), timeOf(dateAt(text))) << text;
+        EXPECT_FALSE(track()->markLabels().empty()) << text;
+        user.click(wheelView(), marker() + UxPoint{16, 0});
+        user.wait(1);
+        EXPECT_EQ(clockText(wheel->selectionDate()), clockText(dateAt(text) + 15 * 60)) << text;
+    }
+}
+
+struct ReminderTimeWheelOnTheStrip : testing::Test, WindowFixture {
+    ReminderTimeWheelOnTheStrip()
+    {
+        wheel->setSelectionDate(dateAt("2026-06-10 10:00"));
+        const auto item = make<UxCustomKeystripItem>("wheel");
+        item->setViewController(wheel);
+        const auto strip = make<UxKeystrip>();
+        strip->setTemplateItems({item});
+        strip->setDefaultItemIdentifiers({"wheel"});
+        const auto content = make<UxView>();
+        content->addSubview(field);
+        showInWindow(content, {720, 200});
+        window->makeFirstResponder(field);
+        window->setKeystrip(strip);
+        bar->setEnabled(true);
+        bar->update();
+    }
+
+    ~ReminderTimeWheelOnTheStrip() override { bar->setEnabled(false); }
+
+    Ref<Reports> reports = make<Reports>();
+    Ref<DlmReminderTimeWheelViewController> wheel = make<DlmReminderTimeWheelViewController>(reports);
+    Ref<UxTextField> field = make<UxTextField>(UxRect{20, 20, 200, 24});
+    Ref<UxKeystripBar> bar = make<UxKeystripBar>();
+};
+
+TEST_F(ReminderTimeWheelOnTheStrip, TouchesTurnItAndATapChoosesWhileTheWindowKeepsItsKeyboard)
+{
+    const auto view = wheel->timeWheelView();
+    ASSERT_NE(view->window(), nullptr);
+    const auto marker = view->bounds().center();
+    user.mouseDown(view, marker);
+    for (int step = 1; step <= 4; ++step) {
+        user.wait(0.01);
+        user.moveMouse(view, marker - UxPoint{10.0 * step, 0});
+    }
+    user.mouseUp();
+    EXPECT_THAT(reports->log, ElementsAre("begin", "passed 10:15", "passed 10:30", "passed 10:45"));
+    user.wait(2);
+    EXPECT_EQ(reports->log.back(), "end");
+
+    reports->log.clear();
+    const auto before = wheel->selectionDate();
+    user.click(view, view->bounds().center() + UxPoint{40, 0});
+    EXPECT_THAT(reports->log, ElementsAre("chose " + timeOf(before + 45 * 60)));
+    EXPECT_TRUE(window->isKeyWindow());
+    EXPECT_EQ(window->firstResponder(), field->currentEditor());
 }
 
 TEST_F(ReminderTimeWheel, ReleasingTheDelegateOrTheWheelWhileItCoastsIsSafe)

@@ -18,14 +18,14 @@ struct Owner : MapDragRadiusDelegate {
 };
 
 struct Geofence : testing::Test, WindowFixture {
-    void show(double radius, std::int64_t proximity = 1)
+    void show(double radius, std::int64_t proximity = 1, double width = 360)
     {
         controller->setDelegate(owner);
         controller->setProximity(proximity);
         const auto view = controller->view();
         view->setTranslatesAutoresizingMaskIntoConstraints(true);
-        view->setFrame({0, 0, 360, 240});
-        showLoose(view, {360, 240});
+        view->setFrame({0, 0, width, 240});
+        showLoose(view, {width, 240});
         place->setGeoLocation(PnCoordinate{52.52, 13.405});
         place->setRadius(radius);
         controller->setStructuredLocation(place);
@@ -63,6 +63,19 @@ TEST_F(Geofence, ShowsAtLeastAHundredMetresInARegionOfThreeAndAHalfByFourAndAHal
     EXPECT_NEAR(drag->handleImageView()->frame().midX(), drag->center().x + 100 / drag->metersPerPixel(), 1);
     EXPECT_FALSE(drag->isAnimating());
     EXPECT_EQ(drag->text()->stringValue(), "328 FEET");
+}
+
+TEST_F(Geofence, TheRadiusLabelStaysWholeInsideANarrowMap)
+{
+    for (const double width : {360.0, 205.0, 150.0}) {
+        show(400, 1, width);
+        const auto drag = controller->dragView();
+        const auto label = drag->text()->frame();
+        EXPECT_EQ(drag->text()->stringValue(), "1,312 FEET");
+        EXPECT_GE(label.x, drag->bounds().x) << width;
+        EXPECT_LE(label.maxX(), drag->bounds().maxX()) << width;
+        EXPECT_FALSE(label.intersects(drag->handleImageView()->frame())) << width;
+    }
 }
 
 TEST_F(Geofence, DraggingTheHandleReportsOnceAtTheEndWithinItsLimits)

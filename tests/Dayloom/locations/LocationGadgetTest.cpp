@@ -202,6 +202,17 @@ TEST_F(LocationRow, ListsTheCurrentLocationForItsPrefixThenTheEnginesGroups)
     ZebLocationManager::setLocationSource(nullptr);
 }
 
+TEST_F(LocationRow, RoomsThatCannotBeEditedShowNoEmptyFieldOverTheirTokens)
+{
+    settings->isReadOnly = true;
+    const auto row = show(meetingIn({"A", "B"}));
+    UxRunLoop::runUntilIdle();
+    EXPECT_THAT(tokens(), ElementsAre("A", "B"));
+    const auto shown = visibleViewsIn(window->contentView());
+    EXPECT_EQ(std::ranges::count(shown, Ref<UxView>(row->textField())), 0) << "its placeholder lay over the tokens";
+    EXPECT_EQ(std::ranges::count(shown, Ref<UxView>(row->roomTokenField())), 1);
+}
+
 TEST_F(LocationRow, RoomTokensKeepTheirOrderAndAnswerTheKeysAndTheMenu)
 {
     const auto event = meetingIn({"A", "B"});

@@ -1,5 +1,6 @@
 #include "host/WeekGrid.h"
 #include "Dayloom/calendar-views/DlmBoxOccurrenceContentView.h"
+#include "paneforge/windows/UxApplication.h"
 #include "support/StoreFixture.h"
 #include "support/TestDates.h"
 #include "support/ui/WindowFixture.h"
@@ -16,8 +17,9 @@ struct WeekGridTest : testing::Test, WindowFixture, StoreFixture {
     {
         lunch = storedEvent("Lunch", "2026-06-10 12:00", "2026-06-10 14:00");
         review = storedEvent("Review", "2026-06-11 15:00", "2026-06-11 17:00");
-        grid = make<WeekGrid>(
-            store, WeekGrid::Actions{.select = [this](const Ref<PnEvent>& event) { grid->setSelectedEvent(event); }});
+        grid = make<WeekGrid>(store,
+            WeekGrid::Actions{.select = [this](const Ref<PnEvent>& event) { grid->setSelectedEvent(event); },
+                .open = [this] { ++opened; }});
         grid->showWeekContaining(dateAt("2026-06-10"));
         showInWindow(grid, {900, 760});
         window->layoutIfNeeded();
@@ -44,10 +46,55 @@ struct WeekGridTest : testing::Test, WindowFixture, StoreFixture {
         return text;
     }
 
+    std::string selectedTitle() const
+    {
+        for (const auto& box : findViews<DlmBoxOccurrenceContentView>(grid)) {
+            const auto selected = box->accessibilityAttributeValue(UxAccessibilityAttribute::Selected);
+            if (const auto* isSelected = std::get_if<bool>(&selected); isSelected && *isSelected)
+                return box->event()->title().value_or("");
+        }
+        return "none";
+    }
+
     Ref<WeekGrid> grid;
     Ref<PnEvent> lunch;
     Ref<PnEvent> review;
+    int opened = 0;
 };
+
+TEST_F(WeekGridTest, ArrowsMoveTheSelectionFromBoxToBoxAcrossTheScreenAndReturnOpensIt)
+{
+    storedEvent("Stand-up", "2026-06-10 09:00", "2026-06-10 09:15");
+    storedEvent("Long lunch", "2026-06-12 12:00", "2026-06-12 15:00");
+    grid->reload();
+    window->layoutIfNeeded();
+    window->makeFirstResponder(grid);
+    user.press(Key::Return);
+    EXPECT_EQ(opened, 0) << "nothing is selected yet";
+
+    struct Step {
+        Key key;
+        const char* selected;
+    };
+    const auto walk = [&](std::initializer_list<Step> steps) {
+        for (const auto& [key, selected] : steps) {
+            user.press(key);
+            EXPECT_EQ(selectedTitle(), selected);
+        }
+    };
+    // Up and down keep to the day; across, the nearest box in time of the next day that has one.
+    walk({{Key::Down, "Stand-up"}, {Key::Down, "Lunch"}, {Key::Down, "Lunch"}, {Key::Right, "Review"},
+        {Key::Left, "Lunch"}, {Key::Up, "Stand-up"}, {Key::Right, "Review"}, {Key::Right, "Long lunch"},
+        {Key::Right, "Long lunch"}});
+    user.press(Key::Return);
+    EXPECT_EQ(opened, 1);
+
+    UxApplication::setRightToLeft(true);
+    grid->setNeedsLayout(true);
+    window->layoutIfNeeded();
+    walk({{Key::Right, "Review"}, {Key::Left, "Long lunch"}});
+    EXPECT_EQ(window->firstResponder(), grid);
+}
 
 TEST_F(WeekGridTest, SelectingAnotherBoxRedrawsBothTheOneThatLosesTheSelectionAndTheOneThatGainsIt)
 {

@@ -26,6 +26,10 @@ TEST(StringComparison, APrefixAnswersTheRangeThatMatchedNotItsOwnLength)
         EXPECT_EQ(range ? std::optional(range->length) : std::nullopt, length) << text << " " << prefix;
     }
     EXPECT_FALSE(hasPrefixCaseInsensitive("Émile", "E"));
+    EXPECT_TRUE(hasPrefixCaseInsensitive("MailTo:ann@x.org", "mailto:"));
+    EXPECT_FALSE(hasPrefixCaseInsensitive("mail", "mailto:"));
+    EXPECT_TRUE(hasPrefixCaseInsensitive("ÉMILE", "émi"));
+    EXPECT_TRUE(hasPrefixCaseInsensitive("\u212Aelvin", "kel")) << "the Kelvin sign folds to a plain k";
     EXPECT_EQ(rangeOfString("😀 1 é1", "1", UxCompareOptions::Backwards), (UxRange{6, 1}));
     EXPECT_EQ(rangeOfString("São Paulo", "O P", UxCompareOptions::Loose), (UxRange{2, 3}));
 }

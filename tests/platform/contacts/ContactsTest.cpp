@@ -202,6 +202,23 @@ TEST_F(AddressBook, CompletesNamesAddressesAndGroups)
     EXPECT_TRUE(store->resultsForSearchString("e").front()->isEqual(results.back()));
 }
 
+TEST_F(AddressBook, FindsCompletionsByTheStartOfAnyWordAndKeepsOnlyTheBestOfMany)
+{
+    std::vector<std::string> cards{"FN:Anne-Marie Quist\nEMAIL:amq@x.org"};
+    for (int index = 60; index >= 1; --index)
+        cards.push_back("FN:Zed " + std::to_string(index) + "\nEMAIL:zed" + std::to_string(index) + "@x.org");
+    write("many.vcf", cards);
+    const auto store = make<KqAutocompleteStore>(book);
+    EXPECT_THAT(texts(store->resultsForSearchString("marie")), ElementsAre("Anne-Marie Quist <amq@x.org>"));
+    EXPECT_THAT(texts(store->resultsForSearchString("AMQ@")), ElementsAre("Anne-Marie Quist <amq@x.org>"));
+
+    const auto zeds = texts(store->resultsForSearchString("ze"));
+    ASSERT_EQ(zeds.size(), KqAutocompleteStore::maximumResults);
+    EXPECT_EQ(zeds.front(), "Zed 1 <zed1@x.org>");
+    EXPECT_EQ(zeds[9], "Zed 10 <zed10@x.org>");
+    EXPECT_EQ(zeds.back(), "Zed 50 <zed50@x.org>");
+}
+
 TEST(EmailAddresses, AreCheckedAndWritten)
 {
     for (const char* text : {"o'neil+x@a-b.org", "Lee, Ann <ann@a.org>", "jörg@müller.de", "root@localhost"})

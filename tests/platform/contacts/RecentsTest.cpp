@@ -81,6 +81,35 @@ TEST(Recents, SearchTextCannotChangeTheQuery)
     EXPECT_EQ(library->recentsMatching(query("")).size(), 2u);
 }
 
+TEST(Recents, AWordSearchSeesEveryWriteOfThisConnectionAndOfOthers)
+{
+    const auto path = (scratchFolder() / "recents.sqlite").string();
+    const auto library = make<HjRecentContactsLibrary>(path);
+    const auto other = make<HjRecentContactsLibrary>(path);
+    const auto place = [](std::string address) { return use(std::move(address), "", HjAddressKind::MapLocation); };
+    library->recordContactEvents(
+        {place("12 rue de Rivoli, Paris"), place("Quai du Mont-Blanc, Genève")}, HjRecentsDomainCalendar, {});
+    EXPECT_THAT(addresses(library->recentsMatching(query("rivoli"))), ElementsAre("12 rue de Rivoli, Paris"));
+    UxClock::advance(60);
+    other->recordContactEvents({place("1 Rivoli Street, Riverton")}, HjRecentsDomainCalendar, {});
+    library->recordContactEvents({place("Rive Gauche, Paris")}, HjRecentsDomainCalendar, {});
+    EXPECT_THAT(addresses(library->recentsMatching(query("riv"))),
+        ElementsAre("1 Rivoli Street, Riverton", "Rive Gauche, Paris", "12 rue de Rivoli, Paris"))
+        << "the latest first, then in the order they came";
+    EXPECT_THAT(
+        addresses(library->recentsMatching(query("12 rue de rivoli, paris"))), ElementsAre("12 rue de Rivoli, Paris"))
+        << "longer than what the index keeps of a word";
+    EXPECT_THAT(addresses(library->recentsMatching(query("12 rue de rivoli, rome"))), ElementsAre());
+    EXPECT_THAT(addresses(library->recentsMatching(query("blanc"))), ElementsAre("Quai du Mont-Blanc, Genève"));
+    other->removeRecent("rive gauche, paris", HjAddressKind::MapLocation, HjRecentsDomainCalendar);
+    EXPECT_THAT(addresses(library->recentsMatching(query("rive"))), ElementsAre("1 Rivoli Street, Riverton"));
+    EXPECT_EQ(
+        library->recentForAddress("  1 RIVOLI street, riverton ", HjAddressKind::MapLocation, HjRecentsDomainCalendar)
+            ->address,
+        "1 Rivoli Street, Riverton");
+    EXPECT_FALSE(library->recentForAddress("1 Rivoli Street", HjAddressKind::MapLocation, HjRecentsDomainCalendar));
+}
+
 TEST(Recents, KeepTheMetadataOfAPlaceAsItWasGiven)
 {
     const auto library = make<HjRecentContactsLibrary>("");

@@ -57,6 +57,30 @@ TEST_F(TextEditing, ReturnSendsTheActionBeforeEditingEndsAndKeepsTheKeyboard)
     EXPECT_TRUE(field->currentEditor());
 }
 
+TEST_F(TextEditing, ATextViewTakesTabForItselfAndCtrlTabLeavesIt)
+{
+    const auto notes = make<UxTextView>(UxRect{220, 100, 160, 120});
+    window->contentView()->addSubview(notes);
+    other->setNextKeyView(notes);
+    notes->setNextKeyView(field);
+    window->makeFirstResponder(notes);
+    user.type("a");
+    user.press(Key::Tab);
+    EXPECT_EQ(notes->string(), "a\t");
+    EXPECT_EQ(window->firstResponder(), notes);
+
+    user.press(Key::Tab, Ctrl);
+    EXPECT_TRUE(field->currentEditor());
+    // A field editor hands Ctrl+Tab on as Tab, and Ctrl+Shift+Tab as Shift+Tab.
+    user.press(Key::Tab, Ctrl);
+    EXPECT_TRUE(other->currentEditor());
+    user.press(Key::Tab, Ctrl | Shift);
+    EXPECT_TRUE(field->currentEditor());
+    user.press(Key::Tab, Ctrl | Shift);
+    EXPECT_EQ(window->firstResponder(), notes);
+    EXPECT_EQ(notes->string(), "a\t");
+}
+
 TEST_F(TextEditing, TextFromCodeIsNotReportedAndEqualTextLeavesTheCaret)
 {
     field->setStringValue("hello");

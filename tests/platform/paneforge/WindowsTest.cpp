@@ -3,6 +3,8 @@
 #include "paneforge/views/UxAnimationGroup.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/UxPasteboard.h"
+#include "paneforge/windows/UxScreen.h"
+#include "paneforge/windows/UxWindow.h"
 #include "support/ui/WindowFixture.h"
 
 #include <QClipboard>
@@ -52,6 +54,37 @@ TEST_F(ModalRuns, NestTwoDeepWhileQueuesTimersAndAnimationsGoOn)
     EXPECT_EQ(UxApplication::modalWindow(), nullptr);
     EXPECT_THAT(seen, testing::ElementsAre("queue", "animation", "timer"));
     EXPECT_EQ(fading->alphaValue(), 0);
+}
+
+TEST(Panels, StayWithinTheVisibleFrameOfTheirScreen)
+{
+    const auto screen = UxScreen::mainScreen();
+    ASSERT_TRUE(screen);
+    const auto area = screen->visibleFrame;
+    const struct {
+        UxRect asked;
+        bool rightToLeft;
+        UxRect placed;
+    } cases[] = {
+        {{area.x + 10, area.y + 10, 200, 100}, false, {area.x + 10, area.y + 10, 200, 100}},
+        {{area.x - 50, area.maxY() - 40, 200, 100}, false, {area.x, area.maxY() - 100, 200, 100}},
+        {{area.maxX() - 20, area.y - 30, 200, 100}, true, {area.maxX() - 200, area.y, 200, 100}},
+        {{area.x + 5, area.y, area.width + 40, area.height + 10}, false,
+            {area.x, area.maxY() - area.height - 10, area.width + 40, area.height + 10}},
+        {{area.x + 5, area.y, area.width + 40, 100}, true,
+            {area.maxX() - area.width - 40, area.y, area.width + 40, 100}},
+    };
+    for (const auto& [asked, rightToLeft, placed] : cases) {
+        UxApplication::setRightToLeft(rightToLeft);
+        const auto panel = make<UxPanel>(asked);
+        EXPECT_EQ(panel->frame(), placed) << asked.x << ", " << asked.y;
+        panel->setFrameOrigin({area.maxX() + 300, area.y + 10});
+        EXPECT_LE(panel->frame().maxX(), std::max(area.maxX(), area.x + panel->frame().width));
+    }
+    UxApplication::setRightToLeft(false);
+    const auto window = make<UxWindow>(UxRect{area.x - 50, area.y, 200, 100});
+    EXPECT_EQ(window->frame().x, area.x - 50) << "a window of the user's stays where it is put";
+    EXPECT_EQ(UxScreen::screenForRect({area.maxX() + 1000, area.maxY() + 1000, 10, 10})->frame, screen->frame);
 }
 
 TEST(Clipboard, SpeaksTheUsualMimeTypesBothWays)
