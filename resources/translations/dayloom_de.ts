@@ -4,6 +4,10 @@
     <context>
         <name>Application</name>
         <message>
+            <source>Reminder Info</source>
+            <translation>Info zur Erinnerung</translation>
+        </message>
+        <message>
             <source>Starts on %@ and ends on %@-XX05</source>
             <extracomment>English: Starts on %@ and ends on %@</extracomment>
             <translation>Beginnt am %@ und endet am %@</translation>
@@ -422,6 +426,10 @@
             <translation>Notizen, URL oder Anhänge hinzufügen</translation>
         </message>
         <message>
+            <source>Add Time</source>
+            <translation>Zeit hinzufügen</translation>
+        </message>
+        <message>
             <source>Add URLAttachments</source>
             <extracomment>English: Add URL or Attachments</extracomment>
             <translation>URL oder Anhänge hinzufügen</translation>
@@ -646,6 +654,10 @@
             <translation>Bereich „Kommentare“</translation>
         </message>
         <message>
+            <source>Complete</source>
+            <translation>Erledigt</translation>
+        </message>
+        <message>
             <source>Conference Rooms</source>
             <translation>Konferenzräume</translation>
         </message>
@@ -713,6 +725,10 @@
             <translation>Abgesagt</translation>
         </message>
         <message>
+            <source>Delete Event</source>
+            <translation>Ereignis löschen</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>Schließen</translation>
         </message>
@@ -733,8 +749,16 @@
             <translation>Teilnehmer bearbeiten</translation>
         </message>
         <message>
+            <source>Edit Location</source>
+            <translation>Ort bearbeiten</translation>
+        </message>
+        <message>
             <source>Edit Sharees</source>
             <translation>Freigaben bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit Time</source>
+            <translation>Zeit bearbeiten</translation>
         </message>
         <message>
             <source>Email</source>
@@ -873,6 +897,10 @@
             <translation>Info</translation>
         </message>
         <message>
+            <source>Invitees</source>
+            <translation>Teilnehmer</translation>
+        </message>
+        <message>
             <source>Invitees: </source>
             <translation>Teilnehmer: </translation>
         </message>
@@ -899,6 +927,10 @@
         <message>
             <source>List</source>
             <translation>Liste</translation>
+        </message>
+        <message>
+            <source>Location</source>
+            <translation>Ort</translation>
         </message>
         <message>
             <source>Location: %@</source>
@@ -1136,6 +1168,10 @@
             <translation>%@</translation>
         </message>
         <message>
+            <source>Report Junk</source>
+            <translation>Als unerwünscht melden</translation>
+        </message>
+        <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
             <extracomment>English: 0</extracomment>
             <translation>0</translation>
@@ -1327,6 +1363,10 @@
         <message>
             <source>Tiles from the tile server you set</source>
             <translation>Kacheln vom eingestellten Kachelserver</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
         </message>
         <message>
             <source>Time Picker</source>
