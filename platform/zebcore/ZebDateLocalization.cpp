@@ -139,4 +139,14 @@ bool ZebUnableToAbbreviateMonthNames(const UxLocale& locale)
     return std::ranges::all_of(abbreviated, [](char c) { return std::string_view("0123456789 ./-").find(c) + 1; });
 }
 
+bool ZebShouldUseAbbreviatedDayNames(const UxLocale& locale)
+{
+    // Names of a few letters, as in Chinese or Japanese, read as well in full.
+    constexpr std::size_t shortName = 4;
+    UxDateFormatter formatter;
+    formatter.setLocale(locale);
+    const auto names = formatter.standaloneWeekdaySymbols();
+    return std::ranges::any_of(names, [](const auto& name) { return utf16Length(name) > shortName; });
+}
+
 }

@@ -73,5 +73,7 @@ public:
 bool ZebPrefersFullMonthDisplayNames(const UxLocale& locale);
 /// Whether the language has no abbreviated month names that can stand beside a day.
 bool ZebUnableToAbbreviateMonthNames(const UxLocale& locale);
+/// Whether the language's full day names are too long to stand beside a day of the month in a narrow place.
+bool ZebShouldUseAbbreviatedDayNames(const UxLocale& locale);
 
 }

@@ -4,6 +4,10 @@
     <context>
         <name>Application</name>
         <message>
+            <source>Reminder Info</source>
+            <translation>Info zur Erinnerung</translation>
+        </message>
+        <message>
             <source>Starts on %@ and ends on %@-XX05</source>
             <extracomment>English: Starts on %@ and ends on %@</extracomment>
             <translation>Beginnt am %@ und endet am %@</translation>
@@ -422,6 +426,10 @@
             <translation>Notizen, URL oder Anhänge hinzufügen</translation>
         </message>
         <message>
+            <source>Add Time</source>
+            <translation>Zeit hinzufügen</translation>
+        </message>
+        <message>
             <source>Add URLAttachments</source>
             <extracomment>English: Add URL or Attachments</extracomment>
             <translation>URL oder Anhänge hinzufügen</translation>
@@ -646,6 +654,10 @@
             <translation>Bereich „Kommentare“</translation>
         </message>
         <message>
+            <source>Complete</source>
+            <translation>Erledigt</translation>
+        </message>
+        <message>
             <source>Conference Rooms</source>
             <translation>Konferenzräume</translation>
         </message>
@@ -713,6 +725,10 @@
             <translation>Abgesagt</translation>
         </message>
         <message>
+            <source>Delete Event</source>
+            <translation>Ereignis löschen</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>Schließen</translation>
         </message>
@@ -733,8 +749,16 @@
             <translation>Teilnehmer bearbeiten</translation>
         </message>
         <message>
+            <source>Edit Location</source>
+            <translation>Ort bearbeiten</translation>
+        </message>
+        <message>
             <source>Edit Sharees</source>
             <translation>Freigaben bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit Time</source>
+            <translation>Zeit bearbeiten</translation>
         </message>
         <message>
             <source>Email</source>
@@ -873,6 +897,10 @@
             <translation>Info</translation>
         </message>
         <message>
+            <source>Invitees</source>
+            <translation>Teilnehmer</translation>
+        </message>
+        <message>
             <source>Invitees: </source>
             <translation>Teilnehmer: </translation>
         </message>
@@ -901,6 +929,10 @@
             <translation>Liste</translation>
         </message>
         <message>
+            <source>Location</source>
+            <translation>Ort</translation>
+        </message>
+        <message>
             <source>Location: %@</source>
             <translation>Ort: %@</translation>
         </message>
@@ -915,6 +947,10 @@
         <message>
             <source>METERS</source>
             <translation>METER</translation>
+        </message>
+        <message>
+            <source>Mail</source>
+            <translation>E-Mail</translation>
         </message>
         <message>
             <source>Map centered on %@</source>
@@ -1132,6 +1168,10 @@
             <translation>%@</translation>
         </message>
         <message>
+            <source>Report Junk</source>
+            <translation>Als unerwünscht melden</translation>
+        </message>
+        <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
             <extracomment>English: 0</extracomment>
             <translation>0</translation>
@@ -1301,6 +1341,18 @@
             <translation>Sie bleiben auf diesem Computer. Du kannst es jetzt erneut versuchen oder später in den Account-Einstellungen.</translation>
         </message>
         <message>
+            <source>This Month</source>
+            <translation>Dieser Monat</translation>
+        </message>
+        <message>
+            <source>This Week</source>
+            <translation>Diese Woche</translation>
+        </message>
+        <message>
+            <source>This Year</source>
+            <translation>Dieses Jahr</translation>
+        </message>
+        <message>
             <source>This event belongs to calendar "%@".</source>
             <translation>Dieses Ereignis gehört zum Kalender „%@“.</translation>
         </message>
@@ -1311,6 +1363,10 @@
         <message>
             <source>Tiles from the tile server you set</source>
             <translation>Kacheln vom eingestellten Kachelserver</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
         </message>
         <message>
             <source>Time Picker</source>
@@ -1332,6 +1388,10 @@
         <message>
             <source>Title and location section</source>
             <translation>Bereich „Titel und Ort“</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Heute</translation>
         </message>
         <message>
             <source>Travel Time:</source>

@@ -4,6 +4,10 @@
     <context>
         <name>Application</name>
         <message>
+            <source>Reminder Info</source>
+            <translation>リマインダーの情報</translation>
+        </message>
+        <message>
             <source>Starts on %@ and ends on %@-XX05</source>
             <extracomment>English: Starts on %@ and ends on %@</extracomment>
             <translation>%@に開始、%@に終了</translation>
@@ -422,6 +426,10 @@
             <translation>メモ、URL、添付ファイルを追加</translation>
         </message>
         <message>
+            <source>Add Time</source>
+            <translation>時刻を追加</translation>
+        </message>
+        <message>
             <source>Add URLAttachments</source>
             <extracomment>English: Add URL or Attachments</extracomment>
             <translation>URLまたは添付ファイルを追加</translation>
@@ -646,6 +654,10 @@
             <translation>コメントのセクション</translation>
         </message>
         <message>
+            <source>Complete</source>
+            <translation>完了</translation>
+        </message>
+        <message>
             <source>Conference Rooms</source>
             <translation>会議室</translation>
         </message>
@@ -713,6 +725,10 @@
             <translation>欠席</translation>
         </message>
         <message>
+            <source>Delete Event</source>
+            <translation>イベントを削除</translation>
+        </message>
+        <message>
             <source>Dismiss</source>
             <translation>閉じる</translation>
         </message>
@@ -733,8 +749,16 @@
             <translation>参加者を編集</translation>
         </message>
         <message>
+            <source>Edit Location</source>
+            <translation>場所を編集</translation>
+        </message>
+        <message>
             <source>Edit Sharees</source>
             <translation>共有相手を編集</translation>
+        </message>
+        <message>
+            <source>Edit Time</source>
+            <translation>時刻を編集</translation>
         </message>
         <message>
             <source>Email</source>
@@ -873,6 +897,10 @@
             <translation>情報</translation>
         </message>
         <message>
+            <source>Invitees</source>
+            <translation>参加者</translation>
+        </message>
+        <message>
             <source>Invitees: </source>
             <translation>参加者：</translation>
         </message>
@@ -901,6 +929,10 @@
             <translation>リスト</translation>
         </message>
         <message>
+            <source>Location</source>
+            <translation>場所</translation>
+        </message>
+        <message>
             <source>Location: %@</source>
             <translation>場所：%@</translation>
         </message>
@@ -915,6 +947,10 @@
         <message>
             <source>METERS</source>
             <translation>メートル</translation>
+        </message>
+        <message>
+            <source>Mail</source>
+            <translation>メール</translation>
         </message>
         <message>
             <source>Map centered on %@</source>
@@ -1132,6 +1168,10 @@
             <translation>繰り返し：%@</translation>
         </message>
         <message>
+            <source>Report Junk</source>
+            <translation>迷惑として報告</translation>
+        </message>
+        <message>
             <source>ReverseOrdinalityAndDayOfWeekPopupOrder</source>
             <extracomment>English: 0</extracomment>
             <translation>0</translation>
@@ -1301,6 +1341,18 @@
             <translation>これらはこのコンピュータに残ります。今すぐ再試行するか、後でアカウント設定から再試行できます。</translation>
         </message>
         <message>
+            <source>This Month</source>
+            <translation>今月</translation>
+        </message>
+        <message>
+            <source>This Week</source>
+            <translation>今週</translation>
+        </message>
+        <message>
+            <source>This Year</source>
+            <translation>今年</translation>
+        </message>
+        <message>
             <source>This event belongs to calendar "%@".</source>
             <translation>このイベントはカレンダー“%@”に属しています。</translation>
         </message>
@@ -1311,6 +1363,10 @@
         <message>
             <source>Tiles from the tile server you set</source>
             <translation>設定したタイルサーバーのタイル</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時刻</translation>
         </message>
         <message>
             <source>Time Picker</source>
@@ -1332,6 +1388,10 @@
         <message>
             <source>Title and location section</source>
             <translation>タイトルと場所のセクション</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>今日</translation>
         </message>
         <message>
             <source>Travel Time:</source>

@@ -1,4 +1,5 @@
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
+#include "Dayloom/keystrip/DlmEventViewKeystrip.h"
 
 #include "Dayloom/PnUIEditingField.h"
 #include "Dayloom/locations/PnUILocationGadget.h"
@@ -68,6 +69,8 @@ void PnEventViewController::setObject(Ref<PnObject> object)
 {
     PnViewController::setObject(std::move(object));
     _holdSuddenTermination(event() != nullptr);
+    if (_eventViewKeystrip)
+        _eventViewKeystrip->setEvent(event());
 }
 
 void PnEventViewController::makeFirstResponder()
@@ -127,6 +130,11 @@ std::optional<PnChangeSummary> PnEventViewController::oldObjectDidUpdateTo(
 
     if (const auto host = windowController(); host && event() && changes && changes->intersects(spanChanges))
         host->eventSpanHasChanged(event());
+    // The footer's rows have refreshed by now, and the strip's confirm and cancel buttons follow what they offer.
+    if (_eventViewKeystrip && event()
+        && (_eventViewKeystrip->isInterestedInChanges(changes ? &*changes : nullptr)
+            || _eventViewKeystrip->areEscapeTitlesStale()))
+        _eventViewKeystrip->updateKeystrip();
     if (newObject)
         updateDraft(as<PnEvent>(newObject));
     else if (store && oldObject)
@@ -209,24 +217,6 @@ void PnEventViewController::objectWasCommitted()
 {
     if (_attendeesGadget)
         _attendeesGadget->addNewAttendeesToRecents();
-}
-
-Ref<UxKeystrip> PnEventViewController::inviteesCandidateKeystrip()
-{
-    return _attendeesGadget ? _attendeesGadget->textField()->makeKeystrip() : nullptr;
-}
-
-Ref<UxKeystrip> PnEventViewController::locationCandidateKeystrip()
-{
-    return _locationGadget ? _locationGadget->textField()->makeKeystrip() : nullptr;
-}
-
-void PnEventViewController::selectInspectorLocation()
-{
-    if (!_locationGadget)
-        return;
-    if (const auto window = view()->window())
-        window->makeFirstResponder(_locationGadget->textField());
 }
 
 std::optional<std::string> PnEventViewController::newPlaceholderTitleString() const

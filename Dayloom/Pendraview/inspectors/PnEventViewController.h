@@ -6,7 +6,9 @@
 
 namespace dayloom {
 
+class DlmEventViewKeystrip;
 class PnUIAttendeesGadget;
+class PnUIStartTimeGadget;
 
 class PnUIGadget;
 class PnUILocationGadget;
@@ -69,6 +71,12 @@ public:
     Ref<UxKeystrip> inviteesCandidateKeystrip() override;
     Ref<UxKeystrip> locationCandidateKeystrip() override;
     void selectInspectorLocation() override;
+    /// The strip of the inspector's touch controls; none for a mini inspector or one without buttons.
+    Ref<UxKeystrip> makeKeystrip() override;
+    const Ref<DlmEventViewKeystrip>& eventViewKeystrip() const { return _eventViewKeystrip; }
+    void firstResponderChanged(const Ref<UxResponder>& responder) override;
+    void dateTimeFormatChanged() override;
+    const Ref<PnUIStartTimeGadget>& startTimeGadget() const { return _startTimeGadget; }
     /// The location row, after the title.
     const Ref<PnUILocationGadget>& locationGadget() const { return _locationGadget; }
     /// The invitees row; null in a mini inspector.
@@ -114,11 +122,14 @@ private:
     Ref<PnEvent> _eventForEditing() const;
     bool _showsNewEvent() const;
     void _holdSuddenTermination(bool holds);
+    /// Opens the strip's popover of the field that has the keyboard, and closes the others.
+    void _updateKeystripFirstResponder(const Ref<UxResponder>& responder);
 
     Ref<PnUITitleCalendarCompositeGadget> _titleGadget;
     Ref<PnUILocationGadget> _locationGadget;
     Ref<PnUIGadgetContainer> _titleLocationContainer;
     Ref<PnUIGadgetContainer> _dateTimeContainer;
+    Ref<PnUIStartTimeGadget> _startTimeGadget;
     Ref<PnUIGadgetContainer> _inviteesContainer;
     Ref<PnUIAttendeesGadget> _attendeesGadget;
     Ref<PnUIGadget> _notesGadget;
@@ -127,6 +138,7 @@ private:
     Ref<PnUIThreeButtonGadget> _sendRevertGadget;
     Ref<PnUIThreeButtonGadget> _addIgnoreGadget;
 
+    Ref<DlmEventViewKeystrip> _eventViewKeystrip;
     Ref<PnDiff> _diffFromCommitted;
     std::int64_t _numOccurrencesSelected = 0;
     bool _footerVisible = false;

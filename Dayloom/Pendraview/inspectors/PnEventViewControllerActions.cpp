@@ -119,16 +119,4 @@ void PnEventViewController::nopeButtonPressed()
         revert();
 }
 
-void PnEventViewController::selectInspectorDateTime()
-{
-    if (_dateTimeContainer)
-        _dateTimeContainer->setExpanded(true, true);
-}
-
-void PnEventViewController::selectInspectorInvitees()
-{
-    if (_inviteesContainer)
-        _inviteesContainer->setExpanded(true, true);
-}
-
 }

@@ -2,6 +2,7 @@
 
 #include "../Scene.h"
 
+#include "Dayloom/DlmDateScrubberKeystrip.h"
 #include "Dayloom/Pendraview/inspectors/DlmCalendarInfoViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
@@ -143,6 +144,21 @@ struct HostWindow::MonthHost : UxObject, DlmMiniMonthViewDelegate {
     HostWindow& window;
 };
 
+/// The week's strip of dates, which the week offers while it has the keyboard.
+struct HostWindow::DateScrubberHost : DlmDateScrubberKeystripDelegate {
+    explicit DateScrubberHost(HostWindow& window)
+        : window(window)
+    {
+    }
+    long daysPerWeek() override { return UxCalendar::daysInWeek(); }
+    long firstDayOfWeek() override { return UxCalendar::currentCalendar().firstWeekday() - 1; }
+    std::string currentViewName() override { return "Weekly"; }
+    std::optional<UxDate> titleDateInCanvas() override { return window.selectedDate(); }
+    void goToDate(UxDate date) override { window.selectDate(date); }
+
+    HostWindow& window;
+};
+
 struct HostWindow::Private {
     Ref<MonthHost> monthHost;
     Ref<PnEventStore> store;
@@ -154,6 +170,8 @@ struct HostWindow::Private {
     Ref<Sidebar> sidebar;
     Ref<PnViewController> inspector;
     Ref<DlmCalendarInfoViewController> calendarInfo;
+    Ref<DateScrubberHost> dateScrubberHost;
+    Ref<DlmDateScrubberKeystrip> dateScrubber;
     Ref<StoreQuestions> questions = make<StoreQuestions>();
     std::vector<Ref<UxView>> toolbarKeyViews;
 };
@@ -190,6 +208,9 @@ void HostWindow::init(Ref<PnEventStore> store)
             .selectReminder = weakly(this, [this](const Ref<PnReminder>& reminder) { show(reminder); }),
         });
     data.calendarInfo = make<DlmCalendarInfoViewController>();
+    data.dateScrubberHost = std::make_shared<DateScrubberHost>(*this);
+    data.dateScrubber = make<DlmDateScrubberKeystrip>(Weak<DlmDateScrubberKeystripDelegate>(data.dateScrubberHost));
+    data.grid->setKeystrip(data.dateScrubber->keystrip());
     _buildToolbar();
 
     data.content = make<HostContent>();
@@ -380,6 +401,7 @@ void HostWindow::selectDate(UxDate date)
     _private->grid->showWeekContaining(_day);
     _private->sidebar->month()->updateWithDate(_day, true);
     _showWeekTitle();
+    _private->dateScrubber->updateKeystrip();
 }
 
 void HostWindow::saveChangesToEvent(const Ref<PnEvent>& event)

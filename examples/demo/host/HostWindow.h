@@ -60,6 +60,7 @@ public:
 
 private:
     struct MonthHost;
+    struct DateScrubberHost;
 
     void _buildToolbar();
     /// One loop for Tab: the toolbar, the mini-month, the sidebar, the week and the inspector.

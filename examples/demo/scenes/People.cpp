@@ -144,7 +144,7 @@ const Scene suggestions("suggestions", [](Stage& stage) {
     const auto place = make<DlmSuggestionsField>();
     place->setUpdateTextWithSelectedSuggestion(true);
     place->setSuggestionsDelegate(places);
-    place->setPlaceholderString("Location");
+    place->setPlaceholderString(localizedString("Location"));
     const auto address = make<DlmAutoCompleteField>();
     address->setSuggestionsDelegate(people);
     address->setPlaceholderString(localizedString("Add Invitees"));

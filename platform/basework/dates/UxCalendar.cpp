@@ -259,6 +259,7 @@ UxDate UxCalendar::startOfUnit(UxCalendarUnit unit, UxDate date) const
     case Unit::Hour: return startOfLength(3600);
     case Unit::Minute: return startOfLength(60);
     case Unit::Second: return startOfLength(1);
+    case Unit::None: return date;
     default: UxAssertionFailure("Expected a single calendar unit that has a start");
     }
 }

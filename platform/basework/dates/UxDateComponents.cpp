@@ -20,6 +20,8 @@ std::optional<int> UxDateComponents::*memberForUnit(UxCalendarUnit unit)
     case UxCalendarUnit::WeekOfMonth: return &UxDateComponents::weekOfMonth;
     case UxCalendarUnit::WeekOfYear: return &UxDateComponents::weekOfYear;
     case UxCalendarUnit::YearForWeekOfYear: return &UxDateComponents::yearForWeekOfYear;
+    // No unit, as a caller that found none may pass, has no component.
+    case UxCalendarUnit::None: return nullptr;
     default: UxAssertionFailure("Expected a single calendar unit that has a number");
     }
 }
@@ -35,12 +37,14 @@ UxDateComponents UxDateComponents::withValue(UxCalendarUnit unit, int value)
 
 std::optional<int> UxDateComponents::valueForComponent(UxCalendarUnit unit) const
 {
-    return this->*memberForUnit(unit);
+    const auto member = memberForUnit(unit);
+    return member ? this->*member : std::nullopt;
 }
 
 void UxDateComponents::setValueForComponent(UxCalendarUnit unit, std::optional<int> value)
 {
-    this->*memberForUnit(unit) = value;
+    if (const auto member = memberForUnit(unit))
+        this->*member = value;
 }
 
 bool UxDateComponents::isSameMonthAsComponents(const UxDateComponents& other) const

@@ -26,7 +26,7 @@ UxAccessibilityValue SegmentElement::accessibilityAttributeValue(UxAccessibility
     const bool isSelected = control->selectedSegment() == _segment;
     switch (attribute) {
     case UxAccessibilityAttribute::Role: return UxAccessibilityRole::RadioButton;
-    case UxAccessibilityAttribute::Title: return control->labelForSegment(_segment);
+    case UxAccessibilityAttribute::Title: return control->titleForSegment(_segment);
     case UxAccessibilityAttribute::Value: return isSelected;
     case UxAccessibilityAttribute::Selected: return isSelected;
     case UxAccessibilityAttribute::Enabled: return control->isEnabled();

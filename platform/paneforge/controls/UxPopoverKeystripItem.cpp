@@ -16,13 +16,16 @@ public:
     UxSize intrinsicContentSize() const override
     {
         auto size = UxButton::intrinsicContentSize();
-        size.width += chevronRoom;
+        if (showsChevron)
+            size.width += chevronRoom;
         return size;
     }
 
     void drawRect(UxGraphicsContext& context, UxRect dirtyRect) override
     {
         UxButton::drawRect(context, dirtyRect);
+        if (!showsChevron)
+            return;
         const bool isRightToLeft = UxApplication::isRightToLeft();
         const double x = isRightToLeft ? 8 : bounds().width - 10;
         const double middle = bounds().height / 2;
@@ -33,6 +36,8 @@ public:
         chevron.lineToPoint({x - reach / 2, middle + 4});
         context.stroke(chevron, isEnabled() ? UxColor::secondaryLabelColor() : UxColor::tertiaryLabelColor(), 1.5);
     }
+
+    bool showsChevron = true;
 };
 
 std::uint64_t lastOpening = 0;
@@ -67,6 +72,16 @@ void UxPopoverKeystripItem::setCollapsedRepresentationImage(Ref<UxImage> image)
     _image = std::move(image);
     _button->setImage(_image);
     setCollapsedRepresentationLabel(_label);
+}
+
+void UxPopoverKeystripItem::setCollapsedRepresentationChevronBehavior(UxPopoverChevronBehavior behavior)
+{
+    _chevronBehavior = behavior;
+    if (const auto button = std::dynamic_pointer_cast<PopoverButton>(_button)) {
+        button->showsChevron = behavior != UxPopoverChevronBehavior::AlwaysHidden;
+        button->invalidateIntrinsicContentSize();
+        button->setNeedsDisplay();
+    }
 }
 
 void UxPopoverKeystripItem::setPopoverKeystrip(Ref<UxKeystrip> value)

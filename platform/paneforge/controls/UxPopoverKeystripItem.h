@@ -7,6 +7,9 @@ namespace dayloom {
 class UxButton;
 class UxImage;
 
+/// Whether the collapsed button shows the chevron that says it opens more.
+enum class UxPopoverChevronBehavior { Automatic = 0, AlwaysHidden = 1, AlwaysShown = 2 };
+
 /// An item that stands for a strip of its own. While closed the bar shows its collapsed representation, at first a
 /// button with its label, its image and a chevron that opens it; while open the bar shows the popover's strip in place
 /// of everything else, after a close button.
@@ -23,6 +26,9 @@ public:
     void setCollapsedRepresentationLabel(std::string label);
     const Ref<UxImage>& collapsedRepresentationImage() const { return _image; }
     void setCollapsedRepresentationImage(Ref<UxImage> image);
+    /// Automatic shows it on the button that the item makes.
+    UxPopoverChevronBehavior collapsedRepresentationChevronBehavior() const { return _chevronBehavior; }
+    void setCollapsedRepresentationChevronBehavior(UxPopoverChevronBehavior behavior);
 
     const Ref<UxKeystrip>& popoverKeystrip() const { return _popoverKeystrip; }
     void setPopoverKeystrip(Ref<UxKeystrip> value);
@@ -43,6 +49,7 @@ private:
 
     Ref<UxView> _collapsedRepresentation;
     Ref<UxButton> _button;
+    UxPopoverChevronBehavior _chevronBehavior = UxPopoverChevronBehavior::Automatic;
     std::string _label;
     Ref<UxImage> _image;
     Ref<UxKeystrip> _popoverKeystrip;

@@ -4,6 +4,7 @@
 #include "paneforge/controls/SegmentElementPrivate.h"
 #include "paneforge/drawing/UxBezierPath.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
+#include "paneforge/drawing/UxImage.h"
 #include "paneforge/text/UxAttributedString.h"
 #include "paneforge/windows/UxApplication.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double labelPadding = 10;
 constexpr double cornerRadius = 4;
+constexpr double imageGap = 4;
 
 }
 
@@ -58,6 +60,46 @@ void UxSegmentedControl::setWidth(double width, int segment)
     setNeedsDisplay();
 }
 
+Ref<UxImage> UxSegmentedControl::imageForSegment(int segment) const
+{
+    return segment >= 0 && segment < segmentCount() ? _segments[segment].image : nullptr;
+}
+
+void UxSegmentedControl::setImage(Ref<UxImage> image, int segment)
+{
+    if (segment < 0 || segment >= segmentCount())
+        return;
+    _segments[segment].image = std::move(image);
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+std::string UxSegmentedControl::titleForSegment(int segment) const
+{
+    if (segment < 0 || segment >= segmentCount())
+        return {};
+    const auto& entry = _segments[segment];
+    return entry.label.empty() && entry.image ? entry.image->accessibilityDescription() : entry.label;
+}
+
+int UxSegmentedControl::tagForSegment(int segment) const
+{
+    return segment >= 0 && segment < segmentCount() ? _segments[segment].tag : 0;
+}
+
+void UxSegmentedControl::setTag(int tag, int segment)
+{
+    if (segment >= 0 && segment < segmentCount())
+        _segments[segment].tag = tag;
+}
+
+void UxSegmentedControl::setTrackingMode(UxSegmentSwitchTracking mode)
+{
+    _trackingMode = mode;
+    if (mode != UxSegmentSwitchTracking::SelectOne)
+        setSelectedSegment(noSegment);
+}
+
 void UxSegmentedControl::setSelectedSegment(int segment)
 {
     const int selected = segment >= 0 && segment < segmentCount() ? segment : noSegment;
@@ -67,8 +109,11 @@ void UxSegmentedControl::setSelectedSegment(int segment)
 
 double UxSegmentedControl::_shownWidth(int segment) const
 {
-    const auto& [label, width] = _segments[segment];
-    return width > 0 ? width : std::ceil(UxTextWidth(label, font())) + 2 * labelPadding;
+    const auto& entry = _segments[segment];
+    if (entry.width > 0)
+        return entry.width;
+    const double image = entry.image ? entry.image->size().width + (entry.label.empty() ? 0 : imageGap) : 0;
+    return std::ceil(UxTextWidth(entry.label, font()) + image) + 2 * labelPadding;
 }
 
 UxRect UxSegmentedControl::rectForSegment(int segment) const
@@ -129,7 +174,26 @@ void UxSegmentedControl::drawRect(UxGraphicsContext& context, UxRect)
         UxTextAttributes attributes{.font = font(), .foregroundColor = color};
         attributes.paragraphStyle =
             UxParagraphStyle{.alignment = UxTextAlignment::Center, .lineBreakMode = UxLineBreakMode::TruncatingTail};
-        drawCenteredLine(context, UxAttributedString(_segments[segment].label, attributes), rect.insetBy(4, 0));
+        auto room = rect.insetBy(4, 0);
+        if (const auto& image = _segments[segment].image) {
+            const auto size = image->size();
+            const bool alone = _segments[segment].label.empty();
+            const double lead = alone
+                ? (room.width - size.width) / 2
+                : (room.width - size.width - imageGap - UxTextWidth(_segments[segment].label, font())) / 2;
+            const double x = UxApplication::isRightToLeft() ? room.maxX() - std::max(lead, 0.0) - size.width
+                                                            : room.x + std::max(lead, 0.0);
+            const UxRect place{x, room.y + (room.height - size.height) / 2, size.width, size.height};
+            context.drawImage(
+                *image, context.alignedToPixels(place), image->isTemplate() ? std::optional(color) : std::nullopt);
+            const double used = size.width + imageGap + std::max(lead, 0.0);
+            room = UxApplication::isRightToLeft() ? UxRect{room.x, room.y, room.width - used, room.height}
+                                                  : UxRect{room.x + used, room.y, room.width - used, room.height};
+            if (!alone) {
+                attributes.paragraphStyle->alignment = UxTextAlignment::Natural;
+            }
+        }
+        drawCenteredLine(context, UxAttributedString(_segments[segment].label, attributes), room);
     }
 }
 
@@ -140,6 +204,9 @@ void UxSegmentedControl::_selectForUser(int segment)
         return;
     setSelectedSegment(segment);
     sendAction();
+    // A momentary segment is selected only while its action runs.
+    if (_trackingMode != UxSegmentSwitchTracking::SelectOne)
+        setSelectedSegment(noSegment);
 }
 
 void UxSegmentedControl::mouseDown(const UxEvent& event)
@@ -176,7 +243,7 @@ UxAccessibilityValue UxSegmentedControl::accessibilityAttributeValue(UxAccessibi
 {
     switch (attribute) {
     case UxAccessibilityAttribute::Role: return UxAccessibilityRole::RadioGroup;
-    case UxAccessibilityAttribute::Value: return labelForSegment(_selectedSegment);
+    case UxAccessibilityAttribute::Value: return titleForSegment(_selectedSegment);
     case UxAccessibilityAttribute::Children: {
         _segmentElements.resize(std::min(_segmentElements.size(), _segments.size()));
         for (int segment = static_cast<int>(_segmentElements.size()); segment < segmentCount(); ++segment)

@@ -19,10 +19,21 @@ enum class UxEventType {
     MouseExited = 9,
     KeyDown = 10,
     KeyUp = 11,
+    /// Sent at a steady pace while asked for, to local monitors only.
+    Periodic = 16,
     ScrollWheel = 22,
     /// A finger on the touch-control strip, which the mouse stands in for.
     DirectTouch = 37,
 };
+
+/// Event types as bits, one for each type's number.
+enum class UxEventMask : std::uint64_t { None = 0, Any = ~std::uint64_t(0) };
+template<>
+inline constexpr bool UxIsOptionSet<UxEventMask> = true;
+constexpr UxEventMask UxEventMaskFromType(UxEventType type)
+{
+    return static_cast<UxEventMask>(std::uint64_t(1) << static_cast<int>(type));
+}
 
 /// Where a touch is in its life.
 enum class UxTouchPhase { None = 0, Began = 1, Moved = 2, Ended = 8, Cancelled = 16 };

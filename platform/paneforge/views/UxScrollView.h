@@ -7,6 +7,11 @@ namespace dayloom {
 
 class UxScroller;
 
+/// Posted when scrolling under the user's hand begins, and when it has come to rest, coasting included.
+inline constexpr std::string_view UxScrollViewWillStartLiveScrollNotification =
+    "UxScrollViewWillStartLiveScrollNotification";
+inline constexpr std::string_view UxScrollViewDidEndLiveScrollNotification = "UxScrollViewDidEndLiveScrollNotification";
+
 enum class UxScrollElasticity { Automatic, None, Allowed };
 
 /// Scrolls a document view by the wheel and by thin scrollers that lie over its edges.

@@ -4,6 +4,7 @@
 #include "basework/UxQueue.h"
 #include "basework/UxRunLoop.h"
 #include "basework/UxScopedValue.h"
+#include "basework/UxTimer.h"
 #include "paneforge/drawing/DrawingPrivate.h"
 #include "paneforge/windows/QtPrivate.h"
 #include "paneforge/windows/UxWorkspace.h"
@@ -145,8 +146,60 @@ void UxApplication::sendEvent(const UxEvent& event)
             UxWorkspace::sharedWorkspace()->beep();
         return;
     }
-    const UxScopedValue current(state.currentEvent, event);
-    window->sendEvent(event);
+    auto monitored = state.monitors.empty() ? std::optional(event) : state.monitored(event);
+    if (!monitored)
+        return;
+    const UxScopedValue current(state.currentEvent, *monitored);
+    window->sendEvent(*monitored);
+}
+
+std::optional<UxEvent> ApplicationState::monitored(UxEvent event) const
+{
+    // A monitor may add or remove monitors.
+    for (const auto& monitor : std::vector(monitors)) {
+        if (!has(monitor->mask, UxEventMaskFromType(event.type)))
+            continue;
+        auto answer = monitor->handler(event);
+        if (!answer)
+            return std::nullopt;
+        event = std::move(*answer);
+    }
+    return event;
+}
+
+void UxApplication::startPeriodicEventsAfterDelay(UxTimeInterval delay, UxTimeInterval period)
+{
+    auto& state = ApplicationState::shared();
+    const auto send = [] {
+        auto& state = ApplicationState::shared();
+        const auto window = state.keyWindow.lock();
+        if (!window)
+            return;
+        UxEvent event{.type = UxEventType::Periodic, .window = window};
+        if (state.mouseLocation)
+            event.locationInWindow = *state.mouseLocation - window->frame().origin();
+        const UxScopedValue current(state.currentEvent, event);
+        (void)state.monitored(event);
+    };
+    state.periodicTimer = UxTimer::after(std::max(0.0, delay), [send, period] {
+        send();
+        ApplicationState::shared().periodicTimer = UxTimer::every(std::max(period, 0.001), send);
+    });
+}
+
+void UxApplication::stopPeriodicEvents()
+{
+    ApplicationState::shared().periodicTimer = {};
+}
+
+UxHandle UxApplication::addLocalMonitorForEventsMatchingMask(
+    UxEventMask mask, std::function<std::optional<UxEvent>(const UxEvent&)> handler)
+{
+    auto monitor = std::make_shared<ApplicationState::Monitor>(ApplicationState::Monitor{mask, std::move(handler)});
+    ApplicationState::shared().monitors.push_back(monitor);
+    return UxHandle([entry = Weak<ApplicationState::Monitor>(monitor)] {
+        std::erase(ApplicationState::shared().monitors, entry.lock());
+    });
 }
 
 UxPoint UxApplication::mouseLocation()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basework/UxBorrowed.h"
+#include "basework/dates/UxDate.h"
 #include "paneforge/views/UxEvent.h"
 
 namespace dayloom {
@@ -48,6 +49,15 @@ public:
     static const UxEvent* currentEvent();
     /// Makes the event current and hands it to its window, unless a modal run blocks that window.
     static void sendEvent(const UxEvent& event);
+    /// Sends events of type `Periodic` to the local monitors, the first after the delay and then one each period, as
+    /// the clock runs. Starting again replaces the pace; the events come only while there is a key window.
+    static void startPeriodicEventsAfterDelay(UxTimeInterval delay, UxTimeInterval period);
+    static void stopPeriodicEvents();
+    /// The handler sees each event of the mask before its window does, and answers it, another one in its place, or
+    /// none to swallow it. Monitors run in the order they were added, for as long as their handles last.
+    static UxHandle addLocalMonitorForEventsMatchingMask(
+        UxEventMask mask, std::function<std::optional<UxEvent>(const UxEvent&)> handler);
+
     /// Where the pointer was last seen, on the screen.
     static UxPoint mouseLocation();
     /// Offers the action to the responder chains of the key window and then the main window.

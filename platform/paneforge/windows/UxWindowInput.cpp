@@ -281,7 +281,8 @@ void UxWindow::sendEvent(const UxEvent& event)
         break;
     case UxEventType::KeyDown: _private->sendKeyDown(event); break;
     case UxEventType::KeyUp: firstResponder()->keyUp(event); break;
-    case UxEventType::DirectTouch: break;
+    case UxEventType::DirectTouch:
+    case UxEventType::Periodic: break;
     }
     _private->isUpdateScheduled = false;
     UxNotificationCenter::defaultCenter().post(UxWindowDidUpdateNotification, this);

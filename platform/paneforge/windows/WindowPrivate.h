@@ -89,6 +89,15 @@ struct ApplicationState {
     /// Whether a modal run keeps events from the window.
     bool isBlocked(UxWindow& window) const;
 
+    struct Monitor {
+        UxEventMask mask{};
+        std::function<std::optional<UxEvent>(const UxEvent&)> handler;
+    };
+    /// Runs the monitors of the event's type over it.
+    std::optional<UxEvent> monitored(UxEvent event) const;
+
+    std::vector<Ref<Monitor>> monitors;
+    UxHandle periodicTimer;
     std::vector<Weak<UxWindow>> windows;
     Weak<UxWindow> keyWindow;
     std::optional<UxEvent> currentEvent;

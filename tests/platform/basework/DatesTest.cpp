@@ -86,6 +86,19 @@ TEST_F(Dates, ArithmeticRespectsShortMonthsAndClockChanges)
     EXPECT_TRUE(calendar.isDateInYesterday(at("2026-03-27")));
 }
 
+TEST_F(Dates, NoUnitIsHarmlessInEveryOperation)
+{
+    const auto calendar = UxCalendar::gregorian(UxTimeZone::utc());
+    const auto date = dateAt("2026-10-17", UxTimeZone::utc()) + 3600;
+    EXPECT_EQ(calendar.startOfUnit(Unit::None, date), date);
+    EXPECT_EQ(calendar.dateByAddingUnit(Unit::None, 5, date), date);
+    EXPECT_EQ(calendar.component(Unit::None, date), 0);
+    EXPECT_FALSE(calendar.components(Unit::None, date, date + 86400).valueForComponent(Unit::None));
+    EXPECT_TRUE(calendar.isDateEqualToDate(date, date, Unit::None));
+    EXPECT_FALSE(calendar.isDateEqualToDate(date, date + 1, Unit::None));
+    EXPECT_FALSE(UxDateComponents::withValue(Unit::None, 3).valueForComponent(Unit::None));
+}
+
 TEST_F(Dates, SearchesCopeWithSkippedAndRepeatedHours)
 {
     const UxDateComponents halfPastTwo{.hour = 2, .minute = 30};

@@ -242,6 +242,16 @@ TEST_F(KeystripBar, TouchesReachTheViewUnderThePressAndItsControllerAndEndAsCanc
     UxRunLoop::runPending();
     EXPECT_EQ(counter->appearances, 2);
     EXPECT_EQ(item->view(), touched);
+
+    // Another window that takes the keyboard ends the press too.
+    touched->phases.clear();
+    user.mouseDown(touched);
+    const auto other = make<UxWindow>(UxRect{100, 100, 200, 100});
+    other->makeKeyAndOrderFront();
+    bar->update();
+    EXPECT_THAT(touched->phases, ElementsAre("began", "cancelled"));
+    user.mouseUp();
+    EXPECT_THAT(touched->phases, ElementsAre("began", "cancelled"));
 }
 
 TEST_F(KeystripBar, APopoverFillsTheBarWithItsStripAndACloseButtonAndOpensAndClosesHarmlesslyFromCode)
@@ -296,6 +306,38 @@ TEST_F(KeystripBar, AGroupShowsItsStripInlineAndAnItemMayStandInTwoStrips)
     bar->window()->layoutIfNeeded();
     EXPECT_NE(common->view()->superview(), group->view());
     EXPECT_EQ(common->view()->window(), bar->window());
+}
+
+TEST_F(KeystripBar, PeriodicEventsComeToLocalMonitorsAfterTheirDelayAtTheirPaceUntilStopped)
+{
+    std::vector<UxEventType> seen;
+    auto monitor = UxApplication::addLocalMonitorForEventsMatchingMask(
+        UxEventMaskFromType(UxEventType::Periodic) | UxEventMaskFromType(UxEventType::KeyDown),
+        [&](const UxEvent& event) -> std::optional<UxEvent> {
+            seen.push_back(event.type);
+            if (event.type == UxEventType::KeyDown)
+                return std::nullopt;
+            return event;
+        });
+    UxApplication::startPeriodicEventsAfterDelay(0.1, 0.01);
+    user.wait(0.05);
+    EXPECT_TRUE(seen.empty());
+    user.wait(0.105);
+    EXPECT_EQ(std::ranges::count(seen, UxEventType::Periodic), 6);
+    UxApplication::stopPeriodicEvents();
+    user.wait(0.1);
+    EXPECT_EQ(seen.size(), 6u);
+
+    // A swallowed key never reaches the window.
+    const auto done = button("done");
+    as<UxButton>(done->view())->setKeyEquivalent("d", Ctrl);
+    content->addSubview(done->view());
+    user.press('d', Ctrl);
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_EQ(seen.back(), UxEventType::KeyDown);
+    monitor.cancel();
+    user.press('d', Ctrl);
+    EXPECT_THAT(pressed, ElementsAre("done"));
 }
 
 }

@@ -1,0 +1,274 @@
+#include "Dayloom/Pendraview/PnUIThreeButtonGadget.h"
+#include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
+#include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
+#include "Dayloom/gadgets/PnUITitleGadget.h"
+#include "Dayloom/keystrip/DlmCalendarPickerKeystripItemController.h"
+#include "Dayloom/keystrip/DlmEventViewKeystrip.h"
+#include "Dayloom/keystrip/DlmEventViewReportJunkControl.h"
+#include "Dayloom/keystrip/DlmKeystripConstants.h"
+#include "paneforge/controls/UxButton.h"
+#include "paneforge/controls/UxButtonGroupKeystripItem.h"
+#include "paneforge/controls/UxPopoverKeystripItem.h"
+#include "paneforge/controls/UxSegmentedControl.h"
+#include "paneforge/drawing/UxImage.h"
+#include "support/TestDates.h"
+#include "support/library/InspectorFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace dayloom {
+namespace {
+
+using testing::ElementsAre;
+
+/// Answers as its fields say, and writes down what it is asked to do.
+struct ScriptedInspector : UxObject, DlmEventViewKeystripDelegate {
+    std::vector<Ref<PnCalendar>> writableCalendars() override { return calendars; }
+    void moveToCalendar(const Ref<PnCalendar>&) override { calls.push_back("move"); }
+    bool inspectorIsOpen() override { return isOpen; }
+    std::optional<std::string> yupButtonTitle() override { return yup; }
+    std::optional<std::string> nopeButtonTitle() override { return nope; }
+    void yupButtonPressed() override { calls.push_back("yup"); }
+    void nopeButtonPressed() override { calls.push_back("nope"); }
+    void toggleInspector() override { calls.push_back("toggle"); }
+    bool shouldShowInspectorFields() override { return showsFields; }
+    void selectInspectorLocation() override { calls.push_back("location"); }
+    void selectInspectorDateTime() override { calls.push_back("time"); }
+    void selectInspectorInvitees() override { calls.push_back("invitees"); }
+    void datePickerIsChanging() override { calls.push_back("changing"); }
+    void datePickerChanged() override { calls.push_back("changed"); }
+    void respondWithStatus(PnParticipantStatus status) override
+    {
+        calls.push_back("respond " + std::to_string(static_cast<int>(status)));
+        if (event && event->selfAttendee())
+            event->selfAttendee()->setParticipantStatus(status);
+    }
+    void deleteEvent() override { calls.push_back("delete"); }
+    void reportJunk() override { calls.push_back("junk"); }
+
+    std::vector<Ref<PnCalendar>> calendars;
+    std::vector<std::string> calls;
+    std::optional<std::string> yup = "Done";
+    std::optional<std::string> nope;
+    bool isOpen = true;
+    bool showsFields = true;
+    Ref<PnEvent> event;
+};
+
+struct EventViewKeystrip : testing::Test, InspectorFixture {
+    Ref<DlmEventViewKeystrip> stripFor(const Ref<PnEvent>& event)
+    {
+        scripted->event = event;
+        strip = make<DlmEventViewKeystrip>(scripted);
+        strip->setEvent(event);
+        return strip;
+    }
+
+    const std::vector<std::string>& identifiers() const { return strip->keystrip()->defaultItemIdentifiers(); }
+
+    Ref<ScriptedInspector> scripted = make<ScriptedInspector>();
+    Ref<DlmEventViewKeystrip> strip;
+};
+
+TEST_F(EventViewKeystrip, TheItemsFollowTheKindOfEventAndWhetherTheInspectorIsOpen)
+{
+    const std::string escSecondary(keystripIdentifierEventViewEscSecondaryButton);
+    const std::string calendarItem(keystripIdentifierEventViewCalendarPickerPopover);
+    const std::string fields(keystripIdentifierEventViewInspectorFields);
+    const std::string toggle(keystripIdentifierEventViewInspectorToggle);
+    const std::string invitation(keystripIdentifierEventViewInvitation);
+    const std::string small(UxKeystripItemIdentifierFixedSpaceSmall);
+    const std::string flexible(UxKeystripItemIdentifierFlexibleSpace);
+    const std::string others(UxKeystripItemIdentifierOtherItemsProxy);
+
+    scripted->nope = "Cancel";
+    stripFor(newEvent("Lunch"));
+    EXPECT_THAT(identifiers(), ElementsAre(escSecondary, small, calendarItem, small, fields, others));
+    EXPECT_EQ(strip->keystrip()->principalItemIdentifier(), fields);
+
+    scripted->isOpen = false;
+    scripted->showsFields = false;
+    strip->updateKeystrip();
+    EXPECT_THAT(identifiers(), ElementsAre(calendarItem, toggle, ""));
+    EXPECT_EQ(strip->keystrip()->principalItemIdentifier(), "");
+    EXPECT_EQ(strip->keystrip()->escapeKeyReplacementItem(), nullptr);
+
+    scripted->isOpen = true;
+    stripFor(storedInvitation("Review"));
+    EXPECT_THAT(identifiers(), ElementsAre(escSecondary, small, calendarItem, flexible, invitation, others));
+    EXPECT_EQ(strip->keystrip()->principalItemIdentifier(), invitation);
+
+    // Once cancelled, an invitation can only be deleted; the principal item stays as it was.
+    const auto cancelled = storedInvitation("Cancelled review");
+    cancelled->setStatus(PnEventStatus::Canceled);
+    strip->setEvent(cancelled);
+    EXPECT_THAT(identifiers(),
+        ElementsAre(
+            escSecondary, small, calendarItem, flexible, std::string(keystripIdentifierEventViewInvitationDelete)));
+    EXPECT_EQ(strip->keystrip()->principalItemIdentifier(), invitation);
+}
+
+TEST_F(EventViewKeystrip, TheEscapeButtonsStandForTheInspectorsOwnButtons)
+{
+    scripted->yup = "Send";
+    scripted->nope = "Revert";
+    stripFor(newEvent("Lunch"));
+    EXPECT_EQ(strip->keystrip()->escapeKeyReplacementItem(), strip->escButtonKeystripItem());
+    EXPECT_EQ(strip->escButton()->title(), "Revert");
+    EXPECT_EQ(strip->escSecondaryButton()->title(), "Send");
+    EXPECT_EQ(strip->escSecondaryButton()->keyEquivalent(), "\r");
+    strip->escButton()->performClick();
+    strip->escSecondaryButton()->performClick();
+    EXPECT_THAT(scripted->calls, ElementsAre("nope", "yup"));
+
+    // A short title keeps the least width; a long one widens the button.
+    scripted->yup = "OK";
+    scripted->nope.reset();
+    strip->updateKeystrip();
+    EXPECT_EQ(strip->escButton()->title(), "OK");
+    EXPECT_EQ(strip->escButton()->keyEquivalent(), "\r");
+    showLoose(strip->escButton());
+    window->layoutIfNeeded();
+    EXPECT_EQ(strip->escButton()->frame().width, keystripButtonWidthEscape);
+    scripted->yup = "Send to Everyone Invited";
+    strip->updateKeystrip();
+    window->layoutIfNeeded();
+    EXPECT_GT(strip->escButton()->frame().width, keystripButtonWidthEscape);
+
+    scripted->isOpen = false;
+    strip->updateKeystrip();
+    EXPECT_EQ(strip->keystrip()->escapeKeyReplacementItem(), nullptr);
+}
+
+TEST_F(EventViewKeystrip, OnlyTheChangesItShowsAreOfInterest)
+{
+    stripFor(newEvent("Lunch"));
+    EXPECT_FALSE(strip->isInterestedInChanges(nullptr));
+    const PnChangeSummary title{PnChangedTitle};
+    EXPECT_FALSE(strip->isInterestedInChanges(&title));
+    for (const auto key : {PnChangedCalendar, PnChangedJunkStatus, PnChangedStartDate, PnChangedAttendeesModified}) {
+        const PnChangeSummary summary{PnChangedTitle, key};
+        EXPECT_TRUE(strip->isInterestedInChanges(&summary)) << key;
+    }
+}
+
+TEST_F(EventViewKeystrip, AnInvitationOffersTheOrganiserOrAJunkReportBesideTheResponse)
+{
+    const auto invitation = storedInvitation("Review");
+    stripFor(invitation);
+    EXPECT_THAT(strip->invitationReponseKeystrip()->defaultItemIdentifiers(),
+        ElementsAre(std::string(keystripIdentifierEventViewInvitationResponse)));
+
+    invitation->setJunkStatus(PnJunkStatus::CouldBeJunk);
+    strip->updateKeystrip();
+    EXPECT_THAT(strip->invitationReponseKeystrip()->defaultItemIdentifiers(),
+        ElementsAre(std::string(keystripIdentifierEventViewInvitationReportJunk),
+            std::string(keystripIdentifierEventViewInvitationResponse)));
+    EXPECT_EQ(strip->reportJunkControl()->senderLabelButton()->title(), "olivia@example.org");
+    strip->reportJunkControl()->junkButton()->performClick();
+    EXPECT_THAT(scripted->calls, ElementsAre("junk"));
+}
+
+TEST_F(EventViewKeystrip, TappingAResponseRepliesAndTintsItsImage)
+{
+    stripFor(storedInvitation("Review"));
+    const auto& control = strip->invitationResponseControl();
+    EXPECT_EQ(control->tagForSegment(1), static_cast<int>(PnParticipantStatus::Tentative));
+    EXPECT_EQ(control->imageForSegment(1)->accessibilityDescription(), "Maybe");
+    const auto plainMaybe = control->imageForSegment(1);
+    control->setSelectedSegment(1);
+    control->sendAction();
+    EXPECT_THAT(scripted->calls, ElementsAre("respond 4"));
+    EXPECT_NE(control->imageForSegment(1), plainMaybe);
+    EXPECT_EQ(control->imageForSegment(1)->accessibilityDescription(), "Maybe");
+    EXPECT_EQ(control->imageForSegment(0)->accessibilityDescription(), "Accept");
+}
+
+TEST_F(EventViewKeystrip, TheTimeFieldsWriteIntoTheEventAndTheLocationOpensNoPopover)
+{
+    const auto event = newEvent("Lunch");
+    stripFor(event);
+    strip->datePickerKeystrip()->allDayButton()->performClick();
+    EXPECT_TRUE(event->isAllDay());
+    EXPECT_FALSE(event->timeZone());
+    EXPECT_EQ(event->availability(), PnEventAvailability::Free);
+    EXPECT_THAT(scripted->calls, ElementsAre("changed"));
+
+    const auto& time = strip->eventTimePopoverKeystripItem();
+    ASSERT_NE(time, nullptr);
+    strip->showDateTimePopover();
+    EXPECT_TRUE(time->isPopoverShown());
+    strip->showLocationPopover();
+    EXPECT_FALSE(time->isPopoverShown());
+    strip->showDateTimePopover();
+    strip->setEvent(nullptr);
+    EXPECT_FALSE(time->isPopoverShown());
+    EXPECT_EQ(strip->inviteesPopoverKeystripItem(), nullptr) << "Without an invitees strip it is a plain button";
+
+    scripted->calls.clear();
+    for (const auto& button : strip->inspectorFieldsKeystripItem()->buttons())
+        button->performClick();
+    EXPECT_THAT(scripted->calls, ElementsAre("location", "time", "invitees"));
+}
+
+struct EventInspectorKeystrip : testing::Test, InspectorFixture {
+    void show(const Ref<PnEvent>& event)
+    {
+        inspector = showInspector<PnEventViewController>(event);
+        keystrip = inspector->makeKeystrip();
+        window->layoutIfNeeded();
+    }
+
+    Ref<PnEventViewController> inspector;
+    Ref<UxKeystrip> keystrip;
+};
+
+TEST_F(EventInspectorKeystrip, NoStripForAMiniInspectorOrOneWithoutButtons)
+{
+    settings->hideButtons = true;
+    show(storedEvent("Lunch"));
+    EXPECT_EQ(keystrip, nullptr);
+    EXPECT_EQ(inspector->eventViewKeystrip(), nullptr);
+
+    settings->hideButtons = false;
+    settings->miniInspector = true;
+    show(storedEvent("Dinner"));
+    EXPECT_EQ(keystrip, nullptr);
+}
+
+TEST_F(EventInspectorKeystrip, TheConfirmButtonFollowsTheFooterAfterATitleEdit)
+{
+    show(storedMeeting("Planning"));
+    const auto& strip = inspector->eventViewKeystrip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->escButton()->title(), "Done");
+
+    // A title edit of a meeting makes the footer offer to send; the strip's buttons say and do the same.
+    user.click(inspector->titleGadget()->titleGadget()->control());
+    user.type(" soon");
+    user.press(Key::Return);
+    const auto send = inspector->yupButtonTitle();
+    ASSERT_TRUE(send);
+    EXPECT_NE(*send, "Done");
+    const auto shown = strip->escSecondaryButton()->title() == *send ? strip->escSecondaryButton() : strip->escButton();
+    EXPECT_EQ(shown->title(), *send);
+}
+
+TEST_F(EventInspectorKeystrip, TheFocusOpensTheTimePopoverAndTheStripFollowsTheEvent)
+{
+    show(storedEvent("Lunch", "2026-06-10 12:00", "2026-06-10 13:00"));
+    const auto& strip = inspector->eventViewKeystrip();
+    const auto& time = strip->eventTimePopoverKeystripItem();
+    ASSERT_NE(time, nullptr);
+    inspector->selectInspectorDateTime();
+    EXPECT_TRUE(time->isPopoverShown());
+    user.click(inspector->titleGadget()->titleGadget()->control());
+    EXPECT_FALSE(time->isPopoverShown());
+
+    const auto other = storedEvent("Dinner", "2026-06-11 19:00", "2026-06-11 21:00");
+    inspector->setEvent(other);
+    EXPECT_EQ(strip->datePickerKeystrip()->startDate(), dateAt("2026-06-11 19:00"));
+}
+
+}
+}
