@@ -59,8 +59,7 @@ TEST_F(NewTimeOptions, TheListsShowTwoAndOneRowsThenOneMoreAtEachUseUntilTheyRun
     show(invitation);
     EXPECT_FALSE(options()->shouldDisplay());
     EXPECT_TRUE(options()->allInviteesShowMoreView()->isWaitingForResults());
-    EXPECT_EQ(
-        options()->someInviteesShowMoreView()->accessibilityLabel(), "Looking for free times\u2026");
+    EXPECT_EQ(options()->someInviteesShowMoreView()->accessibilityLabel(), "Looking for free times\u2026");
     user.click(summary()->textField());
     user.wait(1);
     const auto gadget = options();
