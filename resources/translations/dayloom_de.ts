@@ -4,6 +4,10 @@
     <context>
         <name>Application</name>
         <message>
+            <source>Reminder Info</source>
+            <translation>Info zur Erinnerung</translation>
+        </message>
+        <message>
             <source>Starts on %@ and ends on %@-XX05</source>
             <extracomment>English: Starts on %@ and ends on %@</extracomment>
             <translation>Beginnt am %@ und endet am %@</translation>
@@ -422,6 +426,10 @@
             <translation>Notizen, URL oder Anhänge hinzufügen</translation>
         </message>
         <message>
+            <source>Add Time</source>
+            <translation>Zeit hinzufügen</translation>
+        </message>
+        <message>
             <source>Add URLAttachments</source>
             <extracomment>English: Add URL or Attachments</extracomment>
             <translation>URL oder Anhänge hinzufügen</translation>
@@ -646,6 +654,10 @@
             <translation>Bereich „Kommentare“</translation>
         </message>
         <message>
+            <source>Complete</source>
+            <translation>Erledigt</translation>
+        </message>
+        <message>
             <source>Conference Rooms</source>
             <translation>Konferenzräume</translation>
         </message>
@@ -737,8 +749,16 @@
             <translation>Teilnehmer bearbeiten</translation>
         </message>
         <message>
+            <source>Edit Location</source>
+            <translation>Ort bearbeiten</translation>
+        </message>
+        <message>
             <source>Edit Sharees</source>
             <translation>Freigaben bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit Time</source>
+            <translation>Zeit bearbeiten</translation>
         </message>
         <message>
             <source>Email</source>

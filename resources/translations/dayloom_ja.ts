@@ -4,6 +4,10 @@
     <context>
         <name>Application</name>
         <message>
+            <source>Reminder Info</source>
+            <translation>リマインダーの情報</translation>
+        </message>
+        <message>
             <source>Starts on %@ and ends on %@-XX05</source>
             <extracomment>English: Starts on %@ and ends on %@</extracomment>
             <translation>%@に開始、%@に終了</translation>
@@ -422,6 +426,10 @@
             <translation>メモ、URL、添付ファイルを追加</translation>
         </message>
         <message>
+            <source>Add Time</source>
+            <translation>時刻を追加</translation>
+        </message>
+        <message>
             <source>Add URLAttachments</source>
             <extracomment>English: Add URL or Attachments</extracomment>
             <translation>URLまたは添付ファイルを追加</translation>
@@ -646,6 +654,10 @@
             <translation>コメントのセクション</translation>
         </message>
         <message>
+            <source>Complete</source>
+            <translation>完了</translation>
+        </message>
+        <message>
             <source>Conference Rooms</source>
             <translation>会議室</translation>
         </message>
@@ -737,8 +749,16 @@
             <translation>参加者を編集</translation>
         </message>
         <message>
+            <source>Edit Location</source>
+            <translation>場所を編集</translation>
+        </message>
+        <message>
             <source>Edit Sharees</source>
             <translation>共有相手を編集</translation>
+        </message>
+        <message>
+            <source>Edit Time</source>
+            <translation>時刻を編集</translation>
         </message>
         <message>
             <source>Email</source>

@@ -15,31 +15,13 @@ import zoneinfo
 
 import pyatspi
 
-from reader import check, descendants, extents, results, screen
+from reader import check, click, descendants, extents, results, screen, showing, text_of, xdotool
 from reader import wait_for as until
 
 NOW = "2026-06-10T09:41"
 TITLE = "Harbour walk"
 NOTES = "Bring the good camera."
 BERLIN = zoneinfo.ZoneInfo("Europe/Berlin")
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True)
-
-
-def click(node):
-    box = extents(node)
-    xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING) and extents(node).width > 0
 
 
 def focused(node):

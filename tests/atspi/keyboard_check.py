@@ -11,33 +11,15 @@ import time
 
 import pyatspi
 
-from reader import check, descendants, extents, results
+from reader import check, click, descendants, extents, results, showing, text_of, xdotool
 from reader import wait_for as until
 
 BOX_HELP = "This event belongs to calendar"
 
 
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True)
-
-
 def press(*keys):
     for key in keys:
         xdotool("key", key)
-
-
-def click(node):
-    box = extents(node)
-    xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def settled(node):

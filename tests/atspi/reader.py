@@ -48,6 +48,24 @@ def extents(node):
     return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 
 
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def click(node):
+    box = extents(node)
+    xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING) and extents(node).width > 0
+
+
 def screen():
     """The colour of a pixel of the whole screen as it is now, as red, green and blue from 0 to 1."""
     dump = subprocess.run(["xwd", "-root", "-silent"], check=True, capture_output=True).stdout

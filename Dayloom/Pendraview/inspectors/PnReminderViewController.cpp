@@ -8,11 +8,14 @@
 #include "Dayloom/gadgets/PnUIPriorityGadget.h"
 #include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
+#include "Dayloom/keystrip/DlmReminderViewKeystrip.h"
 #include "Dayloom/recurrence-alerts/PnUIEndRepeatGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIRecurrenceSummaryGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIRemindGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIRepeatPickerGadget.h"
+#include "Dayloom/recurrence-alerts/RemindMeView.h"
 #include "basework/UxFormat.h"
+#include "basework/UxQueue.h"
 #include "pendra/PnReminder.h"
 
 namespace dayloom {
@@ -90,6 +93,63 @@ void PnReminderViewController::setReminder(const Ref<PnReminder>& reminder)
     setObject(reminder);
 }
 
+void PnReminderViewController::setObject(Ref<PnObject> object)
+{
+    PnViewController::setObject(std::move(object));
+    updateKeystrip();
+}
+
+void PnReminderViewController::updateContainersWithChanges(const PnChangeSummary* changes)
+{
+    PnViewController::updateContainersWithChanges(changes);
+    updateKeystrip();
+}
+
+Ref<UxKeystrip> PnReminderViewController::makeKeystrip()
+{
+    _reminderViewKeystrip = make<DlmReminderViewKeystrip>(Ref<DlmReminderViewKeystripDelegate>(refTo(this)));
+    updateKeystrip();
+    // The strip is asked for once the keyboard is in the inspector, perhaps already in one of its fields.
+    if (const auto window = this->window())
+        _updateKeystripFirstResponder(window->firstResponder());
+    return _reminderViewKeystrip->keystrip();
+}
+
+void PnReminderViewController::updateKeystrip()
+{
+    if (_reminderViewKeystrip)
+        _reminderViewKeystrip->setReminder(reminder());
+}
+
+void PnReminderViewController::firstResponderChanged(const Ref<UxResponder>& responder)
+{
+    PnViewController::firstResponderChanged(responder);
+    _updateKeystripFirstResponder(responder);
+}
+
+void PnReminderViewController::_updateKeystripFirstResponder(const Ref<UxResponder>& responder)
+{
+    const auto view = as<UxView>(responder);
+    if (!_reminderViewKeystrip || !view)
+        return;
+    const auto isInside = [&](const auto& part) { return part && view->isDescendantOf(part.get()); };
+    if (isInside(_remindGadget->datePickerView()) || isInside(_remindGadget->datePicker()))
+        _reminderViewKeystrip->showDateTimePopover();
+    else if (isInside(_remindGadget->locationView()))
+        _reminderViewKeystrip->showLocationPopover();
+    else
+        _reminderViewKeystrip->dismissAllPopovers();
+}
+
+void PnReminderViewController::_updateKeystripFirstResponderLater()
+{
+    // The check box's own action moves the keyboard first; the inspector stays until the step has run.
+    UxQueue::main().async([self = refTo(this)] {
+        if (const auto window = self->window())
+            self->_updateKeystripFirstResponder(window->firstResponder());
+    });
+}
+
 std::optional<std::string> PnReminderViewController::newPlaceholderTitleString() const
 {
     return localizedString("New Reminder");
@@ -131,11 +191,13 @@ Ref<UxKeystrip> PnReminderViewController::locationCandidateKeystrip()
 void PnReminderViewController::focusInspectorDateTime()
 {
     _remindGadget->setDateAlarmEnabled(true);
+    _updateKeystripFirstResponderLater();
 }
 
 void PnReminderViewController::focusInspectorLocation()
 {
     _remindGadget->setLocationAlarmEnabled(true);
+    _updateKeystripFirstResponderLater();
 }
 
 void PnReminderViewController::removeInspectorDateTime()

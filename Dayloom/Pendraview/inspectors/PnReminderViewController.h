@@ -5,6 +5,7 @@
 
 namespace dayloom {
 
+class DlmReminderViewKeystrip;
 class PnUIRemindGadget;
 class PnUITitleGadget;
 
@@ -15,6 +16,16 @@ public:
 
     Ref<PnReminder> reminder() const;
     void setReminder(const Ref<PnReminder>& reminder);
+    void setObject(Ref<PnObject> object) override;
+    void updateContainersWithChanges(const PnChangeSummary* changes) override;
+    void firstResponderChanged(const Ref<UxResponder>& responder) override;
+
+    /// Made whatever the settings, on the first request; each request makes a new one.
+    Ref<UxKeystrip> makeKeystrip() override;
+    /// Null until the first request.
+    const Ref<DlmReminderViewKeystrip>& reminderViewKeystrip() const { return _reminderViewKeystrip; }
+    /// Gives the strip the reminder shown now.
+    void updateKeystrip();
 
     /// The alerts of the reminder.
     const Ref<PnUIRemindGadget>& remindGadget() const { return _remindGadget; }
@@ -50,8 +61,13 @@ private:
     Ref<PnUIGadgetContainer> _makeRemindSection();
     Ref<PnUIGadgetContainer> _makePriorityAndNotesSection(const PnReminderViewControllerSettings& settings);
 
+    /// Opens the strip's popover of the field that has the keyboard, and closes the others.
+    void _updateKeystripFirstResponder(const Ref<UxResponder>& responder);
+    void _updateKeystripFirstResponderLater();
+
     Ref<PnUITitleGadget> _titleGadget;
     Ref<PnUIRemindGadget> _remindGadget;
+    Ref<DlmReminderViewKeystrip> _reminderViewKeystrip;
 };
 
 }

@@ -12,41 +12,25 @@
 #include "support/Surroundings.h"
 #include "support/TestDates.h"
 #include "support/library/InspectorFixture.h"
+#include "support/network/LoopbackServer.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <gmock/gmock.h>
 
 namespace dayloom {
 namespace {
 
-/// A route service on loopback that answers every route with the same duration, unless told to stay silent.
-class RouteServer {
-public:
+/// A route service on loopback that answers every route with the same duration.
+struct RouteServer {
     RouteServer()
     {
-        _server.listen(QHostAddress::LocalHost);
-        QObject::connect(&_server, &QTcpServer::newConnection, [this] {
-            auto* socket = _server.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                const auto request = socket->readAll();
-                requests.push_back(request.left(request.indexOf("\r\n")).toStdString());
-                const auto body = QByteArray::fromStdString(
-                    R"({"code":"Ok","routes":[{"duration":)" + std::to_string(duration) + "}]}");
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
-                    + "\r\nConnection: close\r\n\r\n" + body);
-                socket->disconnectFromHost();
-            });
-        });
-        UxUserDefaults::standardUserDefaults().setObjectForKey(
-            "http://127.0.0.1:" + std::to_string(_server.serverPort()), ZebTravelEstimates::serviceKey);
+        UxUserDefaults::standardUserDefaults().setObjectForKey(server.url(), ZebTravelEstimates::serviceKey);
     }
+    const std::vector<std::string>& requests() const { return server.targets(); }
 
     double duration = 45;
-    std::vector<std::string> requests;
-
-private:
-    QTcpServer _server;
+    LoopbackServer server{[this](const LoopbackServer::Request&, LoopbackServer::Answer answer) {
+        answer(200, "application/json", R"({"code":"Ok","routes":[{"duration":)" + std::to_string(duration) + "}]}");
+    }};
 };
 
 Ref<PnStructuredLocation> placeAt(const std::string& title, GvLocationCoordinate2D coordinate)
@@ -153,7 +137,7 @@ TEST_F(TravelTime, EstimatesFromThePreviousPlaceAreOfferedAndAShortOneWritesAMin
     EXPECT_EQ(gadget->startLocation()->title, "Café");
     ASSERT_TRUE(UxRunLoop::runUntil([&] { return std::ranges::count(titles(), "1 minute from Café") == 2; }, 10));
     EXPECT_THAT(titles(), testing::Not(testing::Contains("[spinner]")));
-    EXPECT_EQ(server.requests.size(), 2u) << "no transit without a transit profile";
+    EXPECT_EQ(server.requests().size(), 2u) << "no transit without a transit profile";
 
     const auto driving = std::ranges::find_if(gadget->popUpButton()->menu()->items(),
         [](auto& item) { return item->tag() == PnUITravelTimeGadget::Driving; });
@@ -177,7 +161,7 @@ TEST_F(TravelTime, AnAnswerForAnEventNoLongerShownIsDropped)
     inspector->setObject(other);
     gadget->setObject(other);
     gadget->updateWithChanges(nullptr);
-    UxRunLoop::runUntil([&] { return server.requests.size() == 2; }, 10);
+    UxRunLoop::runUntil([&] { return server.requests().size() == 2; }, 10);
     UxRunLoop::runUntil([] { return false; }, 0.3);
     EXPECT_THAT(titles(), testing::Not(testing::Contains("1 minute from Café")));
 }

@@ -2,6 +2,7 @@
 #include "basework/UxUserDefaults.h"
 #include "places/TpGeocodingService.h"
 #include "places/TpLocalSearchCompleter.h"
+#include "places/VgoCityDatabase.h"
 #include "places/ZebLocationManager.h"
 #include "support/network/LoopbackServer.h"
 
@@ -19,6 +20,8 @@ constexpr const char* downingStreet = R"([{"lat":"51.5034","lon":"-0.1276","name
 struct Geocoding : testing::Test {
     Geocoding()
     {
+        // A few hundred cities, which read quickly under the race checker, are enough to fall back on.
+        VgoCityDatabase::setCityTableFolder(DAYLOOM_SMALL_CITY_TABLE);
         UxUserDefaults::standardUserDefaults().setObjectForKey(server.url(), TpGeocodingService::serviceKey);
         TpGeocodingService::setTimeout(0.5);
     }
@@ -26,6 +29,7 @@ struct Geocoding : testing::Test {
     {
         UxUserDefaults::standardUserDefaults().setObjectForKey({}, TpGeocodingService::serviceKey);
         TpGeocodingService::setTimeout(5);
+        VgoCityDatabase::setCityTableFolder({});
     }
 
     static std::optional<GvPlacemark> placeOf(const std::string& address)

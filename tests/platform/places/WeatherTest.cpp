@@ -2,47 +2,30 @@
 #include "basework/UxUserDefaults.h"
 #include "basework/dates/UxLocale.h"
 #include "places/FyWeatherStore.h"
+#include "support/network/LoopbackServer.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <gmock/gmock.h>
 
 namespace dayloom {
 namespace {
 
-/// Answers each request on loopback with what the test says, and notes what it was asked.
-class ForecastServer {
-public:
+/// A forecast service on loopback that answers with what the test says.
+struct ForecastServer {
     ForecastServer()
     {
-        _server.listen(QHostAddress::LocalHost);
-        QObject::connect(&_server, &QTcpServer::newConnection, [this] {
-            auto* socket = _server.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                const auto request = socket->readAll();
-                requests.push_back(request.left(request.indexOf("\r\n")).toStdString());
-                if (stalls)
-                    return;
-                socket->write("HTTP/1.1 " + QByteArray(status)
-                    + "\r\nContent-Type: application/json\r\nContent-Length: "
-                    + QByteArray::number(qsizetype(body.size())) + "\r\nConnection: close\r\n\r\n"
-                    + QByteArray::fromStdString(body));
-                socket->disconnectFromHost();
-            });
-        });
-        UxUserDefaults::standardUserDefaults().setObjectForKey(
-            "http://127.0.0.1:" + std::to_string(_server.serverPort()), FyWeatherStore::serviceKey);
+        UxUserDefaults::standardUserDefaults().setObjectForKey(server.url(), FyWeatherStore::serviceKey);
         FyWeatherStore::setTimeout(0.5);
     }
     ~ForecastServer() { FyWeatherStore::setTimeout(10); }
+    const std::vector<std::string>& requests() const { return server.targets(); }
 
     std::string body;
-    const char* status = "200 OK";
+    int status = 200;
     bool stalls = false;
-    std::vector<std::string> requests;
-
-private:
-    QTcpServer _server;
+    LoopbackServer server{[this](const LoopbackServer::Request&, LoopbackServer::Answer answer) {
+        if (!stalls)
+            answer(status, "application/json", body);
+    }};
 };
 
 std::optional<FyWeatherData> ask(const UxDateComponents& date)
@@ -67,8 +50,8 @@ TEST(Forecasts, GiveTheHoursTemperatureOrTheDaysRangeWithTheConditionInWords)
     EXPECT_EQ(atTwo->temperatureBasedOnLocale, 21.5);
     EXPECT_EQ(atTwo->conditionLocalizedString, "Rain");
     EXPECT_EQ(atTwo->imageName, "weather-rain");
-    EXPECT_THAT(server.requests.back(), testing::HasSubstr("start_date=2026-06-10"));
-    EXPECT_THAT(server.requests.back(), testing::HasSubstr("temperature_unit=fahrenheit")) << "en_US";
+    EXPECT_THAT(server.requests().back(), testing::HasSubstr("start_date=2026-06-10"));
+    EXPECT_THAT(server.requests().back(), testing::HasSubstr("temperature_unit=fahrenheit")) << "en_US";
 
     UxLocale::setCurrentLocale(UxLocale::withIdentifier("de_DE"));
     const auto allDay = ask({.year = 2026, .month = 6, .day = 10});
@@ -76,7 +59,7 @@ TEST(Forecasts, GiveTheHoursTemperatureOrTheDaysRangeWithTheConditionInWords)
     EXPECT_EQ(allDay->temperatureBasedOnLocale, FyWeatherData::missing);
     EXPECT_EQ(allDay->temperatureHighBasedOnLocale, 25.4);
     EXPECT_EQ(allDay->conditionLocalizedString, "Bewölkt");
-    EXPECT_THAT(server.requests.back(), testing::HasSubstr("temperature_unit=celsius"));
+    EXPECT_THAT(server.requests().back(), testing::HasSubstr("temperature_unit=celsius"));
 }
 
 TEST(Forecasts, BadOrMissingAnswersGiveNoWeather)
@@ -88,16 +71,16 @@ TEST(Forecasts, BadOrMissingAnswersGiveNoWeather)
         EXPECT_FALSE(ask({.year = 2026, .month = 6, .day = 10})) << body.substr(0, 40);
     }
     server.body = forecast;
-    server.status = "500 Internal Server Error";
+    server.status = 500;
     EXPECT_FALSE(ask({.year = 2026, .month = 6, .day = 10}));
-    server.status = "200 OK";
+    server.status = 200;
     server.stalls = true;
     EXPECT_FALSE(ask({.year = 2026, .month = 6, .day = 10}));
 
     UxUserDefaults::standardUserDefaults().setObjectForKey({}, FyWeatherStore::serviceKey);
-    const auto before = server.requests.size();
+    const auto before = server.requests().size();
     EXPECT_FALSE(ask({.year = 2026, .month = 6, .day = 10}));
-    EXPECT_EQ(server.requests.size(), before) << "nothing is asked without a service";
+    EXPECT_EQ(server.requests().size(), before) << "nothing is asked without a service";
 }
 
 }
