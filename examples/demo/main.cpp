@@ -2,6 +2,7 @@
 #include "SamplePeople.h"
 #include "Scene.h"
 #include "basework/UxClock.h"
+#include "basework/UxDistributedNotificationCenter.h"
 #include "basework/UxFiles.h"
 #include "basework/UxQueue.h"
 #include "basework/UxRunLoop.h"
@@ -57,6 +58,8 @@ void describeOptions(QCommandLineParser& parser)
         {"scale", "Draws a screenshot with this many pixels to a point.", "FACTOR", "1"},
         {"keystrip", "Shows the touch-control strip below the key window."},
         {"shared-objects", "Prints the shared objects mapped at the first paint, one a line, and exits."},
+        {"post", "Posts a notification to the desktop's programs, as another service would, and exits.",
+            "NAME[=OBJECT]"},
     });
 }
 
@@ -105,6 +108,19 @@ void provideRuntimeFolder()
         || (status.st_mode & 0077) != 0)
         return;
     qputenv("XDG_RUNTIME_DIR", folder);
+}
+
+int postNotifications(const QStringList& notifications, int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    auto& center = UxDistributedNotificationCenter::defaultCenter();
+    for (const auto& notification : notifications) {
+        const auto equals = notification.indexOf('=');
+        const auto object = equals < 0 ? std::nullopt : std::optional(notification.mid(equals + 1).toStdString());
+        center.post(notification.left(equals).toStdString(), {}, object);
+    }
+    center.flush();
+    return EXIT_SUCCESS;
 }
 
 /// Prints the shared objects that the process maps, one a line, and ends it.
@@ -164,12 +180,20 @@ void printTexts(const Ref<UxView>& view)
 
 /// Lets the scene's background work and animations finish first, then writes the picture or the texts. It works
 /// from inside a modal run too.
-void writeOutputAndQuit(const QString& screenshot)
+void writeOutputAndQuit(const QString& screenshot, bool hasAnimated = false)
 {
-    constexpr UxTimeInterval longestAnimation = 1;
-    UxRunLoop::runUntilIdle();
-    UxClock::advance(longestAnimation);
-    UxRunLoop::runUntilIdle();
+    // Waiting inside this task would hold up a modal run that the scene's work begins meanwhile, as a notification
+    // from another process may, so each wait is a turn of its own.
+    if (!UxRunLoop::isIdle()) {
+        QTimer::singleShot(10, [screenshot, hasAnimated] { writeOutputAndQuit(screenshot, hasAnimated); });
+        return;
+    }
+    if (!hasAnimated) {
+        constexpr UxTimeInterval longestAnimation = 1;
+        UxClock::advance(longestAnimation);
+        QTimer::singleShot(0, [screenshot] { writeOutputAndQuit(screenshot, true); });
+        return;
+    }
     if (screenshot.isEmpty()) {
         for (const auto& window : UxApplication::windows()) {
             if (window->isVisible())
@@ -196,6 +220,8 @@ int main(int argc, char** argv)
             std::puts(name.c_str());
         return EXIT_SUCCESS;
     }
+    if (options.isSet("post"))
+        return postNotifications(options.values("post"), argc, argv);
     const auto scene = Scene::all().find(options.value("scene").toStdString());
     if (options.isSet("scene") && scene == Scene::all().end())
         fail("there is no scene " + options.value("scene") + "; --list-scenes names them");

@@ -58,10 +58,16 @@ struct UxDistributedNotificationCenter::Link : std::enable_shared_from_this<Link
         });
         receiver->moveToThread(application->thread());
         bus.connect({}, signalPath, signalInterface, signalName, "sss", receiver, SLOT(receive(QDBusMessage)));
-        // The bus handles a connection's messages in order, so once it answers this call it also applies the match
-        // rule that the line above sent: from then on the centre hears whatever is posted.
-        bus.call(QDBusMessage::createMethodCall(
-            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetId"));
+        // Once the bus has applied the match rule that the line above sent, the centre hears whatever is posted.
+        roundTrip();
+    }
+
+    /// The bus handles a connection's messages in order, so once it answers, it has handled all sent before.
+    void roundTrip() const
+    {
+        QDBusConnection(connectionName)
+            .call(QDBusMessage::createMethodCall(
+                "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetId"));
     }
 
     void send(const std::string& name, const std::map<std::string, std::string>& userInfo,
@@ -115,6 +121,14 @@ UxHandle UxDistributedNotificationCenter::addObserver(UxNotificationName name, U
 {
     _link->connectOnce();
     return _link->observers.addObserver(name, nullptr, std::move(observer));
+}
+
+void UxDistributedNotificationCenter::flush()
+{
+    if (_link->address.empty())
+        return;
+    _link->connectOnce();
+    _link->queue.sync([link = _link] { link->roundTrip(); });
 }
 
 void UxDistributedNotificationCenter::post(UxNotificationName name, const std::map<std::string, std::string>& userInfo,

@@ -19,6 +19,9 @@ public:
     /// Safe on any thread. The object, when there is one, is text, as the other processes read it.
     void post(UxNotificationName name, const std::map<std::string, std::string>& userInfo = {},
         const std::optional<std::string>& object = std::nullopt);
+    /// Waits until the bus has taken what this process posted, and until the centre hears what others post; for a
+    /// program that posts and ends, or that starts one that posts. Not on the main thread.
+    void flush();
 
 private:
     struct Link;

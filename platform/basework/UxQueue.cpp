@@ -1,6 +1,7 @@
 #include "basework/UxQueue.h"
 
 #include "basework/MainLoopPrivate.h"
+#include "basework/UxClock.h"
 #include "basework/UxRunLoop.h"
 #include "basework/UxTimer.h"
 
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <future>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -38,7 +40,32 @@ public:
     bool isBusy()
     {
         const std::lock_guard lock(_mutex);
-        return _unfinished > 0;
+        const bool isClockStopped = UxClock::isStopped();
+        const auto now = UxClock::uptime();
+        const auto idle = std::ranges::count_if(
+            _waits, [&](const auto& wait) { return !wait.second || (isClockStopped && *wait.second > now); });
+        return _unfinished > idle;
+    }
+
+    /// Only the pool's own threads count, since only their tasks are unfinished work.
+    int waitBegan(std::optional<UxTimeInterval> deadline)
+    {
+        if (!isPoolThread)
+            return 0;
+        int token = 0;
+        {
+            const std::lock_guard lock(_mutex);
+            token = ++_lastToken;
+            _waits.emplace(token, deadline);
+        }
+        mainloop::wake();
+        return token;
+    }
+
+    void waitEnded(int token)
+    {
+        const std::lock_guard lock(_mutex);
+        _waits.erase(token);
     }
 
 private:
@@ -53,6 +80,7 @@ private:
 
     [[noreturn]] void _work()
     {
+        isPoolThread = true;
         std::unique_lock lock(_mutex);
         for (;;) {
             _hasTask.wait(lock, [&] { return !_urgent.empty() || !_normal.empty(); });
@@ -79,7 +107,13 @@ private:
     std::deque<UxQueue::Task> _normal;
     int _threads = 0;
     int _unfinished = 0;
+    /// The waits for another party, by token, with their deadlines.
+    std::map<int, std::optional<UxTimeInterval>> _waits;
+    int _lastToken = 0;
+    static thread_local bool isPoolThread;
 };
+
+thread_local bool ThreadPool::isPoolThread = false;
 
 }
 
@@ -187,6 +221,16 @@ UxHandle UxQueue::after(UxTimeInterval delay, Task task) const
 bool mainloop::hasBackgroundWork()
 {
     return ThreadPool::shared().isBusy();
+}
+
+int mainloop::backgroundWaitBegan(std::optional<UxTimeInterval> deadline)
+{
+    return ThreadPool::shared().waitBegan(deadline);
+}
+
+void mainloop::backgroundWaitEnded(int token)
+{
+    ThreadPool::shared().waitEnded(token);
 }
 
 }

@@ -150,12 +150,15 @@ void UxRunLoop::runPending()
 
 void UxRunLoop::runUntilIdle()
 {
-    runUntil([] {
-        if (mainloop::hasBackgroundWork())
-            return false;
-        const std::lock_guard lock(loop().mutex);
-        return loop().tasks.empty();
-    });
+    runUntil(isIdle);
+}
+
+bool UxRunLoop::isIdle()
+{
+    if (mainloop::hasBackgroundWork())
+        return false;
+    const std::lock_guard lock(loop().mutex);
+    return loop().tasks.empty();
 }
 
 bool UxRunLoop::runUntil(const std::function<bool()>& condition, double limit)

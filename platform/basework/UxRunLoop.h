@@ -14,6 +14,8 @@ public:
     static void runPending();
     /// Like `runPending`, but also waits for the background queues to run dry.
     static void runUntilIdle();
+    /// Whether the main queue is empty and the background queues have run dry, as `runUntilIdle` waits for.
+    static bool isIdle();
     /// Runs the loop until the condition holds, for at most `limit` real seconds. Answers whether it holds.
     static bool runUntil(const std::function<bool()>& condition, double limit = 1e9);
 };

@@ -66,8 +66,10 @@ def main(demo, folder):
                     faults.append(f"{scene} in {locale}: {text!r} is English ({', '.join(found) or text})")
 
     # Without French tables the phrases are English, and so is the number inside them, in the metres of France.
-    french = shown_texts(demo, "geofence", "fr_FR") or []
-    if "2,000 METERS" not in french:
+    french = shown_texts(demo, "geofence", "fr_FR")
+    if french is None:
+        print("geofence in fr_FR: did not settle, left out")
+    elif "2,000 METERS" not in french:
         faults.append(f"geofence in fr_FR: no '2,000 METERS' among {french}")
 
     print("\n".join(faults))

@@ -58,7 +58,15 @@ struct Cafes : UxObject, DlmSuggestionsFieldDelegate {
         return cafe ? std::optional(cafe->street) : std::nullopt;
     }
 
+    void suggestionSelected(const std::optional<DlmSuggestion>& suggestion) override
+    {
+        const auto cafe = suggestion ? suggestion->as<Cafe>() : nullptr;
+        if (const auto shown = field.lock(); shown && cafe)
+            shown->setStringValue(cafe->name + ", " + cafe->street);
+    }
+
     std::vector<Ref<Cafe>> cafes;
+    Weak<DlmSuggestionsField> field;
 };
 
 /// Stands for a calendar window: a choice of view, the date it shows, and the strip that follows both.
@@ -141,7 +149,9 @@ const Scene keystripCandidates("keystrip-candidates", [](Stage& stage) {
     const auto label = UxTextField::labelWithString(localizedString("Meet at:"));
     const auto field = make<DlmSuggestionsField>();
     field->setTranslatesAutoresizingMaskIntoConstraints(false);
-    field->setSuggestionsDelegate(stage.keep(make<Cafes>()));
+    const auto cafes = stage.keep(make<Cafes>());
+    cafes->field = field;
+    field->setSuggestionsDelegate(cafes);
     for (const auto& view : std::vector<Ref<UxView>>{label, field})
         content->addSubview(view);
     UxLayoutConstraint::activateConstraints({

@@ -80,12 +80,9 @@ struct Migration : testing::Test, WindowFixture {
         controller->beginListeningForMigrationOfSchemaAndDataClasses(dataClasses);
         settle();
     }
-    /// Lets the background answers and the main queue run. A probe's thread must be waiting on the clock before the
-    /// test moves it on, which under a sanitizer on a busy machine takes a good part of this.
-    void settle()
-    {
-        UxRunLoop::runUntil([] { return false; }, 0.25);
-    }
+    /// Lets the background answers and the main queue run, until every probe's thread waits on the clock, which the
+    /// test may then move on.
+    void settle() { UxRunLoop::runUntilIdle(); }
     void advance(UxTimeInterval seconds)
     {
         UxClock::advance(seconds);

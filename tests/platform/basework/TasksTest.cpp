@@ -2,6 +2,7 @@
 #include "basework/UxNotificationCenter.h"
 #include "basework/UxQueue.h"
 #include "basework/UxRunLoop.h"
+#include "basework/UxSemaphore.h"
 #include "basework/UxTimer.h"
 #include "support/Surroundings.h"
 
@@ -84,6 +85,40 @@ TEST(Queues, MainQueueGoesOnInsideANestedRun)
     UxQueue::global().async([&] { UxQueue::main().async([&] { order += "inner "; }); });
     UxRunLoop::runUntilIdle();
     EXPECT_EQ(order, "inner outer");
+}
+
+TEST(Queues, ATaskThatWaitsForAnAnswerLeavesTheLoopIdleUntilItGoesOn)
+{
+    // As a prompt's thread waits for the user, whom a picture of the open prompt must not wait for.
+    UxSemaphore answer;
+    std::atomic<int> steps = 0;
+    UxQueue::global().async([&] {
+        ++steps;
+        answer.wait();
+        UxQueue::main().async([&] { ++steps; });
+        ++steps;
+    });
+    UxRunLoop::runUntilIdle();
+    EXPECT_EQ(steps, 1);
+
+    answer.signal();
+    UxRunLoop::runUntilIdle();
+    EXPECT_EQ(steps, 3);
+}
+
+TEST(Queues, AWaitOnTheStoppedClockLeavesTheLoopIdleUntilTheClockPassesItsTime)
+{
+    UxSemaphore never;
+    std::atomic<bool> timedOut = false;
+    UxQueue::global().async([&] { timedOut = !never.wait(2); });
+    UxRunLoop::runUntilIdle();
+    UxClock::advance(1.5);
+    UxRunLoop::runUntilIdle();
+    EXPECT_FALSE(timedOut) << "the wait began before the clock moved, and has half a second left";
+
+    UxClock::advance(0.5);
+    UxRunLoop::runUntilIdle();
+    EXPECT_TRUE(timedOut);
 }
 
 TEST(Queues, BarrierRunsAloneAndSerialQueueKeepsOrder)

@@ -157,6 +157,13 @@ TEST_F(KeystripBar, TheEscapeItemLeadsThePrincipalItemIsCentredAndViewsWithoutAW
     EXPECT_NEAR(frameOf("wide").width, frameOf("alsoWide").width, 0.5);
     EXPECT_GT(frameOf("wide").width, 150);
     EXPECT_NEAR(frameOf("alsoWide").maxX(), barWindow->frame().width - 5, 1) << "the row reaches the trailing end";
+
+    // Right to left the escape item leads from the right.
+    UxApplication::setRightToLeft(true);
+    barWindow->contentView()->setNeedsLayout();
+    barWindow->layoutIfNeeded();
+    EXPECT_GT(strip->escapeKeyReplacementItem()->view()->frame().x, frameOf("a").maxX());
+    EXPECT_NEAR(frameOf("alsoWide").x, 5, 1);
 }
 
 TEST_F(KeystripBar, IsDockedBelowTheKeyWindowAtLeast700PointsWideAndCoversItsBottomBandAtTheScreensEdge)
