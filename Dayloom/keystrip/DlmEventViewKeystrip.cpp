@@ -7,6 +7,7 @@
 #include "Dayloom/keystrip/DlmKeystripConstants.h"
 #include "Dayloom/keystrip/DlmKeystripUtilities.h"
 #include "basework/UxFormat.h"
+#include "contacts/KqUserActionKeystrip.h"
 #include "paneforge/controls/UxButtonGroupKeystripItem.h"
 #include "paneforge/controls/UxGroupKeystripItem.h"
 #include "paneforge/controls/UxPopoverKeystripItem.h"
@@ -23,6 +24,7 @@ namespace {
 /// Stands in until the first update gives the escape buttons their titles.
 constexpr std::string_view placeholderTitle = "\u2026";
 constexpr std::string_view returnKey = "\r";
+constexpr double userActionWidth = 245;
 /// A button's content is inset by this much on each side of its title.
 constexpr double escTitleInsets = 8;
 
@@ -56,6 +58,7 @@ void DlmEventViewKeystrip::init(Weak<DlmEventViewKeystripDelegate> delegate)
     _inviteesKeystrip = delegateNow ? delegateNow->inviteesCandidateKeystrip() : nullptr;
     _createInspectorFieldsKeystripItem();
 
+    _createUserActionKeystrip();
     _createInvitationResponseControl();
     _reportJunkControl = make<DlmEventViewReportJunkControl>();
     _reportJunkControl->junkButton()->setAction(_toDelegate(&DlmEventViewKeystripDelegate::reportJunk));
@@ -131,6 +134,18 @@ Ref<UxPopoverKeystripItem> DlmEventViewKeystrip::_addButtonOrPopover(std::string
     return item;
 }
 
+void DlmEventViewKeystrip::_createUserActionKeystrip()
+{
+    _userActionKeystrip = make<KqUserActionKeystrip>(
+        KqUserActionTitleOptions::ShowsTitles, std::vector{KqActionType::Message, KqActionType::Mail});
+    const auto item = _userActionKeystrip->keystrip()->itemForIdentifier(KqKeystripItemIdentifierUserAction);
+    if (const auto view = item ? item->view() : nullptr) {
+        UxLayoutConstraint::activateConstraints(
+            {view->widthAnchor().constraintLessThanOrEqualToConstant(userActionWidth),
+                view->widthAnchor().constraintEqualToConstant(userActionWidth, UxLayoutPriorityDefaultLow)});
+    }
+}
+
 void DlmEventViewKeystrip::_createInvitationResponseControl()
 {
     _invitationResponseControl = make<UxSegmentedControl>();
@@ -145,7 +160,7 @@ void DlmEventViewKeystrip::_createInvitationResponseControl()
 
 void DlmEventViewKeystrip::_createInvitationKeystripItem()
 {
-    std::vector<Ref<UxKeystripItem>> items;
+    auto items = _userActionKeystrip->keystrip()->templateItems();
     items.push_back(DlmKeystripUtilities::itemWithIdentifierView(
         keystripIdentifierEventViewInvitationResponse, _invitationResponseControl));
     items.push_back(DlmKeystripUtilities::itemWithIdentifierView(
@@ -308,7 +323,12 @@ void DlmEventViewKeystrip::_updateEventViewInvitationResponseKeystrip()
                 std::string(keystripIdentifierEventViewInvitationResponse)});
         return;
     }
-    _invitationReponseKeystrip->setDefaultItemIdentifiers({std::string(keystripIdentifierEventViewInvitationResponse)});
+    _userActionKeystrip->setContact(organizer ? KqContact::contactWithDisplayNameEmailOrPhoneNumber(
+                                        organizer->name().value_or(""), organizer->emailAddress().value_or(""))
+                                              : nullptr);
+    _userActionKeystrip->updateKeystrip();
+    _invitationReponseKeystrip->setDefaultItemIdentifiers(
+        {std::string(KqKeystripItemIdentifierUserAction), std::string(keystripIdentifierEventViewInvitationResponse)});
 }
 
 void DlmEventViewKeystrip::_updateEventViewInvitationControl()

@@ -8,6 +8,7 @@ namespace dayloom {
 
 class DlmCalendarPickerKeystripItemController;
 class DlmEventViewReportJunkControl;
+class KqUserActionKeystrip;
 class UxButton;
 class UxButtonGroupKeystripItem;
 class UxGroupKeystripItem;
@@ -69,6 +70,8 @@ public:
     const Ref<UxKeystrip>& locationKeystrip() const { return _locationKeystrip; }
     const Ref<UxKeystrip>& inviteesKeystrip() const { return _inviteesKeystrip; }
     const Ref<DlmDatePickerKeystrip>& datePickerKeystrip() const { return _datePickerKeystrip; }
+    /// The organiser's Message and Mail.
+    const Ref<KqUserActionKeystrip>& userActionKeystrip() const { return _userActionKeystrip; }
     const Ref<DlmEventViewReportJunkControl>& reportJunkControl() const { return _reportJunkControl; }
     const Ref<UxSegmentedControl>& invitationResponseControl() const { return _invitationResponseControl; }
     const Ref<UxKeystrip>& invitationReponseKeystrip() const { return _invitationReponseKeystrip; }
@@ -78,6 +81,7 @@ private:
     void _createInspectorFieldsKeystripItem();
     Ref<UxPopoverKeystripItem> _addButtonOrPopover(std::string_view identifier, const Ref<UxKeystrip>& popoverKeystrip,
         const std::string& title, const Ref<UxImage>& image, std::function<void()> action);
+    void _createUserActionKeystrip();
     void _createInvitationResponseControl();
     void _createInvitationKeystripItem();
     void _updateKeystripIdentifiers();
@@ -105,6 +109,7 @@ private:
     Ref<UxKeystrip> _locationKeystrip;
     Ref<DlmDatePickerKeystrip> _datePickerKeystrip;
     Ref<UxKeystrip> _inviteesKeystrip;
+    Ref<KqUserActionKeystrip> _userActionKeystrip;
     Ref<DlmEventViewReportJunkControl> _reportJunkControl;
     Ref<UxSegmentedControl> _invitationResponseControl;
     Ref<UxGroupKeystripItem> _invitationItem;

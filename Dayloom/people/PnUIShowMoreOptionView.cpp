@@ -18,6 +18,8 @@ void PnUIShowMoreOptionView::init(
     _showMoreTextField->setEditable(false);
     _showMoreTextField->setSelectable(false);
     _showMoreTextField->setTextColor(PnUIInspectorContext::contentTextColor());
+    // The row has the height of one line.
+    _showMoreTextField->cell()->setLineBreakMode(UxLineBreakMode::TruncatingTail);
     _showMoreTextField->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(_showMoreTextField);
     UxLayoutConstraint::activateConstraints({

@@ -28,7 +28,7 @@ std::string JvkAvailabilityDescriptionGenerator::someInviteesCanAttendString()
 
 std::string JvkAvailabilityDescriptionGenerator::waitingForAvailabilityQueryString()
 {
-    return localizedString("Looking for times when invitees are free\u2026");
+    return localizedString("Looking for free times\u2026");
 }
 
 std::string JvkAvailabilityDescriptionGenerator::showMoreString()

@@ -937,8 +937,8 @@
             <translation>Ort: %@</translation>
         </message>
         <message>
-            <source>Looking for times when invitees are free…</source>
-            <translation>Zeiten werden gesucht, zu denen die Eingeladenen frei sind …</translation>
+            <source>Looking for free times…</source>
+            <translation>Freie Zeiten werden gesucht …</translation>
         </message>
         <message>
             <source>Low</source>

@@ -937,8 +937,8 @@
             <translation>場所：%@</translation>
         </message>
         <message>
-            <source>Looking for times when invitees are free…</source>
-            <translation>参加者の空き時間を検索しています…</translation>
+            <source>Looking for free times…</source>
+            <translation>空き時間を検索中…</translation>
         </message>
         <message>
             <source>Low</source>

@@ -6,6 +6,7 @@
 #include "Dayloom/keystrip/DlmEventViewKeystrip.h"
 #include "Dayloom/keystrip/DlmEventViewReportJunkControl.h"
 #include "Dayloom/keystrip/DlmKeystripConstants.h"
+#include "contacts/KqUserActionKeystrip.h"
 #include "paneforge/controls/UxButton.h"
 #include "paneforge/controls/UxButtonGroupKeystripItem.h"
 #include "paneforge/controls/UxPopoverKeystripItem.h"
@@ -157,7 +158,14 @@ TEST_F(EventViewKeystrip, AnInvitationOffersTheOrganiserOrAJunkReportBesideTheRe
     const auto invitation = storedInvitation("Review");
     stripFor(invitation);
     EXPECT_THAT(strip->invitationReponseKeystrip()->defaultItemIdentifiers(),
-        ElementsAre(std::string(keystripIdentifierEventViewInvitationResponse)));
+        ElementsAre(std::string(KqKeystripItemIdentifierUserAction),
+            std::string(keystripIdentifierEventViewInvitationResponse)));
+    ASSERT_NE(strip->userActionKeystrip()->contact(), nullptr);
+    EXPECT_EQ(strip->userActionKeystrip()->contact()->emailAddress(), "olivia@example.org");
+    // Mail goes to the organiser through the desktop.
+    strip->userActionKeystrip()->buttons().back()->performClick();
+    ASSERT_FALSE(workspace->openedURLs.empty());
+    EXPECT_EQ(workspace->openedURLs.back().rfind("mailto:olivia@example.org", 0), 0u);
 
     invitation->setJunkStatus(PnJunkStatus::CouldBeJunk);
     strip->updateKeystrip();

@@ -59,10 +59,11 @@ TEST_F(NewTimeOptions, TheListsShowTwoAndOneRowsThenOneMoreAtEachUseUntilTheyRun
     show(invitation);
     EXPECT_FALSE(options()->shouldDisplay());
     EXPECT_TRUE(options()->allInviteesShowMoreView()->isWaitingForResults());
-    EXPECT_EQ(
-        options()->someInviteesShowMoreView()->accessibilityLabel(), "Looking for times when invitees are free\u2026");
-    const auto gadget = openOptions(invitation);
-    ASSERT_TRUE(gadget->shouldDisplay());
+    EXPECT_EQ(options()->someInviteesShowMoreView()->accessibilityLabel(), "Looking for free times\u2026");
+    user.click(summary()->textField());
+    user.wait(1);
+    const auto gadget = options();
+    ASSERT_TRUE(gadget->shouldDisplay()) << "a click on the summary opens the section";
     EXPECT_FALSE(summary()->shouldDisplay()) << "the open section shows the options instead";
 
     ASSERT_TRUE(resultsArrive());
