@@ -1,3 +1,4 @@
+#include "basework/UxQueue.h"
 #include "basework/UxRunLoop.h"
 #include "basework/UxUserDefaults.h"
 #include "basework/dates/UxLocale.h"
@@ -30,11 +31,12 @@ struct ForecastServer {
 
 std::optional<FyWeatherData> ask(const UxDateComponents& date)
 {
-    std::optional<std::optional<FyWeatherData>> answer;
+    // The store answers on a queue of its own; the answer is taken on the main queue, as its callers do.
+    const auto answer = std::make_shared<std::optional<std::optional<FyWeatherData>>>();
     FyWeatherStore::sharedWeatherStore()->weatherForCoordinate(
-        {48.8566, 2.3522}, date, [&](auto data) { answer = data; });
-    EXPECT_TRUE(UxRunLoop::runUntil([&] { return answer.has_value(); }, 10));
-    return answer.value_or(std::nullopt);
+        {48.8566, 2.3522}, date, [answer](auto data) { UxQueue::main().async([answer, data] { *answer = data; }); });
+    EXPECT_TRUE(UxRunLoop::runUntil([&] { return answer->has_value(); }, 10));
+    return answer->value_or(std::nullopt);
 }
 
 constexpr const char* forecast = R"({"hourly":{"time":["2026-06-10T13:00","2026-06-10T14:00"],
