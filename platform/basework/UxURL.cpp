@@ -35,7 +35,8 @@ std::optional<char> leadingEscape(std::string_view text)
 bool isEscaped(std::string_view text)
 {
     for (; !text.empty(); text.remove_prefix(1)) {
-        if (!leadingEscape(text) && !isAlphanumericOr(text[0], "-._~") && reserved.find(text[0]) == std::string_view::npos)
+        if (!leadingEscape(text) && !isAlphanumericOr(text[0], "-._~")
+            && reserved.find(text[0]) == std::string_view::npos)
             return false;
     }
     return true;
@@ -133,7 +134,8 @@ std::string addingPercentEscapes(std::string_view text)
 {
     std::string result;
     for (; !text.empty(); text.remove_prefix(1)) {
-        if (leadingEscape(text) || isAlphanumericOr(text[0], "-._~") || reserved.find(text[0]) != std::string_view::npos)
+        if (leadingEscape(text) || isAlphanumericOr(text[0], "-._~")
+            || reserved.find(text[0]) != std::string_view::npos)
             result += text[0];
         else
             result += addingPercentEncoding(text.substr(0, 1), reserved);
