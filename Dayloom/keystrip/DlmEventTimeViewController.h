@@ -133,6 +133,8 @@ private:
     bool _isTouchNearRangeHandle(const UxEvent& event) const;
     bool _isSelectorTouchingLeadingHandle() const;
     bool _isSelectorTouchingTrailingHandle() const;
+    /// Keeps the dates that a touch writes within the years 1 to 9999.
+    void _keepWithinOfferedYears(double start, double end, double& newStart, double& newEnd) const;
     void _handleTouchMovedEvent(const UxEvent& event);
     void _autoScroll();
     void _startPeriodicEvents();
