@@ -80,8 +80,11 @@ bool PnIdentity::isCurrentUser() const
     if (get(*this, field::currentUser))
         return true;
     const auto source = sourceOf(*this);
+    const auto owners = source ? source->ownerAddresses() : std::vector<std::string>();
+    if (owners.empty())
+        return false;
     const auto url = URL();
-    return source && url && std::ranges::count(source->ownerAddresses(), lowercased(url->absoluteString()), lowercased);
+    return url && std::ranges::count(owners, lowercased(url->absoluteString()), lowercased);
 }
 
 void PnIdentity::setCurrentUser(bool isCurrentUser)
