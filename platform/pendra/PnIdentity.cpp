@@ -81,7 +81,9 @@ bool PnIdentity::isCurrentUser() const
         return true;
     const auto source = sourceOf(*this);
     const auto owners = source ? source->ownerAddresses() : std::vector<std::string>();
-    if (owners.empty())
+    // The URL is stored as its absolute string, which is parsed only for an address that is one of the owner's.
+    const auto stored = get(*this, field::Text{field::url.name});
+    if (!stored || !std::ranges::count(owners, lowercased(*stored), lowercased))
         return false;
     const auto url = URL();
     return url && std::ranges::count(owners, lowercased(url->absoluteString()), lowercased);
