@@ -5,6 +5,7 @@
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "Figure.h"
 #include "FirstPaint.h"
+#include "ShownInspector.h"
 #include "Typist.h"
 #include "basework/UxClock.h"
 #include "basework/UxRunLoop.h"
@@ -43,8 +44,6 @@ const Figure expandFigure("expand_frame", "expandFrame", "plainForm", 2);
 const Figure coldFigure("cold_start", "coldStart/inspector", "coldStart/form", 2.5);
 const Figure memoryFigure("memory", "peakMemory/inspector", "peakMemory/form", 1.6);
 
-constexpr double inspectorWidth = 320;
-
 QString warmStorePath()
 {
     return QDir::temp().filePath(QString("dayloom-bench-%1.sqlite").arg(QCoreApplication::applicationPid()));
@@ -66,8 +65,15 @@ struct Sample {
         QFile file(attachment);
         file.open(QIODevice::WriteOnly);
         file.write("1. Budget\n2. Schedule\n");
-        for (const auto* title : {"Quarterly planning", "Design review"})
-            events.push_back(storedEvent(title, attachment.toStdString()));
+        for (const auto* title : {"Quarterly planning", "Design review"}) {
+            events.push_back(storedEvent(store, title, [&](PnEvent& event) {
+                event.setTimeZone(UxTimeZone::withName("Europe/Paris"));
+                event.setNotes("Bring the figures for the last quarter, and the draft of the schedule.\nRoom 4.12");
+                event.setURL(UxURL::withString("https://example.org/planning"));
+                event.addAttachment(
+                    PnAttachment::attachmentWithFilepath(UxURL::fileURLWithPath(attachment.toStdString())));
+            }));
+        }
     }
     ~Sample()
     {
@@ -75,49 +81,9 @@ struct Sample {
         QFile::remove(path);
     }
 
-    Ref<PnEvent> storedEvent(const std::string& title, const std::string& attachment)
-    {
-        const auto event = PnEvent::eventWithEventStore(store);
-        event->setCalendar(store->acquireDefaultCalendarForNewEvents());
-        event->setTitle(title);
-        const auto start = UxDate::now() + 86400;
-        event->setStartDate(start);
-        event->setEndDate(start + 5400);
-        event->setTimeZone(UxTimeZone::withName("Europe/Paris"));
-        event->setNotes("Bring the figures for the last quarter, and the draft of the schedule.\nRoom 4.12");
-        event->setURL(UxURL::withString("https://example.org/planning"));
-        event->addAttachment(PnAttachment::attachmentWithFilepath(UxURL::fileURLWithPath(attachment)));
-        store->saveObject(event);
-        return store->eventWithIdentifier(event->eventIdentifier());
-    }
-
     QString path;
     Ref<PnEventStore> store;
     std::vector<Ref<PnEvent>> events;
-};
-
-Ref<PnViewControllerSettings> usualSettings()
-{
-    const auto settings = make<PnViewControllerSettings>();
-    settings->topMargin = settings->bottomMargin = 14;
-    settings->leftMargin = settings->rightMargin = settings->leftDividerMargin = settings->rightDividerMargin = 14;
-    settings->canResizeWindow = true;
-    return settings;
-}
-
-struct Shown {
-    explicit Shown(const Ref<PnEvent>& event)
-        : inspector(make<PnEventViewController>(usualSettings()))
-        , window(make<UxWindow>(UxRect{0, 0, inspectorWidth, 400}))
-    {
-        inspector->setObject(event);
-        window->setContentViewController(inspector);
-        window->makeKeyAndOrderFront();
-        window->displayIfNeeded();
-    }
-
-    Ref<PnEventViewController> inspector;
-    Ref<UxWindow> window;
 };
 
 QWidget* makePlainForm()
@@ -164,7 +130,7 @@ void openInspector(benchmark::State& state)
 {
     Sample sample;
     for (auto _ : state) {
-        std::optional<Shown> shown(sample.events[0]);
+        std::optional<ShownInspector> shown(sample.events[0]);
         state.PauseTiming();
         shown.reset();
         UxRunLoop::runPending();
@@ -176,7 +142,7 @@ BENCHMARK(openInspector)->Unit(benchmark::kMillisecond);
 void switchEvent(benchmark::State& state)
 {
     Sample sample;
-    Shown shown(sample.events[0]);
+    ShownInspector shown(sample.events[0]);
     std::size_t next = 1;
     for (auto _ : state) {
         shown.inspector->setObject(sample.events[next]);
@@ -189,7 +155,7 @@ BENCHMARK(switchEvent)->Unit(benchmark::kMillisecond);
 void typeInTitle(benchmark::State& state)
 {
     Sample sample;
-    Shown shown(sample.events[0]);
+    ShownInspector shown(sample.events[0]);
     shown.window->makeFirstResponder(shown.inspector->titleGadget()->titleGadget()->titleField());
     const Weak<UxWindow> window = shown.window;
     UxApplication::sendEvent({.type = UxEventType::KeyDown,
@@ -211,7 +177,7 @@ void expandFrame(benchmark::State& state)
 {
     constexpr UxTimeInterval frame = 1.0 / 60;
     Sample sample;
-    Shown shown(sample.events[0]);
+    ShownInspector shown(sample.events[0]);
     UxClock::stopAt(UxClock::now());
     const auto section = shown.inspector->dateTimeContainer();
     for (auto _ : state) {
@@ -324,7 +290,7 @@ int firstPaint(std::string_view kind, const char* storePath, int argc, char** ar
     auto events = store->eventsMatchingPredicate(store->predicateForEvents(UxDate::now(), UxDate::now() + 2 * 86400));
     if (events.empty())
         return 1;
-    Shown shown(events.front());
+    ShownInspector shown(events.front());
     reportPeakAndQuit();
 }
 
