@@ -133,7 +133,8 @@ std::string lowercased(std::string_view text)
     // Addresses and keys are mostly ASCII, whose case the root locale maps letter for letter.
     if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
         std::string lower(text);
-        std::ranges::transform(lower, lower.begin(), [](char byte) { return byte >= 'A' && byte <= 'Z' ? byte + 32 : byte; });
+        std::ranges::transform(
+            lower, lower.begin(), [](char byte) { return byte >= 'A' && byte <= 'Z' ? byte + 32 : byte; });
         return lower;
     }
     return fromICU(toICU(text).toLower(icu::Locale::getRoot()));
@@ -143,7 +144,8 @@ std::string uppercased(std::string_view text)
 {
     if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
         std::string upper(text);
-        std::ranges::transform(upper, upper.begin(), [](char byte) { return byte >= 'a' && byte <= 'z' ? byte - 32 : byte; });
+        std::ranges::transform(
+            upper, upper.begin(), [](char byte) { return byte >= 'a' && byte <= 'z' ? byte - 32 : byte; });
         return upper;
     }
     return fromICU(toICU(text).toUpper(icu::Locale::getRoot()));

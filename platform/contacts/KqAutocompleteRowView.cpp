@@ -83,7 +83,8 @@ void KqAutocompleteRowView::layout()
     const double baseline = verticalMargin + _name->firstBaselineOffsetFromTop();
     const auto place = [&](UxTextField& label, double x, double width, double height) {
         const double left = UxApplication::isRightToLeft() ? bounds().width - x - width : x;
-        label.setFrame(label.frameForAlignmentRect({left, baseline - label.firstBaselineOffsetFromTop(), width, height}));
+        label.setFrame(
+            label.frameForAlignmentRect({left, baseline - label.firstBaselineOffsetFromTop(), width, height}));
     };
     place(*_name, leadingMargin, nameWidth, name.height);
     place(*_detail, leadingMargin + nameWidth + gap, detailWidth, detail.height);
