@@ -5,9 +5,8 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
-#include <limits>
-
 #include <algorithm>
+#include <limits>
 
 namespace dayloom {
 namespace {
@@ -130,23 +129,23 @@ long long integerValue(std::string_view text)
 
 std::string lowercased(std::string_view text)
 {
-    // Addresses and keys are mostly ASCII, whose case the root locale maps letter for letter.
-    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
-        std::string lower(text);
-        std::ranges::transform(
-            lower, lower.begin(), [](char byte) { return byte >= 'A' && byte <= 'Z' ? byte + 32 : byte; });
-        return lower;
+    // Addresses and keys are mostly plain ASCII, which needs no trip through UTF-16.
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string result(text);
+        for (auto& c : result)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        return result;
     }
     return fromICU(toICU(text).toLower(icu::Locale::getRoot()));
 }
 
 std::string uppercased(std::string_view text)
 {
-    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
-        std::string upper(text);
-        std::ranges::transform(
-            upper, upper.begin(), [](char byte) { return byte >= 'a' && byte <= 'z' ? byte - 32 : byte; });
-        return upper;
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string result(text);
+        for (auto& c : result)
+            c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        return result;
     }
     return fromICU(toICU(text).toUpper(icu::Locale::getRoot()));
 }

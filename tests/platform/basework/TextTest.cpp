@@ -22,6 +22,13 @@ TEST(Strings, RangesCountUTF16AndNeverSplitACharacter)
     EXPECT_EQ(trimWhiteSpace(" \t"), "");
 }
 
+TEST(Strings, LowercaseASCIIAndOtherScriptsAlike)
+{
+    EXPECT_EQ(lowercased("MAILTO:Ann.O@Example.ORG?x=[Z]"), "mailto:ann.o@example.org?x=[z]");
+    EXPECT_EQ(lowercased("ÉTÉ Straße ΣΑΣ"), "été straße σας");
+    EXPECT_EQ(lowercased(""), "");
+}
+
 TEST(Strings, IntegerValueReadsTheLeadingNumberAndStopsAtTheEndsOfItsRange)
 {
     EXPECT_EQ(integerValue(" \u00a0-12ab"), -12);
