@@ -1,0 +1,21 @@
+#pragma once
+
+#include "paneforge/drawing/UxColor.h"
+#include "paneforge/drawing/UxFont.h"
+#include "paneforge/views/UxView.h"
+
+namespace dayloom {
+
+class UxTextField;
+
+/// The space around a prompt's rows.
+constexpr double TzPromptMargin = 20;
+
+/// A label that wraps within the rows of a prompt of that width.
+Ref<UxTextField> TzPromptLabel(std::string text, double panelWidth, UxFont font, UxColor color = UxColor::labelColor());
+/// The prompt's rows one below the other, then its buttons side by side at the trailing end, as in every dialog, in
+/// a plain view of the prompt's width: the window fills that with its background, where a stack view draws nothing.
+Ref<UxView> TzPromptContent(
+    const std::vector<Ref<UxView>>& rows, const std::vector<Ref<UxView>>& buttons, double panelWidth);
+
+}
