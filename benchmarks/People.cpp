@@ -3,6 +3,7 @@
 #include "Dayloom/PnUIEditingField.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
 #include "Figure.h"
+#include "ShownInspector.h"
 #include "basework/UxClock.h"
 #include "basework/UxRunLoop.h"
 #include "contacts/HjRecentContactsLibrary.h"
@@ -15,6 +16,7 @@
 #include "pendra/PnEventStore.h"
 #include "pendra/PnParticipant.h"
 #include "pendra/PnSource.h"
+#include "support/HeldServer.h"
 #include "zebstore/ZebFreeBusyCache.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +31,8 @@ namespace {
 const Figure openInviteesFigure("open_invitees", "openInvitees", "plainForm", 15);
 const Figure keystrokeFigure("address_keystroke", "addressKeystroke", "plainForm", 1);
 const Figure freeBusyFigure("free_busy_answer", "freeBusyAnswer", "plainForm", 2);
+
+constexpr UxSize windowSize{320, 700};
 
 constexpr const char* firstNames[] = {"Ada", "Alma", "Ben", "Cara", "Dev", "Eli", "Esme", "Finn", "Gus", "Hana", "Ines",
     "Ivo", "Jade", "Kai", "Lena", "Leo", "Maja", "Malik", "Mara", "Marco", "Mason", "Masha", "Mateo", "Mina", "Nia",
@@ -116,35 +120,11 @@ struct PeopleSample {
     Ref<PnEvent> meeting;
 };
 
-Ref<PnViewControllerSettings> inspectorSettings()
-{
-    const auto settings = make<PnViewControllerSettings>();
-    settings->topMargin = settings->bottomMargin = 14;
-    settings->leftMargin = settings->rightMargin = settings->leftDividerMargin = settings->rightDividerMargin = 14;
-    settings->canResizeWindow = true;
-    return settings;
-}
-
-struct Shown {
-    explicit Shown(const Ref<PnEvent>& event)
-        : inspector(make<PnEventViewController>(inspectorSettings()))
-        , window(make<UxWindow>(UxRect{0, 0, 320, 700}))
-    {
-        inspector->setObject(event);
-        window->setContentViewController(inspector);
-        window->makeKeyAndOrderFront();
-        window->displayIfNeeded();
-    }
-
-    Ref<PnEventViewController> inspector;
-    Ref<UxWindow> window;
-};
-
 void openInvitees(benchmark::State& state)
 {
     PeopleSample sample;
     for (auto _ : state) {
-        std::optional<Shown> shown(sample.meeting);
+        std::optional<ShownInspector> shown(std::in_place, sample.meeting, windowSize);
         state.PauseTiming();
         if (shown->inspector->attendeesGadget()->attendeesField()->numberOfTokens() != 100)
             return state.SkipWithError("the row does not show the hundred invitees");
@@ -159,7 +139,7 @@ BENCHMARK(openInvitees)->Unit(benchmark::kMillisecond);
 void addressKeystroke(benchmark::State& state)
 {
     PeopleSample sample;
-    Shown shown(sample.meeting);
+    ShownInspector shown(sample.meeting, windowSize);
     UxClock::stopAt(UxClock::now());
     shown.inspector->selectInspectorInvitees();
     UxClock::advance(1);
@@ -199,30 +179,13 @@ void addressKeystroke(benchmark::State& state)
 }
 BENCHMARK(addressKeystroke)->Unit(benchmark::kMillisecond);
 
-/// Keeps the requests until the benchmark answers them.
-class HeldServer : public ZebFreeBusyServer {
-public:
-    void requestFreeBusy(const std::vector<std::string>& addresses, ZebDateRange range,
-        std::function<void(std::map<std::string, ZebFreeBusySpans>)> reply) override
-    {
-        requests.push_back({addresses, range, std::move(reply)});
-    }
-
-    struct Request {
-        std::vector<std::string> addresses;
-        ZebDateRange range;
-        std::function<void(std::map<std::string, ZebFreeBusySpans>)> reply;
-    };
-    std::vector<Request> requests;
-};
-
 /// The answer for the hundred invitees comes, busy and free in turn, and the row shows it.
 void freeBusyAnswer(benchmark::State& state)
 {
     PeopleSample sample;
     const auto server = make<HeldServer>();
     ZebFreeBusyCache::setServer(server);
-    Shown shown(sample.meeting);
+    ShownInspector shown(sample.meeting, windowSize);
     const auto row = shown.inspector->attendeesGadget();
     bool busy = true;
     for (auto _ : state) {

@@ -1,14 +1,10 @@
-#include "Dayloom/Pendraview/PnUIGadgetContainer.h"
-#include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/recurrence-alerts/DlmCustomRecurrenceWindowController.h"
 #include "Dayloom/recurrence-alerts/PnUIRepeatPickerGadget.h"
 #include "Figure.h"
-#include "basework/UxClock.h"
+#include "ShownInspector.h"
 #include "basework/UxNotificationCenter.h"
-#include "basework/UxRunLoop.h"
 #include "basework/dates/UxTimeZone.h"
 #include "paneforge/windows/UxApplication.h"
-#include "paneforge/windows/UxWindow.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnEventStore.h"
 #include "pendra/PnRecurrenceRule.h"
@@ -27,45 +23,20 @@ const Figure repeatTextFigure("repeat_text", "repeatText", "formatDates", 5);
 
 constexpr int rulesDescribed = 1000;
 
-Ref<PnUIRepeatPickerGadget> repeatRowOf(const PnEventViewController& inspector)
-{
-    for (const auto& item : inspector.dateTimeContainer()->subItems()) {
-        if (auto row = as<PnUIRepeatPickerGadget>(item))
-            return row;
-    }
-    return nullptr;
-}
-
 /// From the choice of "Custom…" for an event that repeats monthly on the second Tuesday to the window's last frame
 /// painted. The window and its controls are made before, as they are once for the whole process.
 void customRecurrenceOpen(benchmark::State& state)
 {
     const auto store = make<PnEventStore>();
-    const auto event = PnEvent::eventWithEventStore(store);
-    event->setCalendar(store->acquireDefaultCalendarForNewEvents());
-    event->setTitle("Steering group");
-    const auto start = UxDate::now() + 86400;
-    event->setStartDate(start);
-    event->setEndDate(start + 3600);
-    event->setSingleRecurrenceRule(
-        make<PnRecurrenceRule>(PnRecurrencePattern{.frequency = Monthly, .daysOfTheWeek = {{3, 2}}}));
-    store->saveObject(event);
-
-    const auto settings = make<PnViewControllerSettings>();
-    settings->canResizeWindow = true;
+    const auto event = storedEvent(store, "Steering group", [](PnEvent& event) {
+        event.setSingleRecurrenceRule(
+            make<PnRecurrenceRule>(PnRecurrencePattern{.frequency = Monthly, .daysOfTheWeek = {{3, 2}}}));
+    });
+    const auto settings = inspectorSettings();
     settings->allowsCustomPickers = true;
-    settings->leftMargin = settings->rightMargin = 14;
-    const auto inspector = make<PnEventViewController>(settings);
-    const auto window = make<UxWindow>(UxRect{0, 0, 320, 700});
-    inspector->setObject(store->eventWithIdentifier(event->eventIdentifier()));
-    window->setContentViewController(inspector);
-    window->makeKeyAndOrderFront();
-    UxClock::stopAt(UxClock::now());
-    inspector->dateTimeContainer()->setExpanded(true);
-    UxClock::advance(1);
-    UxRunLoop::runPending();
-    window->displayIfNeeded();
-    const auto row = repeatRowOf(*inspector);
+    ShownInspector shown(event, {320, 700}, settings);
+    shown.expandDateSection();
+    const auto row = rowIn<PnUIRepeatPickerGadget>(*shown.inspector->dateTimeContainer());
     const auto popup = DlmCustomRecurrenceWindowController::sharedInstance()->window();
     if (!row)
         return state.SkipWithError("the event shows no repeat row");

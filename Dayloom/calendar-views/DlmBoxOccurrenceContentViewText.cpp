@@ -19,7 +19,7 @@ namespace {
 /// so that it stays as far from the ground as on light paper.
 UxColor tentativeGrey()
 {
-    return UxColor::adaptive(RwColor{100.0 / 255, 100.0 / 255, 100.0 / 255, 1}, RwColor{0.62, 0.62, 0.62, 1});
+    return UxColor::adaptive(RwColor{100.0 / 255, 100.0 / 255, 100.0 / 255, 1}, RwColor{0.7, 0.7, 0.7, 1});
 }
 
 /// What is shown of the location: nothing when the title says it already.
@@ -50,10 +50,10 @@ UxColor DlmBoxOccurrenceContentView::newCurrentTextColor() const
         return UxColor::whiteColor();
     const bool isCanceled = _event && _event->status() == PnEventStatus::Canceled;
     if (isCanceled || myParticipantStatus() == PnParticipantStatus::Declined || wantsTentativeAppearance())
-        return isDimmed() ? tentativeGrey().colorWithAlphaComponent(0.7) : tentativeGrey();
+        return isDimmed() ? tentativeGrey().colorWithAlphaComponent(0.75) : tentativeGrey();
     const auto color = _color.value_or(ZebDrawOccurrenceColor::colorForRwColor(UxColor::grayColor()));
     if (isDimmed())
-        return color.baseColor().colorWithAlphaComponent(0.7);
+        return color.foregroundColor().colorWithAlphaComponent(0.7);
     return color.foregroundColor();
 }
 

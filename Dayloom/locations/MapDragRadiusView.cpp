@@ -261,6 +261,11 @@ UxPoint MapDragRadiusView::_mousePoint() const
 
 void MapDragRadiusView::resizeCircleDragEnded(bool ended)
 {
+    if (const auto delegate = this->delegate(); delegate && !delegate->radiusCanChange()) {
+        if (ended)
+            resizeCircleAfterDelay();
+        return;
+    }
     const auto center = _center;
     _removeOverlays();
     _handleImageView->setFillColor(std::nullopt);

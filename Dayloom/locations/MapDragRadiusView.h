@@ -12,6 +12,9 @@ class MapDragRadiusDelegate {
 public:
     virtual ~MapDragRadiusDelegate() = default;
     virtual void radiusDidChange(double radius) = 0;
+    /// Asked throughout a drag. False leaves the handle, the circle and the radius as they are, as on a map that
+    /// only shows the place.
+    virtual bool radiusCanChange() { return true; }
 };
 
 /// The handle on the circle's edge: a blue disc that the user drags.
@@ -78,7 +81,8 @@ public:
     /// The smallest radius in the locale's unit, in metres.
     static double minimumInMeters();
     static double feetToMeters(double feet);
-    /// Follows the pointer; ends the drag when asked.
+    /// Follows the pointer; ends the drag when asked. Where the delegate lets no radius change, the circle stays and
+    /// the handle goes back to its edge at the end.
     void resizeCircleDragEnded(bool ended);
     void resizeCircleAfterDelay();
 

@@ -232,9 +232,6 @@ void PnUILocationGadget::updateConstraints()
         hasRooms ? UxStackViewVisibilityPriorityMustHold : UxStackViewVisibilityPriorityNotVisible, _roomTokenField);
     _stackView->setVisibilityPriority(
         showsField ? UxStackViewVisibilityPriorityMustHold : UxStackViewVisibilityPriorityNotVisible, _editingView);
-    // A view the stack leaves out is still its subview, and would show its placeholder over the tokens.
-    _roomTokenField->setHidden(!hasRooms);
-    _editingView->setHidden(!showsField);
     PnUISingleViewGadget::updateConstraints();
     isUpdating = false;
 }

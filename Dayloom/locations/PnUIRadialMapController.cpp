@@ -94,6 +94,8 @@ void PnUIRadialMapController::displayLocation(const GvLocation& location)
 
 void PnUIRadialMapController::radiusDidChange(double radius)
 {
+    if (!radiusCanChange())
+        return;
     if (_structuredLocation) {
         _structuredLocation->setRadius(radius);
         if (const auto place = _structuredLocation->geoLocation())
@@ -101,6 +103,12 @@ void PnUIRadialMapController::radiusDidChange(double radius)
     }
     if (const auto delegate = this->delegate())
         delegate->radiusDidChange(radius);
+}
+
+bool PnUIRadialMapController::radiusCanChange()
+{
+    const auto delegate = this->delegate();
+    return !delegate || delegate->radiusCanChange();
 }
 
 void PnUIRadialMapController::mapViewRegionWillChangeAnimated(TpMapView&, bool)

@@ -32,7 +32,10 @@ public:
 
     void loadView() override;
 
+    /// Writes nothing and tells nobody while the delegate lets no radius change.
     void radiusDidChange(double radius) override;
+    /// The delegate's answer; true without a delegate.
+    bool radiusCanChange() override;
     void mapViewRegionWillChangeAnimated(TpMapView& map, bool animated) override;
     void mapViewRegionDidChangeAnimated(TpMapView& map, bool animated) override;
     void mapViewDidSelectAnnotationView(TpMapView& map, TpAnnotationView& view) override;

@@ -161,6 +161,8 @@ void PnUICustomAlarmView::update()
     invalidateIntrinsicContentSize();
     setNeedsLayout();
     setNeedsUpdateConstraints();
+    if (_updateBlock)
+        _updateBlock();
 }
 
 void PnUICustomAlarmView::_updateKind()

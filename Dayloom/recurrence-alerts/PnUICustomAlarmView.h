@@ -55,6 +55,8 @@ public:
 
     /// Shows the working alarm in every control.
     void update();
+    /// Runs after each update, when rows may have come or gone, so that the window around the editor can follow.
+    void setUpdateBlock(std::function<void()> block) { _updateBlock = std::move(block); }
 
     void addMenuItemForAlarmType(PnUICustomAlarmKind kind, const std::string& title);
     void chooseAlarmType(UxMenuItem& sender);
@@ -115,6 +117,7 @@ private:
     Ref<UxTextField> _atField;
     Ref<VqDatePickerWithMiniVoz> _datePicker;
     Ref<UxSound> _preview;
+    std::function<void()> _updateBlock;
 };
 
 }

@@ -64,6 +64,23 @@ void PnUICustomAlarmViewController::loadView()
     // The popup takes its size from the editor's frame.
     container->setFrameSize(container->fittingSize());
     setView(container);
+    _alarmView->setUpdateBlock(weakly(this, &PnUICustomAlarmViewController::_fitPopupToEditor));
+}
+
+void PnUICustomAlarmViewController::_fitPopupToEditor()
+{
+    const auto popup = _popup ? _popup->window() : nullptr;
+    if (!popup)
+        return;
+    const auto editor = view();
+    const auto wanted = editor->fittingSize();
+    const auto shown = editor->frame().size();
+    if (wanted.width == shown.width && wanted.height == shown.height)
+        return;
+    const auto content = popup->contentView()->frame().size();
+    popup->setContentSize({content.width + wanted.width - shown.width, content.height + wanted.height - shown.height});
+    if (popup->isVisible())
+        _popup->resetFrameFromViews();
 }
 
 void PnUICustomAlarmViewController::okClicked()

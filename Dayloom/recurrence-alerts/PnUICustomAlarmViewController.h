@@ -28,6 +28,9 @@ protected:
     void loadView() override;
 
 private:
+    /// The popup grows or shrinks with the editor's rows, still hanging from its control.
+    void _fitPopupToEditor();
+
     Ref<YwPopupWindowController> _popup;
     Ref<PnUIAlarmGadget> _gadget;
     Ref<PnUICustomAlarmView> _alarmView;

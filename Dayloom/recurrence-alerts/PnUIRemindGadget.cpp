@@ -263,12 +263,9 @@ void PnUIRemindGadget::updateStackView()
         {_carLocationView, isCar},
         {_mapLocationView, hasPlace},
     };
-    for (const auto& [view, isChosen] : chosen) {
+    for (const auto& [view, isChosen] : chosen)
         _stackView->setVisibilityPriority(
             isChosen ? UxStackViewVisibilityPriorityMustHold : UxStackViewVisibilityPriorityNotVisible, view);
-        // A view that the stack lets go of keeps its last place, so it must not be drawn there.
-        view->setHidden(!isChosen);
-    }
     _updateKeyViewLoop();
     updateConstraints();
 }

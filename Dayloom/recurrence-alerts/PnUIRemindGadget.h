@@ -85,6 +85,8 @@ public:
 
     /// The map's circle was dragged to a new radius, in metres.
     void radiusDidChange(double radius) override;
+    /// Only while the row is editable.
+    bool radiusCanChange() override { return isEditable(); }
 
     void personSelected(const std::optional<DlmSuggestion>& suggestion) override;
 

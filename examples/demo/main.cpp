@@ -8,6 +8,7 @@
 #include "basework/UxRunLoop.h"
 #include "basework/dates/UxLocale.h"
 #include "basework/dates/UxTimeZone.h"
+#include "host/HostPanels.h"
 #include "host/HostWindow.h"
 #include "paneforge/controls/UxControl.h"
 #include "paneforge/qt/UxOffscreen.h"
@@ -264,6 +265,11 @@ int main(int argc, char** argv)
         scene->second(stage);
     } else {
         host = make<HostWindow>(openSampleStore(storePath.value_or(userStorePath())));
+        // Pictures show the calendar; the first start on a display shows what is new first.
+        if (!offscreen) {
+            host->panels()->showWhatsNewAtFirstStart();
+            afterFirstPaint.add([host] { host->panels()->startListeningForMigration(); });
+        }
         host->window()->makeKeyAndOrderFront();
     }
     if (offscreen)

@@ -50,7 +50,7 @@ Shades selectedShades(const ZebDrawOccurrenceColor& color, const ZebDrawTileOpti
     const auto ink = (isOff ? ZebDrawOccurrenceColor::colorForRwColor(neutralInk) : color).selectionColor();
     if (options.darkBackground)
         return {wash(ink, options.dimmed ? 0.35 : 0.5, options), ink.colorWithAlphaComponent(0.3), color.baseColor()};
-    return {options.dimmed ? ink.colorWithAlphaComponent(0.7) : ink, UxColor::withWhite(0, 0.14),
+    return {options.dimmed ? ink.colorWithAlphaComponent(0.85) : ink, UxColor::withWhite(0, 0.14),
         ink.blendedColorWithFraction(0.55, UxColor::whiteColor())};
 }
 

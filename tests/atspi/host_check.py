@@ -5,20 +5,16 @@ import datetime
 import json
 import os
 import shutil
-import signal
 import sqlite3
 import subprocess
-import sys
-import tempfile
 import time
 import zoneinfo
 
 import pyatspi
 
-from reader import check, click, descendants, extents, results, screen, showing, text_of, xdotool
+from reader import Program, check, click, descendants, extents, screen, session, showing, text_of, xdotool
 from reader import wait_for as until
 
-NOW = "2026-06-10T09:41"
 TITLE = "Harbour walk"
 NOTES = "Bring the good camera."
 BERLIN = zoneinfo.ZoneInfo("Europe/Berlin")
@@ -28,25 +24,8 @@ def focused(node):
     return node.getState().contains(pyatspi.STATE_FOCUSED)
 
 
-class Host:
+class Host(Program):
     """The program on one store, and what a screen reader finds in it."""
-
-    def __init__(self, store):
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.process = subprocess.Popen([sys.argv[1], "--store", store, "--now", NOW, "--locale", "en_US",
-                                         "--time-zone", "Europe/Berlin"], env=environment)
-        self.application = until(self._find_application, 30)
-
-    def _find_application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for application in desktop:
-            if application is not None and application.get_process_id() == self.process.pid:
-                if any(frame.name == "Dayloom" for frame in application):
-                    return application
-        return None
-
-    def window(self):
-        return next(frame for frame in self.application if frame.name == "Dayloom")
 
     def is_active(self):
         # Under a window manager the window is handed the keyboard; without one it has it anyway.
@@ -89,10 +68,6 @@ class Host:
         except subprocess.TimeoutExpired:
             self.kill()
             return None
-
-    def kill(self):
-        self.process.send_signal(signal.SIGKILL)
-        self.process.wait(10)
 
 
 def stored(store, title):
@@ -146,6 +121,7 @@ def selection_moves(host):
 def create_the_event(host):
     if not check(host.application is not None and until(host.is_active), "the calendar window opens and is active"):
         return False
+    check(host.continue_past_whats_new(), "What's New covers the calendar at the first start until Return")
     selection_moves(host)
     reminders = [node.name for node in descendants(host.window(), pyatspi.ROLE_CHECK_BOX)][:2]
     check(reminders == ["Renew passport", "Return library books"], "the reminders' boxes are named by their titles")
@@ -210,6 +186,7 @@ def create_the_event(host):
 
 def find_the_event_again(host):
     check(host.application is not None and until(host.is_active), "the window opens again")
+    check(not host.continue_past_whats_new(), "and What's New no longer shows")
     title = until(lambda: host.field("Title", "Title and location section"))
     check(title is not None and text_of(title) == TITLE, "the inspector shows the event's title")
     check(host.find(pyatspi.ROLE_PUSH_BUTTON, "Jun 17, 2026, 5 PM to 6 PM (GMT+9)") is not None,
@@ -219,71 +196,55 @@ def find_the_event_again(host):
     check(host.week() == "Jun 14 – 20, 2026", "the week is the event's")
 
 
-def main():
-    scratch = tempfile.mkdtemp()
-    manager = None
+def main(scratch):
+    store = os.path.join(scratch, "calendar.sqlite")
+    began = time.monotonic()
+    host = Host(store)
     try:
-        if shutil.which("openbox"):
-            manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
-        subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
-                        "org.a11y.Bus.GetAddress"], check=True, stdout=subprocess.DEVNULL)
-
-        store = os.path.join(scratch, "calendar.sqlite")
-        began = time.monotonic()
+        made = create_the_event(host)
+    finally:
+        check(host.quit() == 0, "Ctrl+Q ends the program")
+    if made:
+        record = stored(store, TITLE)
+        start = datetime.datetime(2026, 6, 17, 10, tzinfo=BERLIN).timestamp()
+        check(record is not None and (record.get("start"), record.get("end"), record.get("timeZone"),
+                                      record.get("notes")) == (start, start + 3600, "Asia/Tokyo", NOTES),
+              "the file holds the event's day, time, zone and notes")
         host = Host(store)
         try:
-            made = create_the_event(host)
-        finally:
-            check(host.quit() == 0, "Ctrl+Q ends the program")
-        if made:
-            record = stored(store, TITLE)
-            start = datetime.datetime(2026, 6, 17, 10, tzinfo=BERLIN).timestamp()
-            check(record is not None and (record.get("start"), record.get("end"), record.get("timeZone"),
-                                          record.get("notes")) == (start, start + 3600, "Asia/Tokyo", NOTES),
-                  "the file holds the event's day, time, zone and notes")
-            host = Host(store)
-            try:
-                find_the_event_again(host)
-            finally:
-                host.quit()
-        print(f"the edit and the restart took {time.monotonic() - began:.1f} s", flush=True)
-
-        began = time.monotonic()
-        store = os.path.join(scratch, "killed.sqlite")
-        host = Host(store)
-        typist = None
-        try:
-            check(host.application is not None and until(host.is_active), "the window opens on a new store")
-            click(host.find(pyatspi.ROLE_PUSH_BUTTON, "New Event"))
-            title = until(lambda: (node := host.field("Title", "Title and location section")) and focused(node)
-                          and node)
-            typist = subprocess.Popen(["xdotool", "type", "--delay", "60", "Ferry to the island"])
-            seen = until(lambda: len(shown := text_of(title)) >= 7 and shown)
-        finally:
-            host.kill()
-            if typist:
-                typist.kill()
-                typist.wait()
-        check(seen and "Ferry to the island".startswith(seen), "the program is killed in the middle of the title")
-        record = stored(store, "Ferry")
-        draft = record.get("title", "") if record else ""
-        check(seen and draft.startswith(seen) and "Ferry to the island".startswith(draft),
-              "the file holds the title as far as it was typed")
-        host = Host(store)
-        try:
-            title = until(lambda: host.field("Title", "Title and location section"))
-            check(title is not None and text_of(title) == draft, "the draft is shown again after the restart")
+            find_the_event_again(host)
         finally:
             host.quit()
-        print(f"the killed run took {time.monotonic() - began:.1f} s", flush=True)
+    print(f"the edit and the restart took {time.monotonic() - began:.1f} s", flush=True)
+
+    began = time.monotonic()
+    store = os.path.join(scratch, "killed.sqlite")
+    host = Host(store)
+    typist = None
+    try:
+        check(host.application is not None and until(host.is_active), "the window opens on a new store")
+        click(host.find(pyatspi.ROLE_PUSH_BUTTON, "New Event"))
+        title = until(lambda: (node := host.field("Title", "Title and location section")) and focused(node)
+                      and node)
+        typist = subprocess.Popen(["xdotool", "type", "--delay", "60", "Ferry to the island"])
+        seen = until(lambda: len(shown := text_of(title)) >= 7 and shown)
     finally:
-        if manager:
-            manager.terminate()
-            manager.wait(10)
-        shutil.rmtree(scratch, ignore_errors=True)
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    sys.exit(1 if results["failed"] else 0)
+        host.kill()
+        if typist:
+            typist.kill()
+            typist.wait()
+    check(seen and "Ferry to the island".startswith(seen), "the program is killed in the middle of the title")
+    record = stored(store, "Ferry")
+    draft = record.get("title", "") if record else ""
+    check(seen and draft.startswith(seen) and "Ferry to the island".startswith(draft),
+          "the file holds the title as far as it was typed")
+    host = Host(store)
+    try:
+        title = until(lambda: host.field("Title", "Title and location section"))
+        check(title is not None and text_of(title) == draft, "the draft is shown again after the restart")
+    finally:
+        host.quit()
+    print(f"the killed run took {time.monotonic() - began:.1f} s", flush=True)
 
 
-main()
+session(main)

@@ -3,15 +3,11 @@ screen reader does: what has the keyboard at each step, what each part is called
 open menu holds, and that a closed pop-up shows nothing."""
 
 import os
-import shutil
-import subprocess
-import sys
-import tempfile
 import time
 
 import pyatspi
 
-from reader import check, click, descendants, extents, results, showing, text_of, xdotool
+from reader import Program, check, click, descendants, extents, session, showing, text_of, xdotool
 from reader import wait_for as until
 
 BOX_HELP = "This event belongs to calendar"
@@ -43,23 +39,7 @@ def every_node(node):
     return found
 
 
-class Host:
-    def __init__(self, store):
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.process = subprocess.Popen([sys.argv[1], "--store", store, "--now", "2026-06-10T09:41", "--locale",
-                                         "en_US", "--time-zone", "Europe/Berlin"], env=environment)
-        self.application = until(self._find_application, 30)
-
-    def _find_application(self):
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and application.get_process_id() == self.process.pid:
-                if any(frame.name == "Dayloom" for frame in application):
-                    return application
-        return None
-
-    def window(self):
-        return next(frame for frame in self.application if frame.name == "Dayloom")
-
+class Host(Program):
     def focused(self):
         """Every node of every window that says it has the keyboard."""
         return [node for node in every_node(self.application) if node.getState().contains(pyatspi.STATE_FOCUSED)]
@@ -141,8 +121,8 @@ def tab_goes_round(host):
         if stops[-1] == stops[0]:
             break
     host_part = ["push button: Today", "push button: Previous Week", "push button: Next Week",
-                 "push button: New Event", "push button: Delete", "push button: previous month",
-                 "push button: next month", "panel: Work", "panel: Home"]
+                 "push button: New Event", "push button: Delete", "push button: Dayloom",
+                 "push button: previous month", "push button: next month", "panel: Work", "panel: Home"]
     if not check(stops[:len(host_part)] == host_part,
                  "Tab runs from the toolbar through the mini-month into the calendars"):
         print(stops)
@@ -220,38 +200,24 @@ def closed_popups_show_nothing(host):
     check(until(lambda: len(host.focused()) == 1), "and one node has the keyboard again")
 
 
-def main():
-    scratch = tempfile.mkdtemp()
-    manager = None
+def main(scratch):
+    host = Host(os.path.join(scratch, "calendar.sqlite"))
     try:
-        if shutil.which("openbox"):
-            manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
-        subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
-                        "org.a11y.Bus.GetAddress"], check=True, stdout=subprocess.DEVNULL)
-        host = Host(os.path.join(scratch, "calendar.sqlite"))
-        try:
-            if check(host.application is not None, "the calendar window opens"):
-                until(lambda: host.section("Title and location section"))
-                names_say_what_they_are(host)
-                the_week_speaks(host)
-                tab_goes_round(host)
-                arrows_walk_the_week(host)
-                menus_list_their_items(host)
-                closed_popups_show_nothing(host)
-        finally:
-            # With a reader attached, as without one, the program ends in a few tens of milliseconds.
-            status, seconds = host.quit()
-            check(status == 0 and seconds < 1, "Ctrl+Q ends the program at once")
-            if seconds is not None:
-                print(f"quitting with a reader attached took {seconds:.3f} s", flush=True)
+        if check(host.application is not None, "the calendar window opens"):
+            check(host.continue_past_whats_new(), "What's New shows at the first start, and Return leaves it")
+            until(lambda: host.section("Title and location section"))
+            names_say_what_they_are(host)
+            the_week_speaks(host)
+            tab_goes_round(host)
+            arrows_walk_the_week(host)
+            menus_list_their_items(host)
+            closed_popups_show_nothing(host)
     finally:
-        if manager:
-            manager.terminate()
-            manager.wait(10)
-        shutil.rmtree(scratch, ignore_errors=True)
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    sys.exit(1 if results["failed"] else 0)
+        # With a reader attached, as without one, the program ends in a few tens of milliseconds.
+        status, seconds = host.quit()
+        check(status == 0 and seconds < 1, "Ctrl+Q ends the program at once")
+        if seconds is not None:
+            print(f"quitting with a reader attached took {seconds:.3f} s", flush=True)
 
 
-main()
+session(main)

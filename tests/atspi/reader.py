@@ -1,9 +1,12 @@
 """What the checks share: the demo under test, seen as a screen reader sees it."""
 
 import os
+import shutil
+import signal
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -84,11 +87,81 @@ def screen():
     return pixel
 
 
-def run(scene, read):
-    """Shows the scene in the demo named on the command line, reads it, and reports."""
+def start_accessibility_bus():
     # The bus must be there before the application starts, or the application never joins it.
     subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
                     "org.a11y.Bus.GetAddress"], check=True, stdout=subprocess.DEVNULL)
+
+
+def report():
+    print(f"{results['passed']} passed, {results['failed']} failed")
+    sys.exit(1 if results["failed"] else 0)
+
+
+def session(body):
+    """Runs the body on a scratch folder, under a window manager where there is one, as a person's desktop has it;
+    then reports."""
+    scratch = tempfile.mkdtemp()
+    manager = None
+    try:
+        if shutil.which("openbox"):
+            manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+        start_accessibility_bus()
+        body(scratch)
+    finally:
+        if manager:
+            manager.terminate()
+            manager.wait(10)
+        shutil.rmtree(scratch, ignore_errors=True)
+    report()
+
+
+class Program:
+    """The calendar window's program on one store, and its windows as a screen reader finds them."""
+
+    NOW = "2026-06-10T09:41"
+
+    def __init__(self, store, *arguments):
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([sys.argv[1], "--store", store, "--now", self.NOW, "--locale", "en_US",
+                                         "--time-zone", "Europe/Berlin", *arguments], env=environment)
+        self.application = wait_for(self._find_application, 30)
+
+    def _find_application(self):
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.get_process_id() == self.process.pid:
+                if any(frame.name == "Dayloom" for frame in application):
+                    return application
+        return None
+
+    def window(self):
+        return next(frame for frame in self.application if frame.name == "Dayloom")
+
+    def whats_new(self):
+        """The Continue button of the page that covers the calendar at the first start; None once it has gone."""
+        return next((node for node in descendants(self.window(), pyatspi.ROLE_PUSH_BUTTON)
+                     if node.name == "Continue" and showing(node)), None)
+
+    def continue_past_whats_new(self):
+        """Answers whether What's New showed, once Return on it has brought the calendar back."""
+        if not wait_for(lambda: self.whats_new() or any(node.name == "New Event"
+                                                        for node in descendants(self.window(),
+                                                                                pyatspi.ROLE_PUSH_BUTTON))):
+            return False
+        if self.whats_new() is None:
+            return False
+        xdotool("key", "Return")
+        return bool(wait_for(lambda: self.whats_new() is None))
+
+    def kill(self):
+        self.process.send_signal(signal.SIGKILL)
+        self.process.wait(10)
+
+
+def run(scene, read):
+    """Shows the scene in the demo named on the command line, reads it, and reports."""
+    start_accessibility_bus()
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     demo = subprocess.Popen([sys.argv[1], "--scene", scene, "--now", "2026-06-10T09:41", "--locale", "en_US",
                              "--time-zone", "Europe/Berlin"], env=environment)
@@ -99,5 +172,4 @@ def run(scene, read):
     finally:
         demo.terminate()
         demo.wait(10)
-    print(f"{results['passed']} passed, {results['failed']} failed")
-    sys.exit(1 if results["failed"] else 0)
+    report()

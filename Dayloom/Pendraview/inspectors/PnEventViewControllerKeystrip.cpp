@@ -81,8 +81,19 @@ void PnEventViewController::selectInspectorLocation()
 
 void PnEventViewController::selectInspectorDateTime()
 {
-    if (_dateTimeContainer)
+    if (_dateTimeContainer) {
         _dateTimeContainer->setExpanded(true, true);
+        // The expansion may hand the keyboard on only once it has run, and the focus step would then see the
+        // responder from before the tap and close the popover again: the fields take the keyboard now. The strip
+        // edits the dates itself, so the start's month stays closed and the keyboard stays in this window.
+        const auto window = view()->window();
+        const auto current = window ? as<UxView>(window->firstResponder()) : nullptr;
+        if (window && !(current && current->isDescendantOf(_dateTimeContainer->view()))) {
+            if (_startTimeGadget)
+                _startTimeGadget->setShouldSuppressMiniVoz(true);
+            _dateTimeContainer->makeFirstValidKeyViewFirstResponder();
+        }
+    }
     if (_eventViewKeystrip)
         _eventViewKeystrip->showDateTimePopover();
 }

@@ -6,6 +6,7 @@
 #include "Dayloom/Pendraview/inspectors/DlmCalendarInfoViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
+#include "HostPanels.h"
 #include "Sidebar.h"
 #include "StoreQuestions.h"
 #include "WeekGrid.h"
@@ -14,6 +15,7 @@
 #include "basework/dates/UxDateIntervalFormatter.h"
 #include "paneforge/controls/UxAlert.h"
 #include "paneforge/controls/UxButton.h"
+#include "paneforge/controls/UxMenu.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/text/UxTextField.h"
 #include "paneforge/windows/UxApplication.h"
@@ -173,6 +175,7 @@ struct HostWindow::Private {
     Ref<DateScrubberHost> dateScrubberHost;
     Ref<DlmDateScrubberKeystrip> dateScrubber;
     Ref<StoreQuestions> questions = make<StoreQuestions>();
+    Ref<HostPanels> panels;
     std::vector<Ref<UxView>> toolbarKeyViews;
 };
 
@@ -221,6 +224,7 @@ void HostWindow::init(Ref<PnEventStore> store)
     data.window->setContentView(data.content);
     data.window->setDelegate(std::static_pointer_cast<HostWindow>(refTo(this)));
     data.window->center();
+    data.panels = make<HostPanels>(data.window);
 
     _linkKeyViews();
     observe(this, PnEventStoreChangedNotification, store.get(), [this](const auto&) { _storeDidChange(); });
@@ -259,6 +263,11 @@ const Ref<Sidebar>& HostWindow::sidebar() const
     return _private->sidebar;
 }
 
+const Ref<HostPanels>& HostWindow::panels() const
+{
+    return _private->panels;
+}
+
 Ref<PnViewController> HostWindow::inspector() const
 {
     return _private->inspector;
@@ -287,10 +296,17 @@ void HostWindow::_buildToolbar()
     data.toolbar->add(data.weekTitle, true);
     const auto remove = UxButton::buttonWithTitle("Delete", weakly(this, [this] { deleteSelection(); }));
     const auto create = UxButton::buttonWithTitle("New Event", weakly(this, [this] { createNewPnCalendarItem(); }));
+    // The program's own menu, as a menu bar would hold it.
+    const auto menu = UxButton::buttonWithTitle("Dayloom");
+    menu->setAction(weakly(this, [this, button = Weak<UxButton>(menu)] {
+        if (const auto shown = button.lock(); shown && _private->panels)
+            _private->panels->menu()->popUpBelow(shown->bounds(), *shown);
+    }));
+    data.toolbar->add(menu, false);
     data.toolbar->add(remove, false);
     data.toolbar->add(create, false);
     // In reading order, the trailing ones too.
-    data.toolbarKeyViews = {today, back, forward, create, remove};
+    data.toolbarKeyViews = {today, back, forward, create, remove, menu};
 }
 
 void HostWindow::_linkKeyViews()

@@ -11,6 +11,7 @@ class PnViewController;
 
 namespace dayloom::demo {
 
+class HostPanels;
 class Sidebar;
 class WeekGrid;
 struct StoreQuestions;
@@ -29,6 +30,8 @@ public:
     const Ref<UxWindow>& window() const;
     const Ref<WeekGrid>& grid() const;
     const Ref<Sidebar>& sidebar() const;
+    /// What's New, the sample account's prompts and the store's upgrade, which the toolbar's menu reaches.
+    const Ref<HostPanels>& panels() const;
     /// The inspector on the right; null until something is selected.
     Ref<PnViewController> inspector() const;
 

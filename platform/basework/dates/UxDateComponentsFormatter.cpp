@@ -2,11 +2,33 @@
 
 #include "basework/dates/FormatCachePrivate.h"
 
+#include <cctype>
+
 #include <unicode/measfmt.h>
 #include <unicode/measunit.h>
 #include <unicode/measure.h>
 
 namespace dayloom {
+namespace {
+
+/// Japanese sets numbers and units close, "1時間30分", as the library's own texts do; the locale data spaces them.
+std::string closedUp(std::string text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool betweenNumberAndUnit = text[i] == ' ' && i > 0 && i + 1 < text.size()
+            && ((std::isdigit(static_cast<unsigned char>(text[i - 1]))
+                    && static_cast<unsigned char>(text[i + 1]) >= 0x80)
+                || (static_cast<unsigned char>(text[i - 1]) >= 0x80
+                    && std::isdigit(static_cast<unsigned char>(text[i + 1]))));
+        if (!betweenNumberAndUnit)
+            result += text[i];
+    }
+    return result;
+}
+
+}
 
 std::string UxDateComponentsFormatter::localizedStringFromDateComponents(
     const UxDateComponents& components, UxUnitsStyle style)
@@ -34,8 +56,9 @@ std::string UxDateComponentsFormatter::localizedStringFromDateComponents(
 
     icu::UnicodeString text;
     icu::FieldPosition unused;
-    return withPlainSpaces(
+    auto result = withPlainSpaces(
         format->formatMeasures(measures.data(), static_cast<int32_t>(measures.size()), text, unused, status));
+    return locale.languageCode() == "ja" ? closedUp(std::move(result)) : result;
 }
 
 }

@@ -13,6 +13,8 @@ void UxButtonGroupKeystripItem::init(std::string_view identifier)
     _stack->setTranslatesAutoresizingMaskIntoConstraints(false);
     _stack->setDistribution(UxStackViewDistribution::FillEqually);
     _stack->setSpacing(_buttonSpacing);
+    // Strip buttons are as high as the strip.
+    _stack->setAlignment(UxLayoutAttribute::Height);
 }
 
 Ref<UxButton> UxButtonGroupKeystripItem::buttonWithTitle(const std::optional<std::string>& title,

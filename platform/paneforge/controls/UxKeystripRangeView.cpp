@@ -13,6 +13,12 @@ constexpr double gripWidth = 6;
 constexpr double gripInset = 5;
 constexpr double backdropAlpha = 0.45;
 
+void strokeOutline(UxGraphicsContext& context, UxRect bounds, const UxColor& color)
+{
+    const auto inner = bounds.insetBy(outlineWidth / 2, outlineWidth / 2);
+    context.stroke(UxBezierPath::withRoundedRect(inner, cornerRadius), color, outlineWidth);
+}
+
 }
 
 void UxKeystripRangeView::init()
@@ -63,8 +69,8 @@ void UxKeystripRangeView::drawRect(UxGraphicsContext& context, UxRect)
     const auto bounds = this->bounds();
     if (bounds.width <= 0 || bounds.height <= 0)
         return;
-    const auto inner = bounds.insetBy(outlineWidth / 2, outlineWidth / 2);
-    context.stroke(UxBezierPath::withRoundedRect(inner, cornerRadius), _tintColor, outlineWidth);
+    if (_backdrop.expired())
+        strokeOutline(context, bounds, _tintColor);
     for (const auto handle : {UxKeystripRangeHandle::Start, UxKeystripRangeHandle::End}) {
         if (!has(_handleMask, handle))
             continue;
@@ -83,9 +89,15 @@ void UxKeystripRangeView::drawRect(UxGraphicsContext& context, UxRect)
 
 void UxKeystripRangeBackdropView::setParentView(const Ref<UxKeystripRangeView>& range)
 {
-    _parentView = range;
-    if (range)
+    // The outline moves between the range and its backdrop.
+    if (const auto old = std::exchange(_parentView, range).lock(); old && old != range) {
+        old->_backdrop.reset();
+        old->setNeedsDisplay();
+    }
+    if (range) {
         range->_backdrop = refTo(this);
+        range->setNeedsDisplay();
+    }
     setNeedsDisplay();
 }
 
@@ -97,6 +109,7 @@ void UxKeystripRangeBackdropView::drawRect(UxGraphicsContext& context, UxRect)
         return;
     context.fill(
         UxBezierPath::withRoundedRect(bounds, cornerRadius), range->tintColor().colorWithAlphaComponent(backdropAlpha));
+    strokeOutline(context, bounds, range->tintColor());
 }
 
 }

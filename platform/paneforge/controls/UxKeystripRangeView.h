@@ -13,7 +13,8 @@ template<>
 inline constexpr bool UxIsOptionSet<UxKeystripRangeHandle> = true;
 
 /// A selected stretch of a strip control: an outline in the tint with a grip at each edge that the mask names.
-/// What it selects shows through; its backdrop, which lies below the control's labels, gives the stretch its colour.
+/// What it selects shows through. Its backdrop, which lies below the control's labels, gives the stretch its colour
+/// and, while there is one, draws the outline too, so that a label that runs across the range's edge stays readable.
 class UxKeystripRangeView : public UxView {
 public:
     /// How far into the range a grip reaches for a finger.
@@ -44,7 +45,8 @@ private:
     Weak<UxKeystripRangeBackdropView> _backdrop;
 };
 
-/// Fills the stretch of its range view with the range's tint. It takes no events: touches go to what lies above.
+/// Fills the stretch of its range view with the range's tint and outlines it. It takes no events: touches go to what
+/// lies above.
 class UxKeystripRangeBackdropView : public UxView {
 public:
     Ref<UxKeystripRangeView> parentView() const { return _parentView.lock(); }

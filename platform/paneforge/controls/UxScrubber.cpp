@@ -305,9 +305,10 @@ void UxScrubber::drawRect(UxGraphicsContext& context, UxRect)
         const double middle = bounds().height / 2;
         const double x = side < 0 ? arrowWidth / 2 : bounds().width - arrowWidth / 2;
         UxBezierPath chevron;
-        chevron.moveToPoint({x - side * -2.5, middle - 5});
+        // Pointing outwards: the tip towards the scrubber's edge, the arms back towards its items.
+        chevron.moveToPoint({x - side * 2.5, middle - 5});
         chevron.lineToPoint({x + side * 2.5, middle});
-        chevron.lineToPoint({x - side * -2.5, middle + 5});
+        chevron.lineToPoint({x - side * 2.5, middle + 5});
         const bool isEnabled =
             _count > 0 && (side * _leadingSign() < 0 ? _selectedIndex > 0 : _selectedIndex < _count - 1);
         context.stroke(chevron, isEnabled ? color : color.colorWithAlphaComponent(0.3), 1.5);

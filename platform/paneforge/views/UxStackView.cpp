@@ -1,5 +1,7 @@
 #include "paneforge/views/UxStackView.h"
 
+#include "basework/UxScopedValue.h"
+
 #include <algorithm>
 
 namespace dayloom {
@@ -53,6 +55,7 @@ Ref<UxStackView> UxStackView::stackViewWithViews(const std::vector<Ref<UxView>>&
 void UxStackView::init(UxRect frame)
 {
     UxView::init(frame);
+    setHasStaticContents(true);
 }
 
 void UxStackView::setOrientation(UxLayoutOrientation orientation)
@@ -112,8 +115,11 @@ double UxStackView::customSpacingAfterView(Borrowed<UxView> view) const
 
 void UxStackView::setVisibilityPriority(UxStackViewVisibilityPriority priority, Borrowed<UxView> view)
 {
-    if (auto* entry = _entryFor(view.get()); entry && std::exchange(entry->visibility, priority) != priority)
-        _changed();
+    auto* entry = _entryFor(view.get());
+    if (!entry || std::exchange(entry->visibility, priority) == priority)
+        return;
+    _hideOrShowForVisibility(*entry);
+    _changed();
 }
 
 UxStackViewVisibilityPriority UxStackView::visibilityPriorityForView(Borrowed<UxView> view) const
@@ -164,8 +170,13 @@ void UxStackView::insertArrangedSubview(Ref<UxView> view, std::size_t index)
 
 void UxStackView::removeArrangedSubview(Borrowed<UxView> view)
 {
-    if (std::erase_if(_entries, [&](const Entry& entry) { return entry.view.get() == view.get(); }) > 0)
-        _changed();
+    auto* entry = _entryFor(view.get());
+    if (!entry)
+        return;
+    if (entry->isHiddenByStack)
+        _setHiddenByStack(*entry, false);
+    std::erase_if(_entries, [&](const Entry& each) { return each.view.get() == view.get(); });
+    _changed();
 }
 
 std::vector<Ref<UxView>> UxStackView::viewsInGravity(UxStackViewGravity gravity) const
@@ -257,7 +268,13 @@ void UxStackView::willRemoveSubview(UxView& subview)
 
 void UxStackView::subviewDidChangeHidden(UxView& subview)
 {
-    if (_detachesHiddenViews && _entryFor(&subview))
+    auto* entry = _entryFor(&subview);
+    if (!entry || _isHidingView)
+        return;
+    // Its owner has the say now; but a view that is not visible stays out of sight.
+    entry->isHiddenByStack = false;
+    _hideOrShowForVisibility(*entry);
+    if (_detachesHiddenViews)
         _changed();
 }
 
@@ -297,6 +314,22 @@ void UxStackView::_insert(Ref<UxView> view, std::size_t index, UxStackViewGravit
     if (view->superview().get() != this)
         addSubview(view);
     _changed();
+}
+
+void UxStackView::_hideOrShowForVisibility(Entry& entry)
+{
+    const bool isVisible = entry.visibility > UxStackViewVisibilityPriorityNotVisible;
+    if (!isVisible && !entry.view->isHidden())
+        _setHiddenByStack(entry, true);
+    else if (isVisible && entry.isHiddenByStack)
+        _setHiddenByStack(entry, false);
+}
+
+void UxStackView::_setHiddenByStack(Entry& entry, bool hidden)
+{
+    entry.isHiddenByStack = hidden;
+    const UxScopedValue quiet(_isHidingView, true);
+    entry.view->setHidden(hidden);
 }
 
 void UxStackView::_changed()

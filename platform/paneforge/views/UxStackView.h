@@ -24,7 +24,8 @@ inline constexpr UxStackViewVisibilityPriority UxStackViewVisibilityPriorityNotV
 
 /// Lays out its views in a row or a column with constraints of its own, which it makes again whenever a view comes,
 /// goes, is hidden or shown. A view that is hidden or not visible is detached: it stays in the stack's lists, but takes
-/// no room.
+/// no room. A view that is not visible is hidden by the stack as well, so that it is neither drawn nor reached where it
+/// was last laid out, and is shown again when its priority is raised; its owner cannot show it meanwhile.
 class UxStackView : public UxView {
 public:
     static Ref<UxStackView> stackViewWithViews(const std::vector<Ref<UxView>>& views);
@@ -61,7 +62,7 @@ public:
     /// Adds the view at the end of the last gravity.
     void addArrangedSubview(Ref<UxView> view);
     void insertArrangedSubview(Ref<UxView> view, std::size_t index);
-    /// The view stays a subview.
+    /// The view stays a subview, shown if the stack had hidden it.
     void removeArrangedSubview(Borrowed<UxView> view);
 
     std::vector<Ref<UxView>> viewsInGravity(UxStackViewGravity gravity) const;
@@ -87,12 +88,15 @@ private:
         UxStackViewGravity gravity;
         std::optional<double> customSpacing;
         UxStackViewVisibilityPriority visibility = UxStackViewVisibilityPriorityMustHold;
+        bool isHiddenByStack = false;
     };
 
     Entry* _entryFor(const UxView* view);
     const Entry* _entryFor(const UxView* view) const;
     bool _isAttached(const Entry& entry) const;
     void _insert(Ref<UxView> view, std::size_t index, UxStackViewGravity gravity);
+    void _hideOrShowForVisibility(Entry& entry);
+    void _setHiddenByStack(Entry& entry, bool hidden);
     double _spacingAfter(const Entry& entry) const { return entry.customSpacing.value_or(_spacing); }
     void _changed();
     void _arrangeAlong(const std::vector<const Entry*>& views, UxLayoutConstraints& constraints);
@@ -109,6 +113,7 @@ private:
     UxEdgeInsets _edgeInsets;
     std::array<UxLayoutPriority, 2> _hugging{UxLayoutPriorityDefaultLow, UxLayoutPriorityDefaultLow};
     bool _detachesHiddenViews = true;
+    bool _isHidingView = false;
 };
 
 }

@@ -19,6 +19,8 @@ namespace dayloom {
 namespace {
 
 constexpr double inset = (UxKeystripBar::height - UxKeystripBar::itemHeight) / 2;
+/// Clear of the ground's rounded corners.
+constexpr double sideInset = 5;
 constexpr double cornerRadius = 6;
 constexpr double closeButtonWidth = 44;
 
@@ -342,10 +344,12 @@ void UxKeystripBar::update()
         data.row = make<KeystripRowView>(true);
         background->addSubview(data.row);
         UxLayoutConstraint::activateConstraints({
-            data.row->leadingAnchor().constraintEqualTo(background->leadingAnchor(), inset),
-            data.row->trailingAnchor().constraintEqualTo(background->trailingAnchor(), -inset),
+            data.row->leadingAnchor().constraintEqualTo(background->leadingAnchor(), sideInset),
+            data.row->trailingAnchor().constraintEqualTo(background->trailingAnchor(), -sideInset),
             data.row->topAnchor().constraintEqualTo(background->topAnchor(), inset),
             data.row->bottomAnchor().constraintEqualTo(background->bottomAnchor(), -inset),
+            // Its own height, which the controls' wish for their natural height must not shrink.
+            background->heightAnchor().constraintEqualToConstant(height),
         });
     }
     if (!std::ranges::equal(entries, data.row->entries()) || principal != data.principal) {

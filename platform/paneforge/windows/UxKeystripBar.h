@@ -12,8 +12,8 @@ class UxWindow;
 /// stands in for the finger. Where the key window reaches the bottom of the screen, the bar covers its bottom band.
 class UxKeystripBar : public UxObject {
 public:
-    /// Of the whole bar, and of the items in it.
-    static constexpr double height = 40;
+    /// Of the whole bar, and of the items in it: the items fill the bar but for a hairline of its ground.
+    static constexpr double height = 32;
     static constexpr double itemHeight = 30;
     static constexpr double minimumWidth = 700;
 

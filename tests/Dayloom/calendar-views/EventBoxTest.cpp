@@ -12,6 +12,7 @@
 #include "pendra/PnStructuredLocation.h"
 #include "support/StoreFixture.h"
 #include "support/TestDates.h"
+#include "support/ui/Contrast.h"
 #include "support/ui/WindowFixture.h"
 #include "zebcore/ZebChronometry.h"
 #include "zebdraw/ZebDrawImageRendering.h"
@@ -440,17 +441,17 @@ TEST_F(EventBox, ScrolledPartlyAwayTheTextStaysInSight)
 
 TEST_F(EventBox, TheTextColourFollowsTheState)
 {
-    const auto grey =
-        UxColor::adaptive(RwColor{100.0 / 255, 100.0 / 255, 100.0 / 255, 1}, RwColor{0.62, 0.62, 0.62, 1});
+    const auto grey = UxColor::adaptive(RwColor{100.0 / 255, 100.0 / 255, 100.0 / 255, 1}, RwColor{0.7, 0.7, 0.7, 1});
     const auto event = lunch();
     show(event);
-    const auto base = box->color()->baseColor();
-    EXPECT_EQ(box->newCurrentTextColor(), box->color()->foregroundColor());
+    const auto ink = box->color()->foregroundColor();
+    EXPECT_EQ(box->newCurrentTextColor(), ink);
 
+    // Dimmed text is the same ink, fainter, so that it still reads on the paler tile.
     grid->dimmed = true;
-    EXPECT_EQ(box->newCurrentTextColor(), base.colorWithAlphaComponent(0.7));
+    EXPECT_EQ(box->newCurrentTextColor(), ink.colorWithAlphaComponent(0.7));
     grid->reply = PnParticipantStatus::Declined;
-    EXPECT_EQ(box->newCurrentTextColor(), grey.colorWithAlphaComponent(0.7));
+    EXPECT_EQ(box->newCurrentTextColor(), grey.colorWithAlphaComponent(0.75));
     grid->dimmed = false;
     EXPECT_EQ(box->newCurrentTextColor(), grey);
     grid->selected = true;
@@ -464,6 +465,46 @@ TEST_F(EventBox, TheTextColourFollowsTheState)
     EXPECT_EQ(box->locationField()->attributedStringValue().attributesAtIndex(0).foregroundColor,
         UxColor::secondaryLabelColor());
     EXPECT_TRUE(box->titleField()->attributedStringValue().attributesAtIndex(0).isStruckThrough);
+}
+
+TEST_F(EventBox, EveryStatesTextReadsOnItsTileInEveryCalendarColourAndBothPalettes)
+{
+    const struct {
+        const char* name;
+        std::function<void(Grid&, PnEvent&)> set;
+        double least;
+    } states[] = {
+        {"plain", [](Grid&, PnEvent&) {}, 4.5},
+        {"selected", [](Grid& g, PnEvent&) { g.selected = true; }, 4.5},
+        {"maybe", [](Grid& g, PnEvent&) { g.reply = PnParticipantStatus::Tentative; }, 4.5},
+        {"needs reply", [](Grid& g, PnEvent&) { g.reply = PnParticipantStatus::Pending; }, 4.5},
+        {"declined", [](Grid& g, PnEvent&) { g.reply = PnParticipantStatus::Declined; }, 4.5},
+        {"cancelled", [](Grid&, PnEvent& e) { e.setStatus(PnEventStatus::Canceled); }, 4.5},
+        // Dimmed boxes step back, as placeholders do, and must still be read.
+        {"dimmed", [](Grid& g, PnEvent&) { g.dimmed = true; }, 3},
+        {"dimmed, selected", [](Grid& g, PnEvent&) { g.dimmed = g.selected = true; }, 3},
+        {"dimmed, declined", [](Grid& g, PnEvent&) { g.dimmed = true, g.reply = PnParticipantStatus::Declined; }, 3},
+        {"dimmed, cancelled", [](Grid& g, PnEvent& e) { g.dimmed = true, e.setStatus(PnEventStatus::Canceled); }, 3},
+    };
+    const unsigned colours[] = {0xff2968, 0xff9500, 0xffcc00, 0x63da38, 0x1badf8, 0xcc73e1, 0xa2845e, 0x8e8e93};
+    for (const auto palette : {UxPalette::Light, UxPalette::Dark}) {
+        UxApplication::usePalette(palette);
+        const auto paper = UxColor::windowBackgroundColor().rwColor();
+        for (const auto colour : colours) {
+            calendar->setColor(RwColor::fromHex(colour));
+            for (const auto& [name, set, least] : states) {
+                grid = make<Grid>();
+                const auto event = lunch();
+                set(*grid, *event);
+                show(event);
+                const auto ground = composited(box->backgroundImage()->mainColor(), paper);
+                const auto text = box->newCurrentTextColor();
+                EXPECT_GE(contrastRatio(text, ground), least) << name << std::hex << ", colour " << colour
+                                                              << (palette == UxPalette::Light ? ", light" : ", dark");
+            }
+        }
+    }
+    UxApplication::usePalette(UxPalette::Light);
 }
 
 TEST_F(EventBox, TheTileShowsTheStateAndRepeatsItsHatch)

@@ -1,3 +1,4 @@
+#include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnUIThreeButtonGadget.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
@@ -12,6 +13,8 @@
 #include "paneforge/controls/UxPopoverKeystripItem.h"
 #include "paneforge/controls/UxSegmentedControl.h"
 #include "paneforge/drawing/UxImage.h"
+#include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxKeystripBar.h"
 #include "support/TestDates.h"
 #include "support/library/InspectorFixture.h"
 
@@ -246,20 +249,53 @@ TEST_F(EventInspectorKeystrip, NoStripForAMiniInspectorOrOneWithoutButtons)
 
 TEST_F(EventInspectorKeystrip, TheConfirmButtonFollowsTheFooterAfterATitleEdit)
 {
-    show(storedMeeting("Planning"));
+    const auto meeting = storedMeeting("Planning");
+    show(meeting);
     const auto& strip = inspector->eventViewKeystrip();
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->escButton()->title(), "Done");
+    const auto retitle = [&] {
+        user.click(inspector->titleGadget()->titleGadget()->control());
+        user.press(Key::End);
+        user.type(" soon");
+        user.press(Key::Return);
+    };
+    const auto shownButtonTitled = [&](const std::string& title) -> Ref<UxButton> {
+        for (const auto& item : strip->keystrip()->items()) {
+            for (const auto& button : {strip->escButton(), strip->escSecondaryButton()}) {
+                if (item->view() == button && button->title() == title)
+                    return button;
+            }
+        }
+        if (strip->keystrip()->escapeKeyReplacementItem()
+            && strip->keystrip()->escapeKeyReplacementItem()->view() == strip->escButton()
+            && strip->escButton()->title() == title)
+            return strip->escButton();
+        return nullptr;
+    };
 
-    // A title edit of a meeting makes the footer offer to send; the strip's buttons say and do the same.
-    user.click(inspector->titleGadget()->titleGadget()->control());
-    user.type(" soon");
-    user.press(Key::Return);
+    // A title edit of a meeting makes the footer offer to send or revert; the strip's buttons say the same, and each
+    // does what it says: Revert takes the edit back, Send saves it. Then the footer and the strip say Done again.
+    retitle();
     const auto send = inspector->yupButtonTitle();
-    ASSERT_TRUE(send);
-    EXPECT_NE(*send, "Done");
-    const auto shown = strip->escSecondaryButton()->title() == *send ? strip->escSecondaryButton() : strip->escButton();
-    EXPECT_EQ(shown->title(), *send);
+    const auto revert = inspector->nopeButtonTitle();
+    ASSERT_TRUE(send && revert);
+    ASSERT_NE(*send, "Done");
+    ASSERT_EQ(shownButtonTitled("Done"), nullptr);
+    const auto revertButton = shownButtonTitled(*revert);
+    ASSERT_NE(revertButton, nullptr);
+    revertButton->performClick();
+    EXPECT_EQ(inspector->event()->title(), "Planning");
+    EXPECT_EQ(committed(meeting)->title(), "Planning");
+    EXPECT_NE(shownButtonTitled("Done"), nullptr);
+
+    retitle();
+    const auto sendButton = shownButtonTitled(*send);
+    ASSERT_NE(sendButton, nullptr);
+    sendButton->performClick();
+    EXPECT_EQ(committed(meeting)->title(), "Planning soon");
+    EXPECT_EQ(inspector->yupButtonTitle(), "Done");
+    EXPECT_NE(shownButtonTitled("Done"), nullptr);
 }
 
 TEST_F(EventInspectorKeystrip, TheFocusOpensTheTimePopoverAndTheStripFollowsTheEvent)
@@ -276,6 +312,47 @@ TEST_F(EventInspectorKeystrip, TheFocusOpensTheTimePopoverAndTheStripFollowsTheE
     const auto other = storedEvent("Dinner", "2026-06-11 19:00", "2026-06-11 21:00");
     inspector->setEvent(other);
     EXPECT_EQ(strip->datePickerKeystrip()->startDate(), dateAt("2026-06-11 19:00"));
+}
+
+TEST_F(EventInspectorKeystrip, TimeOpensItsPopoverAndLeavesTheKeyboardInTheInspectorFromCodeAndFromATap)
+{
+    inspector =
+        showInspector<PnEventViewController>(storedEvent("Lunch", "2026-06-10 12:00", "2026-06-10 13:00"), {720, 500});
+    const auto bar = make<UxKeystripBar>();
+    bar->setEnabled(true);
+    // From code, in the same turn as the inspector took the keyboard, before its window reported that.
+    inspector->makeFirstResponder();
+    bar->update();
+    const auto& strip = inspector->eventViewKeystrip();
+    ASSERT_NE(strip, nullptr);
+    const auto& time = strip->eventTimePopoverKeystripItem();
+    ASSERT_NE(time, nullptr);
+    const auto settled = [&] {
+        user.wait(1);
+        bar->update();
+        const auto responder = as<UxView>(window->firstResponder());
+        EXPECT_TRUE(responder && responder->isDescendantOf(inspector->dateTimeContainer()->view()));
+        EXPECT_EQ(UxApplication::keyWindow(), window) << "The start's month must not take the keyboard";
+        EXPECT_TRUE(time->isPopoverShown());
+        EXPECT_EQ(bar->shownPopover(), time);
+    };
+
+    inspector->selectInspectorDateTime();
+    settled();
+
+    // A tap on Time in the bar, after the keyboard went back to the title and the dates closed.
+    user.click(inspector->titleGadget()->titleGadget()->control());
+    inspector->dateTimeContainer()->setExpanded(false, false);
+    user.wait(1);
+    bar->update();
+    ASSERT_FALSE(time->isPopoverShown());
+    const auto buttons = strip->inspectorFieldsKeystripItem()->buttons();
+    const auto tap = std::ranges::find_if(buttons, [](const auto& button) { return button->title() == "Time"; });
+    ASSERT_NE(tap, buttons.end());
+    ASSERT_EQ((*tap)->window(), bar->window());
+    user.click(*tap);
+    settled();
+    bar->setEnabled(false);
 }
 
 }

@@ -71,6 +71,19 @@ struct TravelTime : testing::Test, InspectorFixture {
         return titles;
     }
 
+    /// Shows a lunch at noon, after a coffee at the café that morning, and opens its menu, which asks for routes from
+    /// the café.
+    Ref<PnEvent> openMenuOfLunchAfterCoffee()
+    {
+        const auto before = newEvent("Coffee", "2026-06-10 10:00");
+        before->setStructuredLocation(placeAt("Café", {52.21, 0.13}));
+        stored(before);
+        const auto lunch = placedEvent("Lunch");
+        show(lunch);
+        gadget->popUpButtonClicked();
+        return lunch;
+    }
+
     Ref<UxMenuItem> itemWithTitle(const std::string& title) const
     {
         for (const auto& item : gadget->popUpButton()->menu()->items()) {
@@ -127,12 +140,7 @@ TEST_F(TravelTime, StoredTimesMapToTheirItemsAndChoosingWritesThem)
 TEST_F(TravelTime, EstimatesFromThePreviousPlaceAreOfferedAndAShortOneWritesAMinute)
 {
     RouteServer server;
-    const auto before = newEvent("Coffee", "2026-06-10 10:00");
-    before->setStructuredLocation(placeAt("Café", {52.21, 0.13}));
-    stored(before);
-    const auto event = placedEvent("Lunch");
-    show(event);
-    gadget->popUpButtonClicked();
+    const auto event = openMenuOfLunchAfterCoffee();
     EXPECT_THAT(titles(), testing::Contains("[spinner]"));
     EXPECT_EQ(gadget->startLocation()->title, "Café");
     ASSERT_TRUE(UxRunLoop::runUntil([&] { return std::ranges::count(titles(), "1 minute from Café") == 2; }, 10));
@@ -151,12 +159,7 @@ TEST_F(TravelTime, EstimatesFromThePreviousPlaceAreOfferedAndAShortOneWritesAMin
 TEST_F(TravelTime, AnAnswerForAnEventNoLongerShownIsDropped)
 {
     RouteServer server;
-    const auto before = newEvent("Coffee", "2026-06-10 10:00");
-    before->setStructuredLocation(placeAt("Café", {52.21, 0.13}));
-    stored(before);
-    const auto first = placedEvent("Lunch");
-    show(first);
-    gadget->popUpButtonClicked();
+    openMenuOfLunchAfterCoffee();
     const auto other = placedEvent("Dinner", "2026-06-10 19:00");
     inspector->setObject(other);
     gadget->setObject(other);

@@ -12,6 +12,7 @@
 #include "contacts/HjRecentContactsLibrary.h"
 #include "paneforge/controls/UxProgressIndicator.h"
 #include "pendra/PnParticipant.h"
+#include "support/HeldServer.h"
 #include "support/Surroundings.h"
 #include "support/TestDates.h"
 #include "support/library/InspectorFixture.h"
@@ -29,23 +30,6 @@ inline std::vector<Ref<PnAttendee>> attendeesIn(const UxTokenObjects& objects)
         attendees.push_back(as<PnAttendee>(object));
     return attendees;
 }
-
-/// Keeps free/busy requests until the test answers them.
-class HeldServer : public ZebFreeBusyServer {
-public:
-    void requestFreeBusy(const std::vector<std::string>& addresses, ZebDateRange range,
-        std::function<void(std::map<std::string, ZebFreeBusySpans>)> reply) override
-    {
-        requests.push_back({addresses, range, std::move(reply)});
-    }
-
-    struct Request {
-        std::vector<std::string> addresses;
-        ZebDateRange range;
-        std::function<void(std::map<std::string, ZebFreeBusySpans>)> reply;
-    };
-    std::vector<Request> requests;
-};
 
 struct InviteesRow : testing::Test, InspectorFixture {
     void SetUp() override

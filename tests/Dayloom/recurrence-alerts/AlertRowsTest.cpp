@@ -7,6 +7,7 @@
 #include "Dayloom/recurrence-alerts/PnUIAlarmContainerView.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmGadget.h"
 #include "Dayloom/recurrence-alerts/PnUIAlarmSummaryGadget.h"
+#include "basework/UxRunLoop.h"
 #include "paneforge/text/UxTextField.h"
 #include "paneforge/windows/UxWindow.h"
 #include "pendra/PnAlarm.h"
@@ -78,6 +79,18 @@ struct AlertRows : testing::Test, InspectorFixture {
         const auto place = PnStructuredLocation::locationWithTitle("Office");
         place->setGeoLocation(PnCoordinate{52.5, 13.4});
         event->setStructuredLocation(place);
+    }
+
+    /// Saves an edit of the shown event through another connection, so that the inspector hears of it with the keys
+    /// that it touched, not as a refresh of everything.
+    void changeElsewhere(const Ref<PnEvent>& event, const std::function<void(PnEvent&, PnEventStore&)>& edit)
+    {
+        const auto other = anotherConnection();
+        const auto copy = other->eventWithIdentifier(event->occurrenceIdentifier());
+        ASSERT_TRUE(copy);
+        edit(*copy, *other);
+        ASSERT_TRUE(other->saveObject(copy));
+        UxRunLoop::runUntilIdle();
     }
 
     Ref<PnEventViewController> inspector;
@@ -176,14 +189,14 @@ TEST_F(AlertRows, AnAlarmThatNoItemNamesShowsItsOwnDescription)
     EXPECT_FALSE(rows()[1]->alarmPicker()->menu()->itemWithTag(2)->isHidden());
 
     // The same offset on an all-day event is an item of its menu, and ticking all-day rebuilds the rows.
-    event->setAllDay(true);
-    inspector->saveCompleteChange();
+    changeElsewhere(event, [](PnEvent& shown, PnEventStore&) { shown.setAllDay(true); });
+    ASSERT_TRUE(inspector->event()->isAllDay());
     EXPECT_THAT(shownTitles(), ElementsAre("Email (1 day before at 11:45 PM)", "1 day before (9 AM)"));
     EXPECT_THAT(titlesOf(rows()[1]->alarmPicker()->menu()),
         ElementsAre("None", "On day of event (9 AM)", "1 day before (9 AM)", "2 days before (9 AM)", "1 week before",
             "-", "Custom..."));
     choose(user, rows()[1]->alarmPicker(), "1 week before");
-    EXPECT_EQ(event->alarms()[0]->relativeOffset(), -572400);
+    EXPECT_EQ(inspector->event()->alarms()[0]->relativeOffset(), -572400);
 }
 
 TEST_F(AlertRows, CustomIsOfferedOnlyWhereTheSettingsAllowIt)
@@ -212,9 +225,14 @@ TEST_F(AlertRows, ACalendarChangeRebuildsTheRowsForTheNewAccount)
     showExpanded(event);
     EXPECT_TRUE(rows()[0]->addButtonAvailible());
 
-    const auto single = storedSource("Office", PnSourceType::Exchange);
-    event->setCalendar(storedCalendar("Team", single));
-    inspector->saveCompleteChange();
+    // An account like the first but for its one alarm: nothing else of the inspector changes and refreshes the rows.
+    const auto office = storedSource("Office", PnSourceType::VozDAV);
+    office->setCapabilities(office->capabilities() & ~PnSourceCapability::MultipleAlarms);
+    const auto single = storedCalendar("Team", stored(office));
+    changeElsewhere(event, [&](PnEvent& shown, PnEventStore& other) {
+        shown.setCalendar(other.calendarWithIdentifier(single->calendarIdentifier()));
+    });
+    ASSERT_EQ(inspector->event()->calendar()->calendarIdentifier(), single->calendarIdentifier());
     EXPECT_FALSE(rows()[0]->addButtonAvailible());
 }
 

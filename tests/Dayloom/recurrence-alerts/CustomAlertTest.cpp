@@ -282,6 +282,37 @@ TEST_F(CustomAlert, SoundsComeFromTheListAndAnUnknownOneKeepsItsName)
     EXPECT_EQ(selectedTitle(other->auxButton()), "Sosumi");
 }
 
+TEST_F(CustomAlert, ThePopupGrowsAndShrinksWithTheRowsOfTheKind)
+{
+    inEditor(firstRow(eventWith({})), [&](PnUICustomAlarmView& editor) {
+        const auto popup = editor.window();
+        const auto cancel = viewWithText(popup->contentView(), "Cancel");
+        // Where a control lies in the popup, and whether all of it shows there.
+        const auto place = [&](const Ref<UxView>& view) {
+            popup->layoutIfNeeded();
+            return view->convertRectToView(view->bounds(), nullptr);
+        };
+        const auto inside = [&](const Ref<UxView>& view) {
+            const auto frame = place(view);
+            const auto bounds = popup->contentView()->bounds();
+            return frame.x >= 0 && frame.y >= 0 && frame.maxX() <= bounds.width && frame.maxY() <= bounds.height;
+        };
+        const double plain = popup->frame().height;
+        for (const long kind : {1, 0}) {
+            editor.alarmTypeButton()->selectItemWithTag(kind);
+            editor.chooseAlarmType(*editor.alarmTypeButton()->selectedItem());
+            EXPECT_TRUE(inside(cancel) && inside(editor.timeBox())) << "kind " << kind;
+            EXPECT_FALSE(place(editor.timeBox()).intersects(place(cancel))) << "kind " << kind;
+        }
+        EXPECT_EQ(popup->frame().height, plain);
+        editor.alarmTypeButton()->selectItemWithTag(1);
+        editor.chooseAlarmType(*editor.alarmTypeButton()->selectedItem());
+        EXPECT_GT(popup->frame().height, plain + 10);
+        EXPECT_FALSE(place(editor.auxButton()).intersects(place(editor.timeBox())));
+        press(popup, "Cancel");
+    });
+}
+
 TEST_F(CustomAlert, MailAlertsNeedTheUsersOwnCardWithAnAddress)
 {
     RecordedAlerts alerts;

@@ -256,6 +256,41 @@ TEST_F(RemindMeRow, TheMapShowsThePlaceAndItsDraggedRadiusIsSaved)
     EXPECT_EQ(structuredLocation(*reminder)->radius(), 250);
 }
 
+TEST_F(RemindMeRow, DraggingTheRadiusOfAReminderThatCannotChangeLeavesItsPlaceAndHandleAlone)
+{
+    for (const bool isInspectorReadOnly : {true, false}) {
+        SCOPED_TRACE(isInspectorReadOnly ? "read-only inspector" : "list that takes no changes");
+        const auto reminder = storedReminder("Ferry");
+        setLocation(*reminder, GvLocation{.coordinate = {53.74, -0.33}}, "Harbour", "", 400);
+        stored(reminder);
+        if (!isInspectorReadOnly) {
+            list->setAllowsContentModifications(false);
+            stored(list);
+        }
+        inspector = make<PnReminderViewController>(settings);
+        inspector->setIsReadOnly(isInspectorReadOnly);
+        showInspector(inspector, reminder, {320, 420});
+        window->layoutIfNeeded();
+        UxRunLoop::runUntilIdle();
+        UxClock::advance(2);
+        const auto drag = inspector->remindGadget()->mapController()->dragView();
+        const auto handle = drag->handleImageView();
+        ASSERT_TRUE(handle->superview());
+        const double edge = handle->frame().midX();
+        EXPECT_NEAR(edge, drag->center().x + 400 / drag->metersPerPixel(), 1);
+
+        user.mouseDown(handle);
+        user.moveMouse(drag, UxPoint{edge + 40, drag->center().y});
+        user.mouseUp();
+        UxClock::advance(1);
+
+        EXPECT_EQ(structuredLocation(*reminder)->radius(), 400);
+        EXPECT_EQ(drag->radius(), 400);
+        ASSERT_TRUE(handle->superview());
+        EXPECT_NEAR(handle->frame().midX(), edge, 0.5);
+    }
+}
+
 TEST_F(RemindMeRow, TheCarIsForRemindersOnlyAndAListKeepsItsPlaceAlert)
 {
     const auto reminder = storedReminder("Fuel");

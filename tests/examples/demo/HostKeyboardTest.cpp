@@ -70,11 +70,12 @@ TEST_F(HostKeyboard, TabRunsOneLoopThroughTheToolbarTheMiniMonthTheSidebarTheWee
     ASSERT_TRUE(host->inspector());
     host->window()->makeFirstResponder(viewWithText(host->window()->contentView(), "Today"));
     EXPECT_THAT(loop(),
-        ElementsAre("Today", "Previous Week", "Next Week", "New Event", "Delete", "previous month", "next month",
-            "Work", "done: Renew passport", "Renew passport", "week", "inspector", "inside the inspector"));
+        ElementsAre("Today", "Previous Week", "Next Week", "New Event", "Delete", "Dayloom", "previous month",
+            "next month", "Work", "done: Renew passport", "Renew passport", "week", "inspector",
+            "inside the inspector"));
     EXPECT_THAT(loop(Shift),
         ElementsAre("Today", "inside the inspector", "inspector", "week", "Renew passport", "done: Renew passport",
-            "Work", "next month", "previous month", "Delete", "New Event", "Next Week", "Previous Week"));
+            "Work", "next month", "previous month", "Dayloom", "Delete", "New Event", "Next Week", "Previous Week"));
 }
 
 TEST_F(HostKeyboard, ReturnInTheWeekOpensTheInspectorAndCtrlTabComesBack)

@@ -94,5 +94,15 @@ TEST(StringTables, WithoutTablesNumbersAndUnitsInTextsAreEnglishInTheRegionsMeas
     EXPECT_EQ(UxLocale::textLocale().localeIdentifier(), "en_US");
 }
 
+TEST(StringTables, JapaneseLengthsCloseUpNumbersAndUnitsAsItsTablesDo)
+{
+    const UxDateComponents ninetyMinutes{.hour = 1, .minute = 30};
+    useLocale("ja_JP");
+    EXPECT_EQ(
+        UxDateComponentsFormatter::localizedStringFromDateComponents(ninetyMinutes, UxUnitsStyle::Full), "1時間30分");
+    EXPECT_EQ(
+        UxDateComponentsFormatter::localizedStringFromDateComponents({.minute = 30}, UxUnitsStyle::Short), "30分");
+}
+
 }
 }

@@ -1,6 +1,8 @@
 #include "basework/UxNotificationCenter.h"
 #include "basework/UxRunLoop.h"
+#include "paneforge/controls/UxKeystripRangeView.h"
 #include "paneforge/controls/UxPopUpButton.h"
+#include "paneforge/drawing/UxGraphicsContext.h"
 #include "support/ui/Menus.h"
 #include "support/ui/WindowFixture.h"
 
@@ -161,6 +163,41 @@ TEST_F(Controls, ContextMenuHoldsSubmenusAndViews)
     user.click(button);
     EXPECT_FALSE(host->menu->isOpen());
     EXPECT_FALSE(button->window());
+}
+
+/// Fills itself in one colour, as a label's glyphs would.
+struct Swatch : UxView {
+    void drawRect(UxGraphicsContext& context, UxRect) override
+    {
+        context.fill(UxBezierPath::withRect(bounds()), UxColor::systemRedColor());
+    }
+};
+
+TEST_F(Controls, ALabelAboveARangesBackdropCrossesTheRangesOutline)
+{
+    // From the bottom up, as a strip control stacks them: the backdrop, a label across the range's leading edge, the
+    // range with its grips.
+    const UxRect range{40, 20, 200, 30};
+    const auto content = make<UxView>(UxRect{0, 0, 300, 80});
+    const auto backdrop = make<UxKeystripRangeBackdropView>(range);
+    const auto label = make<Swatch>(UxRect{30, 30, 30, 10});
+    const auto rangeView = make<UxKeystripRangeView>();
+    rangeView->setFrame(range);
+    rangeView->setHandleMask(UxKeystripRangeHandle::End);
+    for (const auto& view : std::vector<Ref<UxView>>{backdrop, label, rangeView})
+        content->addSubview(view);
+    showInWindow(content, {300, 80});
+
+    // Alone, the range outlines itself, over the label.
+    const auto tint = UxColor::systemBlueColor();
+    EXPECT_TRUE(looksLike(colorAt(content, {range.x + 0.5, 35}), tint));
+    EXPECT_TRUE(looksLike(colorAt(content, {range.x + 0.5, 25}), tint));
+
+    backdrop->setParentView(rangeView);
+    EXPECT_TRUE(looksLike(colorAt(content, {range.x + 0.5, 35}), UxColor::systemRedColor()))
+        << "The label reads across the outline";
+    EXPECT_TRUE(looksLike(colorAt(content, {range.x + 0.5, 25}), tint)) << "The backdrop outlines the range";
+    EXPECT_TRUE(looksLike(colorAt(content, {range.maxX() - 2, 35}), tint)) << "The grip stays on top";
 }
 
 }

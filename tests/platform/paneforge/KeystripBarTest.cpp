@@ -168,13 +168,24 @@ TEST_F(KeystripBar, TheEscapeItemLeadsThePrincipalItemIsCentredAndViewsWithoutAW
 
 TEST_F(KeystripBar, IsDockedBelowTheKeyWindowAtLeast700PointsWideAndCoversItsBottomBandAtTheScreensEdge)
 {
-    field->setKeystrip(stripOf({button("a")}, {"a"}));
+    const auto plain = button("a");
+    const auto group = make<UxButtonGroupKeystripItem>("group");
+    group->addView(group->makeButtonWithTitle("b", nullptr, [] {}));
+    field->setKeystrip(stripOf({plain, group}, {"a", "group"}));
     bar->update();
     const auto barWindow = bar->window();
     ASSERT_NE(barWindow, nullptr);
     EXPECT_EQ(barWindow->parentWindow(), window);
     EXPECT_EQ(barWindow->frame().maxY(), window->frame().y);
     EXPECT_EQ(barWindow->frame().width, 720);
+
+    // About 30 points high, and its buttons, also those of a group, as high as its items: not their natural height.
+    barWindow->layoutIfNeeded();
+    EXPECT_EQ(barWindow->frame().height, UxKeystripBar::height);
+    EXPECT_EQ(barWindow->contentView()->frame().height, UxKeystripBar::height);
+    EXPECT_NEAR(UxKeystripBar::height, 30, 3);
+    EXPECT_EQ(plain->view()->frame().height, UxKeystripBar::itemHeight);
+    EXPECT_EQ(group->buttons().at(0)->frame().height, UxKeystripBar::itemHeight);
 
     window->setFrame({500, 10, 400, 300});
     bar->update();
@@ -199,10 +210,20 @@ TEST_F(KeystripBar, APressOnTheBarActsButLeavesTheKeyWindowAndItsFirstResponderA
     EXPECT_EQ(window->firstResponder(), field);
     EXPECT_TRUE(window->isKeyWindow());
 
-    // Return and Escape typed in the host's window stay with the host.
+    // Return and Escape typed in the host's window stay with the host, and so does any other key equivalent of a
+    // strip button: the bar has no keyboard, and the strips only read them back.
+    const auto cancel = button("cancel");
+    as<UxButton>(cancel->view())->setKeyEquivalent("\x1b");
+    const auto dated = button("dated");
+    as<UxButton>(dated->view())->setKeyEquivalent("d", Ctrl);
+    field->setKeystrip(stripOf({done, cancel, dated, focusable}, {"done", "cancel", "dated", "focusable"}));
+    bar->update();
+    ASSERT_EQ(dated->view()->window(), bar->window());
     user.press(Key::Return);
     user.press(Key::Escape);
+    user.press('d', Ctrl);
     EXPECT_THAT(pressed, ElementsAre("done"));
+    EXPECT_EQ(window->firstResponder(), field);
 }
 
 TEST_F(KeystripBar, TouchesReachTheViewUnderThePressAndItsControllerAndEndAsCancelledWhenTheViewLeaves)

@@ -180,6 +180,29 @@ TEST_F(Scrubber, ArrowButtonsStepTheSelectionAlsoWhenPressesOnTheItemsAreIgnored
     user.click(scrubber, UxPoint{10, 15});
     EXPECT_THAT(numbers->reports, ElementsAre("select 1", "select 2", "select 1"));
     EXPECT_EQ(middleOf(1), 350);
+
+    // Each arrow is a chevron pointing outwards: ink at its tip by the edge and at the ends of its arms, none
+    // above or below its tip.
+    const auto ground = colorAt(scrubber, {12, 2});
+    const auto inkNear = [&](double x, double y) {
+        for (const double dx : {-1.0, 0.0, 1.0}) {
+            for (const double dy : {-1.0, 0.0, 1.0}) {
+                const auto color = colorAt(scrubber, {x + dx, y + dy});
+                if (std::max({std::abs(color.red - ground.red), std::abs(color.green - ground.green),
+                        std::abs(color.blue - ground.blue)})
+                    > 0.1)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const auto& [tip, arms] : {std::pair{10.0, 14.0}, std::pair{690.0, 686.0}}) {
+        EXPECT_TRUE(inkNear(tip, 15)) << tip;
+        EXPECT_TRUE(inkNear(arms, 10)) << tip;
+        EXPECT_TRUE(inkNear(arms, 20)) << tip;
+        EXPECT_FALSE(inkNear(tip, 9)) << tip;
+        EXPECT_FALSE(inkNear(tip, 21)) << tip;
+    }
     user.click(scrubber, UxPoint{10, 15});
     user.click(scrubber, UxPoint{10, 15});
     EXPECT_EQ(scrubber->selectedIndex(), 0) << "the first item is as far as it goes";

@@ -1,3 +1,4 @@
+#include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/views/UxStackView.h"
 #include "paneforge/windows/UxApplication.h"
 #include "support/ui/WindowFixture.h"
@@ -9,7 +10,12 @@ namespace {
 
 struct Box : UxView {
     UxSize intrinsicContentSize() const override { return size; }
+    void drawRect(UxGraphicsContext& context, UxRect) override
+    {
+        context.fill(UxBezierPath::withRect(bounds()), color);
+    }
     UxSize size;
+    UxColor color = UxColor::systemRedColor();
 };
 
 struct StackView : testing::Test, WindowFixture {
@@ -153,6 +159,52 @@ TEST_F(StackView, ListsFollowInsertionsRemovalsAndVisibility)
     stack->removeView(a);
     EXPECT_EQ(a->superview(), nullptr);
     EXPECT_EQ(laidOut(c).x, 0);
+}
+
+TEST_F(StackView, AViewThatIsNotVisibleIsNeitherDrawnNorHitUntilItsPriorityReturns)
+{
+    const auto a = box(40, 20);
+    const auto b = box(40, 20);
+    a->color = UxColor::systemBlueColor();
+    stack->setViews({a, b}, UxStackViewGravity::Top);
+    stack->setOrientation(UxLayoutOrientation::Vertical);
+    place(true);
+    showInWindow(root, {200, 100});
+    const auto where = laidOut(b);
+    // Let go of by the layout, b would be drawn and hit wherever its frame was left.
+    const auto placesOfB = [&] {
+        int count = 0;
+        for (double x = 2; x < 200; x += 12) {
+            for (double y = 2; y < 100; y += 12) {
+                const bool isHit = stack->hitTest(stack->convertPointToView({x, y}, root)) == b;
+                count += isHit || looksLike(colorAt(stack, {x, y}), UxColor::systemRedColor());
+            }
+        }
+        return count;
+    };
+    ASSERT_GT(placesOfB(), 0);
+
+    stack->setVisibilityPriority(UxStackViewVisibilityPriorityNotVisible, b);
+    root->layoutSubtreeIfNeeded();
+    EXPECT_EQ(placesOfB(), 0);
+    EXPECT_THAT(stack->detachedViews(), testing::ElementsAre(b));
+    b->setHidden(false);
+    EXPECT_TRUE(b->isHidden()) << "its owner cannot show it while it is not visible";
+
+    stack->setVisibilityPriority(UxStackViewVisibilityPriorityMustHold, b);
+    EXPECT_EQ(laidOut(b), where);
+    EXPECT_GT(placesOfB(), 0);
+
+    // What the owner hid stays hidden across the priority; what the stack hid shows when the stack lets it go.
+    b->setHidden(true);
+    stack->setVisibilityPriority(UxStackViewVisibilityPriorityNotVisible, b);
+    stack->setVisibilityPriority(UxStackViewVisibilityPriorityMustHold, b);
+    EXPECT_TRUE(b->isHidden());
+    b->setHidden(false);
+    stack->setVisibilityPriority(UxStackViewVisibilityPriorityNotVisible, a);
+    stack->removeArrangedSubview(a);
+    EXPECT_FALSE(a->isHidden());
+    EXPECT_EQ(a->superview(), stack);
 }
 
 }
