@@ -2,6 +2,7 @@
 
 #include "paneforge/text/UxTextField.h"
 #include "paneforge/views/UxStackView.h"
+#include "paneforge/windows/UxWindow.h"
 
 namespace dayloom {
 
@@ -46,6 +47,15 @@ Ref<UxView> TzPromptContent(
         stack->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
         stack->widthAnchor().constraintEqualToConstant(panelWidth)});
     return content;
+}
+
+void TzPlacePrompt(UxWindow& prompt, const Ref<UxWindow>& window)
+{
+    if (!window)
+        return prompt.center();
+    const auto over = window->frame();
+    const auto size = prompt.frame().size();
+    prompt.setFrameOrigin({over.midX() - size.width / 2, over.maxY() - size.height - 40});
 }
 
 }

@@ -7,6 +7,7 @@
 namespace dayloom {
 
 class UxTextField;
+class UxWindow;
 
 /// The space around a prompt's rows.
 constexpr double TzPromptMargin = 20;
@@ -17,5 +18,7 @@ Ref<UxTextField> TzPromptLabel(std::string text, double panelWidth, UxFont font,
 /// a plain view of the prompt's width: the window fills that with its background, where a stack view draws nothing.
 Ref<UxView> TzPromptContent(
     const std::vector<Ref<UxView>>& rows, const std::vector<Ref<UxView>>& buttons, double panelWidth);
+/// Puts the prompt near the top of the window it is about, across its middle; in the middle of the screen without one.
+void TzPlacePrompt(UxWindow& prompt, const Ref<UxWindow>& window);
 
 }

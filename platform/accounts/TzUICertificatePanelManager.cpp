@@ -64,13 +64,7 @@ void TzUICertificatePanelManager::showCertificatePanelInWindow(
         return _finish(false);
     const auto self = refTo(this);
     _panel = _makePanel(*_trust, account);
-    if (window) {
-        const auto over = window->frame();
-        const auto size = _panel->frame().size();
-        _panel->setFrameOrigin({over.midX() - size.width / 2, over.maxY() - size.height - 40});
-    } else {
-        _panel->center();
-    }
+    TzPlacePrompt(*_panel, window);
     UxApplication::runModalForWindow(_panel);
     // A panel that left the screen without an answer was refused.
     _finish(false);

@@ -41,13 +41,7 @@ void TzUICredentialPromptViewController::displayInWindow(const Ref<UxWindow>& wi
 {
     _completion = std::move(completion);
     _makePanel();
-    if (window) {
-        const auto over = window->frame();
-        const auto size = _panel->frame().size();
-        _panel->setFrameOrigin({over.midX() - size.width / 2, over.maxY() - size.height - 40});
-    } else {
-        _panel->center();
-    }
+    TzPlacePrompt(*_panel, window);
     _panel->makeKeyAndOrderFront();
     _panel->makeFirstResponder(_passwordField);
 }
