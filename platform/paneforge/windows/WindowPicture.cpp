@@ -37,7 +37,8 @@ void WindowPicture::movePixels(QImage& image, const QRect& area, QPoint offset)
 
 void WindowPicture::keep(const QImage& pixels, const QRegion& valid)
 {
-    if (_storage.width() < pixels.width() || _storage.height() < pixels.height() || _storage.format() != pixels.format())
+    if (_storage.width() < pixels.width() || _storage.height() < pixels.height()
+        || _storage.format() != pixels.format())
         _storage = QImage(pixels.width() + pixels.width() / 4, pixels.height() + pixels.height() / 4, pixels.format());
     _image = QImage(_storage.bits(), pixels.width(), pixels.height(), _storage.bytesPerLine(), pixels.format());
     _image.setDevicePixelRatio(pixels.devicePixelRatio());
