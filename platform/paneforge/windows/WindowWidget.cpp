@@ -244,9 +244,7 @@ bool WindowWidget::_handle(QEvent& event, UxWindow& window)
             _desktopFocusDidChange(event.type() == QEvent::FocusIn, window);
         return true;
     case QEvent::WinIdChange: useScreenColormap(*this); return false;
-    case QEvent::Resize:
-        _keepPixelsBeforeResize(static_cast<QResizeEvent&>(event).oldSize());
-        [[fallthrough]];
+    case QEvent::Resize: _keepPixelsBeforeResize(static_cast<QResizeEvent&>(event).oldSize()); [[fallthrough]];
     case QEvent::Move: _geometryDidChange(window); return false;
     case QEvent::PaletteChange:
         UxNotificationCenter::defaultCenter().post(UxControlTintDidChangeNotification);
@@ -302,9 +300,8 @@ void WindowWidget::_paint(const QPaintEvent& event, UxWindow& window)
 
 void WindowWidget::_keepPixelsBeforeResize(QSize oldSize)
 {
-    const auto* pixels = _keepsPicture && isWindow() && backingStore()
-        ? dynamic_cast<QImage*>(backingStore()->paintDevice())
-        : nullptr;
+    const auto* pixels =
+        _keepsPicture && isWindow() && backingStore() ? dynamic_cast<QImage*>(backingStore()->paintDevice()) : nullptr;
     if (pixels && !oldSize.isEmpty() && pixels->size() == oldSize * devicePixelRatioF())
         _picture.keep(*pixels, QRegion(QRect(QPoint(), oldSize)) - _requested);
 }
