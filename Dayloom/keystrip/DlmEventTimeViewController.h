@@ -153,6 +153,8 @@ private:
     std::optional<UxDate> _startDate;
     std::optional<UxDate> _endDate;
     bool _allDay = false;
+    bool _isUpdatingView = false;
+    bool _frameChangedWhileUpdating = false;
     Ref<DlmAccordionViewController> _accordion;
     Ref<DlmBackgroundColorView> _leadingScrollHandle;
     Ref<DlmBackgroundColorView> _trailingScrollHandle;

@@ -141,6 +141,12 @@ std::string lowercased(std::string_view text)
 
 std::string uppercased(std::string_view text)
 {
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string result(text);
+        for (auto& c : result)
+            c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        return result;
+    }
     return fromICU(toICU(text).toUpper(icu::Locale::getRoot()));
 }
 

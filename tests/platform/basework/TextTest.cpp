@@ -39,6 +39,15 @@ TEST(Strings, IntegerValueReadsTheLeadingNumberAndStopsAtTheEndsOfItsRange)
     EXPECT_EQ(integerValue("-99999999999999999999"), std::numeric_limits<long long>::min());
 }
 
+TEST(Strings, CaseChangesMapASCIILetterForLetterAndOtherTextByItsLetters)
+{
+    EXPECT_EQ(lowercased("MAILTO:Ann.Lee@Example.ORG [1]"), "mailto:ann.lee@example.org [1]");
+    EXPECT_EQ(uppercased("mailto:ann@x.org ~"), "MAILTO:ANN@X.ORG ~");
+    EXPECT_EQ(lowercased("ÉMILE Ÿ İ"), "émile ÿ i̇");
+    EXPECT_EQ(uppercased("straße ǆ"), "STRASSE Ǆ");
+    EXPECT_EQ(lowercased(""), "");
+}
+
 TEST(Formats, TakePositionsAndSurviveWrongArguments)
 {
     EXPECT_EQ(stringWithFormat("%2$@ of %1$@", "May", 3), "3 of May");
