@@ -106,8 +106,9 @@ EverythingSample::~EverythingSample()
     ZebFreeBusyCache::invalidateAllCaches();
     events.clear();
     store.reset();
-    for (const auto& file : {path, path + "-wal", path + "-shm", attachment})
-        std::filesystem::remove(file);
+    // The store keeps copies of attachments in a folder beside it.
+    for (const auto& file : {path, path + "-wal", path + "-shm", path + "-attachments", attachment})
+        std::filesystem::remove_all(file);
 }
 
 void EverythingSample::feedDirectory(const std::vector<Ref<PnEvent>>& events)

@@ -64,17 +64,13 @@ bool PnUIIsolateableSingleViewGadget::updateWithDiff(const PnChangeSummary* chan
 
 void PnUIIsolateableSingleViewGadget::setObject(const Ref<PnObject>& object)
 {
-    // The group starts afresh with each object. Each member comes here in turn, so the rows are refreshed only when the
-    // group ends up otherwise than it was, which is what they show.
+    // The group starts afresh with each object. The inspector refreshes every row once all have the new object, and
+    // the rows then show the group as it is left here.
     const auto members = _members();
-    const auto before = doneStates(members);
     for (const auto& member : members)
         member->_isDoneWithGrouping = false;
-    if (isGroupedGadget() && event()) {
+    if (isGroupedGadget() && event())
         _settleGrouping(members);
-        if (doneStates(members) != before)
-            _refreshBody();
-    }
     PnUISingleViewGadget::setObject(object);
 }
 

@@ -6,6 +6,7 @@
 #include "paneforge/windows/DesktopBlendingPrivate.h"
 #include "paneforge/windows/DraggingPrivate.h"
 #include "paneforge/windows/QtPrivate.h"
+#include "paneforge/windows/ScreenColormapPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/WindowPrivate.h"
 #include "paneforge/windows/WindowWidgetPrivate.h"
@@ -226,6 +227,7 @@ bool WindowWidget::_handle(QEvent& event, UxWindow& window)
         if (static_cast<QFocusEvent&>(event).reason() != Qt::PopupFocusReason)
             _desktopFocusDidChange(event.type() == QEvent::FocusIn, window);
         return true;
+    case QEvent::WinIdChange: useScreenColormap(*this); return false;
     case QEvent::Move:
     case QEvent::Resize: _geometryDidChange(window); return false;
     case QEvent::PaletteChange:
