@@ -169,6 +169,22 @@ UxDate dateRoundedToHourOnSameDayInCalendar(UxDate date, DlmCalendarOrActive cal
     return representedDate(components);
 }
 
+std::pair<UxDate, UxDate> offeredDateRangeInCalendar(DlmCalendarOrActive calendar)
+{
+    const auto in = resolved(calendar);
+    UxDateComponents first;
+    first.year = 1;
+    first.month = 1;
+    first.day = 1;
+    UxDateComponents last;
+    last.year = 9999;
+    last.month = 12;
+    last.day = 31;
+    last.hour = 23;
+    last.minute = 59;
+    return {in.dateFromComponents(first), in.dateFromComponents(last)};
+}
+
 bool isBeforeDate(UxDate date, std::optional<UxDate> other)
 {
     return other && date < *other;

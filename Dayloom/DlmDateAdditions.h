@@ -54,6 +54,9 @@ UxDate dateRoundedToNearestFifteenMinutesInCalendar(UxDate date, DlmCalendarOrAc
 /// Never rounds up into the next day.
 UxDate dateRoundedToHourOnSameDayInCalendar(UxDate date, DlmCalendarOrActive calendar = {});
 
+/// The first and the last minute of the years that date fields take, 1 to 9999.
+std::pair<UxDate, UxDate> offeredDateRangeInCalendar(DlmCalendarOrActive calendar = {});
+
 /// These two are false when there is no other date.
 bool isBeforeDate(UxDate date, std::optional<UxDate> other);
 bool isAfterDate(UxDate date, std::optional<UxDate> other);

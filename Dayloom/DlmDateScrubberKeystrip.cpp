@@ -350,7 +350,10 @@ void DlmDateScrubberKeystrip::_activeScrubberEndedAtIndex(long index)
 {
     if (!_activeScrubber || index < 0)
         return;
-    const auto date = dateForIndex(index, unitForScrubber(_activeScrubber));
+    // Items beyond the years that date fields take lead to the nearest of them, and the scrubber glides back.
+    const auto unit = unitForScrubber(_activeScrubber);
+    const auto [first, last] = offeredDateRangeInCalendar(calendar());
+    const auto date = std::clamp(dateForIndex(index, unit), first, startDateInUnit(unit, last));
     setSelectedDate(date);
     if (const auto host = keystripDelegate())
         host->goToDate(date);

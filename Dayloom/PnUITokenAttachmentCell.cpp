@@ -66,13 +66,21 @@ UxAttributedString PnUITokenAttachmentCell::displayAttributedStringForDisplayStr
 
 void PnUITokenAttachmentCell::markAsNeedsUpdate()
 {
-    // A new free/busy answer changes the icon, which the kept text would otherwise go on showing.
+    // A new free/busy answer changes the icon, which the kept text would otherwise go on showing. An icon of the same
+    // size leaves every token where it is, so only this one is drawn again.
+    const auto size = cellSize();
     _dropCachedString();
     resetCachedSizeAttributes();
-    if (const auto field = tokenField()) {
-        field->updateCellInside(std::static_pointer_cast<UxTokenAttachmentCell>(refTo(this)));
-        field->setNeedsDisplay();
-    }
+    const auto field = tokenField();
+    if (!field)
+        return;
+    if (cellSize() != size)
+        return field->updateCellInside(std::static_pointer_cast<UxTokenAttachmentCell>(refTo(this)));
+    if (_cachedCellFrame.isEmpty())
+        return field->setNeedsDisplay();
+    field->setNeedsDisplayInRect(_cachedCellFrame);
+    if (const auto editor = field->currentEditor())
+        editor->setNeedsDisplayInRect(editor->convertRectFromView(_cachedCellFrame, field.get()));
 }
 
 void PnUITokenAttachmentCell::resetCachedSizeAttributes()
@@ -86,6 +94,7 @@ void PnUITokenAttachmentCell::resetCachedSizeAttributes()
 void PnUITokenAttachmentCell::setRepresentedObject(Ref<UxObject> object)
 {
     UxTokenAttachmentCell::setRepresentedObject(std::move(object));
+    _displayString.reset();
     _dropCachedString();
     _cachedAttributedString = _generateAttributedStringValue();
 }
@@ -159,9 +168,8 @@ double PnUITokenAttachmentCell::cellBaselineOffset() const
 
 UxSize PnUITokenAttachmentCell::_textSize() const
 {
-    const auto text = attributedStringValue();
     if (!_cachedTextSize)
-        _cachedTextSize = text.size();
+        _cachedTextSize = titleSize();
     return *_cachedTextSize;
 }
 
@@ -270,7 +278,9 @@ UxAttributedString PnUITokenAttachmentCell::_generateAttributedStringValue() con
         text.addAttributes({.foregroundColor = color}, text.wholeRange());
         return text;
     }
-    auto text = displayAttributedStringForDisplayString(stringForRepresentedObject(), image);
+    if (!_displayString)
+        _displayString = stringForRepresentedObject();
+    auto text = displayAttributedStringForDisplayString(*_displayString, image);
     text.addAttributes({.foregroundColor = color}, text.wholeRange());
     if (const auto field = tokenField())
         text.addAttributes({.font = field->font()}, text.wholeRange());

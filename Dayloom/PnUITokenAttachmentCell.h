@@ -29,7 +29,8 @@ public:
     static UxAttributedString displayAttributedStringForDisplayString(
         const std::string& displayString, const Ref<UxImage>& image);
 
-    /// Builds the text and the status icon again, and has the field lay the token out and draw it anew.
+    /// Builds the text and the status icon again, and has the field draw the token anew; it lays the tokens out again
+    /// only when this one changes its size. The name stays the one shown since the object was set.
     void markAsNeedsUpdate();
     void resetCachedSizeAttributes();
     /// Where the token was last drawn, in the field's coordinates.
@@ -67,6 +68,7 @@ private:
     UxSize _textSize() const;
 
     Weak<PnUITokenField> _tokenField;
+    mutable std::optional<std::string> _displayString;
     mutable std::optional<UxAttributedString> _cachedAttributedString;
     mutable std::optional<UxBackgroundStyle> _cachedBackgroundStyle;
     mutable std::optional<UxColor> _cachedTextColor;

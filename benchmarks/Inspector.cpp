@@ -3,6 +3,7 @@
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
+#include "EverythingSample.h"
 #include "Figure.h"
 #include "FirstPaint.h"
 #include "ShownInspector.h"
@@ -37,53 +38,40 @@
 namespace dayloom {
 namespace {
 
-const Figure openFigure("open_inspector", "openInspector", "plainForm", 5);
-const Figure switchFigure("switch_event", "switchEvent", "plainForm", 2);
-const Figure keystrokeFigure("keystroke", "typeInTitle", "plainForm", 1);
-const Figure expandFigure("expand_frame", "expandFrame", "plainForm", 2);
-const Figure coldFigure("cold_start", "coldStart/inspector", "coldStart/form", 2.5);
-const Figure memoryFigure("memory", "peakMemory/inspector", "peakMemory/form", 1.6);
+const Figure openFigure("open_inspector", "openInspector", "plainForm", 3);
+const Figure switchFigure("switch_event", "switchEvent", "plainForm", 1);
+const Figure keystrokeFigure("keystroke", "typeInTitle", "plainForm", 0.6);
+const Figure expandFigure("expand_frame", "expandFrame", "plainForm", 1);
+const Figure coldFigure("cold_start", "coldStart/inspector", "coldStart/form", 2);
+const Figure memoryFigure("memory", "peakMemory/inspector", "peakMemory/form", 1.4);
 
-QString warmStorePath()
+std::string warmStorePath()
 {
-    return QDir::temp().filePath(QString("dayloom-bench-%1.sqlite").arg(QCoreApplication::applicationPid()));
+    return QDir::temp()
+        .filePath(QString("dayloom-bench-%1.sqlite").arg(QCoreApplication::applicationPid()))
+        .toStdString();
 }
 
-QString coldStorePath()
+std::string coldStorePath()
 {
-    return QDir::temp().filePath(QString("dayloom-bench-cold-%1.sqlite").arg(QCoreApplication::applicationPid()));
+    return QDir::temp()
+        .filePath(QString("dayloom-bench-cold-%1.sqlite").arg(QCoreApplication::applicationPid()))
+        .toStdString();
 }
 
-/// A store in a file with two events that have notes, a URL, a zone and an attachment.
-struct Sample {
-    explicit Sample(QString path = warmStorePath())
-        : path(std::move(path))
-    {
-        QFile::remove(this->path);
-        store = PnEventStore::open(this->path.toStdString());
-        const auto attachment = QDir::temp().filePath("dayloom-bench-agenda.txt");
-        QFile file(attachment);
-        file.open(QIODevice::WriteOnly);
-        file.write("1. Budget\n2. Schedule\n");
-        for (const auto* title : {"Quarterly planning", "Design review"}) {
-            events.push_back(storedEvent(store, title, [&](PnEvent& event) {
-                event.setTimeZone(UxTimeZone::withName("Europe/Paris"));
-                event.setNotes("Bring the figures for the last quarter, and the draft of the schedule.\nRoom 4.12");
-                event.setURL(UxURL::withString("https://example.org/planning"));
-                event.addAttachment(
-                    PnAttachment::attachmentWithFilepath(UxURL::fileURLWithPath(attachment.toStdString())));
-            }));
-        }
-    }
-    ~Sample()
-    {
-        store.reset();
-        QFile::remove(path);
-    }
+/// The inspector as the sample host shows it, whose rows may open windows of their own.
+Ref<PnViewControllerSettings> hostSettings()
+{
+    const auto settings = inspectorSettings();
+    settings->allowsCustomPickers = true;
+    return settings;
+}
 
-    QString path;
-    Ref<PnEventStore> store;
-    std::vector<Ref<PnEvent>> events;
+struct Shown : ShownInspector {
+    explicit Shown(const Ref<PnEvent>& event)
+        : ShownInspector(event, {320, 400}, hostSettings())
+    {
+    }
 };
 
 QWidget* makePlainForm()
@@ -128,9 +116,9 @@ BENCHMARK(plainForm)->Unit(benchmark::kMillisecond);
 
 void openInspector(benchmark::State& state)
 {
-    Sample sample;
+    EverythingSample sample(warmStorePath());
     for (auto _ : state) {
-        std::optional<ShownInspector> shown(sample.events[0]);
+        std::optional<Shown> shown(sample.events[0]);
         state.PauseTiming();
         shown.reset();
         UxRunLoop::runPending();
@@ -141,8 +129,8 @@ BENCHMARK(openInspector)->Unit(benchmark::kMillisecond);
 
 void switchEvent(benchmark::State& state)
 {
-    Sample sample;
-    ShownInspector shown(sample.events[0]);
+    EverythingSample sample(warmStorePath());
+    Shown shown(sample.events[0]);
     std::size_t next = 1;
     for (auto _ : state) {
         shown.inspector->setObject(sample.events[next]);
@@ -154,8 +142,8 @@ BENCHMARK(switchEvent)->Unit(benchmark::kMillisecond);
 
 void typeInTitle(benchmark::State& state)
 {
-    Sample sample;
-    ShownInspector shown(sample.events[0]);
+    EverythingSample sample(warmStorePath());
+    Shown shown(sample.events[0]);
     shown.window->makeFirstResponder(shown.inspector->titleGadget()->titleGadget()->titleField());
     const Weak<UxWindow> window = shown.window;
     UxApplication::sendEvent({.type = UxEventType::KeyDown,
@@ -165,10 +153,10 @@ void typeInTitle(benchmark::State& state)
         .charactersIgnoringModifiers = "\uF72B",
         .command = UxCommand::MoveToEndOfLine});
     Typist typist(shown.window);
+    // The first letter of an edit offers to send it to the invitees, which the letters after it leave as it is.
     typist.typeLetter();
     if (shown.inspector->event()->title() != "Quarterly plannings")
         return state.SkipWithError("the keys do not reach the title");
-    typist.deleteBackward();
     typist.alternate(state);
 }
 BENCHMARK(typeInTitle)->Unit(benchmark::kMillisecond);
@@ -176,8 +164,8 @@ BENCHMARK(typeInTitle)->Unit(benchmark::kMillisecond);
 void expandFrame(benchmark::State& state)
 {
     constexpr UxTimeInterval frame = 1.0 / 60;
-    Sample sample;
-    ShownInspector shown(sample.events[0]);
+    EverythingSample sample(warmStorePath());
+    Shown shown(sample.events[0]);
     UxClock::stopAt(UxClock::now());
     const auto section = shown.inspector->dateTimeContainer();
     for (auto _ : state) {
@@ -207,7 +195,7 @@ ChildRun runChild(const char* kind)
 {
     const auto program = QCoreApplication::applicationFilePath().toStdString();
     const auto option = std::string(firstPaintOption) + kind;
-    const auto store = coldStorePath().toStdString();
+    const auto store = coldStorePath();
     char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(option.c_str()),
         const_cast<char*>(store.c_str()), nullptr};
     int pipe[2];
@@ -236,7 +224,7 @@ ChildRun runChild(const char* kind)
 
 void coldStart(benchmark::State& state, const char* kind)
 {
-    const Sample sample(coldStorePath());
+    const EverythingSample sample(coldStorePath());
     double total = 0;
     for (auto _ : state) {
         const auto run = runChild(kind);
@@ -251,7 +239,7 @@ BENCHMARK_CAPTURE(coldStart, form, "form")->Iterations(10)->Unit(benchmark::kMil
 
 void peakMemory(benchmark::State& state, const char* kind)
 {
-    const Sample sample(coldStorePath());
+    const EverythingSample sample(coldStorePath());
     long peak = 0;
     for (auto _ : state)
         peak = std::max(peak, runChild(kind).peakKilobytes);
@@ -290,7 +278,8 @@ int firstPaint(std::string_view kind, const char* storePath, int argc, char** ar
     auto events = store->eventsMatchingPredicate(store->predicateForEvents(UxDate::now(), UxDate::now() + 2 * 86400));
     if (events.empty())
         return 1;
-    ShownInspector shown(events.front());
+    EverythingSample::feedDirectory(events);
+    Shown shown(events.front());
     reportPeakAndQuit();
 }
 

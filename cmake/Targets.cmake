@@ -55,8 +55,11 @@ function(dayloom_add_module name folder)
     target_compile_definitions(dayloom-${name} PRIVATE QT_NO_KEYWORDS)
     target_include_directories(dayloom-${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(dayloom-${name} PRIVATE ${ARG_PRIVATE})
-    # A module that misses a symbol must fail to build, not to load.
-    target_link_options(dayloom-${name} PRIVATE -Wl,--no-undefined)
+    # A module that misses a symbol must fail to build, not to load. Clang leaves the sanitizers' runtime to the
+    # program that loads the module, so there the check would fail on the runtime's own symbols.
+    if(NOT (DAYLOOM_SANITIZERS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+        target_link_options(dayloom-${name} PRIVATE -Wl,--no-undefined)
+    endif()
     foreach(library IN LISTS ARG_FOR)
         add_dependencies(${library} dayloom-${name})
     endforeach()

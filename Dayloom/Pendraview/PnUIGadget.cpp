@@ -14,6 +14,7 @@ namespace dayloom {
 void PnUIGadgetView::init(const Ref<PnUIGadget>& gadget)
 {
     UxView::init();
+    setHasStaticContents(true);
     _gadget = gadget;
     setTranslatesAutoresizingMaskIntoConstraints(false);
 }

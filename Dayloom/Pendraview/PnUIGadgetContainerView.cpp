@@ -10,6 +10,7 @@ namespace dayloom {
 void PnUIGadgetContainerView::init(const Ref<PnUIGadgetContainer>& container)
 {
     UxView::init();
+    setHasStaticContents(true);
     _container = container;
     setTranslatesAutoresizingMaskIntoConstraints(false);
     using enum UxTrackingAreaOptions;
@@ -85,6 +86,7 @@ UxAccessibilityValue PnUIGadgetContainerView::accessibilityAttributeValue(UxAcce
 void PnUIVibrantView::init()
 {
     UxView::init();
+    setHasStaticContents(true);
     setTranslatesAutoresizingMaskIntoConstraints(false);
     layer()->setBackgroundColor(UxColor::adaptive({0, 0, 0, 0.03}, {1, 1, 1, 0.04}));
 }

@@ -5,31 +5,49 @@
 
 namespace dayloom {
 
+namespace {
+
+std::vector<bool> doneStates(const std::vector<Ref<PnUIIsolateableSingleViewGadget>>& members)
+{
+    std::vector<bool> states;
+    for (const auto& member : members)
+        states.push_back(member->isDoneWithGrouping());
+    return states;
+}
+
+}
+
 bool PnUIIsolateableSingleViewGadget::updateIsDoneGroupingForGroup()
 {
     if (!isGroupedGadget() || !event())
         return false;
     const auto members = _members();
-    const auto countDone = [&] {
-        return std::ranges::count_if(members, &PnUIIsolateableSingleViewGadget::isDoneWithGrouping);
-    };
-    const auto before = countDone();
+    const auto before = doneStates(members);
+    _settleGrouping(members);
+    if (doneStates(members) == before)
+        return false;
+    _refreshBody();
+    return true;
+}
+
+void PnUIIsolateableSingleViewGadget::_settleGrouping(const std::vector<Ref<PnUIIsolateableSingleViewGadget>>& members)
+{
     for (const auto& member : members) {
         member->_isDoneWithGrouping =
             member->_isDoneWithGrouping || (!member->isExpanded() && member->hasData()) || !member->wantsToDisplay();
     }
     // The last member does not stay alone in the shared section.
-    if (countDone() >= std::ssize(members) - 1) {
+    if (std::ranges::count(doneStates(members), true) >= std::ssize(members) - 1) {
         for (const auto& member : members)
             member->_isDoneWithGrouping = true;
     }
-    if (countDone() == before)
-        return false;
+}
 
+void PnUIIsolateableSingleViewGadget::_refreshBody() const
+{
     const auto section = enclosingGadgetContainer();
     if (const auto body = section ? section->enclosingGadgetContainer() : nullptr)
         body->updateWithDiff(nullptr);
-    return true;
 }
 
 void PnUIIsolateableSingleViewGadget::setExpanded(bool)
@@ -46,9 +64,13 @@ bool PnUIIsolateableSingleViewGadget::updateWithDiff(const PnChangeSummary* chan
 
 void PnUIIsolateableSingleViewGadget::setObject(const Ref<PnObject>& object)
 {
-    for (const auto& member : _members())
+    // The group starts afresh with each object. The inspector refreshes every row once all have the new object, and
+    // the rows then show the group as it is left here.
+    const auto members = _members();
+    for (const auto& member : members)
         member->_isDoneWithGrouping = false;
-    updateIsDoneGroupingForGroup();
+    if (isGroupedGadget() && event())
+        _settleGrouping(members);
     PnUISingleViewGadget::setObject(object);
 }
 

@@ -38,6 +38,9 @@ public:
 
 private:
     std::vector<Ref<PnUIIsolateableSingleViewGadget>> _members() const;
+    /// Marks the members that have left the shared section.
+    static void _settleGrouping(const std::vector<Ref<PnUIIsolateableSingleViewGadget>>& members);
+    void _refreshBody() const;
 
     Group _groupedGadgets;
     Weak<PnUIIsolateableSingleViewGadget> _linkedGadget;

@@ -8,6 +8,7 @@ namespace dayloom {
 void PnView::init(const Ref<PnViewController>& controller)
 {
     UxView::init();
+    setHasStaticContents(true);
     _controller = controller;
     setTranslatesAutoresizingMaskIntoConstraints(false);
 }

@@ -259,6 +259,8 @@ private:
     Ref<PnUIGadgetContainerAnimator> _animator;
     Weak<PnUILayoutItem> _lastVisibleGadget;
     Ref<UxLayoutConstraint> _bottomConstraint;
+    /// The bottom constraint of the object shown before, until the new object has its own.
+    Ref<UxLayoutConstraint> _previousBottomConstraint;
     Ref<UxLayoutConstraint> _maxHeightConstraint;
     Weak<UxResponder> _lastResponder;
     Weak<UxView> _hostPreviousKeyView;
@@ -274,6 +276,8 @@ private:
     bool _isClosing = false;
     bool _isAwaitingSaveResponseFromEditingContext = false;
     bool _skipUpdatingUIBecauseWeAreAttemptingToClose = false;
+    /// The object on show is being committed before another takes its place, for which the rows are set up afresh.
+    bool _isLeavingObject = false;
 
     UxFont _gadgetFont;
     UxFont _expandedGadgetFont;

@@ -45,8 +45,10 @@ void PnViewController::setObject(Ref<PnObject> object)
 
 void PnViewController::_showObject(Ref<PnObject> object)
 {
-    if (_object)
+    if (_object) {
+        const UxScopedValue leaving(_isLeavingObject, object != nullptr);
         closeAndCommit();
+    }
     _storeWatch.cancel();
 
     // A context whose commit failed is still open; dropped, it stops reporting, and its draft stays.
@@ -56,7 +58,8 @@ void PnViewController::_showObject(Ref<PnObject> object)
         changes = PnObjectChangeSummarizer::diffSummaryBetweenObject(_object, object);
     _lastSnapshottedObject = copyOf(object);
 
-    _viewContainer->removeConstraint(std::exchange(_bottomConstraint, nullptr));
+    _viewContainer->removeConstraint(_bottomConstraint);
+    _previousBottomConstraint = std::exchange(_bottomConstraint, nullptr);
     _object = object;
     _eventStore = object ? object->eventStore() : nullptr;
     for (const auto& container : _containers())
@@ -139,7 +142,8 @@ std::optional<PnChangeSummary> PnViewController::oldObjectDidUpdateTo(
     if (_skipUpdatingUIBecauseWeAreAttemptingToClose)
         return std::nullopt;
     const auto changes = PnObjectChangeSummarizer::diffSummaryBetweenObject(before, newObject);
-    updateContainersWithChanges(&changes);
+    if (!_isLeavingObject)
+        updateContainersWithChanges(&changes);
     return changes;
 }
 

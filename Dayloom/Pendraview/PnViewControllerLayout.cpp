@@ -147,13 +147,18 @@ bool PnViewController::updateBottomConstraint()
         lastView = _footerContainer->view();
     else if (_scrollView->isEnabled())
         inset = 0;
-    if (_bottomConstraint && _bottomConstraint->firstItem() == lastView && _bottomConstraint->constant() == -inset)
+    const auto endsAt = [&](const Ref<UxLayoutConstraint>& constraint) {
+        return constraint && constraint->firstItem() == lastView && constraint->constant() == -inset;
+    };
+    if (endsAt(_bottomConstraint))
         return false;
 
+    // Rows just set to a new object that ends where the one before did are as they would be after a refresh.
+    const bool endsAsBefore = !_bottomConstraint && endsAt(std::exchange(_previousBottomConstraint, nullptr));
     _viewContainer->removeConstraint(_bottomConstraint);
     _bottomConstraint = lastView->bottomAnchor().constraintEqualTo(_viewContainer->bottomAnchor(), -inset);
     _viewContainer->addConstraint(_bottomConstraint);
-    if (_footerContainer) {
+    if (_footerContainer && !endsAsBefore) {
         _footerContainer->updateWithDiff(nullptr);
         _bodyContainer->updateWithDiff(nullptr);
     }

@@ -54,7 +54,6 @@ void VqDatePickerWithMiniVoz::_setUp()
         picker->setTranslatesAutoresizingMaskIntoConstraints(false);
         picker->setContentCompressionResistancePriority(UxLayoutPriorityRequired, UxLayoutOrientation::Horizontal);
     }
-    _textDatePickerForPanel->sizeToFit();
 
     _vozDatePicker = make<VqClosableDatePicker>();
     _vozDatePicker->setDrawsBackground(false);
@@ -74,7 +73,6 @@ void VqDatePickerWithMiniVoz::_setUp()
             .weight = UxFontWeight::Regular,
             .hasMonospacedDigits = true});
     }
-    _makeTimeSuggestionTable();
 
     _calendarDatePickerShown = false;
     _userDismissedCalendarPicker = false;
@@ -136,7 +134,8 @@ void VqDatePickerWithMiniVoz::setDateValue(std::optional<UxDate> date)
 {
     for (const auto& picker : _allPickers())
         picker->setDateValue(date);
-    _timeSuggestionTable->reloadData();
+    if (_timeSuggestionTable)
+        _timeSuggestionTable->reloadData();
 }
 
 std::optional<UxDate> VqDatePickerWithMiniVoz::dateValue() const
@@ -204,8 +203,10 @@ void VqDatePickerWithMiniVoz::clearDelegates()
 {
     for (const auto& picker : _allPickers())
         picker->setDelegate({});
-    _timeSuggestionTable->setDelegate({});
-    _timeSuggestionTable->setDataSource({});
+    if (_timeSuggestionTable) {
+        _timeSuggestionTable->setDelegate({});
+        _timeSuggestionTable->setDataSource({});
+    }
 }
 
 void VqDatePickerWithMiniVoz::_textDatePickerChanged(UxDatePicker& picker)

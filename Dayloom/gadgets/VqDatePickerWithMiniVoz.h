@@ -81,7 +81,8 @@ public:
     /// Made on first use.
     const Ref<VqDatePickerPanel>& vozPanel();
     const Ref<UxPanel>& timeSuggestionPanel();
-    const Ref<UxTableView>& timeSuggestionTable() const { return _timeSuggestionTable; }
+    /// Made on first use, as its panel is.
+    const Ref<UxTableView>& timeSuggestionTable();
     /// The date field's cell.
     UxDatePickerCell* cell() const;
 

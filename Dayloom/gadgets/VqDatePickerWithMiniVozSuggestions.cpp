@@ -77,6 +77,13 @@ double VqDatePickerWithMiniVoz::maximumWidthFromAttributedStringArray(const std:
     return widest + 5;
 }
 
+const Ref<UxTableView>& VqDatePickerWithMiniVoz::timeSuggestionTable()
+{
+    if (!_timeSuggestionTable)
+        _makeTimeSuggestionTable();
+    return _timeSuggestionTable;
+}
+
 void VqDatePickerWithMiniVoz::_makeTimeSuggestionTable()
 {
     _timeSuggestionTable = make<UxTableView>();
@@ -101,7 +108,7 @@ const Ref<UxPanel>& VqDatePickerWithMiniVoz::timeSuggestionPanel()
 {
     if (!_timeSuggestionPanel) {
         const auto content = make<VqTimeSuggestionPanelContentView>();
-        content->addSubview(_timeSuggestionTable);
+        content->addSubview(timeSuggestionTable());
         _timeSuggestionPanel = make<UxPanel>();
         _timeSuggestionPanel->setContentView(content);
         _updateSuggestionPanelSize();

@@ -1,6 +1,7 @@
 #include "Dayloom/keystrip/DlmDatePickerKeystrip.h"
 
 #include "Dayloom/DateUtilities.h"
+#include "Dayloom/DlmDateAdditions.h"
 #include "Dayloom/DlmDateLocalization.h"
 #include "Dayloom/keystrip/DlmKeystripConstants.h"
 #include "Dayloom/keystrip/DlmKeystripUtilities.h"
@@ -119,9 +120,15 @@ void DlmDatePickerKeystrip::dateSelectorButtonClicked()
         const auto start = dateByAddingDays(*_startDate, days);
         // A step forward that would take the start past the end takes the end along, so the event keeps its length
         // rather than ending before it begins.
-        if (_endDate && start > *_endDate)
-            _endDate = dateByAddingDays(*_endDate, days);
+        auto end = _endDate;
+        if (end && start > *end)
+            end = dateByAddingDays(*end, days);
+        // No step leaves the years that date fields take.
+        const auto [first, last] = offeredDateRangeInCalendar();
+        if (start < first || end.value_or(start) > last)
+            return updateKeystrip();
         _startDate = start;
+        _endDate = end;
     }
     updateKeystrip();
     if (const auto delegate = _delegate.lock())

@@ -6,6 +6,7 @@
 #include "Dayloom/keystrip/DlmFastStackView.h"
 #include "Dayloom/keystrip/DlmKeystripLayout.h"
 #include "basework/UxNotificationCenter.h"
+#include "basework/UxScopedValue.h"
 #include "paneforge/controls/UxKeystripRangeView.h"
 #include "paneforge/views/LxLayer.h"
 #include "paneforge/views/UxView.h"
@@ -107,9 +108,22 @@ void DlmEventTimeViewController::updateView()
 {
     if (!isViewLoaded() || view()->frame() == UxRect{})
         return;
-    _updateVisibleRange();
-    _accordion->updateView();
-    updateSelector();
+    // Laying the items out may change the view's frame, which asks for this again. Where the room the row gets
+    // depends on the items it holds, the two could ask each other without end; the pass under way takes a new
+    // frame in once it ends, a few times at most.
+    if (_isUpdatingView) {
+        _frameChangedWhileUpdating = true;
+        return;
+    }
+    const UxScopedValue updating(_isUpdatingView, true);
+    for (int pass = 0; pass < 3; ++pass) {
+        _frameChangedWhileUpdating = false;
+        _updateVisibleRange();
+        _accordion->updateView();
+        updateSelector();
+        if (!_frameChangedWhileUpdating)
+            break;
+    }
 }
 
 void DlmEventTimeViewController::dateTimeFormatChanged()

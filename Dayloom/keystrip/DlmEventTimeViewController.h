@@ -133,6 +133,8 @@ private:
     bool _isTouchNearRangeHandle(const UxEvent& event) const;
     bool _isSelectorTouchingLeadingHandle() const;
     bool _isSelectorTouchingTrailingHandle() const;
+    /// Keeps the dates that a touch writes within the years 1 to 9999.
+    void _keepWithinOfferedYears(double start, double end, double& newStart, double& newEnd) const;
     void _handleTouchMovedEvent(const UxEvent& event);
     void _autoScroll();
     void _startPeriodicEvents();
@@ -151,6 +153,8 @@ private:
     std::optional<UxDate> _startDate;
     std::optional<UxDate> _endDate;
     bool _allDay = false;
+    bool _isUpdatingView = false;
+    bool _frameChangedWhileUpdating = false;
     Ref<DlmAccordionViewController> _accordion;
     Ref<DlmBackgroundColorView> _leadingScrollHandle;
     Ref<DlmBackgroundColorView> _trailingScrollHandle;

@@ -1,3 +1,4 @@
+#include "Dayloom/DlmDateAdditions.h"
 #include "Dayloom/UxViewAdditions.h"
 #include "Dayloom/keystrip/DlmBackgroundViews.h"
 #include "Dayloom/keystrip/DlmEventTimeViewController.h"
@@ -156,6 +157,7 @@ void DlmEventTimeViewController::_handleTouchMovedEvent(const UxEvent& event)
         break;
     default: break;
     }
+    _keepWithinOfferedYears(start, end, newStart, newEnd);
     if (newStart != start || newEnd != end) {
         setStartIndexAndOffset(newStart);
         setEndIndexAndOffset(newEnd);
@@ -164,6 +166,33 @@ void DlmEventTimeViewController::_handleTouchMovedEvent(const UxEvent& event)
         updateSelector();
     }
     _autoScroll();
+}
+
+void DlmEventTimeViewController::_keepWithinOfferedYears(
+    double start, double end, double& newStart, double& newEnd) const
+{
+    const int level = _accordion->level();
+    const auto [first, last] = offeredDateRangeInCalendar(_calendar);
+    const double lowest = indexAndOffsetAtDate(first, level);
+    const double highest = indexAndOffsetAtDate(last, level);
+    if (_currentTouchType == TouchType::RangeHandle) {
+        // The end stops at the last minute; where the start has no room left to step back, nothing moves.
+        newEnd = std::min(newEnd, highest);
+        if (newStart < lowest) {
+            newStart = start;
+            newEnd = end;
+        }
+        return;
+    }
+    // A move keeps the event's length.
+    if (newEnd > highest) {
+        newStart -= newEnd - highest;
+        newEnd = highest;
+    }
+    if (newStart < lowest) {
+        newEnd = std::min(highest, newEnd + lowest - newStart);
+        newStart = lowest;
+    }
 }
 
 void DlmEventTimeViewController::_autoScroll()

@@ -2,9 +2,39 @@
 
 #include "basework/UxClassName.h"
 #include "basework/UxFormat.h"
+#include "basework/UxSortKeys.h"
 #include "basework/UxSystemLog.h"
 
+#include <numeric>
+#include <span>
+
 namespace dayloom {
+namespace {
+
+/// The places of items side by side by group, each group's in the order of the items.
+struct PlacesByGroup {
+    std::vector<std::size_t> places;
+    std::vector<std::size_t> firsts;
+
+    std::span<std::size_t> of(std::size_t group)
+    {
+        return {places.data() + firsts[group], places.data() + firsts[group + 1]};
+    }
+};
+
+PlacesByGroup placesByGroup(const std::vector<std::size_t>& groupOfItem, std::size_t groups)
+{
+    PlacesByGroup byGroup{std::vector<std::size_t>(groupOfItem.size()), std::vector<std::size_t>(groups + 1, 0)};
+    for (const auto group : groupOfItem)
+        ++byGroup.firsts[group + 1];
+    std::partial_sum(byGroup.firsts.begin(), byGroup.firsts.end(), byGroup.firsts.begin());
+    auto next = byGroup.firsts;
+    for (std::size_t item = 0; item < groupOfItem.size(); ++item)
+        byGroup.places[next[groupOfItem[item]]++] = item;
+    return byGroup;
+}
+
+}
 
 void GroupedTableViewController::setItemPropertyForGroup(std::string itemPropertyForGroup,
     std::string groupPropertyForEditability, std::vector<UxSortDescriptor> groupsSortedBy,
@@ -79,46 +109,72 @@ void GroupedTableViewController::updateItemFilter(GroupedTableTest filter)
     refreshItemsWithGroups();
 }
 
-std::vector<UxValue> GroupedTableViewController::_passing(const std::vector<UxValue>& objects) const
+void GroupedTableViewController::_appendPassing(
+    const std::vector<UxValue>& objects, std::size_t group, Grouping& grouping)
 {
-    if (!_itemFilter)
-        return objects;
-    std::vector<UxValue> passing;
     bool stop = false;
     for (std::size_t index = 0; index < objects.size() && !stop; ++index) {
-        if (_itemFilter(objects[index], index, stop))
-            passing.push_back(objects[index]);
+        if (!_itemFilter || _itemFilter(objects[index], index, stop)) {
+            _items.push_back(objects[index]);
+            grouping.groupOfItem.push_back(group);
+        }
     }
-    return passing;
 }
 
-std::vector<UxValue> GroupedTableViewController::_collectGroupsListed(GroupItems& groupItems)
+GroupedTableViewController::Grouping GroupedTableViewController::_collectGroupsListed()
 {
+    Grouping grouping;
+    grouping.groups = _groups;
     _items.clear();
-    for (const auto& group : _groups) {
-        std::vector<UxValue> items;
-        if (const auto value = group.valueForKey(_groupPropertyForItemArray); value && value->array())
-            items = _passing(*value->array());
-        _items.insert(_items.end(), items.begin(), items.end());
-        groupItems[group] = std::move(items);
+    for (std::size_t group = 0; group < _groups.size(); ++group) {
+        if (const auto value = _groups[group].valueForKey(_groupPropertyForItemArray); value && value->array())
+            _appendPassing(*value->array(), group, grouping);
     }
-    return _groups;
+    return grouping;
 }
 
-std::vector<UxValue> GroupedTableViewController::_collectGroupsOfItems(GroupItems& groupItems, const UxValue& emptyKey)
+GroupedTableViewController::Grouping GroupedTableViewController::_collectGroupsOfItems(const UxValue& emptyKey)
 {
-    if (_itemFilter)
-        _items = _passing(_items);
-    std::vector<UxValue> groups;
-    for (const auto& item : _items) {
-        auto group = groupForItem(item).value_or(emptyKey);
-        auto [entry, isNew] = groupItems.try_emplace(std::move(group));
-        if (isNew && !(entry->first == emptyKey))
-            groups.push_back(entry->first);
-        entry->second.push_back(item);
+    if (_itemFilter) {
+        // Narrowed in place: what passes moves up, and everything after a stop is dropped.
+        bool stop = false;
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < _items.size() && !stop; ++index) {
+            if (_itemFilter(_items[index], index, stop) && kept++ != index)
+                _items[kept - 1] = std::move(_items[index]);
+        }
+        _items.resize(kept);
     }
-    setGroups(groups);
-    return groups;
+    Grouping grouping;
+    grouping.groupOfItem.reserve(_items.size());
+    std::unordered_map<UxValue, std::size_t, UxValueHash> places;
+    for (const auto& item : _items) {
+        auto [entry, isNew] = places.try_emplace(groupForItem(item).value_or(emptyKey), grouping.groups.size());
+        if (isNew) {
+            if (entry->first == emptyKey)
+                grouping.emptyGroup = entry->second;
+            grouping.groups.push_back(entry->first);
+        }
+        grouping.groupOfItem.push_back(entry->second);
+    }
+    std::vector<UxValue> named;
+    for (std::size_t group = 0; group < grouping.groups.size(); ++group) {
+        if (group != grouping.emptyGroup)
+            named.push_back(grouping.groups[group]);
+    }
+    setGroups(std::move(named));
+    return grouping;
+}
+
+std::vector<std::size_t> GroupedTableViewController::_groupsInRowOrder(const Grouping& grouping) const
+{
+    std::vector<std::size_t> order;
+    for (std::size_t group = 0; group < grouping.groups.size(); ++group) {
+        if (group != grouping.emptyGroup)
+            order.push_back(group);
+    }
+    UxSortKeys(grouping.groups, _groupSortDescriptors).sort(order);
+    return order;
 }
 
 bool GroupedTableViewController::_addsBlankRowAfter(const UxValue& group) const
@@ -129,46 +185,51 @@ bool GroupedTableViewController::_addsBlankRowAfter(const UxValue& group) const
 
 void GroupedTableViewController::refreshItemsWithGroups()
 {
-    GroupItems groupItems;
     const auto emptyKey = _emptyGroupKey();
-    std::vector<UxValue> groups;
+    Grouping grouping;
     if (_organizationType == 1)
-        groups = _collectGroupsListed(groupItems);
+        grouping = _collectGroupsListed();
     else if (_organizationType == 0 || _organizationType == 2)
-        groups = _collectGroupsOfItems(groupItems, emptyKey);
-    sortUsingDescriptors(groups, _groupSortDescriptors);
+        grouping = _collectGroupsOfItems(emptyKey);
+    auto order = _groupsInRowOrder(grouping);
 
-    bool showsHeaders = _showsHeaderForSingularGroup || groups.size() > 1;
-    if (const auto groupLess = groupItems.find(emptyKey); groupLess != groupItems.end() && !groupLess->second.empty()) {
-        groups.insert(groups.begin(), emptyKey);
+    bool showsHeaders = _showsHeaderForSingularGroup || order.size() > 1;
+    // Listed groups hold the empty group's key only if the host lists it, which then comes first as well.
+    const auto emptyGroup = _organizationType == 1
+        ? static_cast<std::size_t>(std::ranges::find(grouping.groups, emptyKey) - grouping.groups.begin())
+        : grouping.emptyGroup.value_or(grouping.groups.size());
+    const bool hasGroupless = std::ranges::find(grouping.groupOfItem, emptyGroup) != grouping.groupOfItem.end();
+    if (hasGroupless) {
+        order.insert(order.begin(), emptyGroup);
         // Items without a group count as a group of their own only when the host named that group.
         if (_emptyGroup && !showsHeaders)
-            showsHeaders = groups.size() > 1;
+            showsHeaders = order.size() > 1;
     }
 
+    auto byGroup = placesByGroup(grouping.groupOfItem, grouping.groups.size());
+    // Other organisations group none of the items, so none of their keys is read.
+    static const std::vector<UxValue> noItems;
+    const UxSortKeys itemKeys(order.empty() ? noItems : _items, _itemSortDescriptors);
+
     _itemsWithGroups.clear();
+    _itemsWithGroups.reserve(_items.size() + 2 * order.size() + 1);
+    _rowsForGroups.clear();
     if (_showsSummaryRow)
         _itemsWithGroups.emplace_back();
-    for (std::size_t index = 0; index < groups.size(); ++index) {
-        const auto& group = groups[index];
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        const auto& group = grouping.groups[order[index]];
         const bool isAnonymous = !_emptyGroup && group == emptyKey;
         if (showsHeaders && !isAnonymous && (index > 0 || _showsHeaderForFirstGroup))
             _itemsWithGroups.push_back(group);
-        if (const auto items = groupItems.find(group); items != groupItems.end()) {
-            sortUsingDescriptors(items->second, _itemSortDescriptors);
-            _itemsWithGroups.insert(_itemsWithGroups.end(), items->second.begin(), items->second.end());
-        }
+        const auto items = byGroup.of(order[index]);
+        itemKeys.sort(items);
+        _rowsForGroups[group] = {_itemsWithGroups.size(), items.size()};
+        for (const auto item : items)
+            _itemsWithGroups.push_back(_items[item]);
         if (_addsBlankRowAfter(group))
             _itemsWithGroups.emplace_back();
     }
-
-    _recordedObjects = _itemsWithGroups;
-    _rowsForObjects.clear();
-    _rowsForObjects.reserve(_itemsWithGroups.size());
-    for (std::size_t row = 0; row < _itemsWithGroups.size(); ++row)
-        _rowsForObjects.push_back({_itemsWithGroups[row].hash(), row, row});
-    std::ranges::stable_sort(_rowsForObjects, {}, &RowEntry::hash);
-    _itemsForGroups = std::move(groupItems);
+    _rowIndex.rebuild(_itemsWithGroups);
 }
 
 std::size_t GroupedTableViewController::numberOfVisibleGroups() const
@@ -230,8 +291,14 @@ std::vector<UxValue> GroupedTableViewController::objectsAtRows(const UxIndexSet&
 
 std::optional<std::vector<UxValue>> GroupedTableViewController::itemsInGroup(const UxValue& group) const
 {
-    const auto items = _itemsForGroups.find(group);
-    return items == _itemsForGroups.end() ? std::nullopt : std::optional(items->second);
+    const auto rows = _rowsForGroups.find(group);
+    if (rows == _rowsForGroups.end())
+        return std::nullopt;
+    std::vector<UxValue> items;
+    items.reserve(rows->second.count);
+    for (auto row = rows->second.first; row < rows->second.first + rows->second.count; ++row)
+        items.push_back(_rowIndex.builtObjectAtRow(row, _itemsWithGroups));
+    return items;
 }
 
 std::optional<UxValue> GroupedTableViewController::groupForItem(const UxValue& item) const
@@ -257,12 +324,8 @@ std::optional<UxValue> GroupedTableViewController::groupOwningRow(std::int64_t r
 
 std::int64_t GroupedTableViewController::rowOfObject(const UxValue& object) const
 {
-    const auto [first, last] = std::ranges::equal_range(_rowsForObjects, object.hash(), {}, &RowEntry::hash);
-    for (auto entry = last; entry != first;) {
-        if (_recordedObjects[(--entry)->object] == object)
-            return static_cast<std::int64_t>(entry->row);
-    }
-    return notFound;
+    const auto row = _rowIndex.rowOfObject(object, _itemsWithGroups);
+    return row ? static_cast<std::int64_t>(*row) : notFound;
 }
 
 UxIndexSet GroupedTableViewController::rowsOfObjects(const std::vector<UxValue>& objects) const
@@ -293,11 +356,8 @@ UxIndexSet GroupedTableViewController::indexesWithoutGroupRowsForProposedIndexes
 void GroupedTableViewController::replaceObjectAtIndex(std::size_t row, UxValue object)
 {
     UxAssert(row < numberOfRows(), "GroupedTableViewController: row out of range");
-    _itemsWithGroups[row] = object;
-    const auto hash = object.hash();
-    const auto place = std::ranges::upper_bound(_rowsForObjects, hash, {}, &RowEntry::hash);
-    _rowsForObjects.insert(place, {hash, row, _recordedObjects.size()});
-    _recordedObjects.push_back(std::move(object));
+    _rowIndex.recordReplacement(row, object, _itemsWithGroups);
+    _itemsWithGroups[row] = std::move(object);
 }
 
 void GroupedTableViewController::print(std::string_view className) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dayloom/panels/GroupedTableRowIndex.h"
 #include "basework/UxKeyValueCoding.h"
 #include "paneforge/controls/UxTableView.h"
 
@@ -124,13 +125,24 @@ public:
     UxIndexSet tableViewSelectionIndexesForProposedSelection(UxTableView& table, UxIndexSet rows) override;
 
 private:
-    using GroupItems = std::unordered_map<UxValue, std::vector<UxValue>, UxValueHash>;
+    /// The items' groups as first met: each group once, and for each item the place of its group.
+    struct Grouping {
+        std::vector<UxValue> groups;
+        std::vector<std::size_t> groupOfItem;
+        std::optional<std::size_t> emptyGroup;
+    };
+    /// Where a group's items stand among the rows as built.
+    struct GroupRows {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
 
     bool _isInRange(std::int64_t row) const { return row >= 0 && row < static_cast<std::int64_t>(numberOfRows()); }
     UxValue _emptyGroupKey() const { return _emptyGroup.value_or(UxValue(std::string(emptyGroupKey))); }
-    std::vector<UxValue> _passing(const std::vector<UxValue>& objects) const;
-    std::vector<UxValue> _collectGroupsListed(GroupItems& groupItems);
-    std::vector<UxValue> _collectGroupsOfItems(GroupItems& groupItems, const UxValue& emptyKey);
+    void _appendPassing(const std::vector<UxValue>& objects, std::size_t group, Grouping& grouping);
+    Grouping _collectGroupsListed();
+    Grouping _collectGroupsOfItems(const UxValue& emptyKey);
+    std::vector<std::size_t> _groupsInRowOrder(const Grouping& grouping) const;
     bool _addsBlankRowAfter(const UxValue& group) const;
 
     bool _showsHeaderForSingularGroup = false;
@@ -148,18 +160,10 @@ private:
     std::vector<UxValue> _itemsWithGroups;
     std::string _groupPropertyForEditability;
     std::optional<UxValue> _emptyGroup;
-    GroupItems _itemsForGroups;
+    std::unordered_map<UxValue, GroupRows, UxValueHash> _rowsForGroups;
     GroupedTableTest _itemFilter;
     GroupedTableTest _groupFilter;
-    /// Object to row, by hash and then equality with the recorded object. Entries of one hash keep the order of
-    /// recording, and the last equal one counts. Flat, since the table is made anew with every rebuild.
-    struct RowEntry {
-        std::size_t hash;
-        std::size_t row;
-        std::size_t object;
-    };
-    std::vector<RowEntry> _rowsForObjects;
-    std::vector<UxValue> _recordedObjects;
+    GroupedTableRowIndex _rowIndex;
 };
 
 }

@@ -172,7 +172,6 @@ private:
 
     void _freeBusyResponse(const ZebFreeBusyAnswer& answer);
     void _updateFreeBusyWithArray(const ZebFreeBusySpans& spans, const std::string& address);
-    void _rebuildTokensIfNeeded();
 
     std::string _menuTitleFromWqIdentifierString(const std::string& identifier) const;
     void _previewAttendee(const Ref<PnAttendee>& attendee);
@@ -206,7 +205,6 @@ private:
     DlmSuggestionsFoundHandler _suggestionsUpdatedBlock;
     std::optional<KqAutocompleteFetchContext> _currentFetchContext;
     UxHandle _pendingProgressStop;
-    bool _tokensNeedRebuild = false;
 };
 
 }

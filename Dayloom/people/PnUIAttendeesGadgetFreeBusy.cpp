@@ -1,5 +1,4 @@
 #include "Dayloom/PnUITokenAttachmentCell.h"
-#include "Dayloom/UxViewAdditions.h"
 #include "Dayloom/people/PnUIAttendeeFreeBusyInfo.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
 #include "pendra/PnEvent.h"
@@ -37,7 +36,6 @@ void PnUIAttendeesGadget::updateFreeBusyForAttendees(const std::vector<Ref<PnAtt
         return;
     for (const auto& [address, spans] : answer->addressToFreeBusySpanArrays)
         _updateFreeBusyWithArray(spans, address);
-    _rebuildTokensIfNeeded();
 }
 
 void PnUIAttendeesGadget::_freeBusyResponse(const ZebFreeBusyAnswer& answer)
@@ -46,17 +44,6 @@ void PnUIAttendeesGadget::_freeBusyResponse(const ZebFreeBusyAnswer& answer)
         return;
     for (const auto& [address, spans] : answer.addressToFreeBusySpanArrays)
         _updateFreeBusyWithArray(spans, address);
-    _rebuildTokensIfNeeded();
-}
-
-void PnUIAttendeesGadget::_rebuildTokensIfNeeded()
-{
-    // Once per answer, however many addresses it brought.
-    if (!std::exchange(_tokensNeedRebuild, false))
-        return;
-    const auto tokens = attendeesField()->objectValue();
-    attendeesField()->setObjectValue({});
-    attendeesField()->setObjectValue(tokens);
 }
 
 void PnUIAttendeesGadget::_updateFreeBusyWithArray(const ZebFreeBusySpans& spans, const std::string& address)
@@ -64,10 +51,9 @@ void PnUIAttendeesGadget::_updateFreeBusyWithArray(const ZebFreeBusySpans& spans
     const auto applied = _freeBusy.applySpans(spans, address);
     if (!applied.changed)
         return;
+    // The cell draws its new icon in place, so the tokens, and a selection among them, stay as they are.
     if (const auto& cell = applied.info->cell())
         cell->markAsNeedsUpdate();
-    if (!hasFocus(*attendeesField()))
-        _tokensNeedRebuild = true;
 }
 
 }

@@ -130,12 +130,16 @@ void DlmCustomRecurrenceWindowController::updateFirstDayOfWeek(long long firstDa
     if (!_layout)
         return;
     const auto& matrix = _layout->weeklyDaySelectionMatrix;
-    const auto symbols = ZebDateLocalization::sharedDateFormatter().veryShortStandaloneWeekdaySymbols();
+    const auto& formatter = ZebDateLocalization::sharedDateFormatter();
+    const auto symbols = formatter.veryShortStandaloneWeekdaySymbols();
+    // Two days may share an initial, so a screen reader says the whole name.
+    const auto names = formatter.standaloneWeekdaySymbols();
     const int count = matrix->numberOfColumns();
     for (int column = 0; column < count; ++column) {
         const int weekday = static_cast<int>(((firstDayOfWeek + column) % count + count) % count);
         const auto cell = matrix->cellAtRow(0, column);
         cell->setStringValue(weekday < std::ssize(symbols) ? symbols[weekday] : std::to_string(weekday));
+        cell->setAccessibilityLabel(weekday < std::ssize(names) ? names[weekday] : std::string());
         cell->setTag(weekday);
     }
 }

@@ -101,6 +101,19 @@ Ref<UxTextField> label(std::string_view key)
     return UxTextField::labelWithString(text(key));
 }
 
+/// Names the control after the label beside it, without the label's colon, as a screen reader would otherwise
+/// read the control without knowing what it sets.
+Ref<UxTextField> naming(UxView& control, Ref<UxTextField> label)
+{
+    std::string_view name = label->stringValue();
+    for (const std::string_view colon : {":", "\uFF1A"}) {
+        if (name.ends_with(colon))
+            name.remove_suffix(colon.size());
+    }
+    control.setAccessibilityLabel(std::string(name));
+    return label;
+}
+
 Ref<UxTextField> intervalField()
 {
     const auto field = make<UxTextField>(UxRect{0, 0, 44, rowHeight});
@@ -179,7 +192,10 @@ struct Builder {
     {
         const auto view = pane();
         layout.dailyRecurrenceInterval = intervalField();
-        Placer(*view, paneHeight).row({label("Every"), layout.dailyRecurrenceInterval, label("day(s)")}, paneInset, 0);
+        Placer(*view, paneHeight)
+            .row({label("Every"), layout.dailyRecurrenceInterval,
+                     naming(*layout.dailyRecurrenceInterval, label("day(s)"))},
+                paneInset, 0);
         return view;
     }
 
@@ -188,7 +204,9 @@ struct Builder {
         const auto view = pane();
         Placer placer(*view, paneHeight);
         layout.weeklyRecurrenceInterval = intervalField();
-        placer.row({label("Every"), layout.weeklyRecurrenceInterval, label("week(s) on:")}, paneInset, 0);
+        placer.row({label("Every"), layout.weeklyRecurrenceInterval,
+                       naming(*layout.weeklyRecurrenceInterval, label("week(s) on:"))},
+            paneInset, 0);
         layout.weeklyDaySelectionMatrix = matrix(1, 7, UxButtonType::PushOnPushOff, {32, 24});
         const auto weekly = layout.weeklyDaySelectionMatrix;
         weekly->setMode(UxMatrixMode::Highlight);
@@ -203,7 +221,9 @@ struct Builder {
         const auto view = pane();
         Placer placer(*view, paneHeight);
         layout.monthlyRecurrenceInterval = intervalField();
-        placer.row({label("Every"), layout.monthlyRecurrenceInterval, label("month(s)")}, paneInset, 0);
+        placer.row({label("Every"), layout.monthlyRecurrenceInterval,
+                       naming(*layout.monthlyRecurrenceInterval, label("month(s)"))},
+            paneInset, 0);
 
         layout.monthlyDayMatrix = matrix(6, 7, UxButtonType::PushOnPushOff, {32, 22});
         const auto days = layout.monthlyDayMatrix;
@@ -244,7 +264,9 @@ struct Builder {
         const auto view = pane();
         Placer placer(*view, paneHeight);
         layout.yearlyRecurrenceInterval = intervalField();
-        placer.row({label("Every"), layout.yearlyRecurrenceInterval, label("year(s) in:")}, paneInset, 0);
+        placer.row({label("Every"), layout.yearlyRecurrenceInterval,
+                       naming(*layout.yearlyRecurrenceInterval, label("year(s) in:"))},
+            paneInset, 0);
 
         layout.yearlyMonthMatrix = matrix(3, 4, UxButtonType::PushOnPushOff, {56, 24});
         const auto months = layout.yearlyMonthMatrix;
@@ -287,6 +309,7 @@ struct Builder {
         for (int tag = 0; tag < 4; ++tag)
             layout.recurrenceFrequency->itemArray()[tag]->setTag(tag);
         layout.recurrenceFrequency->setAction(weakly(owner, &DlmCustomRecurrenceWindowController::frequencyChanged));
+        naming(*layout.recurrenceFrequency, layout.frequencyLabel);
         Placer(content, height).row({layout.frequencyLabel, layout.recurrenceFrequency}, margin, headerTop);
     }
 

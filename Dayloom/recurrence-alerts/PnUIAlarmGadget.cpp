@@ -103,6 +103,8 @@ void PnUIAlarmGadget::init(const Ref<PnUIAlarmCompositeGadget>& composite)
     _alarmPicker->setContentHuggingPriority(UxLayoutPriorityRequired, UxLayoutOrientation::Horizontal);
     _alarmPicker->setDeemphasizedString(DlmAlarmUtilities::defaultDesignator());
     _alarmPicker->setTargetWidth(alarmPickerTargetWidth);
+    // The row's control is the box around the pop-up, so a screen reader would not name the pop-up by its row.
+    _alarmPicker->setAccessibilityLabel(labelString().value_or(""));
     _container->addSubview(_alarmPicker);
 
     _addButton = make<PnUIAlarmButton>();

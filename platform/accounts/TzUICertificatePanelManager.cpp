@@ -1,5 +1,7 @@
 #include "accounts/TzUICertificatePanelManager.h"
 
+#include "accounts/TzPromptLayoutPrivate.h"
+
 #include "basework/UxFormat.h"
 #include "basework/dates/UxDateFormatter.h"
 #include "paneforge/controls/UxButton.h"
@@ -12,15 +14,11 @@ namespace dayloom {
 namespace {
 
 constexpr double panelWidth = 460;
-constexpr double margin = 20;
 
 Ref<UxTextField> wrappingLabel(
     std::string text, UxFont font = UxFont::systemFontOfSize(12), UxColor color = UxColor::labelColor())
 {
-    const auto label = UxTextField::labelWithString(std::move(text), font, color);
-    label->cell()->setLineBreakMode(UxLineBreakMode::WordWrapping);
-    label->setPreferredMaxLayoutWidth(panelWidth - 2 * margin);
-    return label;
+    return TzPromptLabel(std::move(text), panelWidth, font, color);
 }
 
 std::string dayText(UxDate date)
@@ -66,13 +64,7 @@ void TzUICertificatePanelManager::showCertificatePanelInWindow(
         return _finish(false);
     const auto self = refTo(this);
     _panel = _makePanel(*_trust, account);
-    if (window) {
-        const auto over = window->frame();
-        const auto size = _panel->frame().size();
-        _panel->setFrameOrigin({over.midX() - size.width / 2, over.maxY() - size.height - 40});
-    } else {
-        _panel->center();
-    }
+    TzPlacePrompt(*_panel, window);
     UxApplication::runModalForWindow(_panel);
     // A panel that left the screen without an answer was refused.
     _finish(false);
@@ -99,35 +91,7 @@ Ref<UxWindow> TzUICertificatePanelManager::_makePanel(const GrdTrust& trust, con
     _cancelButton = UxButton::buttonWithTitle(localizedString("Cancel"), weakly(this, [this] { _finish(false); }));
     _cancelButton->setKeyEquivalent("\x1b");
     _trustButton = UxButton::buttonWithTitle(localizedString("Trust"), weakly(this, [this] { _finish(true); }));
-    const auto buttons = UxStackView::stackViewWithViews({_cancelButton, _trustButton});
-    buttons->setSpacing(8);
-    buttons->setTranslatesAutoresizingMaskIntoConstraints(false);
-    // The buttons stand at the trailing end, as in every dialog.
-    const auto buttonRow = make<UxView>();
-    buttonRow->addSubview(buttons);
-    buttonRow->addConstraints({buttons->trailingAnchor().constraintEqualTo(buttonRow->trailingAnchor()),
-        buttons->leadingAnchor().constraintGreaterThanOrEqualTo(buttonRow->leadingAnchor()),
-        buttons->topAnchor().constraintEqualTo(buttonRow->topAnchor()),
-        buttons->bottomAnchor().constraintEqualTo(buttonRow->bottomAnchor()),
-        buttonRow->widthAnchor().constraintEqualToConstant(panelWidth - 2 * margin)});
-    rows.push_back(buttonRow);
-
-    const auto stack = UxStackView::stackViewWithViews(rows);
-    stack->setOrientation(UxLayoutOrientation::Vertical);
-    stack->setAlignment(UxLayoutAttribute::Leading);
-    stack->setSpacing(10);
-    stack->setCustomSpacing(16, rows[rows.size() - 2]);
-    stack->setEdgeInsets({margin, margin, margin, margin});
-
-    // A plain content view, which the window fills with its background; a stack view draws nothing.
-    const auto content = make<UxView>();
-    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
-    content->addSubview(stack);
-    content->addConstraints({stack->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-        stack->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
-        stack->topAnchor().constraintEqualTo(content->topAnchor()),
-        stack->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
-        stack->widthAnchor().constraintEqualToConstant(panelWidth)});
+    const auto content = TzPromptContent(rows, {_cancelButton, _trustButton}, panelWidth);
     auto panel = make<UxWindow>(UxRect{0, 0, panelWidth, 200}, UxWindowStyle::Titled);
     panel->setTitle(localizedString("Verify Certificate"));
     panel->setContentView(content);

@@ -1,26 +1,17 @@
 #include "accounts/TzUICredentialPromptViewController.h"
 
 #include "accounts/TzAuthenticator.h"
+#include "accounts/TzPromptLayoutPrivate.h"
 #include "basework/UxFormat.h"
 #include "basework/UxQueue.h"
 #include "paneforge/controls/UxButton.h"
 #include "paneforge/text/UxSecureTextField.h"
-#include "paneforge/views/UxStackView.h"
 #include "paneforge/windows/UxWindow.h"
 
 namespace dayloom {
 namespace {
 
 constexpr double panelWidth = 380;
-constexpr double margin = 20;
-
-Ref<UxTextField> wrappingLabel(std::string text, UxFont font, UxColor color = UxColor::labelColor())
-{
-    const auto label = UxTextField::labelWithString(std::move(text), font, color);
-    label->cell()->setLineBreakMode(UxLineBreakMode::WordWrapping);
-    label->setPreferredMaxLayoutWidth(panelWidth - 2 * margin);
-    return label;
-}
 
 }
 
@@ -50,13 +41,7 @@ void TzUICredentialPromptViewController::displayInWindow(const Ref<UxWindow>& wi
 {
     _completion = std::move(completion);
     _makePanel();
-    if (window) {
-        const auto over = window->frame();
-        const auto size = _panel->frame().size();
-        _panel->setFrameOrigin({over.midX() - size.width / 2, over.maxY() - size.height - 40});
-    } else {
-        _panel->center();
-    }
+    TzPlacePrompt(*_panel, window);
     _panel->makeKeyAndOrderFront();
     _panel->makeFirstResponder(_passwordField);
 }
@@ -81,8 +66,9 @@ void TzUICredentialPromptViewController::_makePanel()
     _passwordField = make<UxSecureTextField>();
     _passwordField->setPlaceholderString(localizedString("Password"));
     _passwordField->setTranslatesAutoresizingMaskIntoConstraints(false);
-    _passwordField->addConstraint(_passwordField->widthAnchor().constraintEqualToConstant(panelWidth - 2 * margin));
-    _messageField = wrappingLabel({}, UxFont::systemFontOfSize(11), UxColor::systemRedColor());
+    _passwordField->addConstraint(
+        _passwordField->widthAnchor().constraintEqualToConstant(panelWidth - 2 * TzPromptMargin));
+    _messageField = TzPromptLabel({}, panelWidth, UxFont::systemFontOfSize(11), UxColor::systemRedColor());
     _messageField->setHidden(true);
 
     const auto cancelButton = UxButton::buttonWithTitle(
@@ -91,39 +77,16 @@ void TzUICredentialPromptViewController::_makePanel()
     _saveButton =
         UxButton::buttonWithTitle(localizedString("Save"), weakly(this, &TzUICredentialPromptViewController::_save));
     _saveButton->setKeyEquivalent("\r");
-    const auto buttons = UxStackView::stackViewWithViews({cancelButton, _saveButton});
-    buttons->setSpacing(8);
-    buttons->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto buttonRow = make<UxView>();
-    buttonRow->addSubview(buttons);
-    buttonRow->addConstraints({buttons->trailingAnchor().constraintEqualTo(buttonRow->trailingAnchor()),
-        buttons->leadingAnchor().constraintGreaterThanOrEqualTo(buttonRow->leadingAnchor()),
-        buttons->topAnchor().constraintEqualTo(buttonRow->topAnchor()),
-        buttons->bottomAnchor().constraintEqualTo(buttonRow->bottomAnchor()),
-        buttonRow->widthAnchor().constraintEqualToConstant(panelWidth - 2 * margin)});
-
-    const auto stack = UxStackView::stackViewWithViews({
-        wrappingLabel(
-            stringWithFormat(localizedString("The account “%@” needs its password."), account.accountDescription()),
-            UxFont::boldSystemFontOfSize(13)),
-        wrappingLabel(who, UxFont::systemFontOfSize(12), UxColor::secondaryLabelColor()),
-        _passwordField,
-        _messageField,
-        buttonRow,
-    });
-    stack->setOrientation(UxLayoutOrientation::Vertical);
-    stack->setAlignment(UxLayoutAttribute::Leading);
-    stack->setSpacing(10);
-    stack->setEdgeInsets({margin, margin, margin, margin});
-    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
-    // A plain content view, which the window fills with its background.
-    const auto content = make<UxView>();
-    content->addSubview(stack);
-    content->addConstraints({stack->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
-        stack->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
-        stack->topAnchor().constraintEqualTo(content->topAnchor()),
-        stack->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
-        stack->widthAnchor().constraintEqualToConstant(panelWidth)});
+    const auto content = TzPromptContent(
+        {
+            TzPromptLabel(
+                stringWithFormat(localizedString("The account “%@” needs its password."), account.accountDescription()),
+                panelWidth, UxFont::boldSystemFontOfSize(13)),
+            TzPromptLabel(who, panelWidth, UxFont::systemFontOfSize(12), UxColor::secondaryLabelColor()),
+            _passwordField,
+            _messageField,
+        },
+        {cancelButton, _saveButton}, panelWidth);
 
     _panel = make<UxWindow>(UxRect{0, 0, panelWidth, 160}, UxWindowStyle::Titled);
     _panel->setTitle(localizedString("Account Password"));
@@ -131,6 +94,7 @@ void TzUICredentialPromptViewController::_makePanel()
     _closing = make<Closing>();
     _closing->owner = refTo(this);
     _panel->setDelegate(_closing);
+    _panel->setContentSize(content->fittingSize());
     _panel->layoutIfNeeded();
 }
 

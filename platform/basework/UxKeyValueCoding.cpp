@@ -1,6 +1,7 @@
 #include "basework/UxKeyValueCoding.h"
 
 #include "basework/UxFormat.h"
+#include "basework/UxSortKeys.h"
 
 #include <algorithm>
 #include <functional>
@@ -50,6 +51,9 @@ std::optional<UxValue> UxValue::valueForKey(std::string_view key) const
 
 std::optional<UxValue> UxValue::valueForKeyPath(std::string_view path) const
 {
+    // Most paths are one key, which needs no copy of the value itself.
+    if (path.find('.') == std::string_view::npos)
+        return valueForKey(path);
     std::optional<UxValue> value = *this;
     while (value) {
         const auto dot = path.find('.');
@@ -147,29 +151,13 @@ std::string UxKeyValueCoding::description() const
 
 void sortUsingDescriptors(std::vector<UxValue>& values, const std::vector<UxSortDescriptor>& descriptors)
 {
-    const auto count = values.size();
-    const auto width = descriptors.size();
-    if (width == 0 || count < 2)
+    if (descriptors.empty() || values.size() < 2)
         return;
-    // Each value's keys are read once, side by side in one block.
-    std::vector<std::optional<UxValue>> keys;
-    keys.reserve(count * width);
-    for (const auto& value : values) {
-        for (const auto& descriptor : descriptors)
-            keys.push_back(value.valueForKeyPath(descriptor.keyPath));
-    }
-    std::vector<std::size_t> order(count);
+    std::vector<std::size_t> order(values.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, [&](std::size_t left, std::size_t right) {
-        for (std::size_t key = 0; key < width; ++key) {
-            const auto relation = keys[left * width + key] <=> keys[right * width + key];
-            if (relation != 0)
-                return descriptors[key].ascending ? relation < 0 : relation > 0;
-        }
-        return false;
-    });
+    UxSortKeys(values, descriptors).sort(order);
     std::vector<UxValue> sorted;
-    sorted.reserve(count);
+    sorted.reserve(values.size());
     for (const auto index : order)
         sorted.push_back(std::move(values[index]));
     values = std::move(sorted);

@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace dayloom {
@@ -128,11 +129,24 @@ long long integerValue(std::string_view text)
 
 std::string lowercased(std::string_view text)
 {
+    // Addresses and keys are mostly plain ASCII, which needs no trip through UTF-16.
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string result(text);
+        for (auto& c : result)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        return result;
+    }
     return fromICU(toICU(text).toLower(icu::Locale::getRoot()));
 }
 
 std::string uppercased(std::string_view text)
 {
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string result(text);
+        for (auto& c : result)
+            c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        return result;
+    }
     return fromICU(toICU(text).toUpper(icu::Locale::getRoot()));
 }
 

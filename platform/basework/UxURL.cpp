@@ -31,6 +31,17 @@ std::optional<char> leadingEscape(std::string_view text)
     return static_cast<char>(byte);
 }
 
+/// Whether escaping would leave the text as it is.
+bool isEscaped(std::string_view text)
+{
+    for (; !text.empty(); text.remove_prefix(1)) {
+        if (!leadingEscape(text) && !isAlphanumericOr(text[0], "-._~")
+            && reserved.find(text[0]) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
 struct Components {
     std::string_view scheme;
     std::string_view specifier;
@@ -66,7 +77,7 @@ UxURL::UxURL(std::string text)
 
 std::optional<UxURL> UxURL::withString(std::string_view text)
 {
-    if (text.empty() || addingPercentEscapes(text).size() != text.size())
+    if (text.empty() || !isEscaped(text))
         return std::nullopt;
     return UxURL(std::string(text));
 }
@@ -122,8 +133,13 @@ std::string addingPercentEncoding(std::string_view text, std::string_view allowe
 std::string addingPercentEscapes(std::string_view text)
 {
     std::string result;
-    for (; !text.empty(); text.remove_prefix(1))
-        result += leadingEscape(text) ? "%" : addingPercentEncoding(text.substr(0, 1), reserved);
+    for (; !text.empty(); text.remove_prefix(1)) {
+        if (leadingEscape(text) || isAlphanumericOr(text[0], "-._~")
+            || reserved.find(text[0]) != std::string_view::npos)
+            result += text[0];
+        else
+            result += addingPercentEncoding(text.substr(0, 1), reserved);
+    }
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "basework/UxFormat.h"
 #include "basework/UxNumberFormatter.h"
 #include "basework/UxStringComparison.h"
+#include "contacts/KqAutocompleteRowView.h"
 #include "contacts/KqAutocompleteStore.h"
 #include "paneforge/controls/UxTableCellView.h"
 #include "paneforge/text/UxTextField.h"
@@ -13,39 +14,6 @@ namespace {
 
 constexpr double leastWidth = 220;
 constexpr double greatestWidth = 440;
-
-/// The address, or the size of a group.
-std::string detailOf(const KqAutocompleteResult& result)
-{
-    if (result.members().empty())
-        return result.displayName().empty() ? std::string() : result.value().address;
-    const auto count = static_cast<double>(result.members().size());
-    return stringWithFormat(count == 1 ? localizedString("%@ member") : localizedString("%@ members"),
-        UxNumberFormatter::localizedStringFromNumberInText(count));
-}
-
-/// A name with what was typed of it in bold, and the address beside it.
-Ref<UxView> makeRow(const KqAutocompleteResult& result, std::string_view typed)
-{
-    UxAttributedString title(stringByTrimmingWhitespaceAndRemovingNewlines(
-        result.displayName().empty() ? result.value().address : result.displayName()));
-    if (const auto match = rangeOfString(title.string(), typed, UxCompareOptions::Loose))
-        title.addAttributes({.font = UxFont::boldSystemFontOfSize(13)}, *match);
-    const auto name = UxTextField::labelWithString({});
-    name->setAttributedStringValue(std::move(title));
-    const auto detail = UxTextField::labelWithString(stringByTrimmingWhitespaceAndRemovingNewlines(detailOf(result)),
-        UxFont::systemFontOfSize(12), UxColor::secondaryLabelColor());
-    detail->setContentCompressionResistancePriority(UxLayoutPriorityDefaultHigh - 1, UxLayoutOrientation::Horizontal);
-
-    const auto row = make<UxTableCellView>();
-    row->addSubview(name);
-    row->addSubview(detail);
-    const UxLayoutViews views{{"name", name}, {"detail", detail}};
-    row->addConstraints(UxLayoutConstraint::constraintsWithVisualFormat(
-        "H:|-(14)-[name]-(8)-[detail]-(>=10)-|", UxLayoutFormatOptions::AlignAllFirstBaseline, {}, views));
-    row->addConstraints(UxLayoutConstraint::constraintsWithVisualFormat("V:|-(4)-[name]-(4)-|", {}, {}, views));
-    return row;
-}
 
 }
 
@@ -58,14 +26,24 @@ void KqAutocompleteResultWindow::init()
 void KqAutocompleteResultWindow::setAutocompleteResults(std::vector<Ref<KqAutocompleteResult>> results)
 {
     _people = std::move(results);
+    const auto delegate = autocompleteDelegate();
+    const auto typed = delegate ? delegate->currentPrefix() : std::string();
+    _rows.resize(_people.size());
     KqResults texts;
-    for (const auto& result : _people)
-        texts.emplace_back(_formatter.stringForResult(*result));
+    for (std::size_t index = 0; index < _people.size(); ++index) {
+        if (!_rows[index])
+            _rows[index] = make<KqAutocompleteRowView>();
+        _rows[index]->setResult(*_people[index], typed);
+        texts.emplace_back(_formatter.stringForResult(*_people[index]));
+    }
     setResults(std::move(texts));
 
     double widest = 0;
-    for (int row = 0; row < tableView()->numberOfRows(); ++row)
-        widest = std::max(widest, tableView()->viewAtColumn(0, row)->fittingSize().width);
+    for (int row = 0; row < tableView()->numberOfRows(); ++row) {
+        const auto view = tableView()->viewAtColumn(0, row);
+        const auto person = as<KqAutocompleteRowView>(view);
+        widest = std::max(widest, person ? person->fittingWidth() : view->fittingSize().width);
+    }
     setWidth(std::clamp(widest + 2 * padding, leastWidth, greatestWidth));
 }
 
@@ -85,11 +63,14 @@ void KqAutocompleteResultWindow::selectAutocompleteResultForString(const std::st
 
 Ref<UxView> KqAutocompleteResultWindow::tableViewViewForTableColumn(UxTableView& table, UxTableColumn& column, int row)
 {
-    const auto result = _resultAtRow(row);
-    if (!result)
+    if (!_resultAtRow(row))
         return KqAutocompleteResultWindowBase::tableViewViewForTableColumn(table, column, row);
-    const auto delegate = autocompleteDelegate();
-    return makeRow(*result, delegate ? delegate->currentPrefix() : std::string());
+    return _rows[row];
+}
+
+std::optional<double> KqAutocompleteResultWindow::tableViewHeightOfRow(UxTableView&, int row)
+{
+    return _resultAtRow(row) ? std::optional(_rows[row]->rowHeight()) : std::nullopt;
 }
 
 KqResult KqAutocompleteResultWindow::resultChosenAtRow(int row) const

@@ -5,6 +5,7 @@
 
 namespace dayloom {
 
+class KqAutocompleteRowView;
 class KqAutocompleteStore;
 
 /// The list of people and groups. It makes its own rows and finds its own width. Its `results` are the texts that
@@ -25,6 +26,7 @@ public:
     void selectAutocompleteResultForString(const std::string& text);
 
     Ref<UxView> tableViewViewForTableColumn(UxTableView& table, UxTableColumn& column, int row) override;
+    std::optional<double> tableViewHeightOfRow(UxTableView& table, int row) override;
 
 protected:
     KqResult resultChosenAtRow(int row) const override;
@@ -35,6 +37,8 @@ private:
     KqAutocompleteResultFormatter _formatter{.includesAddress = false};
     Ref<KqAutocompleteStore> _store;
     std::vector<Ref<KqAutocompleteResult>> _people;
+    /// One for each of them, kept for the next results.
+    std::vector<Ref<KqAutocompleteRowView>> _rows;
 };
 
 }

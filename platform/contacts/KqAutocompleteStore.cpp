@@ -16,12 +16,20 @@ using Result = KqAutocompleteResult;
 /// From the best to the worst.
 enum class Match { Start, Words, None };
 
+/// A match, of which only the few that are shown become results.
 struct Candidate {
+    /// A group's, made at once; a person's is made from the card.
     Ref<Result> result;
-    Match match;
+    Ref<const WqCompletionCard> card;
+    std::string address;
+    WqProperty property = WqProperty::Email;
+    Match match = Match::None;
     int timesChosen = 0;
     /// Where the search found it, which breaks ties.
     std::size_t order = 0;
+
+    const std::string& name() const { return result ? result->displayName() : card->name; }
+    const std::string& value() const { return result ? result->value().address : address; }
 };
 
 KqAddressType addressType(WqProperty property)
@@ -36,6 +44,8 @@ public:
         , _words(componentsSeparatedBy(_text, " "))
         , _properties{WqProperty::Email}
     {
+        for (const auto& word : _words)
+            _wordStarts.push_back({" " + word, "-" + word});
         if (_text.find_first_not_of("0123456789+()-./ ") == _text.npos)
             _digits = UxPhoneNumbers::normalized(_text);
         if (context.includesPhoneNumbers)
@@ -52,11 +62,11 @@ public:
             return {};
         // Phone numbers match anywhere in their digits, which no index of beginnings finds.
         const auto lookedUp = _text.substr(0, _text.find_first_of(" -"));
-        const auto people = _digits.size() >= fewestDigits || lookedUp.empty()
-            ? book.people()
-            : book.peopleWithWordOrAddressBeginningWith(lookedUp);
-        for (const auto& person : people)
-            _consider(*person);
+        const auto cards = _digits.size() >= fewestDigits || lookedUp.empty()
+            ? book.completionCards()
+            : book.completionCardsWithWordOrAddressBeginningWith(lookedUp);
+        for (const auto& card : cards)
+            _consider(card);
         for (const auto& group : book.groups())
             _consider(*group);
         return std::move(_candidates);
@@ -65,42 +75,46 @@ public:
 private:
     static constexpr std::size_t fewestDigits = 3;
 
-    Match _matchOfName(std::string_view name) const
+    Match _matchOfName(std::string_view name) const { return _matchOfFoldedName(folded(name)); }
+
+    Match _matchOfFoldedName(std::string_view text) const
     {
-        const auto text = folded(name);
         if (text.starts_with(_text))
             return Match::Start;
-        const auto beginsAWord = [&](const std::string& word) {
-            return text.starts_with(word) || text.find(' ' + word) != text.npos || text.find('-' + word) != text.npos;
-        };
-        return std::ranges::all_of(_words, beginsAWord) ? Match::Words : Match::None;
+        for (std::size_t index = 0; index < _words.size(); ++index) {
+            const auto& [afterSpace, afterHyphen] = _wordStarts[index];
+            if (!text.starts_with(_words[index]) && text.find(afterSpace) == text.npos
+                && text.find(afterHyphen) == text.npos)
+                return Match::None;
+        }
+        return Match::Words;
     }
 
-    Match _matchOfAddress(std::string_view address, WqProperty property) const
+    Match _matchOfPhoneNumber(std::string_view number) const
     {
-        if (property == WqProperty::Email)
-            return folded(address).starts_with(_text) ? Match::Start : Match::None;
         if (_digits.size() < fewestDigits)
             return Match::None;
-        return UxPhoneNumbers::normalized(address).find(_digits) != std::string::npos ? Match::Words : Match::None;
+        return UxPhoneNumbers::normalized(number).find(_digits) != std::string::npos ? Match::Words : Match::None;
     }
 
-    void _consider(const WqPerson& person)
+    void _consider(const Ref<const WqCompletionCard>& card)
     {
-        const auto name = person.realCompositeName();
-        const auto nameMatch = _matchOfName(name);
-        for (const auto property : _properties) {
-            const auto& values = person.valueForProperty(property);
-            auto addresses = values.values();
-            std::ranges::stable_partition(
-                addresses, [&](auto& value) { return value == values.valueForIdentifier({}); });
-            for (const auto& address : addresses) {
-                const auto match = std::min(nameMatch, _matchOfAddress(address, property));
-                if (match != Match::None && _taken.insert(comparableAddress(address, property)).second)
-                    _candidates.push_back({make<Result>(name, KqAutocompleteResultValue{address, addressType(property)},
-                                               KqAutocompleteResultType::Contact, person.uniqueId()),
-                        match});
-            }
+        const auto nameMatch = _matchOfFoldedName(card->foldedName);
+        for (std::size_t index = 0; index < card->emails.size(); ++index) {
+            const auto match =
+                std::min(nameMatch, card->foldedEmails[index].starts_with(_text) ? Match::Start : Match::None);
+            if (match != Match::None && _taken.insert(card->comparableEmails[index]).second)
+                _candidates.push_back({nullptr, card, card->emails[index], WqProperty::Email, match});
+        }
+        if (std::ranges::find(_properties, WqProperty::Phone) == _properties.end())
+            return;
+        const auto& values = card->person->valueForProperty(WqProperty::Phone);
+        auto numbers = values.values();
+        std::ranges::stable_partition(numbers, [&](auto& value) { return value == values.valueForIdentifier({}); });
+        for (const auto& number : numbers) {
+            const auto match = std::min(nameMatch, _matchOfPhoneNumber(number));
+            if (match != Match::None && _taken.insert(comparableAddress(number, WqProperty::Phone)).second)
+                _candidates.push_back({nullptr, card, number, WqProperty::Phone, match});
         }
     }
 
@@ -115,7 +129,7 @@ private:
                 members.push_back(std::move(member));
         }
         if (!members.empty())
-            _candidates.push_back({make<Result>(group.name(), std::move(members)), match});
+            _candidates.push_back({make<Result>(group.name(), std::move(members)), nullptr, {}, {}, match});
     }
 
     Ref<Result> _resultForMember(const Ref<WqPerson>& person, const WqGroup& group) const
@@ -131,11 +145,22 @@ private:
 
     std::string _text;
     std::vector<std::string> _words;
+    /// Each word after a space and after a hyphen, as it begins a later word of a name.
+    std::vector<std::pair<std::string, std::string>> _wordStarts;
     std::string _digits;
     std::vector<WqProperty> _properties;
     std::set<std::string> _taken;
     std::vector<Candidate> _candidates;
 };
+
+Ref<Result> resultOf(const Candidate& candidate)
+{
+    if (candidate.result)
+        return candidate.result;
+    return make<Result>(candidate.card->name,
+        KqAutocompleteResultValue{candidate.address, addressType(candidate.property)},
+        KqAutocompleteResultType::Contact, candidate.card->person->uniqueId());
+}
 
 }
 
@@ -148,9 +173,14 @@ std::vector<Ref<KqAutocompleteResult>> KqAutocompleteStore::resultsForSearchStri
     std::string_view text, const KqAutocompleteFetchContext& context) const
 {
     auto candidates = Search(text, context).candidatesIn(*(_book ? _book : WqDivivuvOdor::sharedWqbook()));
-    for (std::size_t index = 0; index < candidates.size(); ++index) {
-        candidates[index].timesChosen = _timesChosen(*candidates[index].result);
-        candidates[index].order = index;
+    {
+        const std::lock_guard lock(_mutex);
+        for (std::size_t index = 0; index < candidates.size(); ++index) {
+            auto& candidate = candidates[index];
+            candidate.order = index;
+            if (!_choices.empty())
+                candidate.timesChosen = _timesChosen(candidate.name(), candidate.value());
+        }
     }
     // A short prefix finds thousands, of which only the first few are wanted: those are sorted, the others not.
     const auto count = std::min(candidates.size(), maximumResults);
@@ -160,13 +190,13 @@ std::vector<Ref<KqAutocompleteResult>> KqAutocompleteStore::resultsForSearchStri
                 return a.timesChosen > b.timesChosen;
             if (a.match != b.match)
                 return a.match < b.match;
-            const auto byName = localizedStandardCompare(a.result->displayName(), b.result->displayName());
+            const auto byName = localizedStandardCompare(a.name(), b.name());
             return byName != 0 ? byName < 0 : a.order < b.order;
         });
 
     std::vector<Ref<Result>> results;
     for (std::size_t index = 0; index < count; ++index)
-        results.push_back(candidates[index].result);
+        results.push_back(resultOf(candidates[index]));
     return results;
 }
 
@@ -177,10 +207,9 @@ void KqAutocompleteStore::userSelectedResult(const Ref<KqAutocompleteResult>& re
         ++_choices[{result->displayName(), result->value().address}];
 }
 
-int KqAutocompleteStore::_timesChosen(const KqAutocompleteResult& result) const
+int KqAutocompleteStore::_timesChosen(const std::string& name, const std::string& address) const
 {
-    const std::lock_guard lock(_mutex);
-    const auto entry = _choices.find({result.displayName(), result.value().address});
+    const auto entry = _choices.find({name, address});
     return entry == _choices.end() ? 0 : entry->second;
 }
 

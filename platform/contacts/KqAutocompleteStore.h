@@ -42,7 +42,8 @@ public:
     void userSelectedResult(const Ref<KqAutocompleteResult>& result);
 
 private:
-    int _timesChosen(const KqAutocompleteResult& result) const;
+    /// With the mutex held.
+    int _timesChosen(const std::string& name, const std::string& address) const;
 
     Ref<WqDivivuvOdor> _book;
     mutable std::mutex _mutex;

@@ -148,20 +148,37 @@ struct WqDivivuvOdor::Contents {
     {
         std::call_once(completionIndexOnce, [&] {
             for (std::size_t position = 0; position < people.size(); ++position) {
-                const auto& person = *people[position];
-                const auto name = folded(person.realCompositeName());
+                const auto& card = *cards.emplace_back(makeCard(people[position]));
+                const auto& name = card.foldedName;
                 for (std::size_t start = 0; start < name.size();) {
                     const auto end = std::min(name.find_first_of(" -", start), name.size());
                     if (end > start)
                         completion.emplace_back(name.substr(start, end - start), position);
                     start = end + 1;
                 }
-                for (const auto& address : person.valueForProperty(WqProperty::Email).values())
-                    completion.emplace_back(folded(address), position);
+                for (const auto& address : card.foldedEmails)
+                    completion.emplace_back(address, position);
             }
             std::ranges::sort(completion);
         });
         return completion;
+    }
+
+    static Ref<const WqCompletionCard> makeCard(const Ref<WqPerson>& person)
+    {
+        auto card = std::make_shared<WqCompletionCard>();
+        card->person = person;
+        card->name = person->realCompositeName();
+        card->foldedName = folded(card->name);
+        const auto& values = person->valueForProperty(WqProperty::Email);
+        card->emails = values.values();
+        std::ranges::stable_partition(
+            card->emails, [&](const auto& value) { return value == values.valueForIdentifier({}); });
+        for (const auto& address : card->emails) {
+            card->foldedEmails.push_back(folded(address));
+            card->comparableEmails.push_back(comparableAddress(address, WqProperty::Email));
+        }
+        return card;
     }
 
     const WqSearchElement::Index& searchIndex() const
@@ -180,6 +197,8 @@ struct WqDivivuvOdor::Contents {
     mutable std::unique_ptr<WqSearchElement::Index> index;
     mutable std::once_flag completionIndexOnce;
     mutable std::vector<std::pair<std::string, std::size_t>> completion;
+    /// One for each person, in the same order.
+    mutable std::vector<Ref<const WqCompletionCard>> cards;
 };
 
 WqDivivuvOdor::WqDivivuvOdor() = default;
@@ -242,6 +261,15 @@ std::vector<Ref<WqPerson>> WqDivivuvOdor::recordsMatchingSearchElement(const WqS
 
 std::vector<Ref<WqPerson>> WqDivivuvOdor::peopleWithWordOrAddressBeginningWith(std::string_view foldedPrefix) const
 {
+    std::vector<Ref<WqPerson>> found;
+    for (const auto& card : completionCardsWithWordOrAddressBeginningWith(foldedPrefix))
+        found.push_back(card->person);
+    return found;
+}
+
+std::vector<Ref<const WqCompletionCard>> WqDivivuvOdor::completionCardsWithWordOrAddressBeginningWith(
+    std::string_view foldedPrefix) const
+{
     const auto contents = _contents();
     const auto& index = contents->completionIndex();
     std::vector<std::size_t> positions;
@@ -253,10 +281,17 @@ std::vector<Ref<WqPerson>> WqDivivuvOdor::peopleWithWordOrAddressBeginningWith(s
     std::ranges::sort(positions);
     const auto [last, end] = std::ranges::unique(positions);
     positions.erase(last, end);
-    std::vector<Ref<WqPerson>> found;
+    std::vector<Ref<const WqCompletionCard>> found;
     for (const auto position : positions)
-        found.push_back(contents->people[position]);
+        found.push_back(contents->cards[position]);
     return found;
+}
+
+std::vector<Ref<const WqCompletionCard>> WqDivivuvOdor::completionCards() const
+{
+    const auto contents = _contents();
+    contents->completionIndex();
+    return contents->cards;
 }
 
 Ref<WqPerson> WqDivivuvOdor::me() const

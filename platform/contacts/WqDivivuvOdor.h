@@ -7,6 +7,18 @@
 
 namespace dayloom {
 
+/// What completion compares of a person, worked out once for each reading of the book.
+struct WqCompletionCard {
+    Ref<WqPerson> person;
+    /// `realCompositeName`, as it is and `folded`.
+    std::string name;
+    std::string foldedName;
+    /// The e-mail addresses, the primary one first; each also `folded`, and as `comparableAddress` leaves it.
+    std::vector<std::string> emails;
+    std::vector<std::string> foldedEmails;
+    std::vector<std::string> comparableEmails;
+};
+
 /// An address book kept as a folder of vCard files, as contact synchronisers write them. It is read on first use, and
 /// again after a file was added, replaced or removed. Files that are there are never rewritten. Safe on any thread.
 class WqDivivuvOdor : public UxObject {
@@ -36,6 +48,11 @@ public:
     /// addresses begins with the prefix, which is `folded` already. Found through an index that is made once for what
     /// the book holds, so that a search costs what it finds.
     std::vector<Ref<WqPerson>> peopleWithWordOrAddressBeginningWith(std::string_view foldedPrefix) const;
+    /// The same people's cards for completion.
+    std::vector<Ref<const WqCompletionCard>> completionCardsWithWordOrAddressBeginningWith(
+        std::string_view foldedPrefix) const;
+    /// Everyone's, in the book's order.
+    std::vector<Ref<const WqCompletionCard>> completionCards() const;
 
     /// The user's own card: the one that the book's setting names. Null while it names none of the book's cards.
     Ref<WqPerson> me() const;

@@ -11,10 +11,8 @@
 #include <QUrl>
 
 namespace dayloom {
-namespace {
 
-/// A tile is a picture of a few hundred pixels a side; anything else that comes is refused.
-QImage decodedTile(const std::string& bytes)
+QImage TpDecodedTile(std::string_view bytes)
 {
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
@@ -24,8 +22,6 @@ QImage decodedTile(const std::string& bytes)
         return {};
     auto image = reader.read();
     return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
 }
 
 std::optional<std::string> TpTileServer::urlTemplate()
@@ -131,7 +127,7 @@ void TpTileStore::_fetch(const TpTileKey& key, const std::string& urlTemplate)
     };
     _readingQueue.async([this, key, urlTemplate, done] {
         if (const auto kept = TpTileDiskCache::shared().tile(urlTemplate, key.zoom, key.x, key.y)) {
-            if (auto pixels = decodedTile(*kept); !pixels.isNull())
+            if (auto pixels = TpDecodedTile(*kept); !pixels.isNull())
                 return done(std::move(pixels));
         }
         TpFetchFromService({.serviceURL = TpTileServer::urlFor(urlTemplate, key.zoom, key.x, key.y),
@@ -141,7 +137,7 @@ void TpTileStore::_fetch(const TpTileKey& key, const std::string& urlTemplate)
                 if (!body)
                     return done({});
                 _readingQueue.async([key, urlTemplate, done, body = std::move(*body)] {
-                    auto pixels = decodedTile(body);
+                    auto pixels = TpDecodedTile(body);
                     if (!pixels.isNull())
                         TpTileDiskCache::shared().store(urlTemplate, key.zoom, key.x, key.y, body);
                     done(std::move(pixels));

@@ -10,9 +10,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dayloom {
+
+/// The picture of a tile that came from a server. A tile is a few hundred pixels a side; anything else that comes,
+/// or what cannot be read, is a null image.
+QImage TpDecodedTile(std::string_view bytes);
 
 /// Where a tile lies and what it is drawn from: the base map at a scale and appearance, or a tile server's template.
 struct TpTileKey {

@@ -192,7 +192,12 @@ void PnCalendarItem::removeAttendee(const Ref<PnAttendee>& attendee)
 Ref<PnAttendee> PnCalendarItem::selfAttendee() const
 {
     const auto attendees = this->attendees();
-    const auto found = std::ranges::find_if(attendees, &PnAttendee::isCurrentUser);
+    if (attendees.empty())
+        return nullptr;
+    // The attendees are in the item's account, whose addresses are looked up once for all of them.
+    const auto addresses = ownerAddressesOf(*this);
+    const auto found = std::ranges::find_if(
+        attendees, [&](const Ref<PnAttendee>& attendee) { return isCurrentUser(*attendee, addresses); });
     return found != attendees.end() ? *found : nullptr;
 }
 

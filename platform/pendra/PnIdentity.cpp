@@ -75,13 +75,26 @@ void PnIdentity::setPhoneNumber(const std::optional<std::string>& number)
     setDetail(*this, field::phone, URLForTel, number);
 }
 
+std::vector<std::string> pendra::ownerAddressesOf(const PnObject& object)
+{
+    const auto source = sourceOf(object);
+    auto addresses = source ? source->ownerAddresses() : std::vector<std::string>();
+    for (auto& address : addresses)
+        address = lowercased(address);
+    return addresses;
+}
+
+bool pendra::isCurrentUser(const PnIdentity& identity, const std::vector<std::string>& ownerAddresses)
+{
+    if (get(identity, field::currentUser))
+        return true;
+    const auto url = ownerAddresses.empty() ? std::nullopt : identity.URL();
+    return url && std::ranges::count(ownerAddresses, lowercased(url->absoluteString()));
+}
+
 bool PnIdentity::isCurrentUser() const
 {
-    if (get(*this, field::currentUser))
-        return true;
-    const auto source = sourceOf(*this);
-    const auto url = URL();
-    return source && url && std::ranges::count(source->ownerAddresses(), lowercased(url->absoluteString()), lowercased);
+    return get(*this, field::currentUser) || pendra::isCurrentUser(*this, ownerAddressesOf(*this));
 }
 
 void PnIdentity::setCurrentUser(bool isCurrentUser)

@@ -124,6 +124,11 @@ void setTime(PnCalendarItem& item, field::Number time, std::optional<UxDate> dat
 /// The text of the URL; none also for the URLs that stand for having no address.
 std::optional<std::string> addressOf(const PnIdentity& identity);
 
+/// The addresses of the account that the object is in, lowercased; none outside an account.
+std::vector<std::string> ownerAddressesOf(const PnObject& object);
+/// Whether the identity is marked as the user, or has one of the account's addresses, as `ownerAddressesOf` gives them.
+bool isCurrentUser(const PnIdentity& identity, const std::vector<std::string>& ownerAddresses);
+
 /// Looks again whether the attachment's file is there.
 void updateCacheState(PnObject& attachment);
 

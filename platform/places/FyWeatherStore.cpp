@@ -1,5 +1,7 @@
 #include "places/FyWeatherStore.h"
 
+#include "places/ServiceAnswersPrivate.h"
+
 #include "basework/UxFormat.h"
 #include "basework/UxQueue.h"
 #include "basework/UxURLSession.h"
@@ -67,11 +69,12 @@ std::string twoDigits(int value)
     return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
-/// None for an answer that is not a forecast for the day and hour asked.
-std::optional<FyWeatherData> readForecast(const QByteArray& body, const UxDateComponents& date)
+}
+
+std::optional<FyWeatherData> FyForecastFromAnswer(std::string_view body, const UxDateComponents& date)
 {
     QJsonParseError error;
-    const auto document = QJsonDocument::fromJson(body, &error);
+    const auto document = QJsonDocument::fromJson(QByteArray::fromRawData(body.data(), qsizetype(body.size())), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const auto root = document.object();
@@ -102,8 +105,6 @@ std::optional<FyWeatherData> readForecast(const QByteArray& body, const UxDateCo
     const bool hasTemperature = data.temperatureBasedOnLocale != FyWeatherData::missing
         || data.temperatureHighBasedOnLocale != FyWeatherData::missing;
     return hasTemperature || !data.imageName.empty() ? std::optional(data) : std::nullopt;
-}
-
 }
 
 bool ZebUsesCelsius(const UxLocale& locale)
@@ -164,7 +165,7 @@ void FyWeatherStore::weatherForCoordinate(GvLocationCoordinate2D coordinate, con
         .largestAnswer = largestAnswer};
     UxURLSession::get(request, [date, result = std::move(result)](const UxURLResponse& response) {
         const bool isGood = !response.error && response.statusCode == 200;
-        result(isGood ? readForecast(QByteArray::fromStdString(response.body), date) : std::nullopt);
+        result(isGood ? FyForecastFromAnswer(response.body, date) : std::nullopt);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "basework/UxString.h"
 #include "basework/UxUserDefaults.h"
 #include "basework/dates/UxLocale.h"
+#include "places/ServiceAnswersPrivate.h"
 #include "places/TpServiceFetch.h"
 #include "places/ZebLocationManager.h"
 
@@ -111,7 +112,7 @@ std::optional<GvPlacemark> placemarkFrom(const QJsonObject& place)
 }
 
 /// Sends the query and waits for its answer's body.
-std::optional<QByteArray> ask(TpServiceQuery query, const ZebLocationRequest* request)
+std::optional<std::string> ask(TpServiceQuery query, const ZebLocationRequest* request)
 {
     if (UxRunLoop::isMainThread() || (request && request->isCancelled()))
         return std::nullopt;
@@ -121,8 +122,7 @@ std::optional<QByteArray> ask(TpServiceQuery query, const ZebLocationRequest* re
     auto promise = std::make_shared<std::promise<std::optional<std::string>>>();
     auto answer = promise->get_future();
     TpFetchFromService(query, [promise](auto body, auto) { promise->set_value(std::move(body)); });
-    const auto body = answer.get();
-    return body ? std::optional(QByteArray::fromStdString(*body)) : std::nullopt;
+    return answer.get();
 }
 
 template<class Map>
@@ -133,6 +133,27 @@ void keep(Map& answers, std::string key, typename Map::mapped_type value)
     answers[std::move(key)] = std::move(value);
 }
 
+}
+
+std::optional<std::vector<GvPlacemark>> TpPlacemarksFromSearchAnswer(std::string_view body, std::size_t limit)
+{
+    const auto document = QJsonDocument::fromJson(QByteArray::fromRawData(body.data(), qsizetype(body.size())));
+    if (!document.isArray())
+        return std::nullopt;
+    std::vector<GvPlacemark> places;
+    for (const auto& entry : document.array()) {
+        if (auto placemark = placemarkFrom(entry.toObject()); placemark && places.size() < limit)
+            places.push_back(std::move(*placemark));
+    }
+    return places;
+}
+
+std::optional<GvPlacemark> TpPlacemarkFromReverseAnswer(std::string_view body)
+{
+    const auto document = QJsonDocument::fromJson(QByteArray::fromRawData(body.data(), qsizetype(body.size())));
+    if (!document.isObject() || document.object().contains("error"))
+        return std::nullopt;
+    return placemarkFrom(document.object());
 }
 
 bool TpGeocodingService::isConfigured()
@@ -166,15 +187,9 @@ std::optional<std::vector<GvPlacemark>> TpGeocodingService::searchWaiting(
         request);
     if (!body)
         return std::nullopt;
-    const auto document = QJsonDocument::fromJson(*body);
-    if (!document.isArray())
-        return std::nullopt;
-    std::vector<GvPlacemark> places;
-    for (const auto& entry : document.array()) {
-        if (auto placemark = placemarkFrom(entry.toObject()); placemark && places.size() < limit)
-            places.push_back(std::move(*placemark));
-    }
-    keep(searches, key, places);
+    auto places = TpPlacemarksFromSearchAnswer(*body, limit);
+    if (places)
+        keep(searches, key, *places);
     return places;
 }
 
@@ -197,10 +212,10 @@ std::optional<GvPlacemark> TpGeocodingService::reverseWaiting(
             request);
     if (!body)
         return std::nullopt;
-    const auto document = QJsonDocument::fromJson(*body);
+    const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(*body));
     if (!document.isObject())
         return std::nullopt;
-    auto placemark = document.object().contains("error") ? std::nullopt : placemarkFrom(document.object());
+    auto placemark = TpPlacemarkFromReverseAnswer(*body);
     if (placemark) {
         // The place asked about, not the centre of what the service found there.
         placemark->location = location;

@@ -1,5 +1,7 @@
 #include "zeblink/ZebTravelEstimates.h"
 
+#include "zeblink/ZebTravelEstimatesPrivate.h"
+
 #include "basework/UxQueue.h"
 #include "basework/UxURLSession.h"
 #include "basework/UxUserDefaults.h"
@@ -40,6 +42,18 @@ bool isFinerThanTown(const ZebLocation& location)
     return place && place->horizontalAccuracy >= 0 && place->horizontalAccuracy <= ZebTravelEstimates::coarsestStart;
 }
 
+}
+
+std::optional<double> ZebRouteDurationFromAnswer(const UxURLResponse& response)
+{
+    if (response.error || response.statusCode != 200)
+        return std::nullopt;
+    const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(response.body));
+    const auto route = document.object()["routes"].toArray().at(0).toObject();
+    const auto duration = route["duration"];
+    if (!duration.isDouble() || duration.toDouble() < 0 || document.object()["code"].toString() != "Ok")
+        return std::nullopt;
+    return duration.toDouble();
 }
 
 void ZebTravelEstimates::setTimeout(double seconds)
@@ -112,15 +126,12 @@ void ZebTravelEstimates::estimate(const ZebLocation& from, const ZebLocation& to
             .timeout = patienceInMilliseconds / 1000.0,
             .largestAnswer = largestAnswer};
         UxURLSession::get(request, [from, type, answer](const UxURLResponse& response) {
-            const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(response.body));
-            const auto route = document.object()["routes"].toArray().at(0).toObject();
-            const auto duration = route["duration"];
-            if (response.error || response.statusCode != 200 || !duration.isDouble() || duration.toDouble() < 0
-                || document.object()["code"].toString() != "Ok") {
+            const auto duration = ZebRouteDurationFromAnswer(response);
+            if (!duration) {
                 answer(type, routeError("The route service gave no route."));
                 return;
             }
-            answer(type, ZebRoute{duration.toDouble(), from, std::nullopt});
+            answer(type, ZebRoute{*duration, from, std::nullopt});
         });
     }
 }

@@ -1,3 +1,4 @@
+#include "Dayloom/DlmDateAdditions.h"
 #include "Dayloom/DlmDateScrubberKeystrip.h"
 #include "basework/UxClock.h"
 #include "basework/UxRunLoop.h"
@@ -18,13 +19,18 @@ struct Window : UxObject, DlmDateScrubberKeystripDelegate {
     long firstDayOfWeek() override { return firstDay; }
     std::string currentViewName() override { return view; }
     std::optional<UxDate> titleDateInCanvas() override { return date; }
-    void goToDate(UxDate target) override { wentTo.push_back(clockText(target)); }
+    void goToDate(UxDate target) override
+    {
+        wentTo.push_back(clockText(target));
+        wentToDates.push_back(target);
+    }
 
     long days = 7;
     long firstDay = 0;
     std::string view = "Daily";
     std::optional<UxDate> date = dateAt("2026-10-14");
     std::vector<std::string> wentTo;
+    std::vector<UxDate> wentToDates;
 };
 
 struct DateScrubber : testing::Test, WindowFixture {
@@ -168,14 +174,30 @@ TEST_F(DateScrubber, ReBasingNearEitherEndMovesTheOriginOfAllFourScrubbers)
     EXPECT_EQ(selectedTitle(), "Mar");
     EXPECT_FALSE(as<DlmDateItemView>(strip->activeScrubber()->itemViewForItemAtIndex(5000))->containsToday());
 
-    // The ends of the calendar neither crash nor select outside the scrubbers.
-    for (const auto* far : {"0001-01-01", "9999-12-31"}) {
+    // The ends of the calendar neither crash nor select outside the scrubbers, and an item beyond the years that date
+    // fields take leads to the nearest of them.
+    const auto [first, last] = offeredDateRangeInCalendar(strip->calendar());
+    for (const auto& [far, towards] : {std::pair{"0001-01-01", -1}, std::pair{"9999-12-31", 1}}) {
         for (const auto* view : {"Daily", "Weekly", "Monthly", "Yearly"}) {
+            SCOPED_TRACE(std::string(far) + " " + view);
             host->view = view;
             host->date = dateAt(far);
             strip->updateKeystrip();
-            const auto index = strip->activeScrubber()->selectedIndex();
-            EXPECT_TRUE(index >= 0 && index < 10000) << far << " " << view;
+            user.wait(2);
+            const auto& scrubber = strip->activeScrubber();
+            const auto index = scrubber->selectedIndex();
+            EXPECT_TRUE(index >= 0 && index < 10000);
+            const auto beyond =
+                scrubber->itemViewForItemAtIndex(index + (std::string(view) == "Daily" ? 3 : 1) * towards);
+            ASSERT_NE(beyond, nullptr);
+            host->wentToDates.clear();
+            user.click(beyond);
+            user.wait(2);
+            ASSERT_FALSE(host->wentToDates.empty());
+            EXPECT_GE(host->wentToDates.back(), first);
+            EXPECT_LE(host->wentToDates.back(), last);
+            EXPECT_EQ(scrubber->selectedIndex(),
+                strip->indexForDate(host->wentToDates.back(), strip->unitForScrubber(scrubber)));
         }
     }
 }

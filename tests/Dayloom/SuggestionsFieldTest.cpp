@@ -6,6 +6,7 @@
 #include "basework/UxRunLoop.h"
 #include "basework/UxStringComparison.h"
 #include "contacts/KqAutocompleteResultWindow.h"
+#include "contacts/KqAutocompleteRowView.h"
 #include "paneforge/text/UxTextField.h"
 #include "paneforge/views/UxViewController.h"
 #include "paneforge/windows/UxApplication.h"
@@ -386,6 +387,53 @@ TEST_F(AutoCompleteField, TheHighlightedPersonIsCompletedAfterTheTypedLetters)
     user.type("jul");
     EXPECT_EQ(text(), "jules@example.org");
     EXPECT_EQ(selectedText(), "es@example.org");
+}
+
+TEST_F(AutoCompleteField, RowsAreKeptFromKeyToKeyAndShowEveryNameAndAddressWhole)
+{
+    finder->entries = {person("Jo Lee", "jo@example.org"),
+        person("Joanna Featherstone-Whitmore", "joanna.featherstone@example.org"), person("John Smith", "js@x.org")};
+    const auto list = field->autocompleteWindow();
+    const auto row = [&](int index) {
+        list->layoutIfNeeded();
+        return as<KqAutocompleteRowView>(list->tableView()->viewAtColumn(0, index));
+    };
+    const auto expectWhole = [&](int index) {
+        const auto view = row(index);
+        ASSERT_TRUE(view);
+        // The margins lie between the labels' alignment rectangles, as constraints would place them.
+        const auto name = view->nameField()->alignmentRectForFrame(view->nameField()->frame());
+        const auto detail = view->detailField()->alignmentRectForFrame(view->detailField()->frame());
+        const bool mirrored = UxApplication::isRightToLeft();
+        EXPECT_EQ(mirrored ? view->bounds().width - name.maxX() : name.x, 14);
+        EXPECT_GE(mirrored ? name.x - detail.maxX() : detail.x - name.maxX(), 8);
+        EXPECT_GE(mirrored ? detail.x : view->bounds().width - detail.maxX(), 10);
+        EXPECT_GE(name.width, std::ceil(view->nameField()->intrinsicContentSize().width));
+        EXPECT_GE(detail.width, std::ceil(view->detailField()->intrinsicContentSize().width));
+        EXPECT_EQ(name.y + view->nameField()->firstBaselineOffsetFromTop(),
+            detail.y + view->detailField()->firstBaselineOffsetFromTop());
+        EXPECT_EQ(list->tableView()->rectOfRow(index).height, name.height + 8);
+    };
+    user.type("jo");
+    ASSERT_EQ(list->tableView()->numberOfRows(), 3);
+    for (int index = 0; index < 3; ++index)
+        expectWhole(index);
+    const auto first = row(0);
+
+    user.type("h");
+    ASSERT_EQ(list->tableView()->numberOfRows(), 1);
+    EXPECT_EQ(row(0), first);
+    EXPECT_EQ(row(0)->nameField()->stringValue(), "John Smith");
+    EXPECT_EQ(row(0)->detailField()->stringValue(), "js@x.org");
+    EXPECT_EQ(row(0)->nameField()->attributedStringValue().attributesAtIndex(2).font, UxFont::boldSystemFontOfSize(13));
+    EXPECT_NE(row(0)->nameField()->attributedStringValue().attributesAtIndex(3).font, UxFont::boldSystemFontOfSize(13));
+
+    UxApplication::setRightToLeft(true);
+    user.press(Key::Backspace);
+    user.press(Key::Backspace);
+    ASSERT_EQ(list->tableView()->numberOfRows(), 3);
+    for (int index = 0; index < 3; ++index)
+        expectWhole(index);
 }
 
 TEST_F(AutoCompleteField, BackspaceTakesTheCompletionAndTheWholeLastCharacter)

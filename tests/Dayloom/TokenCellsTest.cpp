@@ -79,6 +79,17 @@ Ref<PnAttendee> invitee(std::string name, std::optional<std::string> address = {
     return attendee;
 }
 
+/// Keeps the rectangles it is asked to draw.
+struct DrawnTokenField : PnUITokenField {
+    void drawRect(UxGraphicsContext& context, UxRect dirtyRect) override
+    {
+        drawn.push_back(dirtyRect);
+        PnUITokenField::drawRect(context, dirtyRect);
+    }
+
+    std::vector<UxRect> drawn;
+};
+
 struct TokenCells : testing::Test, WindowFixture {
     TokenCells()
     {
@@ -97,7 +108,7 @@ struct TokenCells : testing::Test, WindowFixture {
     }
     UxRect frame(std::size_t index) const { return *field->frameOfTokenAtIndex(index); }
 
-    Ref<PnUITokenField> field = make<PnUITokenField>();
+    Ref<DrawnTokenField> field = make<DrawnTokenField>();
     Ref<Invitees> invitees = make<Invitees>();
 };
 
@@ -214,6 +225,39 @@ TEST_F(TokenCells, TheTextIsBuiltAgainForAnotherColourAndWhenMarkedForUpdate)
     EXPECT_EQ(cell(0)->accessibilityText(UxAccessibilityAttribute::Description),
         PnUIParticipantDisplayState::declinedParticipationIcon()->accessibilityDescription());
     EXPECT_EQ(cell(0)->accessibilityText(UxAccessibilityAttribute::Title), "Ann");
+}
+
+TEST_F(TokenCells, ANewIconIsDrawnInPlaceAndOnlyItsTokenIsDrawnAgain)
+{
+    const auto ann = invitee("Ann", "ann@example.org");
+    show({ann, invitee("Bo", "bo@example.org")});
+    const auto has = [&](auto isShade) {
+        for (double x = frame(0).x; x < frame(0).midX(); x += 1) {
+            if (isShade(colorAt(field, {x, frame(0).midY()})))
+                return true;
+        }
+        return false;
+    };
+    const auto green = [](RwColor color) { return color.green > color.red + 0.2 && color.green > color.blue + 0.2; };
+    const auto red = [](RwColor color) { return color.red > color.green + 0.2 && color.red > color.blue + 0.2; };
+    EXPECT_TRUE(has(green));
+    window->displayIfNeeded();
+    const auto cells = field->tokenCells();
+    const auto frames = std::vector{frame(0), frame(1)};
+
+    ann->setParticipantStatus(PnParticipantStatus::Declined);
+    field->drawn.clear();
+    cell(0)->markAsNeedsUpdate();
+    window->displayIfNeeded();
+    ASSERT_FALSE(field->drawn.empty());
+    for (const auto& rect : field->drawn) {
+        EXPECT_TRUE(rect.contains(frames[0].center()));
+        EXPECT_FALSE(rect.contains(frames[1].center())) << "only the changed token is drawn";
+    }
+    EXPECT_EQ(field->tokenCells(), cells);
+    EXPECT_EQ((std::vector{frame(0), frame(1)}), frames);
+    EXPECT_TRUE(has(red));
+    EXPECT_FALSE(has(green));
 }
 
 TEST_F(TokenCells, ADoubleClickGoesToTheDelegateWhenItTakesIt)

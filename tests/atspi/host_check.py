@@ -7,6 +7,7 @@ import os
 import shutil
 import sqlite3
 import subprocess
+import sys
 import time
 import zoneinfo
 
@@ -60,6 +61,29 @@ class Host(Program):
     def week(self):
         return next(node.name for node in self.window() if node.getRole() == pyatspi.ROLE_LABEL
                     and node.name.startswith("Jun "))
+
+    def choose(self, popup, item):
+        """Opens the pop-up and presses the menu's item of that name, as a screen reader does."""
+        click(popup)
+        menu = until(self.menu)
+        entry = menu and next((node for node in menu if node.name == item), None)
+        if entry is None:
+            return False
+        entry.queryAction().doAction(0)
+        return bool(until(lambda: self.menu() is None))
+
+    def menu(self):
+        return next((node for node in self.window() if node.getRole() == pyatspi.ROLE_POPUP_MENU
+                     and showing(node)), None)
+
+    def maps(self, library):
+        """Whether the program has loaded the shared object."""
+        with open(f"/proc/{self.process.pid}/maps") as maps:
+            return library in maps.read()
+
+    def token(self, name):
+        """An invitee's token in the attendees section, by the person's name."""
+        return self.find(pyatspi.ROLE_PUSH_BUTTON, name, self.section("Attendees section"))
 
     def quit(self):
         xdotool("key", "ctrl+q")
@@ -196,6 +220,175 @@ def find_the_event_again(host):
     check(host.week() == "Jun 14 – 20, 2026", "the week is the event's")
 
 
+ROWS_TITLE = "Team lunch"
+
+
+def fill_the_rows(host):
+    """A place from the suggestions, an invitee by typing, a custom repeat, an alert with a sound and a reminder
+    done, each found by its name and worked as a screen reader would."""
+    if not check(host.application is not None and until(host.is_active), "the window opens on another store"):
+        return False
+    click(host.find(pyatspi.ROLE_PUSH_BUTTON, "New Event"))
+    title = until(lambda: (node := host.field("Title", "Title and location section")) and focused(node) and node)
+    xdotool("type", ROWS_TITLE)
+    xdotool("key", "Return")
+
+    click(host.find(pyatspi.ROLE_TEXT, "Add Location", host.section("Title and location section")))
+    xdotool("type", "Cambri")
+    place = until(lambda: (list := host.popup()) and host.find(pyatspi.ROLE_LABEL, "England, United Kingdom", list))
+    if not check(place is not None, "typing a place lists the cities it may be, by their names"):
+        return False
+    click(place)
+    location = host.find(pyatspi.ROLE_TEXT, "Add Location", host.section("Title and location section"))
+    check(until(lambda: text_of(location) == "Cambridge\nEngland, United Kingdom"), "the chosen city is the place")
+    check(until(lambda: host.find(pyatspi.ROLE_PANEL, "Map centered on Cambridge", exactly=False)),
+          "and a map of it shows, named by its place")
+
+    click(host.find(pyatspi.ROLE_PUSH_BUTTON, "Edit Attendees"))
+    invitees = until(lambda: (node := host.find(pyatspi.ROLE_TEXT, "Add Invitees")) and focused(node) and node)
+    if not check(invitees is not None, "the attendees row opens a field to type invitees in"):
+        return False
+    xdotool("type", "Mir")
+    address = until(lambda: (list := host.popup()) and host.find(pyatspi.ROLE_LABEL, "mira@example.org", list))
+    check(address is not None, "typing a name lists the people of the directory with their addresses")
+    xdotool("key", "Return")
+    mira = until(lambda: host.token("Mira Okafor"))
+    check(mira is not None and mira.description != "", "the invitee is a token named by the person, with a reply")
+
+    check(not host.maps("libdayloom-sound"), "no sound back end is loaded before a sound is wanted")
+    click(host.find(pyatspi.ROLE_PUSH_BUTTON, "Add Alert, Repeat, or Travel Time"))
+    repeat = until(lambda: host.find(pyatspi.ROLE_PUSH_BUTTON, "repeat", host.section("Date and time section")))
+    if not check(repeat is not None and host.choose(repeat, "Custom…"), "the repeat menu offers Custom…"):
+        return False
+    window = until(lambda: (frame := host.popup()) and host.find(pyatspi.ROLE_PUSH_BUTTON, "Frequency", frame)
+                   and frame)
+    if not check(window is not None and text_of(host.find(pyatspi.ROLE_PUSH_BUTTON, "Frequency", window)) == "Weekly",
+                 "which opens the custom repeat at weekly, its frequency named"):
+        return False
+    weeks = host.find(pyatspi.ROLE_TEXT, "week(s) on", window)
+    click(weeks)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "2")
+    days = [host.find(pyatspi.ROLE_PUSH_BUTTON, day, window) for day in ("Tuesday", "Wednesday")]
+    check(all(days), "its weekdays are named in full")
+    for day in days:
+        click(day)
+    check(until(lambda: days[0].getState().contains(pyatspi.STATE_SELECTED)
+                and not days[1].getState().contains(pyatspi.STATE_SELECTED)), "Tuesday is chosen in place of Wednesday")
+    click(host.find(pyatspi.ROLE_PUSH_BUTTON, "OK", window))
+    check(until(lambda: host.popup() is None), "OK closes the custom repeat")
+    check(until(lambda: host.find(pyatspi.ROLE_LABEL, "Every 2 weeks on Tuesday")),
+          "the date section says how the event repeats")
+    check(until(lambda: host.week() == "Jun 21 – 27, 2026"), "and the week follows it to its first Tuesday")
+
+    alert = host.find(pyatspi.ROLE_PUSH_BUTTON, "alert", host.section("Date and time section"))
+    if not check(alert is not None and host.choose(alert, "Custom..."), "the alert row is named, and offers Custom..."):
+        return False
+    editor = until(host.popup)
+    kind = editor and until(lambda: host.find(pyatspi.ROLE_PUSH_BUTTON, "Message", editor))
+    if not check(kind is not None and host.choose(kind, "Message with sound"), "the alert editor offers a sound"):
+        return False
+    sound = until(lambda: next((node for node in descendants(editor, pyatspi.ROLE_PUSH_BUTTON)
+                                if node.name not in ("Message with sound", "at", "OK", "Cancel")), None))
+    # Another sound of the list, which plays as it is chosen.
+    click(sound)
+    other = until(lambda: (menu := host.menu()) and next((item for item in menu if item.name
+                                                           and item.name != text_of(sound)), None))
+    if other is not None:
+        chosen = other.name
+        other.queryAction().doAction(0)
+        check(until(lambda: host.menu() is None and text_of(sound) == chosen), "another sound can be chosen")
+    check(until(lambda: host.maps("libdayloom-sound")), "and plays, through the sound back end it loads only now")
+    ok = host.find(pyatspi.ROLE_PUSH_BUTTON, "OK", editor)
+    check(sound is not None and text_of(sound) != "" and ok is not None and extents(ok).y > extents(sound).y,
+          "a sound is chosen, and OK stays clear of its row")
+    click(ok)
+    shown = until(lambda: host.popup() is None and (node := host.find(pyatspi.ROLE_PUSH_BUTTON, "alert"))
+                  and text_of(node) == "15 minutes before")
+    if not check(shown, "OK sets the alert a quarter of an hour before"):
+        print([text_of(node) for node in descendants(host.section("Date and time section"), pyatspi.ROLE_PUSH_BUTTON)])
+
+    reminder = host.find(pyatspi.ROLE_CHECK_BOX, "Renew passport")
+    click(reminder)
+    return check(until(lambda: host.find(pyatspi.ROLE_CHECK_BOX, "Renew passport") is None),
+                 "a reminder checked off leaves the list")
+
+
+def find_the_rows_again(host):
+    check(host.application is not None and until(host.is_active), "the window opens again on that store")
+    title = until(lambda: host.field("Title", "Title and location section"))
+    check(title is not None and text_of(title) == ROWS_TITLE, "the event comes back")
+    location = host.find(pyatspi.ROLE_TEXT, "Add Location", host.section("Title and location section"))
+    check(location is not None and text_of(location) == "Cambridge\nEngland, United Kingdom", "with its place")
+    check(host.token("Mira Okafor") is not None, "its invitee")
+    summaries = [node.name for node in descendants(host.section("Date and time section"), pyatspi.ROLE_PUSH_BUTTON)]
+    check(summaries[:3] == ["Jun 23, 2026, 10 AM to 11 AM", "Repeats every 2 weeks on Tuesday",
+                            "Alert 15 minutes before"], "its day, its repeat and its alert")
+    check(host.find(pyatspi.ROLE_CHECK_BOX, "Renew passport") is None
+          and host.find(pyatspi.ROLE_CHECK_BOX, "Return library books") is not None, "and the reminder stays done")
+
+
+# The persistence service while it upgrades the store: it owns the agent's name on the session bus and says whether
+# the store may be used as the file named on its command line says.
+PERSISTENCE_SERVICE = """
+import sys, dbus, dbus.service, dbus.mainloop.glib
+from gi.repository import GLib
+dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
+class Agent(dbus.service.Object):
+    @dbus.service.method("com.vorlent.calendar.Agent", out_signature="b")
+    def IsPersistenceAvailable(self):
+        return open(sys.argv[1]).read() == "available"
+    @dbus.service.method("com.vorlent.calendar.Agent", in_signature="s", out_signature="b")
+    def IsLocalToServerInProgress(self, data_class):
+        return False
+    @dbus.service.method("com.vorlent.calendar.Agent", in_signature="i")
+    def RefreshAll(self, flags):
+        pass
+bus = dbus.SessionBus()
+name = dbus.service.BusName("com.vorlent.calendar.agent", bus)
+Agent(bus, "/com/vorlent/calendar/agent")
+print("ready", flush=True)
+GLib.MainLoop().run()
+"""
+PERSISTENCE = "com.vorlent.calendar.persistence."
+
+
+def the_store_is_upgraded(host, scratch):
+    """The persistence service upgrades the store: a sheet tells how far it is, and goes when it is done."""
+    state = os.path.join(scratch, "persistence")
+    with open(state, "w") as file:
+        file.write("upgrading")
+    service = subprocess.Popen(["/usr/bin/python3", "-c", PERSISTENCE_SERVICE, state], stdout=subprocess.PIPE,
+                               text=True)
+    try:
+        if not check(service.stdout.readline().strip() == "ready", "the persistence service takes the bus"):
+            return
+
+        def post(*notifications):
+            for notification in notifications:
+                subprocess.run([sys.argv[1], "--post", PERSISTENCE + notification], check=True)
+
+        def sheet():
+            return next((frame for frame in host.application if showing(frame)
+                         and host.find(pyatspi.ROLE_LABEL, "Updating calendars…", frame)), None)
+
+        post("SchemaMigrationBegun", "SchemaMigrationProgress=40")
+        shown = until(sheet)
+        if not check(shown is not None, "its notice of an upgrade brings a sheet that says the calendars update"):
+            return
+        bar = until(lambda: next((node for node in descendants(sheet(), pyatspi.ROLE_PROGRESS_BAR)
+                                  if (node.queryValue().currentValue, node.queryValue().maximumValue) == (40, 100)),
+                                 None))
+        check(bar is not None, "and its bar shows how far the upgrade is")
+        with open(state, "w") as file:
+            file.write("available")
+        post("SchemaMigrationFinished")
+        check(until(lambda: sheet() is None), "the sheet goes when the upgrade is done")
+    finally:
+        service.terminate()
+        service.wait(10)
+
+
 def main(scratch):
     store = os.path.join(scratch, "calendar.sqlite")
     began = time.monotonic()
@@ -216,6 +409,30 @@ def main(scratch):
         finally:
             host.quit()
     print(f"the edit and the restart took {time.monotonic() - began:.1f} s", flush=True)
+
+    began = time.monotonic()
+    store = os.path.join(scratch, "rows.sqlite")
+    host = Host(store)
+    try:
+        filled = fill_the_rows(host)
+    finally:
+        check(host.quit() == 0, "Ctrl+Q ends the program with the rows filled")
+    if filled:
+        record = stored(store, ROWS_TITLE)
+        record = record or {}
+        alarms, rules, places = record.get("alarms", [{}]), record.get("rules", [{}]), record.get("location", [{}])
+        check([attendee.get("email") for attendee in record.get("attendees", [])] == ["mira@example.org"]
+              and (alarms[0].get("offset"), bool(alarms[0].get("sound"))) == (-900, True)
+              and (rules[0].get("interval"), rules[0].get("weekdays", "").split(",")[0]) == (2, "3")
+              and round(places[0].get("latitude", 0), 1) == 52.2,
+              "the file holds the invitee, the alert and its sound, the repeat and the place")
+        host = Host(store)
+        try:
+            find_the_rows_again(host)
+            the_store_is_upgraded(host, scratch)
+        finally:
+            host.quit()
+    print(f"the rows and the restart took {time.monotonic() - began:.1f} s", flush=True)
 
     began = time.monotonic()
     store = os.path.join(scratch, "killed.sqlite")

@@ -37,11 +37,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 __builtin_trap();
         }
         break;
-    default:
+    case 4:
         (void)UxPhoneNumbers::hasShapeOfNumber(text);
         (void)UxPhoneNumbers::validity(text);
         (void)UxPhoneNumbers::normalized(text);
         (void)UxPhoneNumbers::formatted(text);
+        break;
+    default:
+        if (const auto url = UxURL::URLByResolvingBookmarkData(text)) {
+            // A bookmark of the file it names stands for that file again.
+            const auto again = url->bookmarkData();
+            if (!again || UxURL::URLByResolvingBookmarkData(*again) != url)
+                __builtin_trap();
+        }
         break;
     }
     return 0;

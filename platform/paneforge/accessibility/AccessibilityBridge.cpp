@@ -1,6 +1,7 @@
 #include "paneforge/accessibility/AccessibilityBridgePrivate.h"
 
 #include "paneforge/controls/MenuWidgetPrivate.h"
+#include "paneforge/text/UxTokenAttachmentCell.h"
 #include "paneforge/windows/QtPrivate.h"
 #include "paneforge/windows/WindowPrivate.h"
 #include "paneforge/windows/WindowWidgetPrivate.h"
@@ -126,7 +127,8 @@ class ElementInterface : public QAccessibleInterface,
                          public QAccessibleActionInterface,
                          public QAccessibleTableInterface,
                          public QAccessibleTableCellInterface,
-                         public QAccessibleTextInterface {
+                         public QAccessibleTextInterface,
+                         public QAccessibleValueInterface {
 public:
     explicit ElementInterface(const Ref<UxAccessibilityElement>& element)
         : _element(element)
@@ -167,6 +169,9 @@ public:
             return {};
         switch (kind) {
         case QAccessible::Name: {
+            // A token is called what it says; a picture in it, such as an invitee's reply, only describes it.
+            if (dynamic_cast<const UxTokenAttachmentCell*>(element.get()))
+                return textOf(*element, Attribute::Title);
             // A label that the element was given names it before what it shows, such as the arrow of a button.
             auto name = textOf(*element, Attribute::Description);
             if (name.isEmpty())
@@ -180,7 +185,12 @@ public:
                 name = textOf(*element, Attribute::Placeholder);
             return name;
         }
-        case QAccessible::Description: return textOf(*element, Attribute::Help);
+        case QAccessible::Description: {
+            auto help = textOf(*element, Attribute::Help);
+            if (help.isEmpty() && dynamic_cast<const UxTokenAttachmentCell*>(element.get()))
+                help = textOf(*element, Attribute::Description);
+            return help;
+        }
         case QAccessible::Value: return textOf(*element, Attribute::Value);
         default: return {};
         }
@@ -252,6 +262,11 @@ public:
             return hasNumber(*element, Attribute::RowIndex) && hasNumber(*element, Attribute::ColumnIndex)
                 ? static_cast<QAccessibleTableCellInterface*>(this)
                 : nullptr;
+        // A bar that shows how far some work is.
+        case QAccessible::ValueInterface:
+            return element->accessibilityRole() == Role::BusyIndicator && hasNumber(*element, Attribute::Value)
+                ? static_cast<QAccessibleValueInterface*>(this)
+                : nullptr;
         default: return nullptr;
         }
     }
@@ -281,6 +296,13 @@ public:
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // How far a bar is filled; a screen reader does not change it.
+    QVariant currentValue() const override { return _number(Attribute::Value); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return _number(Attribute::MaxValue); }
+    QVariant minimumValue() const override { return _number(Attribute::MinValue); }
+    QVariant minimumStepSize() const override { return 1; }
 
     // A grid or table; its cells are its children, or those of its rows.
     QAccessibleInterface* caption() const override { return nullptr; }

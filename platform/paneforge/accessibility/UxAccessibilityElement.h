@@ -60,6 +60,8 @@ enum class UxAccessibilityAttribute {
     OrderedByRow, ///< truth
     RowIndex, ///< number, of a cell in its grid or table
     ColumnIndex, ///< number, of a cell in its grid or table
+    MinValue, ///< number, the least value of a bar
+    MaxValue, ///< number, the most value of a bar
 };
 
 enum class UxAccessibilityAction {

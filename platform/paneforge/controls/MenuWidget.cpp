@@ -5,6 +5,7 @@
 #include "paneforge/drawing/DrawingPrivate.h"
 #include "paneforge/windows/DesktopBlendingPrivate.h"
 #include "paneforge/windows/QtPrivate.h"
+#include "paneforge/windows/ScreenColormapPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/WindowPrivate.h"
 #include "paneforge/windows/WindowWidgetPrivate.h"
@@ -235,6 +236,13 @@ MenuWidget::MenuWidget(UxMenu& menu, QWidget* parent)
 MenuWidget::~MenuWidget()
 {
     _detach();
+}
+
+bool MenuWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::WinIdChange)
+        useScreenColormap(*this);
+    return QMenu::event(event);
 }
 
 void MenuWidget::resizeEvent(QResizeEvent* event)

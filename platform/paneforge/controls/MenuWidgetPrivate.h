@@ -24,6 +24,7 @@ public:
     void scheduleRefresh();
 
 protected:
+    bool event(QEvent* event) override;
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,7 @@
 #include "paneforge/controls/UxAlert.h"
 
+#include "paneforge/windows/ScreenColormapPrivate.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,6 +27,8 @@ std::size_t runDialog(const UxAlert& alert)
         buttons << box.addButton(QMessageBox::Ok);
     box.setDefaultButton(buttons.first());
     box.setEscapeButton(buttons.last());
+    box.winId();
+    useScreenColormap(box);
     box.exec();
     const auto index = buttons.indexOf(box.clickedButton());
     return index < 0 ? buttons.size() - 1 : index;

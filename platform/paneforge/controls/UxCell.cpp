@@ -186,6 +186,10 @@ UxAccessibilityValue UxCell::accessibilityAttributeValue(UxAccessibilityAttribut
     case UxAccessibilityAttribute::Role: return UxAccessibilityRole::StaticText;
     case UxAccessibilityAttribute::Value: return stringValue();
     case UxAccessibilityAttribute::Enabled: return _isEnabled;
+    case UxAccessibilityAttribute::Description:
+        if (!_accessibilityLabel.empty())
+            return _accessibilityLabel;
+        return UxAccessibilityElement::accessibilityAttributeValue(attribute);
     case UxAccessibilityAttribute::Parent: return UxAccessibilityUnignoredAncestor(view);
     case UxAccessibilityAttribute::Position:
     case UxAccessibilityAttribute::Size:

@@ -99,6 +99,10 @@ public:
     virtual void mouseExited(const UxEvent&) {}
 
     UxAccessibilityValue accessibilityAttributeValue(UxAccessibilityAttribute attribute) override;
+    /// What a screen reader calls the cell where its text is too short to say it, such as a weekday's initial;
+    /// empty unless set.
+    const std::string& accessibilityLabel() const { return _accessibilityLabel; }
+    void setAccessibilityLabel(std::string label) { _accessibilityLabel = std::move(label); }
 
 protected:
     /// The text as it was set, without the base attributes.
@@ -119,6 +123,8 @@ protected:
 
 private:
     enum class Edge { None, Border, Bezel };
+
+    std::string _accessibilityLabel;
 
     Weak<UxView> _controlView;
     UxAttributedString _text;

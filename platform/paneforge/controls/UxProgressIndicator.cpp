@@ -98,6 +98,10 @@ UxAccessibilityValue UxProgressIndicator::accessibilityAttributeValue(UxAccessib
         return UxAccessibilityRole::BusyIndicator;
     if (attribute == UxAccessibilityAttribute::Value && isBar)
         return static_cast<int>(std::lround(_value));
+    if (attribute == UxAccessibilityAttribute::MinValue && isBar)
+        return static_cast<int>(std::lround(_minValue));
+    if (attribute == UxAccessibilityAttribute::MaxValue && isBar)
+        return static_cast<int>(std::lround(_maxValue));
     return UxView::accessibilityAttributeValue(attribute);
 }
 

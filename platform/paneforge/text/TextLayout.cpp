@@ -32,6 +32,19 @@ qsizetype sharedLength(QStringView first, QStringView second, bool fromEnd)
     return same;
 }
 
+/// Whether the text lies where it did with the other looks: only its colour differs, or a picture gives way to one of
+/// the same size, as a status icon does.
+bool differOnlyInPaint(const UxTextAttributes& one, const UxTextAttributes& other)
+{
+    if (!one.attachment != !other.attachment
+        || (one.attachment && one.attachment != other.attachment && one.attachment->size() != other.attachment->size()))
+        return false;
+    auto same = other;
+    same.attachment = one.attachment;
+    same.foregroundColor = one.foregroundColor;
+    return same == one;
+}
+
 }
 
 TextLayout::TextLayout() = default;
@@ -43,8 +56,11 @@ void TextLayout::setText(const UxAttributedString& text, const UxTextAttributes&
     const auto style =
         text.attributesAtIndex(0).paragraphStyle.value_or(defaults.paragraphStyle.value_or(UxParagraphStyle{}));
     const bool looksAlike = _source && _style == style && _defaults == resolved;
+    const bool wraps = wrapping == Wrapping::ByStyle && style.lineBreakMode <= UxLineBreakMode::CharWrapping;
+    if (looksAlike && wraps == _wraps && _takePaintOf(text))
+        return;
     _defaults = resolved;
-    _wraps = wrapping == Wrapping::ByStyle && style.lineBreakMode <= UxLineBreakMode::CharWrapping;
+    _wraps = wraps;
     _width = -1;
     _naturalSize.reset();
     _truncated.reset();
@@ -98,6 +114,35 @@ std::vector<std::unique_ptr<TextLayout::Paragraph>> TextLayout::_paragraphsOf(
                 {0, 0, {.font = text.attributesAtIndex(start - (start > 0)).over(_defaults).font}});
     }
     return made;
+}
+
+bool TextLayout::_takePaintOf(const UxAttributedString& text)
+{
+    const auto& before = _source->runs;
+    const auto& after = text.runs();
+    if (before.size() != after.size())
+        return false;
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        // Cells may have changed their minds about their size since.
+        if (before[index].range != after[index].range || after[index].attributes.textAttachment
+            || !differOnlyInPaint(before[index].attributes, after[index].attributes))
+            return false;
+    }
+    if (toQt(text.string(), text.length()) != _source->text)
+        return false;
+    _source->runs = after;
+    for (auto& paragraph : _paragraphs) {
+        for (auto& span : paragraph->spans) {
+            // The span of an empty line only gives it its font, which is the same.
+            if (span.start == span.end)
+                continue;
+            const auto run = std::ranges::upper_bound(
+                after, paragraph->start + std::size_t(span.start), {}, [](const auto& one) { return one.range.end(); });
+            span.attributes = run->attributes.over(_defaults);
+        }
+    }
+    _truncated.reset();
+    return true;
 }
 
 bool TextLayout::_replaceChangedParagraphs(const UxAttributedString& text)

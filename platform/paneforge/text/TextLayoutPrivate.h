@@ -95,6 +95,9 @@ private:
     /// Makes the paragraphs of the text from `from` to `to`, a paragraph's start and the end of another.
     std::vector<std::unique_ptr<Paragraph>> _paragraphsOf(
         const UxAttributedString& text, std::size_t from, std::size_t to) const;
+    /// Takes the colours and pictures of a text that lies exactly as this one does, keeping the lines; false for any
+    /// other text.
+    bool _takePaintOf(const UxAttributedString& text);
     /// Replaces only the paragraphs that the text changes, and passes on their lines; false when it cannot.
     bool _replaceChangedParagraphs(const UxAttributedString& text);
 

@@ -6,6 +6,7 @@
 #include "paneforge/drawing/UxBezierPath.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
 #include "paneforge/drawing/UxImage.h"
+#include "paneforge/text/TextLayoutPrivate.h"
 #include "paneforge/text/UxTokenField.h"
 #include "paneforge/windows/UxApplication.h"
 
@@ -30,6 +31,9 @@ std::string spokenTitle(const UxAttributedString& text)
 }
 
 }
+
+UxTokenAttachmentCell::UxTokenAttachmentCell() = default;
+UxTokenAttachmentCell::~UxTokenAttachmentCell() = default;
 
 void UxTokenAttachmentCell::init()
 {
@@ -126,7 +130,28 @@ UxSize UxTokenAttachmentCell::cellSize() const
 
 UxSize UxTokenAttachmentCell::cellSizeForBounds(UxRect) const
 {
-    return cellSizeForTextSize(attributedStringValue().size());
+    return cellSizeForTextSize(titleSize());
+}
+
+UxSize UxTokenAttachmentCell::titleSize(double width) const
+{
+    return _titleLayout(attributedStringValue()).sizeForWidth(width);
+}
+
+TextLayout& UxTokenAttachmentCell::_titleLayout(const UxAttributedString& text) const
+{
+    // Names in isolates run the way the user interface does, which the lines keep.
+    const bool isRightToLeft = UxApplication::isRightToLeft();
+    if (!_laidOutTitle || isRightToLeft != _isLaidOutRightToLeft) {
+        _laidOutTitle = std::make_unique<TextLayout>();
+        _laidOutText = {};
+        _isLaidOutRightToLeft = isRightToLeft;
+    }
+    if (_laidOutText.isEmpty() || !(text == _laidOutText)) {
+        _laidOutTitle->setText(text, {});
+        _laidOutText = text;
+    }
+    return *_laidOutTitle;
 }
 
 UxSize UxTokenAttachmentCell::cellSizeForTextSize(UxSize text) const
@@ -151,7 +176,7 @@ UxRect UxTokenAttachmentCell::cellFrameForTextContainer(UxSize, UxRect proposedL
 double UxTokenAttachmentCell::cellBaselineOffset() const
 {
     // The token's text, centred in the bezel, stands on the baseline of the line.
-    const double textHeight = attributedStringValue().size().height;
+    const double textHeight = titleSize().height;
     return -std::round((cellSize().height - textHeight) / 2 - font().descender());
 }
 
@@ -189,11 +214,11 @@ void UxTokenAttachmentCell::drawTokenWithFrame(UxGraphicsContext& context, UxRec
     context.fill(UxBezierPath::withRoundedRect(bezel, std::min(cornerRadius, bezel.height / 2)), tokenTintColor());
     // The title rectangle gives the text its sides; it is centred on the bezel's height.
     const auto title = titleRectForBounds(frame);
-    const auto text = attributedStringValue();
-    const double textHeight = text.size(title.width).height;
+    auto& text = _titleLayout(attributedStringValue());
+    const double textHeight = text.sizeForWidth(title.width).height;
     const double top = frame.y + std::floor((frame.height - textHeight) / 2);
     context.withClip(UxBezierPath::withRect(frame), [&] {
-        text.drawInRect(context, {title.x, top, title.width, textHeight});
+        text.draw(context, {title.x, top, title.width, textHeight}, {});
         const bool showsArrow = (_isHovered || interiorBackgroundStyle() == UxBackgroundStyle::Emphasized) && hasMenu();
         if (const auto image = pullDownImage(); image && showsArrow) {
             const auto arrow = pullDownRectForBounds(frame);

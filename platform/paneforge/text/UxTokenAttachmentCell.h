@@ -4,6 +4,7 @@
 
 namespace dayloom {
 
+class TextLayout;
 class UxMenu;
 class UxTokenField;
 
@@ -11,6 +12,8 @@ class UxTokenField;
 /// opens it. It is drawn selected on the emphasised background style, and brighter while the pointer rests on it.
 class UxTokenAttachmentCell : public UxTextAttachmentCell {
 public:
+    UxTokenAttachmentCell();
+    ~UxTokenAttachmentCell() override;
     void init();
 
     /// The token field that shows the cell.
@@ -65,11 +68,19 @@ protected:
 
     /// The size of the bezel around a title of that size.
     UxSize cellSizeForTextSize(UxSize text) const;
+    /// The size of `attributedStringValue` in whole points. The title is laid out once and kept for measuring and
+    /// drawing; another colour or a picture of the same size only changes how it is drawn.
+    UxSize titleSize(double width = UxUnlimited) const;
     /// Where the token lies in its field, or none when it is not shown there.
     std::optional<UxRect> frameInField() const;
 
 private:
+    TextLayout& _titleLayout(const UxAttributedString& text) const;
+
     Ref<UxObject> _representedObject;
+    mutable std::unique_ptr<TextLayout> _laidOutTitle;
+    mutable UxAttributedString _laidOutText;
+    mutable bool _isLaidOutRightToLeft = false;
     bool _isHovered = false;
 };
 

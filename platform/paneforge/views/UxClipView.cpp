@@ -1,6 +1,7 @@
 #include "paneforge/views/UxClipView.h"
 
 #include "basework/UxNotificationCenter.h"
+#include "paneforge/views/UxScrollView.h"
 #include "paneforge/views/ViewPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 
@@ -40,6 +41,12 @@ void UxClipView::reveal(UxRect rect)
         nearest(visible.y, visible.height, rect.y, rect.maxY())});
 }
 
+bool UxClipView::isOpaque() const
+{
+    const auto scrollView = as<UxScrollView>(superview());
+    return scrollView && scrollView->drawsBackground();
+}
+
 bool UxClipView::isFlipped() const
 {
     return _documentView && _documentView->isFlipped();
@@ -71,7 +78,11 @@ void UxClipView::_keepPosition()
         return std::clamp(std::round(distance * scale) / scale, 0.0, std::max(most, 0.0));
     };
     _distanceFromStart = {limited(_distanceFromStart.x, slack.x), limited(_distanceFromStart.y, slack.y)};
-    setBoundsOrigin(_mirrored(_distanceFromStart));
+    // The document moves as a whole: what the window shows of it moves too, and only what that uncovers is drawn.
+    const auto old = bounds().origin();
+    const auto origin = _mirrored(_distanceFromStart);
+    if (privateData().setBoundsOrigin(origin, Private::Repainting::Uncovered))
+        scrollRect(bounds(), {old.x - origin.x, old.y - origin.y});
 }
 
 }

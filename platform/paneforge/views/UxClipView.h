@@ -17,6 +17,8 @@ public:
     void reveal(UxRect rect);
 
     bool isFlipped() const override;
+    /// Within a scroll view that draws its background, so that what the document leaves clear is a plain ground.
+    bool isOpaque() const override;
     void setFrameSize(UxSize size) override;
 
 private:

@@ -107,7 +107,9 @@ void UxScrollView::init(UxRect frame)
 {
     UxView::init(frame);
     setDrawsBackground(true);
+    setHasStaticContents(true);
     _contentView = make<UxClipView>(bounds());
+    _contentView->setHasStaticContents(true);
     _contentView->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(_contentView);
     for (const auto format : {"H:|[content]|", "V:|[content]|"})
@@ -158,6 +160,7 @@ void UxScrollView::setHasHorizontalScroller(bool hasScroller)
 
 void UxScrollView::setDrawsBackground(bool drawsBackground)
 {
+    _drawsBackground = drawsBackground;
     layer()->setBackgroundColor(drawsBackground ? UxColor::controlBackgroundColor() : UxColor::clearColor());
 }
 

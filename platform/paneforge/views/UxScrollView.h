@@ -38,6 +38,7 @@ public:
     void setHasHorizontalScroller(bool hasScroller);
 
     /// True at first.
+    bool drawsBackground() const { return _drawsBackground; }
     void setDrawsBackground(bool drawsBackground);
 
     /// These have no effect: scrolling on this desktop stops at the ends.
@@ -61,6 +62,7 @@ private:
     UxHandle _documentObservation;
     UxScrollElasticity _verticalScrollElasticity = UxScrollElasticity::Automatic;
     UxScrollElasticity _horizontalScrollElasticity = UxScrollElasticity::Automatic;
+    bool _drawsBackground = false;
 };
 
 }

@@ -55,6 +55,7 @@ Ref<UxStackView> UxStackView::stackViewWithViews(const std::vector<Ref<UxView>>&
 void UxStackView::init(UxRect frame)
 {
     UxView::init(frame);
+    setHasStaticContents(true);
 }
 
 void UxStackView::setOrientation(UxLayoutOrientation orientation)

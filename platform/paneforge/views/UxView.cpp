@@ -147,10 +147,12 @@ void UxView::addSubview(Ref<UxView> view, UxWindowOrderingMode place, Borrowed<U
     siblings.insert(position, view);
     added.superview = this;
 
-    added.request(ViewWork::Tracking);
-    setNeedsDisplayInRect(added.frame);
-    if (!isNew)
+    added.request(ViewWork::Tracking | ViewWork::Placement);
+    if (!isNew) {
+        // Another order among the siblings.
+        setNeedsDisplayInRect(added.frame);
         return;
+    }
     if (!added.layout.isPlacedByFrame)
         _private->request(ViewWork::Place);
     added.setWindow(_private->window);
@@ -172,7 +174,7 @@ void UxView::removeFromSuperview()
         return;
     superview->willRemoveSubview(*this);
     LayoutEngine::detach(*this);
-    superview->setNeedsDisplayInRect(_private->frame);
+    _private->forgetShownPlace();
     std::erase(superview->_private->subviews, self);
     _private->superview = nullptr;
     _private->setWindow(nullptr);
@@ -188,14 +190,15 @@ void UxView::setHidden(bool hidden)
 {
     if (std::exchange(_private->isHidden, hidden) == hidden)
         return;
+    if (hidden)
+        _private->forgetShownPlace();
     if (auto* superview = _private->superview) {
-        superview->setNeedsDisplayInRect(_private->frame);
         if (!hidden && !_private->layout.isPlacedByFrame && _private->layout.outerConstraints.empty())
             superview->_private->request(ViewWork::Place);
         superview->subviewDidChangeHidden(*this);
     }
     if (!hidden)
-        _private->request(ViewWork::Tracking);
+        _private->request(ViewWork::Tracking | ViewWork::Placement);
     else if (const auto window = this->window())
         window->privateData().takeKeyboardFrom(*this);
 }

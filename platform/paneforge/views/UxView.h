@@ -197,6 +197,16 @@ public:
     /// Asks for `updateLayer` and for drawing.
     void setNeedsDisplay();
     void setNeedsDisplayInRect(UxRect rect);
+    /// Moves what the window shows of the rectangle by the offset, in the view's coordinates, and marks for drawing
+    /// only what that uncovers, together with the subviews and the views in front that did not move with it. Where
+    /// the pixels cannot be moved (the view is not opaque, not yet painted where it is, or the offset is not in whole
+    /// points) the rectangle is drawn again.
+    void scrollRect(UxRect rect, UxSize offset);
+    /// Whether what the view itself draws stays where it is, measured from its top left, when its size changes, so
+    /// that a resize paints only what it uncovers. True for views that draw only a plain ground, or nothing; a plain
+    /// `UxView` is, unless its layer has a border, corners or contents.
+    bool hasStaticContents() const;
+    void setHasStaticContents(bool hasStaticContents);
     /// The place to bring the layer up to date.
     virtual void updateLayer() {}
     virtual void drawRect(UxGraphicsContext&, UxRect /*dirtyRect*/) {}
@@ -210,8 +220,9 @@ public:
     /// Null to follow the superview.
     Ref<UxAppearance> appearance() const;
     void setAppearance(Ref<UxAppearance> appearance);
-    /// Neither has any effect on this desktop.
+    /// Whether the view covers every pixel of its frame, so that `scrollRect` may move them.
     virtual bool isOpaque() const { return false; }
+    /// Has no effect on this desktop.
     virtual bool allowsVibrancy() const { return false; }
 
     UxFocusRingType focusRingType() const;

@@ -1,5 +1,6 @@
 #include "paneforge/drawing/DrawingPrivate.h"
 #include "paneforge/drawing/UxAppearance.h"
+#include "paneforge/views/DisplayRegionPrivate.h"
 #include "paneforge/views/ViewPrivate.h"
 #include "paneforge/windows/WindowPrivate.h"
 
@@ -49,23 +50,80 @@ void drawFocusRing(const UxView& view, Canvas& canvas)
 
 }
 
-UxRect UxView::Private::prepareForDisplay()
+void UxView::Private::prepareForDisplay(DisplayPass& pass, UxPoint origin, UxRect clip, bool isCovered)
 {
     const AppearanceScope appearance(extrasOrDefaults().appearance);
     if (has(work, ViewWork::Layer)) {
         work = work & ~ViewWork::Layer;
         view.updateLayer();
     }
-    forSubviewsWith(ViewWork::Layer | ViewWork::Display, [this](Private& subview) {
-        if (!subview.isHidden)
-            dirtyRect = dirtyRect.united(subview.prepareForDisplay());
-    });
-    work = work & ~ViewWork::Display;
+    const auto bounds = view.bounds();
+    if (!isCovered && !dirtyRect.isEmpty())
+        pass.fresh.add(toPainted(dirtyRect.intersection(bounds)).offsetBy(origin.x, origin.y).intersection(clip));
+    dirtyRect = {};
 
-    const auto dirty = std::exchange(dirtyRect, {}).intersection(view.bounds());
-    const auto corner = toSuperview(dirty.origin());
-    const auto opposite = toSuperview({dirty.maxX(), dirty.maxY()});
-    return UxRect::at({corner.x, std::min(corner.y, opposite.y)}, dirty.size());
+    std::optional<UxPoint> scrolled;
+    if (has(work, ViewWork::Scrolled) && window)
+        scrolled = window->privateData().scrollOffsetOf(view);
+    // Subviews keep their frames but not their places when the bounds move, or when a view with y up changes height.
+    const bool movesSubviews = scrolled || bounds != shownBounds || view.isFlipped() != wasShownFlipped;
+    work = work & ~(ViewWork::Display | ViewWork::Placement | ViewWork::Scrolled);
+    shownBounds = bounds;
+    wasShownFlipped = view.isFlipped();
+
+    const auto visit = [&](Private& subview) {
+        if (subview.isHidden)
+            return;
+        const auto place = toPainted(subview.frame);
+        const auto now = place.offsetBy(origin.x, origin.y);
+        const auto before = subview.shownPlace.offsetBy(origin.x, origin.y);
+        bool isSubviewCovered = isCovered;
+        if (!subview.isShown) {
+            if (!isCovered)
+                pass.fresh.add(now.intersection(clip));
+            isSubviewCovered = true;
+        } else if (scrolled && place == subview.shownPlace.offsetBy(scrolled->x, scrolled->y)) {
+            // It moved with the pixels.
+        } else if (place != subview.shownPlace && !isCovered) {
+            if (place.origin() == subview.shownPlace.origin() && subview.keepsDrawingOnResize()) {
+                for (const auto& gained : rectsOutside(now, before))
+                    pass.fresh.add(gained.intersection(clip));
+                for (const auto& lost : rectsOutside(before, now))
+                    pass.stale.add(lost.intersection(clip));
+            } else {
+                pass.stale.add(before.intersection(clip));
+                pass.fresh.add(now.intersection(clip));
+                isSubviewCovered = true;
+            }
+        } else if (scrolled && place == subview.shownPlace && !isCovered) {
+            // It stayed while the pixels under it moved; where it was and where its pixels went are painted again.
+            pass.stale.add(before.intersection(clip));
+        }
+        subview.shownPlace = place;
+        subview.isShown = true;
+        subview.prepareForDisplay(pass, now.origin(), now.intersection(clip), isSubviewCovered);
+    };
+    constexpr auto kinds = ViewWork::Layer | ViewWork::Display | ViewWork::Placement | ViewWork::Scrolled;
+    if (!movesSubviews)
+        return forSubviewsWith(kinds, visit);
+    workBelow = workBelow & ~kinds;
+    for (const auto& subview : std::vector(subviews)) {
+        if (auto& state = *subview->_private; state.superview == &view && !state.isDormant())
+            visit(state);
+    }
+}
+
+void UxView::Private::updateLayers()
+{
+    const AppearanceScope appearance(extrasOrDefaults().appearance);
+    if (has(work, ViewWork::Layer)) {
+        work = work & ~ViewWork::Layer;
+        view.updateLayer();
+    }
+    forSubviewsWith(ViewWork::Layer, [](Private& subview) {
+        if (!subview.isHidden)
+            subview.updateLayers();
+    });
 }
 
 void UxView::Private::draw(const Canvas& superviewCanvas, const QRectF& exposed)
@@ -160,7 +218,7 @@ UxBezierPath UxView::focusRingMask() const
 Ref<UxImage> UxView::snapshot()
 {
     layoutSubtreeIfNeeded();
-    setNeedsDisplayInRect(convertRectFromView(_private->prepareForDisplay(), _private->superview));
+    _private->updateLayers();
 
     const auto frame = this->frame();
     QImage pixels(

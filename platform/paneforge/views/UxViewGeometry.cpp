@@ -65,10 +65,8 @@ void UxView::Private::frameDidChange(UxRect oldFrame)
     const bool wasResized = frame.size() != oldFrame.size();
     request(wasResized ? ViewWork::Tracking | ViewWork::Layout : ViewWork::Tracking);
     LayoutEngine::frameDidChange(view, wasResized);
-    if (superview)
-        superview->setNeedsDisplayInRect(frame.united(oldFrame));
-    else
-        view.setNeedsDisplayInRect(view.bounds());
+    // The next pass compares the place with the one last painted, measured from the top left as the window paints.
+    request(ViewWork::Placement);
     if (postsFrameChanges)
         UxNotificationCenter::defaultCenter().post(UxViewFrameDidChangeNotification, &view);
 }
@@ -132,12 +130,19 @@ UxRect UxView::bounds() const
 
 void UxView::setBoundsOrigin(UxPoint origin)
 {
-    if (std::exchange(_private->boundsOrigin, origin) == origin)
-        return;
-    _private->request(ViewWork::Tracking);
-    setNeedsDisplayInRect(bounds());
-    if (_private->postsBoundsChanges)
-        UxNotificationCenter::defaultCenter().post(UxViewBoundsDidChangeNotification, this);
+    _private->setBoundsOrigin(origin, Private::Repainting::All);
+}
+
+bool UxView::Private::setBoundsOrigin(UxPoint origin, Repainting repainting)
+{
+    if (std::exchange(boundsOrigin, origin) == origin)
+        return false;
+    request(ViewWork::Tracking);
+    if (repainting == Repainting::All)
+        view.setNeedsDisplayInRect(view.bounds());
+    if (postsBoundsChanges)
+        UxNotificationCenter::defaultCenter().post(UxViewBoundsDidChangeNotification, &view);
+    return true;
 }
 
 UxRect UxView::visibleRect() const

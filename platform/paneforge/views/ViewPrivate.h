@@ -14,6 +14,7 @@ class UxViewController;
 /// Set when a touch that began has passed along the whole chain untaken.
 bool& touchReachedEndOfChain();
 struct Canvas;
+struct DisplayPass;
 
 /// What a view still has to do before it is drawn.
 enum class ViewWork : unsigned {
@@ -30,6 +31,10 @@ enum class ViewWork : unsigned {
     Display = 1 << 6,
     /// The view is a problem of its own, with constraints to update or to solve. That is all its ancestors hear of it.
     InnerProblem = 1 << 7,
+    /// The frame has changed since the view was last shown.
+    Placement = 1 << 8,
+    /// The pixels of the view have been moved in the window since it was last shown.
+    Scrolled = 1 << 9,
 };
 template<>
 inline constexpr bool UxIsOptionSet<ViewWork> = true;
@@ -72,6 +77,9 @@ struct UxView::Private {
     void setWindow(UxWindow* newWindow);
     void surroundingsDidChange();
     void frameDidChange(UxRect oldFrame);
+    enum class Repainting { All, Uncovered };
+    /// Answers whether the origin changed. With `Uncovered`, the caller moves what the window shows itself.
+    bool setBoundsOrigin(UxPoint origin, Repainting repainting);
 
     /// The views of this subtree that contain the point, front to back and deepest first.
     void collectViewsAt(UxPoint pointInSuperview, std::vector<Ref<UxView>>& views);
@@ -79,8 +87,22 @@ struct UxView::Private {
     UxPoint toSuperview(UxPoint point) const;
 
     void updateTrackingAreas(bool hasMoved = false);
-    /// Brings layers up to date; answers what must be drawn again, in the superview's coordinates.
-    UxRect prepareForDisplay();
+    /// Brings layers up to date, and notes what must be painted again: the view's own dirty rectangles, and the old
+    /// and new places of subviews that have moved. `origin` is where the view's top left lies in the window as it is
+    /// painted, and `clip` what its ancestors let it show there; where `isCovered`, all of it is painted anyway.
+    void prepareForDisplay(DisplayPass& pass, UxPoint origin, UxRect clip, bool isCovered);
+    /// Brings the layers of the subtree up to date, and nothing else.
+    void updateLayers();
+    /// The rectangle, in the view's coordinates, measured from the top left of its frame with y down.
+    UxRect toPainted(UxRect rect) const;
+    /// Where the view lies in the window as it was last painted, within its ancestors; none if it was not.
+    std::optional<UxRect> shownRectInWindow() const;
+    /// Where it lies now, if its window has placed it; none otherwise.
+    std::optional<UxRect> currentRectInWindow() const;
+    /// The view leaves the window's picture: what it showed there must be painted again.
+    void forgetShownPlace();
+    /// Whether a resize leaves what the view itself draws where it was, measured from its top left.
+    bool keepsDrawingOnResize() const;
     void draw(const Canvas& superviewCanvas, const QRectF& exposed);
 
     UxView& view;
@@ -93,6 +115,12 @@ struct UxView::Private {
     UxRect frame;
     UxPoint boundsOrigin;
     UxRect dirtyRect;
+    /// The frame as it was last painted, from the superview's top left with y down, and the bounds then.
+    UxRect shownPlace;
+    UxRect shownBounds;
+    bool isShown = false;
+    bool wasShownFlipped = false;
+    bool hasStaticContents = false;
     double alpha = 1;
     UxAutoresizingMask autoresizingMask = UxAutoresizingMask::NotSizable;
     UxFocusRingType focusRingType = UxFocusRingType::Default;

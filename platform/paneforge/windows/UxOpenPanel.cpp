@@ -1,5 +1,6 @@
 #include "paneforge/windows/UxOpenPanel.h"
 
+#include "paneforge/windows/ScreenColormapPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/WindowPrivate.h"
 #include "paneforge/windows/WindowWidgetPrivate.h"
@@ -22,6 +23,8 @@ std::optional<std::vector<UxURL>> runDialog(const UxOpenPanel& panel)
         dialog.setLabelText(QFileDialog::Accept, QString::fromStdString(panel.prompt()));
     if (const auto& folder = panel.directoryURL(); folder && folder->isFileURL())
         dialog.setDirectory(QString::fromStdString(folder->path()));
+    dialog.winId();
+    useScreenColormap(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     std::vector<UxURL> chosen;

@@ -48,17 +48,85 @@ void UxWindow::Private::prepareForDisplay()
             appearing->viewDidAppear();
     }
     content->privateData().updateTrackingAreas();
-    const auto dirty = content->privateData().prepareForDisplay();
+    DisplayPass pass;
+    pass.stale = std::exchange(staleRegion, {});
+    prepareContent(pass);
 
     isDisplayScheduled = false;
     if (content->privateData().hasWorkInSubtree(~ViewWork::None))
         scheduleDisplay();
-    if (!isVisible)
+    if (!isVisible) {
+        scrolls.clear();
         return;
+    }
     widget().followFrame();
+    for (const auto& scroll : std::exchange(scrolls, {})) {
+        pass.stale.followMove(scroll.area, scroll.offset);
+        widget().scrollContent(scroll.area, scroll.offset);
+        for (const auto& uncovered : rectsOutside(scroll.area, scroll.area.offsetBy(scroll.offset.x, scroll.offset.y)))
+            pass.fresh.add(uncovered);
+    }
+    pass.stale.add(pass.fresh);
     // Focus rings reach a little beyond their views.
-    if (!dirty.isEmpty())
-        widget().updateContent(dirty.insetBy(-3, -3));
+    for (const auto& rect : pass.stale.rects())
+        widget().updatePainted(rect.insetBy(-3, -3));
+}
+
+void UxWindow::Private::prepareContent(DisplayPass& pass)
+{
+    auto& root = contentView->privateData();
+    const UxRect place{root.frame.x, frame.height - root.frame.maxY(), root.frame.width, root.frame.height};
+    const auto clip = place.intersection(UxRect::withSize(frame.size()));
+    bool isCovered = false;
+    if (!root.isShown) {
+        pass.fresh.add(clip);
+        isCovered = true;
+    } else if (place != root.shownPlace) {
+        if (place.origin() == root.shownPlace.origin() && root.keepsDrawingOnResize()) {
+            for (const auto& gained : rectsOutside(place, root.shownPlace))
+                pass.fresh.add(gained.intersection(clip));
+        } else {
+            pass.fresh.add(clip);
+            isCovered = true;
+        }
+        // What the content gave up shows the window's background.
+        for (const auto& lost : rectsOutside(root.shownPlace, place))
+            pass.stale.add(lost);
+    }
+    root.shownPlace = place;
+    root.isShown = true;
+    root.prepareForDisplay(pass, place.origin(), clip, isCovered);
+}
+
+void UxWindow::Private::addScroll(const UxView& view, UxRect area, UxPoint offset)
+{
+    if (!scrolls.empty() && scrolls.back().view == &view && scrolls.back().area == area) {
+        auto& last = scrolls.back();
+        last.offset = last.offset + offset;
+        if (std::abs(last.offset.x) < area.width && std::abs(last.offset.y) < area.height)
+            return;
+        staleRegion.add(area);
+        scrolls.pop_back();
+        return;
+    }
+    scrolls.push_back({&view, area, offset});
+}
+
+std::optional<UxPoint> UxWindow::Private::scrollOffsetOf(const UxView& view) const
+{
+    for (const auto& scroll : scrolls) {
+        if (scroll.view == &view)
+            return scroll.offset;
+    }
+    return std::nullopt;
+}
+
+void UxWindow::Private::abandonScrolls()
+{
+    for (const auto& scroll : std::exchange(scrolls, {}))
+        staleRegion.add(scroll.area);
+    if (!staleRegion.isEmpty())
+        scheduleDisplay();
 }
 
 void UxWindow::Private::draw(QPainter& painter, const QRect& exposed)
@@ -134,6 +202,7 @@ void UxWindow::setContentView(Ref<UxView> view)
 {
     UxAssert(view != nullptr, "A window needs a content view");
     if (const auto old = _private->contentView) {
+        old->privateData().forgetShownPlace();
         _private->takeKeyboardFrom(*old);
         LayoutEngine::setWindowSize(*old, std::nullopt);
         old->privateData().setWindow(nullptr);

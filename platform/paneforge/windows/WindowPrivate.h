@@ -1,5 +1,6 @@
 #pragma once
 
+#include "paneforge/views/DisplayRegionPrivate.h"
 #include "paneforge/windows/UxWindow.h"
 
 #include <QPointer>
@@ -21,7 +22,15 @@ struct UxWindow::Private {
     void scheduleUpdateNotification();
     /// Runs every pass but drawing, and tells the widget what to draw.
     void prepareForDisplay();
+    /// The pass over the content view, which finds what to paint.
+    void prepareContent(DisplayPass& pass);
     void draw(QPainter& painter, const QRect& exposed);
+    /// The pixels of the area, in the window as it is painted, move by the offset before the next painting.
+    void addScroll(const UxView& view, UxRect area, UxPoint offset);
+    /// How far the view's pixels move before the next painting; none if they do not.
+    std::optional<UxPoint> scrollOffsetOf(const UxView& view) const;
+    /// Something was painted before the moves were made: they become plain painting.
+    void abandonScrolls();
 
     void applyFrame(UxRect newFrame);
     /// Takes the size that layout has given the content.
@@ -62,6 +71,16 @@ struct UxWindow::Private {
     Weak<UxWindow> parent;
     std::vector<Weak<UxWindow>> children;
     std::vector<Weak<UxViewController>> appearingControllers;
+
+    struct Scroll {
+        /// Only ever compared.
+        const UxView* view = nullptr;
+        UxRect area;
+        UxPoint offset;
+    };
+    std::vector<Scroll> scrolls;
+    /// Places of the picture to paint again, as they were painted: where views were removed or hidden.
+    DisplayRegion staleRegion;
 
     Weak<UxResponder> firstResponder;
     /// The view to draw a focus ring around. Only ever compared.

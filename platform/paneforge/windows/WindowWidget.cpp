@@ -6,11 +6,13 @@
 #include "paneforge/windows/DesktopBlendingPrivate.h"
 #include "paneforge/windows/DraggingPrivate.h"
 #include "paneforge/windows/QtPrivate.h"
+#include "paneforge/windows/ScreenColormapPrivate.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/WindowPrivate.h"
 #include "paneforge/windows/WindowWidgetPrivate.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QPainter>
 #include <QToolTip>
 #include <QWindow>
@@ -45,10 +47,13 @@ WindowWidget::WindowWidget(UxWindow& window)
     // A tool tip is the one kind of window that every platform puts where it is told and never activates.
     : QWidget(nullptr, isBorderless(window) ? Qt::ToolTip | Qt::FramelessWindowHint : Qt::Window)
     , _window(refTo(&window))
+    , _keepsPicture(!isBorderless(window))
 {
     // Before anything here tells assistive technology about the widget.
     installAccessibilityBridge();
     setAttribute(isBorderless(window) ? Qt::WA_TranslucentBackground : Qt::WA_OpaquePaintEvent);
+    // A resize paints only what it uncovers; the views say what else has moved.
+    setAttribute(Qt::WA_StaticContents, !isBorderless(window));
     setFocusPolicy(isBorderless(window) ? Qt::NoFocus : Qt::StrongFocus);
     setMouseTracking(true);
     setAcceptDrops(true);
@@ -73,6 +78,9 @@ void WindowWidget::present()
     }
     if (isVisible() && QGuiApplication::platformName() != "offscreen")
         raise();
+    // Passes while the window was away changed nothing in the picture.
+    if (!isVisible())
+        _picture.invalidate(rect());
     show();
 }
 
@@ -98,11 +106,22 @@ void WindowWidget::followFrame()
     update();
 }
 
-void WindowWidget::updateContent(UxRect rect)
+void WindowWidget::updatePainted(UxRect rect)
 {
     if (const auto window = _window.lock(); window && _isCutToShape)
         _updateShape(*window);
-    update(fromWindow(rect).toAlignedRect());
+    const auto pixels = QRectF(rect.x, rect.y, rect.width, rect.height).toAlignedRect();
+    if (_keepsPicture)
+        _picture.invalidate(pixels);
+    update(pixels);
+}
+
+void WindowWidget::scrollContent(UxRect area, UxPoint offset)
+{
+    const QRect points(int(area.x), int(area.y), int(area.width), int(area.height));
+    if (_keepsPicture)
+        _picture.scroll(points, QPoint(int(offset.x), int(offset.y)));
+    update(points);
 }
 
 void WindowWidget::flush()
@@ -208,6 +227,7 @@ bool WindowWidget::_handle(QEvent& event, UxWindow& window)
         if (static_cast<QFocusEvent&>(event).reason() != Qt::PopupFocusReason)
             _desktopFocusDidChange(event.type() == QEvent::FocusIn, window);
         return true;
+    case QEvent::WinIdChange: useScreenColormap(*this); return false;
     case QEvent::Move:
     case QEvent::Resize: _geometryDidChange(window); return false;
     case QEvent::PaletteChange:
@@ -228,8 +248,18 @@ void WindowWidget::_paint(const QPaintEvent& event, UxWindow& window)
     auto& data = window.privateData();
     if (std::exchange(data.scale, devicePixelRatioF()) != devicePixelRatioF())
         data.contentView->privateData().surroundingsDidChange();
-    // The desktop may ask before the window's own turn has come, after a resize for one.
+    if (_keepsPicture) {
+        // The desktop may ask before the window's own turn has come, after a resize for one; the picture must follow.
+        data.prepareForDisplay();
+        const auto* store = backingStore() ? dynamic_cast<QImage*>(backingStore()->paintDevice()) : nullptr;
+        _picture.resize(size(), devicePixelRatioF(), store ? store->format() : QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(this);
+        return _picture.show(
+            painter, event.region(), [&](QPainter& onPicture, const QRect& rect) { data.draw(onPicture, rect); });
+    }
     data.contentView->layoutSubtreeIfNeeded();
+    // What is painted now would move with pixels still to be moved.
+    data.abandonScrolls();
     if (!_isCutToShape) {
         QPainter painter(this);
         return data.draw(painter, event.rect());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "paneforge/windows/UxWindow.h"
+#include "paneforge/windows/WindowPicturePrivate.h"
 
 #include <QWidget>
 #include <QtEvents>
@@ -23,8 +24,11 @@ public:
     void retire();
     /// Moves and sizes the widget to its window's frame.
     void followFrame();
-    /// The rectangle is in the window's coordinates.
-    void updateContent(UxRect rect);
+    /// The rectangle is in the window as it is painted, from its top left with y down.
+    void updatePainted(UxRect rect);
+    /// Moves the pixels of the area, which is in whole points from the top left, by the offset, and has Qt paint
+    /// what that uncovers. Where Qt cannot move them, it paints the area.
+    void scrollContent(UxRect area, UxPoint offset);
     /// Draws what is waiting to be drawn.
     void flush();
     /// Has an effect only where the desktop can blend windows.
@@ -66,6 +70,9 @@ private:
     QRect _knownGeometry;
     bool _isFollowingFrame = false;
     bool _isCutToShape = false;
+    /// Opaque windows keep a picture of their own.
+    bool _keepsPicture = false;
+    WindowPicture _picture;
     int _clickCount = 0;
     quint64 _clickTime = 0;
     QPointF _clickPosition;

@@ -1,22 +1,35 @@
 #include "Dayloom/DlmSuggestionsField.h"
 #include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
+#include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
 #include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
+#include "Dayloom/locations/PnUILocationGadget.h"
+#include "Dayloom/people/PnUIAttendeesGadget.h"
+#include "Dayloom/recurrence-alerts/PnReminderAlertable.h"
+#include "WaywardServices.h"
 #include "basework/UxClassName.h"
 #include "basework/UxRunLoop.h"
+#include "basework/UxScopedValue.h"
 #include "basework/dates/UxTimeZone.h"
+#include "contacts/HjRecentContactsLibrary.h"
 #include "paneforge/controls/UxAlert.h"
+#include "paneforge/controls/UxPopUpButton.h"
 #include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxKeystripBar.h"
 #include "paneforge/windows/UxOpenPanel.h"
 #include "paneforge/windows/UxPasteboard.h"
+#include "pendra/PnAlarm.h"
+#include "pendra/PnParticipant.h"
 #include "pendra/PnRecurrenceRule.h"
+#include "pendra/PnReminder.h"
 #include "pendra/PnStructuredLocation.h"
 #include "support/Surroundings.h"
 #include "support/TestDates.h"
 #include "support/library/InspectorFixture.h"
 #include "support/ui/Menus.h"
 #include "zebcore/ZebChronometry.h"
+#include "zeblink/ZebAgentLink.h"
 
 #include <atomic>
 #include <chrono>
@@ -164,16 +177,19 @@ struct RandomUse : testing::Test, InspectorFixture {
             return std::uniform_int_distribution<std::size_t>(
                 0, std::max<std::size_t>(alert.buttonTitles.size(), 1) - 1)(random);
         });
-        modalRuns = UxNotificationCenter::defaultCenter().addObserver(
-            UxApplicationDidBeginModalRunNotification, nullptr, [this](const UxNotification&) {
-                note("  a modal run began, and is ended");
-                UxApplication::abortModal();
-            });
+        modalRuns = UxNotificationCenter::defaultCenter().addObserver(UxApplicationDidBeginModalRunNotification,
+            nullptr, [this](const UxNotification& notification) { workModalRun(as<UxWindow>(notification.object)); });
         file = (scratchFolder() / "Agenda.txt").string();
         std::ofstream(file) << "the agenda";
+        HjRecentContactsLibrary::setDefaultInstance(make<HjRecentContactsLibrary>(""));
+        UxKeystripBar::shared()->setEnabled(true);
     }
     ~RandomUse() override
     {
+        UxKeystripBar::shared()->setEnabled(false);
+        ZebAgentLink::agent()->setDirectory(nullptr);
+        ZebGroupMembersCache::sharedController()->removeAllMembers();
+        HjRecentContactsLibrary::setDefaultInstance(nullptr);
         UxOpenPanel::setPresenter({});
         UxAlert::setPresenter({});
         UxTimeZone::setDefaultTimeZone(zoneNamed("UTC"));
@@ -221,6 +237,42 @@ struct RandomUse : testing::Test, InspectorFixture {
         events.push_back(stored(weekly));
         events.push_back(storedInvitation("Offsite"));
         events.push_back(storedMeeting("Budget"));
+        events.push_back(storedEverything());
+        const auto ferry = storedReminder("Ferry");
+        setLocation(*ferry, GvLocation{.coordinate = {53.74, -0.33}}, "Harbour", "Quay Street, Hull", 400);
+        setProximity(*ferry, PnAlarmProximity::Leaving);
+        reminderIdentifier = stored(ferry)->uniqueIdentifier();
+    }
+
+    /// An event that shows every row at once: invitees who replied, a place with its map, a custom repeat, two
+    /// alerts, a travel time, notes, a URL and an attachment.
+    Ref<PnEvent> storedEverything()
+    {
+        const auto event = newEvent("Design review", "2026-06-09 10:00", "2026-06-09 11:30");
+        event->setOrganizer(calendar->defaultOrganizerForNewItems());
+        event->addAttendee(person("Ann", PnParticipantStatus::Accepted));
+        event->addAttendee(person("Ben", PnParticipantStatus::Declined));
+        event->addAttendee(person("Cleo", PnParticipantStatus::Tentative));
+        const auto place = PnStructuredLocation::locationWithTitle("Harbour Office");
+        place->setGeoLocation({53.7443, -0.3325});
+        event->setStructuredLocation(place);
+        event->setTravelTime(1800);
+        // Every other Tuesday, eight times.
+        event->setSingleRecurrenceRule(
+            make<PnRecurrenceRule>(PnRecurrencePattern{PnRecurrenceFrequency::Weekly, 2, {{3, 0}}},
+                PnRecurrenceEnd::recurrenceEndWithOccurrenceCount(8)));
+        event->addAlarm(PnAlarm::alarmWithRelativeOffset(-900));
+        const auto withSound = PnAlarm::alarmWithRelativeOffset(-86400);
+        withSound->setSoundName("Glass");
+        event->addAlarm(withSound);
+        event->setNotes("Bring the drawings");
+        event->setURL(UxURL::withString("https://example.org/review"));
+        return stored(event);
+    }
+
+    static std::string describe(const std::optional<UxDate>& date)
+    {
+        return date ? std::to_string(date->timeIntervalSince1970()) : "none";
     }
 
     Ref<PnEvent> freshCopy(const Ref<PnEvent>& event) { return store->eventWithIdentifier(event->uniqueIdentifier()); }
@@ -265,7 +317,41 @@ struct RandomUse : testing::Test, InspectorFixture {
         std::optional<UxDate> start;
         std::optional<UxDate> end;
         bool isAllDay = false;
+        std::string details;
     };
+
+    /// The invitees and their replies, the alerts, the repeat and the place, as one text.
+    static std::string detailsOf(const PnEvent& event)
+    {
+        std::vector<std::string> lines;
+        // Whether an invitee was not asked yet or has not answered, a commit may tell the stored copy alone.
+        for (const auto& attendee : event.attendees())
+            lines.push_back("invitee " + (attendee->URL() ? attendee->URL()->absoluteString() : "")
+                + stringWithFormat(" %d", int(std::max(attendee->participantStatus(), PnParticipantStatus::Pending))));
+        for (const auto& alarm : event.alarms())
+            lines.push_back(stringWithFormat("alert %f ", alarm->relativeOffset()) + alarm->soundName().value_or(""));
+        for (const auto& rule : event.recurrenceRules()) {
+            const auto pattern = rule->pattern();
+            auto line = stringWithFormat("repeat %d %d", int(pattern.frequency), pattern.interval);
+            for (const auto& day : pattern.daysOfTheWeek)
+                line += stringWithFormat(" %d/%d", day.dayOfTheWeek, day.weekNumber);
+            if (const auto end = rule->recurrenceEnd())
+                line += stringWithFormat(" until %d ", end->occurrenceCount)
+                    + (end->endDate ? std::to_string(end->endDate->timeIntervalSince1970()) : "");
+            lines.push_back(line);
+        }
+        if (const auto place = event.structuredLocation()) {
+            const auto at = place->geoLocation();
+            lines.push_back("place " + place->title().value_or("")
+                + (at ? stringWithFormat(" %f,%f", at->coordinate.latitude, at->coordinate.longitude) : ""));
+        }
+        lines.push_back(stringWithFormat("travel %f", event.travelTime()));
+        std::ranges::sort(lines);
+        std::string text;
+        for (const auto& line : lines)
+            text += line + "\n";
+        return text;
+    }
 
     std::optional<Shown> shown() const
     {
@@ -273,7 +359,7 @@ struct RandomUse : testing::Test, InspectorFixture {
         if (!event || !event->calendar())
             return std::nullopt;
         Shown shown{event->uniqueIdentifier(), event->title().value_or(""), "", event->notes(), event->location(),
-            event->URL(), event->startDate(), event->endDate(), event->isAllDay()};
+            event->URL(), event->startDate(), event->endDate(), event->isAllDay(), detailsOf(*event)};
         const auto field = inspector->titleGadget()->titleGadget()->textField();
         shown.fieldText = field->isHiddenOrHasHiddenAncestor() ? shown.title : field->stringValue();
         return shown;
@@ -292,6 +378,7 @@ struct RandomUse : testing::Test, InspectorFixture {
         EXPECT_EQ(read->startDate(), shown.start);
         EXPECT_EQ(read->endDate(), shown.end);
         EXPECT_EQ(read->isAllDay(), shown.isAllDay);
+        EXPECT_EQ(detailsOf(*read), shown.details);
     }
 
     // The acts
@@ -305,16 +392,26 @@ struct RandomUse : testing::Test, InspectorFixture {
         }
         if (windows.empty())
             return;
-        const auto target = chance(3) ? pick(windows) : window;
-        if (!target->isVisible())
+        clickIn(chance(3) ? pick(windows) : window);
+    }
+
+    /// Somewhere in the view.
+    UxPoint somePointIn(const Ref<UxView>& view)
+    {
+        const auto bounds = view->bounds();
+        return {
+            bounds.x + between(0, std::max(1.0, bounds.width)), bounds.y + between(0, std::max(1.0, bounds.height))};
+    }
+
+    void clickIn(const Ref<UxWindow>& target)
+    {
+        if (!target || !target->isVisible() || !target->contentView())
             return;
         const auto views = visibleViewsIn(target->contentView());
         if (views.empty())
             return;
         const auto view = pick(views);
-        const auto bounds = view->bounds();
-        const UxPoint point{
-            bounds.x + between(0, std::max(1.0, bounds.width)), bounds.y + between(0, std::max(1.0, bounds.height))};
+        const auto point = somePointIn(view);
         note("click " + std::string(UxClassName(*view)));
         if (chance(8))
             user.click(2, view, point);
@@ -423,7 +520,8 @@ struct RandomUse : testing::Test, InspectorFixture {
         const auto before = shown();
         const auto alertsBefore = interruptions();
         const auto next = someEvent();
-        note("show " + next->title().value_or("(untitled)"));
+        note("show " + next->title().value_or("(untitled)") + ", " + describe(next->startDate()) + " to "
+            + describe(next->endDate()) + (next->isAllDay() ? ", all day" : ""));
         host->calls.clear();
         inspector->setEvent(next);
         UxRunLoop::runUntilIdle();
@@ -492,9 +590,206 @@ struct RandomUse : testing::Test, InspectorFixture {
             UxRunLoop::runUntilIdle();
             return;
         }
-        const auto title = pick(titles);
+        // The items that open a window of their own, such as a custom repeat or alert, are favoured.
+        std::vector<std::string> opening;
+        std::ranges::copy_if(titles, std::back_inserter(opening),
+            [](const auto& title) { return title.ends_with("\u2026") || title.ends_with("..."); });
+        const auto title = !opening.empty() && chance(2) ? pick(opening) : pick(titles);
         note("choose " + title);
         chooseFromOpenMenu(title);
+    }
+
+    /// Presses, pulls and lets go: a map panned, a radius handle or a time dragged, text selected.
+    void dragSomewhere(const Ref<UxWindow>& target)
+    {
+        if (!target || !target->isVisible() || !target->contentView())
+            return;
+        auto views = visibleViewsIn(target->contentView());
+        if (views.empty())
+            return;
+        // The views that follow a drag are few among the many, so they are favoured.
+        std::vector<Ref<UxView>> draggable;
+        for (const auto& view : views) {
+            const std::string_view name = UxClassName(*view);
+            if (name.find("Map") != name.npos || name.find("Radius") != name.npos || name.find("Handle") != name.npos
+                || name.find("Scrubber") != name.npos || name.find("Slider") != name.npos)
+                draggable.push_back(view);
+        }
+        const auto view = !draggable.empty() && chance(2) ? pick(draggable) : pick(views);
+        note("drag in " + std::string(UxClassName(*view)));
+        const auto point = somePointIn(view);
+        // The pull goes on over the window, whatever the press did to the view.
+        const auto content = target->contentView();
+        auto pulled = view->convertPointToView(point, content.get());
+        user.mouseDown(view, point, chance(6) ? Shift : UxEventModifierFlags{});
+        const int steps = std::uniform_int_distribution<int>(1, 6)(random);
+        for (int step = 0; step < steps && target->isVisible() && target->contentView() == content; ++step) {
+            pulled.x += between(-60, 60);
+            pulled.y += between(-60, 60);
+            user.moveMouse(content, pulled);
+        }
+        user.mouseUp();
+    }
+
+    /// Opens one of the pop-up menus that the rows show: the repeat, the alerts, the travel time, the calendar.
+    void openPopUp()
+    {
+        std::vector<Ref<UxView>> popUps;
+        for (const auto& view : visibleViewsIn(window->contentView())) {
+            if (as<UxPopUpButton>(view) && as<UxPopUpButton>(view)->isEnabled())
+                popUps.push_back(view);
+        }
+        if (popUps.empty())
+            return;
+        const auto popUp = pick(popUps);
+        const auto selected = as<UxPopUpButton>(popUp)->selectedItem();
+        note("open the pop-up " + (selected ? selected->title() : std::string()));
+        user.click(popUp);
+    }
+
+    /// Types part of a name or an address into the invitees field, and perhaps picks from what it completes.
+    void typeInvitee()
+    {
+        const auto row = inspector->attendeesGadget();
+        const auto field = row ? row->attendeesField() : nullptr;
+        if (!field || !field->window() || field->isHiddenOrHasHiddenAncestor()) {
+            note("show the invitees");
+            inspector->selectInspectorInvitees();
+            return;
+        }
+        static const std::vector<std::string> texts = {
+            "An", "ann@", "Te", "Crew", "ro", "Bo", "b", "zed@x.org", "+1 555", "Å", "Anna Berg"};
+        const auto& text = pick(texts);
+        note("type the invitee " + text);
+        user.click(field);
+        user.type(text);
+        if (chance(2))
+            user.wait(pick(std::vector<double>{0.05, 0.3, 1}));
+        UxRunLoop::runUntilIdle();
+        if (chance(2))
+            return clickInAnotherWindow();
+        const auto key = pick(std::vector<Key>{Key::Down, Key::Return, Key::Tab, Key::Escape, Key::Up});
+        note("  then key " + std::to_string(static_cast<int>(key)));
+        user.press(key);
+    }
+
+    /// A click in a window that the inspector opened, such as a completion list, if one shows.
+    void clickInAnotherWindow()
+    {
+        std::vector<Ref<UxWindow>> others;
+        for (const auto& each : UxApplication::windows()) {
+            if (each != window && each != UxKeystripBar::shared()->window() && each->isVisible() && each->contentView())
+                others.push_back(each);
+        }
+        if (!others.empty())
+            clickIn(pick(others));
+    }
+
+    /// Types part of a place into the location field, where suggestions come from the recents and the services.
+    void typePlace()
+    {
+        const auto row = inspector->locationGadget();
+        const auto field = row ? row->textField() : nullptr;
+        if (!field || !field->window() || field->isHiddenOrHasHiddenAncestor())
+            return;
+        static const std::vector<std::string> texts = {"Harb", "Room", "Berl", "Café ", "Roof", "12 Quay"};
+        const auto& text = pick(texts);
+        note("type the place " + text);
+        user.click(field);
+        user.type(text);
+        user.wait(pick(std::vector<double>{0.05, 0.3, 1}));
+        UxRunLoop::runUntilIdle();
+        if (chance(2))
+            clickInAnotherWindow();
+        else if (chance(2))
+            user.press(pick(std::vector<Key>{Key::Down, Key::Return, Key::Escape}));
+    }
+
+    void servicesCatchUp()
+    {
+        note("the services send what they held back");
+        directory->catchUp();
+        services->catchUp();
+    }
+
+    /// A few acts in a window: of a modal run, a reminder's inspector or a panel.
+    void actIn(const Ref<UxWindow>& target)
+    {
+        if (UxMenu::openMenu() && chance(2))
+            return answerOpenMenu();
+        const int roll = std::uniform_int_distribution<int>(0, 9)(random);
+        if (roll < 4)
+            clickIn(target);
+        else if (roll < 6)
+            typeSomething();
+        else if (roll < 9)
+            pressSomething();
+        else
+            dragSomewhere(target);
+    }
+
+    /// Works the window of a modal run, such as the custom repeat window, for a few acts, and ends it.
+    void workModalRun(const Ref<UxWindow>& modal)
+    {
+        const UxScopedValue nested(modalDepth, modalDepth + 1);
+        if (modalDepth > 1 || !modal || chance(3)) {
+            note("  a modal run began, and is ended");
+            UxApplication::abortModal();
+            return;
+        }
+        note("  a modal run began, and is worked");
+        const int acts = std::uniform_int_distribution<int>(1, 12)(random);
+        for (int index = 0; index < acts && UxApplication::modalWindow() == modal && modal->isVisible(); ++index) {
+            watchdog.tick();
+            actIn(modal);
+        }
+        if (UxApplication::modalWindow() == modal) {
+            const bool ok = chance(2);
+            note(ok ? "  it ends with OK" : "  it is abandoned");
+            UxApplication::stopModal(ok ? UxModalResponse::Stop : UxModalResponse::Abort);
+        }
+    }
+
+    /// Shows the reminder with a place in an inspector for a few acts: its map and radius handle, and the strip.
+    void visitReminder()
+    {
+        releaseInspector();
+        const auto reminder = store->reminderWithIdentifier(reminderIdentifier);
+        if (!reminder)
+            return;
+        note("visit the reminder");
+        auto visiting = showInspector<PnReminderViewController>(reminder, {320, 500});
+        window->layoutIfNeeded();
+        const int acts = std::uniform_int_distribution<int>(2, 15)(random);
+        for (int index = 0; index < acts && !HasFailure(); ++index) {
+            watchdog.tick();
+            actIn(window);
+            UxRunLoop::runUntilIdle();
+        }
+        note("commit the reminder");
+        const auto alertsBefore = interruptions();
+        visiting->savePendingChanges();
+        const bool committed = visiting->commitButtonPressed();
+        UxRunLoop::runUntilIdle();
+        const auto shown = as<PnReminder>(visiting->object());
+        if (committed && shown && interruptions() == alertsBefore && !visiting->isObjectDifferentFromCommitted()) {
+            ++checkedCommits;
+            const auto read = anotherConnection()->reminderWithIdentifier(shown->uniqueIdentifier());
+            ASSERT_TRUE(read) << "the committed reminder is not in the file";
+            EXPECT_EQ(read->title(), shown->title());
+            EXPECT_EQ(proximity(*read), proximity(*shown));
+            const auto place = structuredLocation(*shown);
+            const auto storedPlace = structuredLocation(*read);
+            ASSERT_EQ(bool(storedPlace), bool(place));
+            if (place) {
+                EXPECT_EQ(storedPlace->radius(), place->radius());
+                EXPECT_EQ(storedPlace->title(), place->title());
+            }
+        }
+        window->setContentView(make<UxView>());
+        const Weak<PnReminderViewController> released = std::exchange(visiting, nullptr);
+        UxRunLoop::runUntilIdle();
+        EXPECT_TRUE(released.expired()) << "the released reminder inspector lives on";
     }
 
     void act()
@@ -512,7 +807,7 @@ struct RandomUse : testing::Test, InspectorFixture {
         lettingGoHost->unsentChanges = pick(std::vector{PnUnsentChangesDecision::Send, PnUnsentChangesDecision::Defer,
             PnUnsentChangesDecision::Cancel, PnUnsentChangesDecision::Revert});
         lettingGoHost->declines = chance(2);
-        const int roll = std::uniform_int_distribution<int>(0, 99)(random);
+        const int roll = std::uniform_int_distribution<int>(0, 119)(random);
         if (roll < 30)
             clickSomewhere();
         else if (roll < 45)
@@ -540,8 +835,20 @@ struct RandomUse : testing::Test, InspectorFixture {
         } else if (roll < 96) {
             note("let go of the inspector");
             releaseInspector();
-        } else {
+        } else if (roll < 100) {
             releaseFromInside();
+        } else if (roll < 105) {
+            openPopUp();
+        } else if (roll < 109) {
+            typeInvitee();
+        } else if (roll < 111) {
+            typePlace();
+        } else if (roll < 115) {
+            dragSomewhere(chance(4) ? UxKeystripBar::shared()->window() : window);
+        } else if (roll < 117) {
+            servicesCatchUp();
+        } else {
+            visitReminder();
         }
         // Each act waits for the work that it sent to other threads, such as the calendar menu's list, so that a
         // seed replays the same run however fast those threads are.
@@ -553,6 +860,9 @@ struct RandomUse : testing::Test, InspectorFixture {
         random.seed(seed);
         trail.clear();
         note("seed " + std::to_string(seed));
+        directory = make<WaywardDirectory>(seed);
+        ZebAgentLink::agent()->setDirectory(directory);
+        services.emplace(seed);
         storeEvents();
         other = anotherConnection();
         for (unsigned long i = 0; i < count && !HasFatalFailure(); ++i) {
@@ -574,6 +884,10 @@ struct RandomUse : testing::Test, InspectorFixture {
     /// Alerts and refusals: after either, the edits need not have been stored.
     std::size_t interruptions() const { return alertsShown + std::size_t(lettingGoHost->refusals); }
     UxHandle modalRuns;
+    int modalDepth = 0;
+    Ref<WaywardDirectory> directory;
+    std::optional<WaywardWebServices> services;
+    std::string reminderIdentifier;
     std::string file;
     std::mt19937_64 random;
     std::deque<std::string> trail;
@@ -600,6 +914,15 @@ TEST_F(RandomUse, NoSequenceOfActsCrashesLeaksOrLosesWhatWasShown)
     run(seed, count);
     std::printf("Another connection read %d commits as they were shown\n", checkedCommits);
 }
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// Runs that once found a fault, as far as they went then. Seed 4 showed an event at dawn while the strip's time
+// picker was up: picker and row laid each other out without end.
+TEST_F(RandomUse, RunsThatFoundFaultsPass)
+{
+    run(4, 2500);
+}
+#endif
 
 }
 }

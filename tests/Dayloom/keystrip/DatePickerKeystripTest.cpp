@@ -1,3 +1,4 @@
+#include "Dayloom/DlmDateAdditions.h"
 #include "Dayloom/keystrip/DlmDatePickerKeystrip.h"
 #include "Dayloom/keystrip/DlmKeystripConstants.h"
 #include "paneforge/controls/UxButton.h"
@@ -117,6 +118,20 @@ TEST_F(DatePickerKeystrip, TheSelectorStepsTheDayAndTheEndFollowsAStartThatPasse
     tapSegment(1);
     EXPECT_EQ(shownRange(), (Range{"2026-06-13 10:00", "2026-06-15 11:00"}));
     EXPECT_THAT(delegate->heard, ElementsAre("changed", "changed", "changed", "changed"));
+
+    // No step leaves the years that date fields take, nor is one reported.
+    delegate->heard.clear();
+    const auto [first, last] = offeredDateRangeInCalendar();
+    for (const auto& [start, end, segment] :
+        {std::tuple{first + 3600, first + 7200, 0}, std::tuple{last - 7200, last - 3600, 2}}) {
+        strip->setStartDate(start);
+        strip->setEndDate(end);
+        strip->updateKeystrip();
+        tapSegment(segment);
+        EXPECT_EQ(strip->startDate(), start);
+        EXPECT_EQ(strip->endDate(), end);
+    }
+    EXPECT_THAT(delegate->heard, IsEmpty());
 }
 
 }

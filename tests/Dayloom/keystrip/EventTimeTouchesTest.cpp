@@ -1,3 +1,4 @@
+#include "Dayloom/DlmDateAdditions.h"
 #include "Dayloom/keystrip/DlmBackgroundViews.h"
 #include "Dayloom/keystrip/DlmEventTimeViewController.h"
 #include "basework/UxClock.h"
@@ -192,6 +193,38 @@ TEST_F(EventTimeTouches, ACancelledTouchKeepsTheDatesAndIsNotReported)
     drag(300);
     EXPECT_EQ(range(), (Range{"12:30", "13:30"}));
     EXPECT_EQ(listener->changing, 1);
+}
+
+TEST_F(EventTimeTouches, TheTimeLineStopsAtTheFirstAndTheLastMinuteOfTheYearsThatDateFieldsTake)
+{
+    const auto [first, last] = offeredDateRangeInCalendar(ZebChronometry::activeCalendar());
+    const auto duration = [&] { return *picker->endDate() - *picker->startDate(); };
+
+    // Held against the trailing handle, the range scrolls on until it ends at the last minute, and keeps its length.
+    const auto late = clockText(last - 3 * 3600, zone);
+    show(late, clockText(last - 2 * 3600, zone));
+    press(xOf(late) + 10);
+    drag(680);
+    UxClock::advance(3);
+    lift(680);
+    EXPECT_EQ(*picker->endDate(), last);
+    EXPECT_EQ(duration(), 3600);
+    // The end handle stops there too.
+    press(rangeFrame().maxX() - 2);
+    drag(700);
+    UxClock::advance(3);
+    lift(700);
+    EXPECT_EQ(*picker->endDate(), last);
+
+    // Held against the leading handle, the range stops when it starts at the first minute.
+    const auto early = clockText(first + 3 * 3600, zone);
+    show(early, clockText(first + 4 * 3600, zone));
+    press(xOf(early) + 10);
+    drag(20);
+    UxClock::advance(3);
+    lift(20);
+    EXPECT_EQ(*picker->startDate(), first);
+    EXPECT_EQ(duration(), 3600);
 }
 
 }

@@ -238,6 +238,21 @@ TEST_F(GroupedTable, ReplacingARowKeepsTheOldEntries)
     EXPECT_EQ(table->rowOfObject(stand), 0);
     EXPECT_EQ(table->rowOfObject(a1), 0);
     EXPECT_EQ(table->itemsInGroup("A")->front(), UxValue(a1));
+
+    // Many replacements of one row: each object put there keeps its entry, the first one and the last one alike.
+    std::vector<Ref<Thing>> standIns;
+    for (int count = 0; count < 40; ++count) {
+        standIns.push_back(item("stand-in " + std::to_string(count)));
+        table->replaceObjectAtIndex(1, standIns.back());
+    }
+    EXPECT_EQ(rowsOf(*table), "stand-in stand-in 39");
+    EXPECT_EQ(table->rowOfObject(standIns.front()), 1);
+    EXPECT_EQ(table->rowOfObject(standIns.back()), 1);
+    EXPECT_EQ(table->rowOfObject(stand), 0);
+    EXPECT_THAT(*table->itemsInGroup("A"), ElementsAre(UxValue(a1), table->items()[1]));
+    table->refreshItemsWithGroups();
+    EXPECT_EQ(rowsOf(*table), "a1 a2");
+    EXPECT_EQ(table->rowOfObject(stand), GroupedTableViewController::notFound) << "a rebuild forgets replacements";
 }
 
 TEST_F(GroupedTable, PrintsItsRowsOnlyForItsOwnName)

@@ -181,12 +181,14 @@ TEST_F(InviteesFreeBusy, AsksForUndecidedInviteesAndAppliesOnlyAnswersForWhatIsS
     EXPECT_EQ(typeOf("Cid"), ZebFreeBusyType::NoAnswerYet) << "an answer about another event";
 }
 
-TEST_F(InviteesFreeBusy, KeepsAKnownTypeAgainstALaterNoAnswerAndRebuildsTokensOnlyWithoutFocus)
+TEST_F(InviteesFreeBusy, KeepsAKnownTypeAgainstALaterNoAnswerAndRedrawsTheTokensInPlace)
 {
     const auto event = meetingWith({"Bob", "Cid"});
     const auto row = show(event);
+    const auto tokens = row->attendeesField()->tokenCells();
     answer(0, ZebFreeBusyType::Unavailable);
     EXPECT_EQ(typeOf("Bob"), ZebFreeBusyType::Unavailable);
+    EXPECT_EQ(row->attendeesField()->tokenCells(), tokens);
 
     const CapturedLog log;
     ZebFreeBusyCache::invalidateAllCaches();

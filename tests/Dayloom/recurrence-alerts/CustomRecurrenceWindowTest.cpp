@@ -98,6 +98,15 @@ TEST_F(CustomRecurrenceWindow, LabelsTheWeekFromTheFirstWeekday)
     EXPECT_EQ(matrix->cellAtRow(0, 0)->stringValue(), "M");
     EXPECT_EQ(matrix->cellAtRow(0, 0)->tag(), 1);
     EXPECT_EQ(matrix->cellAtRow(0, 6)->tag(), 0);
+    // A screen reader names each day in full, as two share an initial, and each control after its label.
+    const auto name = [](UxAccessibilityElement& element) {
+        return element.accessibilityText(UxAccessibilityAttribute::Description);
+    };
+    EXPECT_EQ(name(*matrix->cellAtRow(0, 1)), "Tuesday");
+    EXPECT_EQ(name(*matrix->cellAtRow(0, 3)), "Thursday");
+    EXPECT_EQ(name(*controller->recurrenceFrequency()), "Frequency");
+    EXPECT_EQ(name(*controller->weeklyRecurrenceInterval()), "week(s) on");
+    EXPECT_EQ(name(*controller->dailyRecurrenceInterval()), "day(s)");
 }
 
 TEST_F(CustomRecurrenceWindow, OKWithoutAChangeGivesTheSameRuleWithItsEnd)

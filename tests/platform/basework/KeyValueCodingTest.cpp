@@ -50,10 +50,18 @@ TEST(KeyValueCoding, DescriptorsSortStablyByEachKeyInTurn)
     EXPECT_EQ(names(people), "Al Ann Cy Bob") << "a missing age counts as the least";
     sortUsingDescriptors(people, {{"partner.name"}});
     EXPECT_EQ(names(people), "Ann Al Bob Cy");
+    // One numeric key sorts as plain numbers, with the same place for a missing one and the same stability.
+    sortUsingDescriptors(people, {{"age"}});
+    EXPECT_EQ(names(people), "Bob Ann Cy Al");
+    sortUsingDescriptors(people, {{"age", false}});
+    EXPECT_EQ(names(people), "Al Ann Cy Bob");
 
     std::vector<UxValue> mixed{"b", 2, UxNull(), true, "a"};
     sortUsingDescriptors(mixed, {{"self"}});
     EXPECT_EQ(names(mixed), "<null> 1 2 a b");
+    std::vector<UxValue> numbers{2, true, 0.5, false};
+    sortUsingDescriptors(numbers, {{"self"}});
+    EXPECT_EQ(names(numbers), "0 0.5 1 2") << "truth values count as the numbers they stand for";
 }
 
 TEST(KeyValueCoding, EqualValuesHashAlike)

@@ -22,6 +22,13 @@ TEST(Strings, RangesCountUTF16AndNeverSplitACharacter)
     EXPECT_EQ(trimWhiteSpace(" \t"), "");
 }
 
+TEST(Strings, LowercaseASCIIAndOtherScriptsAlike)
+{
+    EXPECT_EQ(lowercased("MAILTO:Ann.O@Example.ORG?x=[Z]"), "mailto:ann.o@example.org?x=[z]");
+    EXPECT_EQ(lowercased("ÉTÉ Straße ΣΑΣ"), "été straße σας");
+    EXPECT_EQ(lowercased(""), "");
+}
+
 TEST(Strings, IntegerValueReadsTheLeadingNumberAndStopsAtTheEndsOfItsRange)
 {
     EXPECT_EQ(integerValue(" \u00a0-12ab"), -12);
@@ -30,6 +37,15 @@ TEST(Strings, IntegerValueReadsTheLeadingNumberAndStopsAtTheEndsOfItsRange)
     EXPECT_EQ(integerValue(""), 0);
     EXPECT_EQ(integerValue("99999999999999999999"), std::numeric_limits<long long>::max());
     EXPECT_EQ(integerValue("-99999999999999999999"), std::numeric_limits<long long>::min());
+}
+
+TEST(Strings, CaseChangesMapASCIILetterForLetterAndOtherTextByItsLetters)
+{
+    EXPECT_EQ(lowercased("MAILTO:Ann.Lee@Example.ORG [1]"), "mailto:ann.lee@example.org [1]");
+    EXPECT_EQ(uppercased("mailto:ann@x.org ~"), "MAILTO:ANN@X.ORG ~");
+    EXPECT_EQ(lowercased("ÉMILE Ÿ İ"), "émile ÿ i̇");
+    EXPECT_EQ(uppercased("straße ǆ"), "STRASSE Ǆ");
+    EXPECT_EQ(lowercased(""), "");
 }
 
 TEST(Formats, TakePositionsAndSurviveWrongArguments)

@@ -2,10 +2,12 @@
 #include "basework/UxFiles.h"
 #include "basework/UxRunLoop.h"
 #include "contacts/HjRecentContactsLibrary.h"
+#include "support/FaultyDisk.h"
 #include "support/Surroundings.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 namespace dayloom {
 namespace {
@@ -144,6 +146,50 @@ TEST(Recents, AFileOfAnotherKindIsLeftAloneAndRefusesUses)
         {use("ann@x.org", "Ann")}, HjRecentsDomainCalendar, {}, [&](bool stored) { told = stored; }));
     EXPECT_FALSE(told);
     EXPECT_THAT(library->recentsMatching(query("")), ElementsAre());
+}
+
+TEST(Recents, AWriteThatFailsKeepsWhatWasStoredAndTheNextWriteIsTaken)
+{
+    const auto path = (scratchFolder() / "recents.sqlite").string();
+    const FaultyDisk disk;
+    auto library = make<HjRecentContactsLibrary>(path);
+    ASSERT_TRUE(library->recordContactEvents({use("ann@x.org", "Ann")}, HjRecentsDomainCalendar, std::nullopt));
+    std::vector<std::string> stored = {"ann@x.org"};
+    double annsWeight = 1;
+
+    int first = 0;
+    for (bool isDone = false; !isDone; ++first) {
+        SCOPED_TRACE(first);
+        const auto address = "guest" + std::to_string(first) + "@x.org";
+        disk.fault = first % 2 ? SQLITE_FULL : SQLITE_IOERR;
+        disk.failures = 0;
+        disk.operationsLeft = first;
+        bool told = false;
+        const bool recorded = library->recordContactEvents({use(address, "Guest"), use("ann@x.org", "Ann")},
+            HjRecentsDomainCalendar, std::nullopt, [&](bool isStored) { told = isStored; });
+        disk.operationsLeft = -1;
+        EXPECT_EQ(told, recorded);
+        isDone = recorded && disk.failures == 0;
+        if (recorded) {
+            stored.push_back(address);
+            ++annsWeight;
+        }
+        // A failure takes back its own uses and nothing else, and does not stand in the way of the next.
+        const auto later = "later" + std::to_string(first) + "@x.org";
+        ASSERT_TRUE(library->recordContactEvents({use(later, "Later")}, HjRecentsDomainCalendar, std::nullopt));
+        stored.push_back(later);
+        for (const auto& reader : {library, make<HjRecentContactsLibrary>(path)}) {
+            auto found = addresses(reader->recentsMatching(query("")));
+            std::ranges::sort(found);
+            auto expected = stored;
+            std::ranges::sort(expected);
+            ASSERT_EQ(found, expected);
+            ASSERT_EQ(reader->recentForAddress("ann@x.org", HjAddressKind::Email, HjRecentsDomainCalendar)->weight,
+                annsWeight);
+        }
+        UxClock::advance(1);
+    }
+    EXPECT_GT(first, 3);
 }
 
 }

@@ -210,10 +210,20 @@ TEST_F(KeystripBar, APressOnTheBarActsButLeavesTheKeyWindowAndItsFirstResponderA
     EXPECT_EQ(window->firstResponder(), field);
     EXPECT_TRUE(window->isKeyWindow());
 
-    // Return and Escape typed in the host's window stay with the host.
+    // Return and Escape typed in the host's window stay with the host, and so does any other key equivalent of a
+    // strip button: the bar has no keyboard, and the strips only read them back.
+    const auto cancel = button("cancel");
+    as<UxButton>(cancel->view())->setKeyEquivalent("\x1b");
+    const auto dated = button("dated");
+    as<UxButton>(dated->view())->setKeyEquivalent("d", Ctrl);
+    field->setKeystrip(stripOf({done, cancel, dated, focusable}, {"done", "cancel", "dated", "focusable"}));
+    bar->update();
+    ASSERT_EQ(dated->view()->window(), bar->window());
     user.press(Key::Return);
     user.press(Key::Escape);
+    user.press('d', Ctrl);
     EXPECT_THAT(pressed, ElementsAre("done"));
+    EXPECT_EQ(window->firstResponder(), field);
 }
 
 TEST_F(KeystripBar, TouchesReachTheViewUnderThePressAndItsControllerAndEndAsCancelledWhenTheViewLeaves)

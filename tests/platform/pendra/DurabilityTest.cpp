@@ -2,9 +2,14 @@
 #include "basework/UxClock.h"
 #include "basework/UxFiles.h"
 #include "pendra/PnAlarm.h"
+#include "pendra/PnParticipant.h"
 #include "pendra/PnRecurrenceRule.h"
+#include "pendra/PnStructuredLocation.h"
+#include "support/FaultyDisk.h"
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -35,66 +40,6 @@ struct RawConnection {
     bool isSound() { return run("PRAGMA integrity_check") == "ok" && run("SELECT rtreecheck('spans')") == "ok"; }
 
     sqlite3* connection = nullptr;
-};
-
-/// Stands between SQLite and the disk for the files that are opened while it lives.
-class FaultyDisk {
-public:
-    FaultyDisk()
-    {
-        _real = sqlite3_vfs_find(nullptr);
-        _vfs = *_real;
-        _vfs.zName = "faulty";
-        _vfs.xOpen = _open;
-        sqlite3_vfs_register(&_vfs, true);
-        operationsLeft = -1;
-        isReadOnly = false;
-    }
-
-    ~FaultyDisk() { sqlite3_vfs_register(_real, true); }
-
-    /// After so many writes and flushes, all fail with `fault`. Negative for never.
-    static inline int operationsLeft;
-    static inline int fault;
-    static inline bool isReadOnly;
-    static inline int flushes;
-
-private:
-    struct Methods : sqlite3_io_methods {
-        const sqlite3_io_methods* real;
-    };
-
-    static bool _fails() { return operationsLeft == 0 || (--operationsLeft, false); }
-    static const sqlite3_io_methods& _realMethods(sqlite3_file* file)
-    {
-        return *static_cast<const Methods*>(file->pMethods)->real;
-    }
-
-    static int _open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* actualFlags)
-    {
-        if (isReadOnly && flags & SQLITE_OPEN_MAIN_DB)
-            flags = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY;
-        const int result = _real->xOpen(_real, name, file, flags, actualFlags);
-        if (result != SQLITE_OK)
-            return result;
-
-        static std::map<const sqlite3_io_methods*, Methods> patched;
-        auto& methods = patched[file->pMethods] = {*file->pMethods, file->pMethods};
-        methods.xWrite = [](sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
-            const bool fails = _fails();
-            const int result = _realMethods(file).xWrite(file, bytes, fails ? size / 2 : size, offset);
-            return fails ? fault : result;
-        };
-        methods.xSync = [](sqlite3_file* file, int flags) {
-            ++flushes;
-            return _fails() ? fault : _realMethods(file).xSync(file, flags);
-        };
-        file->pMethods = &methods;
-        return SQLITE_OK;
-    }
-
-    static inline sqlite3_vfs* _real;
-    static inline sqlite3_vfs _vfs;
 };
 
 /// Runs the body in another process, which tells numbers through a pipe. SQLite's connections do not survive a fork,
@@ -173,6 +118,82 @@ protected:
             PnEventStore::open(path)->eventsMatchingPredicate({dateAt("2026-06-01"), dateAt("2026-07-01")}))
             text += *event->title();
         return text;
+    }
+
+    /// Variant `number` of an event with everything at once: people with their replies, alerts, a custom repeat,
+    /// a place and notes. Each variant differs from the next in all of them.
+    static void giveEverything(PnEvent& event, int number)
+    {
+        const int variant = number % 4;
+        event.setTitle(std::to_string(number));
+        event.setNotes(notesFor(number));
+        event.setStructuredLocation(PnStructuredLocation::locationWithTitle("Room " + std::to_string(variant)));
+        event.setTravelTime(900.0 * variant);
+        if (!event.organizer())
+            event.setOrganizer(PnOrganizer::organizerWithName("Me", UxURL::withString("mailto:me@example.org")));
+        for (const auto& attendee : event.attendees())
+            event.removeAttendee(attendee);
+        const PnParticipantStatus replies[] = {PnParticipantStatus::Pending, PnParticipantStatus::Accepted,
+            PnParticipantStatus::Declined, PnParticipantStatus::Tentative};
+        for (int index = 0; index < 3 + variant % 2; ++index)
+            event.addAttendee(
+                person(std::string(1, char('A' + (index + variant) % 6)), replies[(index + variant) % 4]));
+        for (const auto& alarm : event.alarms())
+            event.removeAlarm(alarm);
+        event.addAlarm(PnAlarm::alarmWithRelativeOffset(-300.0 * (1 + variant)));
+        if (variant % 2) {
+            const auto withSound = PnAlarm::alarmWithRelativeOffset(-86400);
+            withSound->setSoundName("Bell");
+            event.addAlarm(withSound);
+        }
+        PnRecurrencePattern pattern{PnRecurrenceFrequency::Weekly, 1 + variant % 3, {{3, 0}}};
+        if (variant >= 2)
+            pattern.daysOfTheWeek.push_back({5, 0});
+        event.setSingleRecurrenceRule(
+            make<PnRecurrenceRule>(pattern, PnRecurrenceEnd::recurrenceEndWithOccurrenceCount(6 + variant)));
+    }
+
+    static std::string notesFor(int number) { return std::string(2500 * (number % 4), char('a' + number % 26)); }
+
+    /// What the event holds besides its title and notes, as one text, in an order of its own.
+    static std::string contentsOf(const PnEvent& event)
+    {
+        std::vector<std::string> people;
+        for (const auto& attendee : event.attendees())
+            people.push_back(
+                attendee->emailAddress().value_or("") + ' ' + std::to_string(int(attendee->participantStatus())));
+        std::vector<std::string> alerts;
+        for (const auto& alarm : event.alarms())
+            alerts.push_back(std::to_string(alarm->relativeOffset()) + ' ' + alarm->soundName().value_or(""));
+        std::ranges::sort(people);
+        std::ranges::sort(alerts);
+        std::string text = event.location().value_or("") + " | " + std::to_string(event.travelTime());
+        for (const auto& line : people)
+            text += " | " + line;
+        for (const auto& line : alerts)
+            text += " | " + line;
+        for (const auto& rule : event.recurrenceRules()) {
+            const auto pattern = rule->pattern();
+            text += " | every " + std::to_string(pattern.interval) + " weeks on";
+            for (const auto& day : pattern.daysOfTheWeek)
+                text += ' ' + std::to_string(day.dayOfTheWeek);
+            text += ", " + std::to_string(rule->recurrenceEnd().value_or(PnRecurrenceEnd{}).occurrenceCount) + " times";
+        }
+        return text;
+    }
+
+    /// A series of every variant, as another connection reads it back.
+    std::vector<std::string> storedVariants()
+    {
+        std::vector<std::string> variants;
+        for (int variant = 0; variant < 4; ++variant) {
+            const auto event = newEvent("", "2026-06-02 10:00", "2026-06-02 11:00");
+            giveEverything(*event, variant);
+            stored(event);
+            variants.push_back(contentsOf(*anotherConnection()->eventWithIdentifier(event->uniqueIdentifier())));
+        }
+        EXPECT_NE(variants[0], variants[1]);
+        return variants;
     }
 
     const std::string path = store->path();
@@ -341,6 +362,106 @@ TEST_F(Durability, KillingAWriterLosesNoAcknowledgedCommit)
         ASSERT_TRUE(RawConnection(path).isSound());
     }
     EXPECT_GE(stored, 100);
+}
+
+TEST_F(Durability, AnEventWithPeopleAlertsAndARepeatIsWholeOrAsBeforeWhicheverWritesFail)
+{
+    const auto variants = storedVariants();
+    const auto identifier = [&] {
+        const auto event = newEvent("", "2026-06-02 10:00", "2026-06-02 11:00");
+        giveEverything(*event, 0);
+        return stored(event)->uniqueIdentifier();
+    }();
+    disconnect();
+    const auto original = *contentsOfFile(path);
+    const FaultyDisk disk;
+    const auto read = [&] { return PnEventStore::open(path)->eventWithIdentifier(identifier); };
+
+    // The first failure comes at each write in turn; after it, every write fails, or every second or third.
+    for (const int every : {0, 1, 2, 3}) {
+        int first = 0;
+        for (bool isDone = false; !isDone; ++first) {
+            SCOPED_TRACE(testing::Message() << "failing from write " << first << ", then every " << every);
+            writeToFileAtomically(original, path);
+            store = PnEventStore::open(path);
+            giveEverything(*edit(store->eventWithIdentifier(identifier)), 1);
+            editor->span = PnSpan::FutureEvents;
+
+            disk.fault = first % 2 ? SQLITE_FULL : SQLITE_IOERR;
+            disk.failEvery = every;
+            disk.failures = 0;
+            disk.operationsLeft = first;
+            const bool committed = commit();
+            disk.operationsLeft = -1;
+            isDone = committed && disk.failures == 0;
+            if (!committed) {
+                ASSERT_THAT(failure(), testing::AnyOf(PnErrorCode::DiskFull, PnErrorCode::DiskFailure));
+                const auto before = read();
+                ASSERT_EQ(before->title(), "0");
+                ASSERT_EQ(contentsOf(*before), variants[0]);
+                // The edit is still there to be committed once the disk mends.
+                ASSERT_TRUE(commit());
+            }
+            disconnect();
+            const auto after = read();
+            ASSERT_EQ(after->title(), "1");
+            ASSERT_TRUE(after->notes().value_or("") == notesFor(1));
+            ASSERT_EQ(contentsOf(*after), variants[1]);
+            ASSERT_TRUE(RawConnection(path).isSound());
+        }
+        EXPECT_GT(first, 10);
+    }
+}
+
+TEST_F(Durability, KillingAWriterOfAnEventWithPeopleAlertsAndARepeatLeavesItWhole)
+{
+    // DAYLOOM_KILL_ROUNDS=1000 runs it longer by hand.
+    const char* rounds = std::getenv("DAYLOOM_KILL_ROUNDS");
+    const int roundCount = rounds && *rounds ? std::atoi(rounds) : 200;
+    const auto variants = storedVariants();
+    const auto identifier = [&] {
+        const auto event = newEvent("", "2026-06-02 10:00", "2026-06-02 11:00");
+        giveEverything(*event, 0);
+        return stored(event)->uniqueIdentifier();
+    }();
+    disconnect();
+
+    const auto writeForever = [&](const OtherProcess::Tell& tell) {
+        const auto connection = PnEventStore::open(path);
+        const auto written = connection->eventWithIdentifier(identifier);
+        int number = std::stoi(*written->title());
+        do {
+            tell(number++);
+            giveEverything(*written, number);
+        } while (connection->saveObject(written, PnSpan::FutureEvents));
+    };
+
+    std::minstd_rand random(testing::UnitTest::GetInstance()->random_seed());
+    int stored = 0;
+    int unacknowledged = 0;
+    for (int round = 0; round < roundCount; ++round) {
+        SCOPED_TRACE(round);
+        OtherProcess writer(writeForever);
+        int acknowledged = writer.hear().value();
+        if (round % 2)
+            acknowledged = writer.hear().value();
+        usleep(random() % 3000);
+        writer.kill();
+        while (const auto number = writer.hear())
+            acknowledged = *number;
+
+        const auto read = PnEventStore::open(path)->eventWithIdentifier(identifier);
+        ASSERT_TRUE(read);
+        stored = std::stoi(*read->title());
+        ASSERT_THAT(stored, testing::AnyOf(acknowledged, acknowledged + 1));
+        unacknowledged += stored == acknowledged + 1;
+        ASSERT_TRUE(read->notes().value_or("") == notesFor(stored));
+        ASSERT_EQ(contentsOf(*read), variants[stored % 4]);
+        ASSERT_TRUE(RawConnection(path).isSound());
+    }
+    EXPECT_GE(stored, roundCount / 2);
+    std::printf("%d kills, %d of them after the commit reached the file and before the writer heard of it\n",
+        roundCount, unacknowledged);
 }
 
 TEST_F(Durability, ADraftSurvivesACrash)
