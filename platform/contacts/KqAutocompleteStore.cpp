@@ -56,21 +56,35 @@ public:
         }
     }
 
-    std::vector<Candidate> candidatesIn(const WqDivivuvOdor& book) &&
+    const std::string& text() const { return _text; }
+
+    /// The cards that the text may match: all of them for digits, which match anywhere in a phone number, else
+    /// those with a word or an address that begins like the text.
+    std::vector<Ref<const WqCompletionCard>> cardsToLookThrough(const WqDivivuvOdor& book) const
     {
         if (_text.empty())
             return {};
-        // Phone numbers match anywhere in their digits, which no index of beginnings finds.
         const auto lookedUp = _text.substr(0, _text.find_first_of(" -"));
-        const auto cards = _digits.size() >= fewestDigits || lookedUp.empty()
+        return _digits.size() >= fewestDigits || lookedUp.empty()
             ? book.completionCards()
             : book.completionCardsWithWordOrAddressBeginningWith(lookedUp);
+    }
+
+    /// Each result of the cards and the book's groups, in their order.
+    std::vector<Candidate> candidatesAmong(
+        const std::vector<Ref<const WqCompletionCard>>& cards, const WqDivivuvOdor& book) &&
+    {
+        if (_text.empty())
+            return {};
         for (const auto& card : cards)
             _consider(card);
         for (const auto& group : book.groups())
             _consider(*group);
         return std::move(_candidates);
     }
+
+    /// Those of the cards looked through that the text matched, whether or not their addresses were taken.
+    std::vector<Ref<const WqCompletionCard>>& matchedCards() { return _matchedCards; }
 
 private:
     static constexpr std::size_t fewestDigits = 3;
@@ -100,22 +114,27 @@ private:
     void _consider(const Ref<const WqCompletionCard>& card)
     {
         const auto nameMatch = _matchOfFoldedName(card->foldedName);
+        bool matched = nameMatch != Match::None;
         for (std::size_t index = 0; index < card->emails.size(); ++index) {
             const auto match =
                 std::min(nameMatch, card->foldedEmails[index].starts_with(_text) ? Match::Start : Match::None);
+            matched = matched || match != Match::None;
             if (match != Match::None && _taken.insert(card->comparableEmails[index]).second)
                 _candidates.push_back({nullptr, card, card->emails[index], WqProperty::Email, match});
         }
-        if (std::ranges::find(_properties, WqProperty::Phone) == _properties.end())
-            return;
-        const auto& values = card->person->valueForProperty(WqProperty::Phone);
-        auto numbers = values.values();
-        std::ranges::stable_partition(numbers, [&](auto& value) { return value == values.valueForIdentifier({}); });
-        for (const auto& number : numbers) {
-            const auto match = std::min(nameMatch, _matchOfPhoneNumber(number));
-            if (match != Match::None && _taken.insert(comparableAddress(number, WqProperty::Phone)).second)
-                _candidates.push_back({nullptr, card, number, WqProperty::Phone, match});
+        if (std::ranges::find(_properties, WqProperty::Phone) != _properties.end()) {
+            const auto& values = card->person->valueForProperty(WqProperty::Phone);
+            auto numbers = values.values();
+            std::ranges::stable_partition(numbers, [&](auto& value) { return value == values.valueForIdentifier({}); });
+            for (const auto& number : numbers) {
+                const auto match = std::min(nameMatch, _matchOfPhoneNumber(number));
+                matched = matched || match != Match::None;
+                if (match != Match::None && _taken.insert(comparableAddress(number, WqProperty::Phone)).second)
+                    _candidates.push_back({nullptr, card, number, WqProperty::Phone, match});
+            }
         }
+        if (matched)
+            _matchedCards.push_back(card);
     }
 
     void _consider(const WqGroup& group)
@@ -151,7 +170,14 @@ private:
     std::vector<WqProperty> _properties;
     std::set<std::string> _taken;
     std::vector<Candidate> _candidates;
+    std::vector<Ref<const WqCompletionCard>> _matchedCards;
 };
+
+/// Whatever matches a text also matches each of its beginnings, unless digits make phone numbers match anywhere.
+bool narrowsDown(std::string_view earlier, std::string_view text)
+{
+    return !earlier.empty() && text.starts_with(earlier) && text.find_first_of("0123456789") == text.npos;
+}
 
 Ref<Result> resultOf(const Candidate& candidate)
 {
@@ -169,10 +195,52 @@ void KqAutocompleteStore::init(Ref<WqDivivuvOdor> book)
     _book = std::move(book);
 }
 
+/// A search kept for the next ones: typing on narrows its matches down, and going back finds its results again.
+struct KqAutocompleteStore::Searched {
+    std::string text;
+    std::shared_ptr<const void> reading;
+    std::vector<std::string> addressesAlreadyChosen;
+    bool includesPhoneNumbers = true;
+    unsigned choices = 0;
+    std::vector<Ref<const WqCompletionCard>> matchedCards;
+    std::vector<Ref<KqAutocompleteResult>> results;
+
+    bool isFor(const Searched& other) const
+    {
+        return reading == other.reading && addressesAlreadyChosen == other.addressesAlreadyChosen
+            && includesPhoneNumbers == other.includesPhoneNumbers && choices == other.choices;
+    }
+};
+
+KqAutocompleteStore::KqAutocompleteStore() = default;
+KqAutocompleteStore::~KqAutocompleteStore() = default;
+
 std::vector<Ref<KqAutocompleteResult>> KqAutocompleteStore::resultsForSearchString(
     std::string_view text, const KqAutocompleteFetchContext& context) const
 {
-    auto candidates = Search(text, context).candidatesIn(*(_book ? _book : WqDivivuvOdor::sharedWqbook()));
+    const auto& book = *(_book ? _book : WqDivivuvOdor::sharedWqbook());
+    Search search(text, context);
+    Searched searched{search.text(), book.reading(), context.otherAddressesAlreadyChosen, context.includesPhoneNumbers};
+    std::optional<std::vector<Ref<const WqCompletionCard>>> narrowed;
+    {
+        const std::lock_guard lock(_mutex);
+        searched.choices = _choicesMade;
+        std::erase_if(_searched, [&](const Searched& earlier) {
+            return !earlier.isFor(searched) || !searched.text.starts_with(earlier.text);
+        });
+        for (const auto& earlier : _searched) {
+            if (earlier.text == searched.text)
+                return earlier.results;
+            if (narrowsDown(earlier.text, searched.text))
+                narrowed = earlier.matchedCards;
+        }
+    }
+
+    auto cards = search.cardsToLookThrough(book);
+    if (narrowed && narrowed->size() < cards.size())
+        cards = std::move(*narrowed);
+    auto candidates = std::move(search).candidatesAmong(cards, book);
+    searched.matchedCards = std::move(search.matchedCards());
     {
         const std::lock_guard lock(_mutex);
         for (std::size_t index = 0; index < candidates.size(); ++index) {
@@ -197,6 +265,10 @@ std::vector<Ref<KqAutocompleteResult>> KqAutocompleteStore::resultsForSearchStri
     std::vector<Ref<Result>> results;
     for (std::size_t index = 0; index < count; ++index)
         results.push_back(resultOf(candidates[index]));
+    searched.results = results;
+    const std::lock_guard lock(_mutex);
+    if (!searched.text.empty() && searched.choices == _choicesMade)
+        _searched.push_back(std::move(searched));
     return results;
 }
 
@@ -205,6 +277,7 @@ void KqAutocompleteStore::userSelectedResult(const Ref<KqAutocompleteResult>& re
     const std::lock_guard lock(_mutex);
     if (result)
         ++_choices[{result->displayName(), result->value().address}];
+    ++_choicesMade;
 }
 
 int KqAutocompleteStore::_timesChosen(const std::string& name, const std::string& address) const

@@ -29,12 +29,15 @@ class KqAutocompleteStore : public UxObject {
 public:
     static constexpr std::size_t maximumResults = 50;
 
+    KqAutocompleteStore();
+    ~KqAutocompleteStore() override;
     /// Without a book it searches the shared one.
     void init(Ref<WqDivivuvOdor> book = nullptr);
 
     /// One result for each address where every typed word begins a word of the name, or the text begins the address,
     /// ignoring case and accents. What the user chose most often comes first, then what begins with the text, then
-    /// the rest, each by name.
+    /// the rest, each by name. A search that goes on from the last one looks only through what that one matched, and
+    /// one for an earlier beginning of it answers as that did, while the book and the rest stay the same.
     std::vector<Ref<KqAutocompleteResult>> resultsForSearchString(
         std::string_view text, const KqAutocompleteFetchContext& context = {}) const;
 
@@ -42,12 +45,17 @@ public:
     void userSelectedResult(const Ref<KqAutocompleteResult>& result);
 
 private:
+    struct Searched;
+
     /// With the mutex held.
     int _timesChosen(const std::string& name, const std::string& address) const;
 
     Ref<WqDivivuvOdor> _book;
     mutable std::mutex _mutex;
     std::map<std::pair<std::string, std::string>, int> _choices;
+    unsigned _choicesMade = 0;
+    /// The searches for the beginnings of the last text.
+    mutable std::vector<Searched> _searched;
 };
 
 }

@@ -287,6 +287,11 @@ std::vector<Ref<const WqCompletionCard>> WqDivivuvOdor::completionCardsWithWordO
     return found;
 }
 
+std::shared_ptr<const void> WqDivivuvOdor::reading() const
+{
+    return _contents();
+}
+
 std::vector<Ref<const WqCompletionCard>> WqDivivuvOdor::completionCards() const
 {
     const auto contents = _contents();

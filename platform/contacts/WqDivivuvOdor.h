@@ -53,6 +53,8 @@ public:
         std::string_view foldedPrefix) const;
     /// Everyone's, in the book's order.
     std::vector<Ref<const WqCompletionCard>> completionCards() const;
+    /// Stands for what the book held when it was last read: the same until the book is read again.
+    std::shared_ptr<const void> reading() const;
 
     /// The user's own card: the one that the book's setting names. Null while it names none of the book's cards.
     Ref<WqPerson> me() const;

@@ -38,6 +38,8 @@ std::optional<KqAutocompleteResultValue> valueOfAddress(std::string_view address
 struct ZebAutoCompleteOperation::State {
     Weak<ZebAutoCompleteDelegate> delegate;
     Ref<WqDivivuvOdor> book;
+    /// Kept from search to search, which lets each go on from the last.
+    Ref<KqAutocompleteStore> store;
     std::optional<std::string> lastSearchString;
     ZebAutoCompleteSearchRequest request;
     std::vector<Ref<Result>> results;
@@ -83,6 +85,7 @@ void ZebAutoCompleteOperation::init(Weak<ZebAutoCompleteDelegate> delegate)
 void ZebAutoCompleteOperation::setWqbook(Ref<WqDivivuvOdor> book)
 {
     _state->book = std::move(book);
+    _state->store = nullptr;
 }
 
 std::vector<Ref<KqAutocompleteResult>> ZebAutoCompleteOperation::searchForPeopleMatchingString(
@@ -120,7 +123,9 @@ std::vector<Ref<KqAutocompleteResult>> ZebAutoCompleteOperation::searchFor(std::
     if (has(kinds, People | Groups)) {
         auto bookContext = context;
         bookContext.includesPhoneNumbers = state.includesPhoneNumbers;
-        for (auto& result : make<KqAutocompleteStore>(state.book)->resultsForSearchString(text, bookContext)) {
+        if (!state.store)
+            state.store = make<KqAutocompleteStore>(state.book);
+        for (auto& result : state.store->resultsForSearchString(text, bookContext)) {
             const bool isGroup = result->resultType() == KqAutocompleteResultType::Group;
             if (has(kinds, isGroup ? Groups : People))
                 state.add(std::move(result));

@@ -219,6 +219,27 @@ TEST_F(AddressBook, FindsCompletionsByTheStartOfAnyWordAndKeepsOnlyTheBestOfMany
     EXPECT_EQ(zeds.back(), "Zed 50 <zed50@x.org>");
 }
 
+TEST_F(AddressBook, ASearchThatGoesOnOrBackAnswersAsAFreshOneWouldAndFollowsTheBookAndTheChoices)
+{
+    write("more.vcf",
+        {"FN:Ann Lee\nEMAIL:ann@x.org", "FN:Anna Smith\nEMAIL:anna@x.org\nEMAIL:as@x.org",
+            "FN:Lee Work\nEMAIL:ANN@x.org\nEMAIL:lw@x.org", "FN:Sam Anders\nEMAIL:sam@x.org"});
+    const auto kept = make<KqAutocompleteStore>(book);
+    for (const auto* typed : {"l", "le", "lee", "lee ", "lee w", "lee", "an", "ann", "an s", "an sa", "an", "a", "2",
+             "202", "2025", "20", "an"}) {
+        const KqAutocompleteFetchContext context{{"sam@x.org"}};
+        EXPECT_EQ(texts(kept->resultsForSearchString(typed, context)),
+            texts(make<KqAutocompleteStore>(book)->resultsForSearchString(typed, context)))
+            << typed;
+    }
+
+    write("later.vcf", {"FN:Annika Berg\nEMAIL:ab@x.org"});
+    EXPECT_THAT(texts(kept->resultsForSearchString("an")), testing::Contains("Annika Berg <ab@x.org>"));
+    const auto sam = kept->resultsForSearchString("an").back();
+    kept->userSelectedResult(sam);
+    EXPECT_TRUE(kept->resultsForSearchString("an").front()->isEqual(sam));
+}
+
 TEST(EmailAddresses, AreCheckedAndWritten)
 {
     for (const char* text : {"o'neil+x@a-b.org", "Lee, Ann <ann@a.org>", "jörg@müller.de", "root@localhost"})
