@@ -44,10 +44,9 @@ std::vector<UxRect> UxDatePickerCell::elementFrames(UxRect frame) const
     std::vector<UxRect> frames;
     // Each element is as wide as its own text, unrounded, so that a narrow digit sits against its separator and
     // rounding does not add up along the row.
-    const QFontMetricsF metrics(toQt(font()));
     double x = frame.x + textPadding + 1;
     for (const auto& element : textElements()) {
-        const double width = metrics.horizontalAdvance(QString::fromStdString(displayedText(element)));
+        const double width = horizontalAdvance(font(), QString::fromStdString(displayedText(element)));
         frames.push_back({x, frame.y + textPadding, width, font().defaultLineHeight()});
         x += width;
     }
