@@ -129,7 +129,7 @@ std::optional<double> duration(std::string_view text)
         if (!value)
             return std::nullopt;
         if (unit == 'W' && !isInTime)
-            seconds += *value * 7 * 86400.0;
+            seconds += *value * (7 * 86400.0);
         else if (unit == 'D' && !isInTime)
             seconds += *value * 86400.0;
         else if (unit == 'H' && isInTime)

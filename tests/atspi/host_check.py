@@ -223,9 +223,46 @@ def find_the_event_again(host):
 ROWS_TITLE = "Team lunch"
 
 
-def fill_the_rows(host):
-    """A place from the suggestions, an invitee by typing, a custom repeat, an alert with a sound and a reminder
-    done, each found by its name and worked as a screen reader would."""
+def drop_a_card(host, scratch):
+    """Another program offers a person's card as a file; dropped on the invitees field, the person is invited."""
+    card = os.path.join(scratch, "Sam Rivera.vcf")
+    with open(card, "w") as file:
+        file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Sam Rivera\r\nN:Rivera;Sam;;;\r\n"
+                   "EMAIL:sam.rivera@example.net\r\nEND:VCARD\r\n")
+    source = subprocess.Popen([sys.argv[2], card])
+    try:
+        def window():
+            answer = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(source.pid)],
+                                    capture_output=True, text=True)
+            return answer.stdout.split()[0] if answer.stdout.split() else None
+        shown = until(window)
+        if not check(shown is not None, "a file manager's window offers the card"):
+            return
+        # Over the empty end of the sidebar, clear of the inspector.
+        area = extents(host.window())
+        xdotool("windowmove", "--sync", shown, str(area.x + 10), str(area.y + area.height - 80))
+        geometry = dict(line.split("=") for line in subprocess.run(
+            ["xdotool", "getwindowgeometry", "--shell", shown], capture_output=True, text=True).stdout.split())
+        start = (int(geometry["X"]) + 100, int(geometry["Y"]) + 30)
+        field = host.find(pyatspi.ROLE_TEXT, "Add Invitees")
+        target = extents(field)
+        end = (target.x + target.width // 2, target.y + target.height // 2)
+        xdotool("mousemove", "--sync", *map(str, start), "mousedown", "1")
+        # A drag goes on from one motion to the next, as a hand moves.
+        for step in range(1, 11):
+            xdotool("mousemove", "--sync", str(start[0] + (end[0] - start[0]) * step // 10),
+                    str(start[1] + (end[1] - start[1]) * step // 10))
+        xdotool("mouseup", "1")
+        sam = until(lambda: host.token("Sam Rivera"))
+        check(sam is not None, "the card dropped on the invitees field invites its person")
+    finally:
+        source.terminate()
+        source.wait(10)
+
+
+def fill_the_rows(host, scratch):
+    """A place from the suggestions, invitees by typing and by a dropped card, a custom repeat, an alert with a sound
+    and a reminder done, each found by its name and worked as a screen reader would."""
     if not check(host.application is not None and until(host.is_active), "the window opens on another store"):
         return False
     click(host.find(pyatspi.ROLE_PUSH_BUTTON, "New Event"))
@@ -254,6 +291,7 @@ def fill_the_rows(host):
     xdotool("key", "Return")
     mira = until(lambda: host.token("Mira Okafor"))
     check(mira is not None and mira.description != "", "the invitee is a token named by the person, with a reply")
+    drop_a_card(host, scratch)
 
     check(not host.maps("libdayloom-sound"), "no sound back end is loaded before a sound is wanted")
     click(host.find(pyatspi.ROLE_PUSH_BUTTON, "Add Alert, Repeat, or Travel Time"))
@@ -320,7 +358,7 @@ def find_the_rows_again(host):
     check(title is not None and text_of(title) == ROWS_TITLE, "the event comes back")
     location = host.find(pyatspi.ROLE_TEXT, "Add Location", host.section("Title and location section"))
     check(location is not None and text_of(location) == "Cambridge\nEngland, United Kingdom", "with its place")
-    check(host.token("Mira Okafor") is not None, "its invitee")
+    check(host.token("Mira Okafor") is not None and host.token("Sam Rivera") is not None, "its invitees")
     summaries = [node.name for node in descendants(host.section("Date and time section"), pyatspi.ROLE_PUSH_BUTTON)]
     check(summaries[:3] == ["Jun 23, 2026, 10 AM to 11 AM", "Repeats every 2 weeks on Tuesday",
                             "Alert 15 minutes before"], "its day, its repeat and its alert")
@@ -414,14 +452,15 @@ def main(scratch):
     store = os.path.join(scratch, "rows.sqlite")
     host = Host(store)
     try:
-        filled = fill_the_rows(host)
+        filled = fill_the_rows(host, scratch)
     finally:
         check(host.quit() == 0, "Ctrl+Q ends the program with the rows filled")
     if filled:
         record = stored(store, ROWS_TITLE)
         record = record or {}
         alarms, rules, places = record.get("alarms", [{}]), record.get("rules", [{}]), record.get("location", [{}])
-        check([attendee.get("email") for attendee in record.get("attendees", [])] == ["mira@example.org"]
+        check(sorted(attendee.get("email") for attendee in record.get("attendees", []))
+              == ["mira@example.org", "sam.rivera@example.net"]
               and (alarms[0].get("offset"), bool(alarms[0].get("sound"))) == (-900, True)
               and (rules[0].get("interval"), rules[0].get("weekdays", "").split(",")[0]) == (2, "3")
               and round(places[0].get("latitude", 0), 1) == 52.2,

@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                    return chain;
                                                }()),
         nullptr);
+    // Checking the chain is left out: it is the TLS library's work, and reading the system's authorities for each
+    // input would leave the engine a few inputs a second.
     require(again && again->certificates().size() == trust->certificates().size());
-    mark(6, trust->evaluate().size());
     return 0;
 }

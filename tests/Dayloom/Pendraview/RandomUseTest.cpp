@@ -5,10 +5,14 @@
 #include "Dayloom/gadgets/PnUITitleCalendarCompositeGadget.h"
 #include "Dayloom/gadgets/PnUITitleGadget.h"
 #include "Dayloom/locations/PnUILocationGadget.h"
+#include "Dayloom/panels/DlmCertificatePanelController.h"
+#include "Dayloom/panels/DlmNewFeaturesView.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
 #include "Dayloom/recurrence-alerts/PnReminderAlertable.h"
 #include "WaywardServices.h"
+#include "accounts/GrdTrust.h"
 #include "basework/UxClassName.h"
+#include "basework/UxFiles.h"
 #include "basework/UxRunLoop.h"
 #include "basework/UxScopedValue.h"
 #include "basework/dates/UxTimeZone.h"
@@ -30,6 +34,7 @@
 #include "support/ui/Menus.h"
 #include "zebcore/ZebChronometry.h"
 #include "zeblink/ZebAgentLink.h"
+#include "zebstore/ZebErrors.h"
 
 #include <atomic>
 #include <chrono>
@@ -610,7 +615,7 @@ struct RandomUse : testing::Test, InspectorFixture {
         // The views that follow a drag are few among the many, so they are favoured.
         std::vector<Ref<UxView>> draggable;
         for (const auto& view : views) {
-            const std::string_view name = UxClassName(*view);
+            const std::string name(UxClassName(*view));
             if (name.find("Map") != name.npos || name.find("Radius") != name.npos || name.find("Handle") != name.npos
                 || name.find("Scrubber") != name.npos || name.find("Slider") != name.npos)
                 draggable.push_back(view);
@@ -792,6 +797,40 @@ struct RandomUse : testing::Test, InspectorFixture {
         EXPECT_TRUE(released.expired()) << "the released reminder inspector lives on";
     }
 
+    /// A panel that a host shows beside the inspector: What's New in a window of its own, or the question whether to
+    /// trust a server's certificate, which runs modally.
+    void showPanel()
+    {
+        if (chance(2)) {
+            note("What's New comes up");
+            const auto panel = make<UxWindow>(UxRect::at({60, 200}, {620, 520}));
+            panel->setContentView(make<DlmNewFeaturesView>(UxRect{0, 0, 620, 520}));
+            panel->makeKeyAndOrderFront();
+            const int acts = std::uniform_int_distribution<int>(1, 6)(random);
+            for (int index = 0; index < acts && panel->isVisible(); ++index) {
+                watchdog.tick();
+                actIn(panel);
+                UxRunLoop::runUntilIdle();
+            }
+            note("  it closes");
+            panel->close();
+            // As the host does once its panel has gone.
+            window->makeKeyAndOrderFront();
+            return;
+        }
+        // The chain of the trust tests, which a test server of ours presented.
+        const auto tests = std::filesystem::path(DAYLOOM_TEST_DATA).parent_path().parent_path().parent_path();
+        const auto chain = GrdCertificatesFromPEM(
+            contentsOfFile((tests / "platform/accounts/data/calendar.example.org.pem").string()).value_or(""));
+        UxErrorUserInfo info{{"FailingURL", std::string("https://calendar.example.org/")},
+            {std::string(ErrorCertificateSerializedGrdTrust), GrdTrustSerialize("calendar.example.org", chain)}};
+        note("a server's certificate is questioned");
+        DlmCertificatePanelController::sharedController()->showCertificatePanelForError(
+            {std::string(ZebErrorDomain), ZebErrorCertificateNotTrusted, "The certificate is not trusted.",
+                std::make_shared<const UxErrorUserInfo>(std::move(info))});
+        window->makeKeyAndOrderFront();
+    }
+
     void act()
     {
         if (!inspector) {
@@ -847,8 +886,10 @@ struct RandomUse : testing::Test, InspectorFixture {
             dragSomewhere(chance(4) ? UxKeystripBar::shared()->window() : window);
         } else if (roll < 117) {
             servicesCatchUp();
-        } else {
+        } else if (roll < 119) {
             visitReminder();
+        } else {
+            showPanel();
         }
         // Each act waits for the work that it sent to other threads, such as the calendar menu's list, so that a
         // seed replays the same run however fast those threads are.
@@ -912,15 +953,16 @@ TEST_F(RandomUse, NoSequenceOfActsCrashesLeaksOrLosesWhatWasShown)
 #endif
     std::printf("Random run: seed %lu, %lu acts\n", seed, count);
     run(seed, count);
-    std::printf("Another connection read %d commits as they were shown\n", checkedCommits);
+    std::printf("Another connection read %d commits as they were shown; the web services were asked %zu times\n",
+        checkedCommits, services->requestCount());
 }
 
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-// Runs that once found a fault, as far as they went then. Seed 4 showed an event at dawn while the strip's time
-// picker was up: picker and row laid each other out without end.
+// Runs that once found a fault, as far as they went then. Seed 3 showed an early event while the strip's time
+// picker was up: picker and bar laid each other out without end.
 TEST_F(RandomUse, RunsThatFoundFaultsPass)
 {
-    run(4, 2500);
+    run(3, 3300);
 }
 #endif
 
