@@ -107,8 +107,8 @@ void DlmReminderTimeTrackView::centerAtPoint(UxPoint point, bool shouldRoundToQu
 bool DlmReminderTimeTrackView::updateSelectionDateWithVisibleRect(UxRect visibleRect, bool shouldRoundToQuarterHours)
 {
     const auto before = _selectionDate;
-    setSelectionDate(dateAtOffset(visibleRect.x + visibleRect.width / 2, shouldRoundToQuarterHours),
-        shouldRoundToQuarterHours);
+    setSelectionDate(
+        dateAtOffset(visibleRect.x + visibleRect.width / 2, shouldRoundToQuarterHours), shouldRoundToQuarterHours);
     return _selectionDate != before;
 }
 
