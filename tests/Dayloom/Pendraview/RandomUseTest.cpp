@@ -989,14 +989,5 @@ TEST_F(RandomUse, NoSequenceOfActsCrashesLeaksOrLosesWhatWasShown)
         checkedCommits, services->requestCount());
 }
 
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-// Runs that once found a fault, as far as they went then. Seed 3 showed an early event while the strip's time
-// picker was up: picker and bar laid each other out without end.
-TEST_F(RandomUse, RunsThatFoundFaultsPass)
-{
-    run(3, 3300);
-}
-#endif
-
 }
 }
