@@ -208,6 +208,12 @@ Ref<UxView> DlmSuggestionsField::viewForResult(const DlmSuggestion& suggestion)
     return makePlainRow(delegate ? delegate->titleForSuggestion(suggestion).value_or("") : "");
 }
 
+bool DlmSuggestionsField::viewShowsResult(const UxView& view, const DlmSuggestion& suggestion)
+{
+    const auto delegate = suggestionsDelegate();
+    return delegate && delegate->viewShowsSuggestion(view, suggestion);
+}
+
 std::string DlmSuggestionsField::currentPrefix()
 {
     const auto editor = currentEditor();

@@ -93,6 +93,7 @@ public:
     void selectionDidChange(const std::optional<DlmSuggestion>& suggestion) override;
     void selectedResult(const std::optional<DlmSuggestion>& suggestion) override;
     Ref<UxView> viewForResult(const DlmSuggestion& suggestion) override;
+    bool viewShowsResult(const UxView& view, const DlmSuggestion& suggestion) override;
     std::string currentPrefix() override;
 
     // The strip

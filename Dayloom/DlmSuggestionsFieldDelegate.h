@@ -30,6 +30,9 @@ public:
     virtual Ref<UxImage> imageForSuggestion(const DlmSuggestion&) { return nullptr; }
     /// Null for a plain line of text.
     virtual Ref<UxView> viewForSuggestion(const DlmSuggestion&) { return nullptr; }
+    /// Whether a view that `viewForSuggestion` made for an earlier suggestion shows this one just as it is, so that
+    /// the list may keep it rather than have another made.
+    virtual bool viewShowsSuggestion(const UxView&, const DlmSuggestion&) { return false; }
 
     virtual void controlTextDidChange(const UxTextNotification&) {}
     /// Sent for each choice, and with none at every end of editing.

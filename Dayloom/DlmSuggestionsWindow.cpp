@@ -5,6 +5,16 @@
 #include "paneforge/views/LxLayer.h"
 
 namespace dayloom {
+namespace {
+
+/// The first row has none.
+
+double dividerHeightOfRow(int row)
+{
+    return row == 0 ? 0 : 2;
+}
+
+}
 
 void DlmSuggestionsTableRowDividerView::init()
 {
@@ -18,10 +28,15 @@ void DlmVibrantDividerRowView::init(double dividerHeight)
     UxTableRowView::init();
     _dividerView = make<DlmSuggestionsTableRowDividerView>();
     addSubview(_dividerView);
-    for (const auto format : {"H:|[dividerView]|", "V:|[dividerView(dividerHeight)]"}) {
-        DlmAutoLayout::installConstraintsWithVisualFormat(
-            format, {{"dividerView", _dividerView}}, {{"dividerHeight", dividerHeight}});
-    }
+    for (const auto format : {"H:|[dividerView]|", "V:|[dividerView]"})
+        DlmAutoLayout::installConstraintsWithVisualFormat(format, {{"dividerView", _dividerView}});
+    _dividerHeight = _dividerView->heightAnchor().constraintEqualToConstant(dividerHeight);
+    _dividerHeight->setActive(true);
+}
+
+void DlmVibrantDividerRowView::setDividerHeight(double height)
+{
+    _dividerHeight->setConstant(height);
 }
 
 void DlmVibrantDividerRowView::updateDividerVisibility()
@@ -51,8 +66,13 @@ void DlmSuggestionsWindow::init()
 
 Ref<UxTableRowView> DlmSuggestionsWindow::tableViewRowViewForRow(UxTableView&, int row)
 {
-    constexpr double dividerHeight = 2;
-    return make<DlmVibrantDividerRowView>(row == 0 ? 0 : dividerHeight);
+    return make<DlmVibrantDividerRowView>(dividerHeightOfRow(row));
+}
+
+void DlmSuggestionsWindow::tableViewDidAddRowViewForRow(UxTableView&, UxTableRowView& rowView, int row)
+{
+    if (auto* divided = dynamic_cast<DlmVibrantDividerRowView*>(&rowView))
+        divided->setDividerHeight(dividerHeightOfRow(row));
 }
 
 }

@@ -18,6 +18,7 @@ public:
     void init(double dividerHeight);
 
     const Ref<UxView>& dividerView() const { return _dividerView; }
+    void setDividerHeight(double height);
     void updateDividerVisibility();
 
     void setSelected(bool selected) override;
@@ -25,6 +26,7 @@ public:
 
 private:
     Ref<UxView> _dividerView;
+    Ref<UxLayoutConstraint> _dividerHeight;
 };
 
 /// The list of a suggestions field, with dividers between its rows.
@@ -33,6 +35,8 @@ public:
     void init();
 
     Ref<UxTableRowView> tableViewRowViewForRow(UxTableView& table, int row) override;
+    /// A row kept by a reload may have moved to or from the top, where no divider is.
+    void tableViewDidAddRowViewForRow(UxTableView& table, UxTableRowView& rowView, int row) override;
 };
 
 }

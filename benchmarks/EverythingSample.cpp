@@ -1,5 +1,6 @@
 #include "EverythingSample.h"
 
+#include "ShownInspector.h"
 #include "basework/UxFiles.h"
 #include "basework/UxURL.h"
 #include "basework/dates/UxTimeZone.h"
@@ -10,7 +11,6 @@
 #include "pendra/PnEventStore.h"
 #include "pendra/PnParticipant.h"
 #include "pendra/PnRecurrenceRule.h"
-#include "pendra/PnSource.h"
 #include "pendra/PnStructuredLocation.h"
 #include "zeblink/ZebAgentLink.h"
 #include "zeblink/ZebLocalDirectory.h"
@@ -57,14 +57,7 @@ EverythingSample::EverythingSample(std::string path)
     std::filesystem::remove(this->path);
     writeToFileAtomically("1. Budget\n2. Schedule\n", attachment);
     store = PnEventStore::open(this->path);
-    const auto source = PnSource::sourceWithEventStore(store, PnSourceType::VozDAV);
-    source->setTitle("Work");
-    source->setOwnerName("Robin Ash");
-    source->setOwnerAddresses({"mailto:robin@example.org"});
-    store->importObjects({source});
-    const auto calendar = PnCalendar::calendarForEntityType(PnEntityType::Event, source);
-    calendar->setTitle("Work");
-    store->importObjects({calendar});
+    const auto calendar = accountCalendar(store, "Robin Ash", "robin@example.org");
 
     const auto start = UxDate::now() + 86400;
     for (const auto& meeting : meetings) {

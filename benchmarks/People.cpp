@@ -15,7 +15,6 @@
 #include "pendra/PnEvent.h"
 #include "pendra/PnEventStore.h"
 #include "pendra/PnParticipant.h"
-#include "pendra/PnSource.h"
 #include "support/HeldServer.h"
 #include "zebstore/ZebFreeBusyCache.h"
 
@@ -80,14 +79,7 @@ struct PeopleSample {
         HjRecentContactsLibrary::defaultInstance()->recordContactEvents(recents, HjRecentsDomainCalendar, {});
 
         store = PnEventStore::open((folder / "calendar.sqlite").string());
-        const auto source = PnSource::sourceWithEventStore(store, PnSourceType::VozDAV);
-        source->setTitle("Work");
-        source->setOwnerName("Me");
-        source->setOwnerAddresses({"mailto:me@example.org"});
-        store->importObjects({source});
-        const auto calendar = PnCalendar::calendarForEntityType(PnEntityType::Event, source);
-        calendar->setTitle("Work");
-        store->importObjects({calendar});
+        const auto calendar = accountCalendar(store, "Me", "me@example.org");
         calendar->freeBusyCache()->setPrincipalConnected(true);
         const auto event = PnEvent::eventWithEventStore(store);
         event->setCalendar(calendar);

@@ -2,8 +2,10 @@
 
 #include "basework/UxClock.h"
 #include "basework/UxRunLoop.h"
+#include "pendra/PnCalendar.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnEventStore.h"
+#include "pendra/PnSource.h"
 
 namespace dayloom {
 
@@ -14,6 +16,20 @@ Ref<PnViewControllerSettings> inspectorSettings()
     settings->leftMargin = settings->rightMargin = settings->leftDividerMargin = settings->rightDividerMargin = 14;
     settings->canResizeWindow = true;
     return settings;
+}
+
+Ref<PnCalendar> accountCalendar(
+    const Ref<PnEventStore>& store, const std::string& ownerName, const std::string& ownerAddress)
+{
+    const auto source = PnSource::sourceWithEventStore(store, PnSourceType::VozDAV);
+    source->setTitle("Work");
+    source->setOwnerName(ownerName);
+    source->setOwnerAddresses({"mailto:" + ownerAddress});
+    store->importObjects({source});
+    const auto calendar = PnCalendar::calendarForEntityType(PnEntityType::Event, source);
+    calendar->setTitle("Work");
+    store->importObjects({calendar});
+    return calendar;
 }
 
 Ref<PnEvent> storedEvent(

@@ -8,10 +8,15 @@
 
 namespace dayloom {
 
+class PnCalendar;
 class PnEventStore;
 
 /// An inspector as a host shows it beside its calendar: margins of 14 points, and a window that grows with it.
 Ref<PnViewControllerSettings> inspectorSettings();
+
+/// The calendar "Work" of a server account that the person owns, whose events may have invitees.
+Ref<PnCalendar> accountCalendar(
+    const Ref<PnEventStore>& store, const std::string& ownerName, const std::string& ownerAddress);
 
 /// An event of the store's default calendar, starting tomorrow, saved and fetched again as a host would show it.
 /// `fill` sets what else it has before it is saved.

@@ -100,7 +100,7 @@ const Ref<UxView>& DlmTimeZoneCityPickerController::_bootstrapUI()
     }
     const UxLayoutViews views{{"cities", _tzView}, {"cancel", _cancelButton}, {"ok", _okButton}};
     const UxLayoutMetrics metrics{{"margin", margin}, {"width", buttonSize.width}, {"height", buttonSize.height}};
-    for (const auto format : {"H:|-(margin)-[cities]-(margin)-|", "H:[cancel(==width)]-(8)-[ok(==width)]-(margin)-|",
+    for (const auto format : {"H:|-(margin)-[cities]-(margin)-|", "H:[cancel(>=width)]-(8)-[ok(>=width)]-(margin)-|",
              "V:|-(margin)-[cities]-(10)-[ok(==height)]-(margin)-|", "V:[cancel(==height)]-(margin)-|"}) {
         UxLayoutConstraint::activateConstraints(
             UxLayoutConstraint::constraintsWithVisualFormat(format, {}, metrics, views));

@@ -42,6 +42,25 @@ Ref<KqAutocompleteHeaderView> headerView(const std::string& label, bool showsDiv
     return header;
 }
 
+/// The text and divider of a header, whether the engine or the row made it.
+std::optional<std::pair<std::string, bool>> headerOf(const DlmSuggestion& suggestion)
+{
+    if (const auto result = suggestion.as<DlmLocationSuggestionResult>(); result && result->isCategory())
+        return std::pair(result->displayString().value_or(""), result->drawDivider());
+    if (const auto header = suggestion.as<KqAutocompleteHeaderView>())
+        return std::pair(std::string(header->label()->stringValue()), header->showsDivider());
+    return std::nullopt;
+}
+
+/// The same places and rooms under the same headers: each report makes its headers anew.
+bool showsTheSame(const DlmSuggestions& list, const DlmSuggestions& other)
+{
+    return std::ranges::equal(list, other, [](const DlmSuggestion& one, const DlmSuggestion& another) {
+        const auto header = headerOf(one);
+        return header ? header == headerOf(another) : one == another;
+    });
+}
+
 }
 
 PnUILocationGadget::PnUILocationGadget() = default;
@@ -255,6 +274,7 @@ void PnUILocationGadget::queryForString(const std::string& text, DlmSuggestionsF
     _currentQuery = text;
     _suggestionsUpdatedBlock = std::move(handler);
     _locationResults.clear();
+    _submitted.clear();
     if (text.empty())
         return;
     const auto event = this->event();
@@ -344,6 +364,10 @@ void PnUILocationGadget::_submitResults()
         for (const auto& result : _locationResults)
             list.emplace_back(result);
     }
+    // The engine's second report often brings nothing new, and the list keeps its highlight for it.
+    if (!_submitted.empty() && showsTheSame(list, _submitted))
+        return;
+    _submitted = list;
     _suggestionsUpdatedBlock(std::move(list), false);
 }
 
@@ -376,6 +400,19 @@ Ref<UxView> PnUILocationGadget::viewForSuggestion(const DlmSuggestion& suggestio
     if (const auto view = suggestion.as<UxView>())
         return view;
     return make<KqAutocompleteHeaderView>();
+}
+
+bool PnUILocationGadget::viewShowsSuggestion(const UxView& view, const DlmSuggestion& suggestion)
+{
+    if (const auto header = headerOf(suggestion)) {
+        const auto* shown = dynamic_cast<const KqAutocompleteHeaderView*>(&view);
+        return shown && header == std::pair(std::string(shown->label()->stringValue()), shown->showsDivider());
+    }
+    const auto* row = dynamic_cast<const PnUILocationTableCellView*>(&view);
+    if (const auto result = suggestion.as<DlmLocationSuggestionResult>())
+        return row && row->showsSameAs(*result);
+    const auto room = suggestion.as<KqAutocompleteResult>();
+    return row && room && row->kqResult() == room;
 }
 
 std::optional<std::string> PnUILocationGadget::titleForSuggestion(const DlmSuggestion& suggestion)

@@ -66,6 +66,8 @@ public:
     std::optional<std::string> titleForSuggestion(const DlmSuggestion& suggestion) override;
     std::optional<std::string> subtitleForSuggestion(const DlmSuggestion& suggestion) override;
     Ref<UxView> viewForSuggestion(const DlmSuggestion& suggestion) override;
+    /// Places and headers by what they show, rooms only as the same result.
+    bool viewShowsSuggestion(const UxView& view, const DlmSuggestion& suggestion) override;
     void suggestionSelected(const std::optional<DlmSuggestion>& suggestion) override;
     UxPoint suggestionsWindowOffset() override { return {-23.0, -3.0}; }
     std::optional<double> suggestionsWindowWidth() override { return 360.0; }
@@ -127,6 +129,8 @@ private:
     bool _searchingRooms = false;
     std::vector<Ref<DlmLocationSuggestionResult>> _locationResults;
     std::vector<Ref<KqAutocompleteResult>> _roomResults;
+    /// What the list was last given for the current query.
+    DlmSuggestions _submitted;
     bool _ignoreNextEmptySuggestion = false;
     /// What the field showed when a choice made `_ignoreNextEmptySuggestion` true.
     std::string _textLeftByChoice;

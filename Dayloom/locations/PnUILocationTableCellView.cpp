@@ -40,14 +40,30 @@ void PnUILocationTableCellView::_initWithTitle(const std::string& title, const s
     _freeBusyStatus = ZebFreeBusyType::NoAnswerYet;
 }
 
+namespace {
+
+std::string titleOf(const DlmLocationSuggestionResult& suggestion)
+{
+    return suggestion.type() == DlmLocationSuggestionType::CurrentLocation
+        ? DlmLocationSuggestionManager::currentLocationString()
+        : suggestion.displayString().value_or("");
+}
+
+}
+
 void PnUILocationTableCellView::init(const Ref<DlmLocationSuggestionResult>& suggestion)
 {
-    const auto title = suggestion->type() == DlmLocationSuggestionType::CurrentLocation
-        ? DlmLocationSuggestionManager::currentLocationString()
-        : suggestion->displayString().value_or("");
-    _initWithTitle(title, suggestion->singleLineAddress());
+    _initWithTitle(titleOf(*suggestion), suggestion->singleLineAddress());
     _suggestion = suggestion;
     updateFreeBusyStatusIcon();
+}
+
+bool PnUILocationTableCellView::showsSameAs(const DlmLocationSuggestionResult& suggestion) const
+{
+    if (!_suggestion || _titleField->stringValue() != titleOf(suggestion))
+        return false;
+    const auto address = suggestion.singleLineAddress();
+    return _addressField ? address && _addressField->stringValue() == *address : !address;
 }
 
 void PnUILocationTableCellView::init(const Ref<KqAutocompleteResult>& result)

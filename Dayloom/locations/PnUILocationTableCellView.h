@@ -23,6 +23,8 @@ public:
     void init(const Ref<KqAutocompleteResult>& result);
 
     const Ref<DlmLocationSuggestionResult>& suggestion() const { return _suggestion; }
+    /// Whether the row, made for a place, shows this one as it would show itself: the same title and address.
+    bool showsSameAs(const DlmLocationSuggestionResult& suggestion) const;
     const Ref<KqAutocompleteResult>& kqResult() const { return _kqResult; }
     const Ref<DlmLabel>& titleField() const { return _titleField; }
     /// Null without an address.

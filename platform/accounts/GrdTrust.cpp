@@ -1,8 +1,11 @@
 #include "accounts/GrdTrust.h"
 
+#include "basework/UxFormat.h"
 #include "basework/UxModule.h"
 #include "basework/UxNetworkModulePrivate.h"
 #include "zebcore/ZebLog.h"
+
+#include <algorithm>
 
 namespace dayloom {
 namespace {
@@ -21,6 +24,24 @@ UxNetworkModule* network(std::string* why = nullptr)
     if (!module && why)
         *why = error;
     return module;
+}
+
+std::string findingText(const UxNetworkModule::Finding& finding)
+{
+    using Problem = UxNetworkModule::Problem;
+    switch (finding.problem) {
+    case Problem::SelfSigned: return localizedString("The certificate is self-signed: no authority vouches for it.");
+    case Problem::SelfSignedInChain:
+        return localizedString("The chain ends in a self-signed certificate that this computer does not trust.");
+    case Problem::Expired: return localizedString("The certificate has expired.");
+    case Problem::NotYetValid: return localizedString("The certificate is not valid yet.");
+    case Problem::HostNameMismatch: return localizedString("The certificate is for another host name.");
+    case Problem::NotTrusted:
+        return localizedString("No authority that this computer trusts has signed the certificate.");
+    case Problem::Revoked: return localizedString("The certificate has been revoked.");
+    case Problem::Other: break;
+    }
+    return finding.words;
 }
 
 UxError trustError(int code, std::string description)
@@ -61,7 +82,13 @@ std::vector<std::string> GrdTrust::evaluate() const
     std::vector<std::string> chain;
     for (const auto& certificate : _certificates)
         chain.push_back(certificate.data.bytes);
-    return module->verifyChain(chain, _hostName);
+    std::vector<std::string> findings;
+    for (const auto& finding : module->verifyChain(chain, _hostName)) {
+        auto text = findingText(finding);
+        if (std::ranges::find(findings, text) == findings.end())
+            findings.push_back(std::move(text));
+    }
+    return findings;
 }
 
 UxData GrdTrustSerialize(const std::string& hostName, const std::vector<UxData>& chain)

@@ -12,7 +12,7 @@ namespace dayloom {
 /// standard types cross it, since the module links Qt Network and nothing of ours.
 class UxNetworkModule {
 public:
-    static constexpr int interfaceVersion = 1;
+    static constexpr int interfaceVersion = 2;
 
     struct Request {
         std::string url;
@@ -45,8 +45,24 @@ public:
     };
     /// None where the DER data is no certificate. Any thread.
     virtual std::optional<Certificate> readCertificate(const std::string& der) = 0;
-    /// What is wrong with the chain for the host, in words, each once; empty when it is trusted. Any thread.
-    virtual std::vector<std::string> verifyChain(const std::vector<std::string>& der, const std::string& hostName) = 0;
+    /// What a check of a chain can find wrong, as the library tells it in its own words.
+    enum class Problem {
+        SelfSigned,
+        SelfSignedInChain,
+        Expired,
+        NotYetValid,
+        HostNameMismatch,
+        NotTrusted,
+        Revoked,
+        Other
+    };
+    struct Finding {
+        Problem problem = Problem::Other;
+        /// The network library's own words, in English.
+        std::string words;
+    };
+    /// What is wrong with the chain for the host; empty when it is trusted. Any thread.
+    virtual std::vector<Finding> verifyChain(const std::vector<std::string>& der, const std::string& hostName) = 0;
     /// The DER data of each certificate in the PEM text. Any thread.
     virtual std::vector<std::string> certificatesFromPEM(const std::string& pem) = 0;
 

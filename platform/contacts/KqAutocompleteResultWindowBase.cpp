@@ -10,6 +10,8 @@ namespace {
 
 constexpr UxSize initialSize{200, 30};
 constexpr double greatestListHeight = 340;
+/// A little more than a long list.
+constexpr std::size_t rowsKeptAside = 40;
 
 }
 
@@ -35,6 +37,7 @@ void KqAutocompleteResultWindowBase::init()
     _tableView->setBackgroundColor(UxColor::clearColor());
     _tableView->setIntercellSpacing({});
     _tableView->setUsesAutomaticRowHeights(true);
+    _tableView->setNumberOfRowsKeptAside(rowsKeptAside);
     _tableView->setDataSource(refTo(this));
     _tableView->setDelegate(refTo(this));
     _tableView->setAction(weakly(this, &KqAutocompleteResultWindowBase::chooseCurrentSelection));
@@ -53,8 +56,16 @@ void KqAutocompleteResultWindowBase::setResults(KqResults results)
         // The delegate hears only where the highlight ends up.
         const UxScopedValue quiet(_isReloading, true);
         _tableView->deselectAll();
+        std::vector<Ref<UxView>> previous;
+        for (int row = 0; row < _tableView->numberOfRows(); ++row)
+            previous.push_back(_tableView->viewAtColumn(0, row));
+        std::ranges::move(std::exchange(_previousViews, {}), std::back_inserter(previous));
+        _previousViews = std::move(previous);
         _results = std::move(results);
         _tableView->reloadData();
+        // What the list let go of may be typed back in a moment.
+        if (_previousViews.size() > rowsKeptAside)
+            _previousViews.resize(rowsKeptAside);
         const double height = std::clamp(_tableView->intrinsicContentSize().height, 1.0, greatestListHeight);
         setContentSize({frame().width, height + 2 * padding});
         _tableView->scrollPoint({});
@@ -113,8 +124,24 @@ int KqAutocompleteResultWindowBase::numberOfRowsInTableView(UxTableView&)
 
 Ref<UxView> KqAutocompleteResultWindowBase::tableViewViewForTableColumn(UxTableView&, UxTableColumn&, int row)
 {
+    if (auto kept = _takePreviousView(_results[row]))
+        return kept;
     const auto delegate = autocompleteDelegate();
     return delegate ? delegate->viewForResult(_results[row]) : nullptr;
+}
+
+Ref<UxView> KqAutocompleteResultWindowBase::_takePreviousView(const KqResult& result)
+{
+    const auto delegate = autocompleteDelegate();
+    if (!delegate)
+        return nullptr;
+    const auto found = std::ranges::find_if(
+        _previousViews, [&](const auto& view) { return view && delegate->viewShowsResult(*view, result); });
+    if (found == _previousViews.end())
+        return nullptr;
+    auto view = std::move(*found);
+    _previousViews.erase(found);
+    return view;
 }
 
 bool KqAutocompleteResultWindowBase::tableViewShouldSelectRow(UxTableView& table, int row)

@@ -16,6 +16,9 @@ public:
     /// The user has chosen the result.
     virtual void selectedResult(const std::optional<KqResult>& result) = 0;
     virtual Ref<UxView> viewForResult(const KqResult& result) = 0;
+    /// Whether a view made for an earlier result shows this one just as it is, so that the list may keep the view, and
+    /// its row, when the results change. No view is kept by default.
+    virtual bool viewShowsResult(const UxView& /*view*/, const KqResult& /*result*/) { return false; }
     /// What the user has typed.
     virtual std::string currentPrefix() = 0;
 };
@@ -31,7 +34,8 @@ public:
     const Ref<UxTableView>& tableView() const { return _tableView; }
 
     const KqResults& results() const { return _results; }
-    /// The highlight goes, or returns to the first result if there must be one.
+    /// The highlight goes, or returns to the first result if there must be one. A row whose view still shows its
+    /// result is kept.
     void setResults(KqResults results);
     /// True at first.
     void setAllowsEmptySelection(bool allows);
@@ -60,9 +64,15 @@ private:
     void _selectRow(int row);
     void _selectFirstRowIfRequired();
 
+    /// The view of an earlier row that the delegate says shows the result, taken out of `_previousViews`.
+    Ref<UxView> _takePreviousView(const KqResult& result);
+
     Weak<KqAutocompleteResultWindowDelegate> _autocompleteDelegate;
     Ref<UxTableView> _tableView;
     KqResults _results;
+    /// Views of rows that earlier results had and the current ones have not, the latest first; while the results are
+    /// replaced, the rows then shown come first.
+    std::vector<Ref<UxView>> _previousViews;
     bool _allowsEmptySelection = true;
     bool _isReloading = false;
 };

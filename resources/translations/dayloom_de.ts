@@ -913,6 +913,34 @@
             <translation>Ausgestellt von %@</translation>
         </message>
         <message>
+            <source>The certificate is self-signed: no authority vouches for it.</source>
+            <translation>Das Zertifikat ist selbstsigniert: Keine Zertifizierungsstelle bürgt dafür.</translation>
+        </message>
+        <message>
+            <source>The chain ends in a self-signed certificate that this computer does not trust.</source>
+            <translation>Die Kette endet in einem selbstsignierten Zertifikat, dem dieser Computer nicht vertraut.</translation>
+        </message>
+        <message>
+            <source>The certificate has expired.</source>
+            <translation>Das Zertifikat ist abgelaufen.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid yet.</source>
+            <translation>Das Zertifikat ist noch nicht gültig.</translation>
+        </message>
+        <message>
+            <source>The certificate is for another host name.</source>
+            <translation>Das Zertifikat gilt für einen anderen Hostnamen.</translation>
+        </message>
+        <message>
+            <source>No authority that this computer trusts has signed the certificate.</source>
+            <translation>Keine Zertifizierungsstelle, der dieser Computer vertraut, hat das Zertifikat signiert.</translation>
+        </message>
+        <message>
+            <source>The certificate has been revoked.</source>
+            <translation>Das Zertifikat wurde widerrufen.</translation>
+        </message>
+        <message>
             <source>Join</source>
             <translation>Teilnehmen</translation>
         </message>

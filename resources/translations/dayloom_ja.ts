@@ -913,6 +913,34 @@
             <translation>発行者：%@</translation>
         </message>
         <message>
+            <source>The certificate is self-signed: no authority vouches for it.</source>
+            <translation>この証明書は自己署名されていて、保証する認証局がありません。</translation>
+        </message>
+        <message>
+            <source>The chain ends in a self-signed certificate that this computer does not trust.</source>
+            <translation>証明書のチェーンが、このコンピュータが信頼していない自己署名証明書で終わっています。</translation>
+        </message>
+        <message>
+            <source>The certificate has expired.</source>
+            <translation>この証明書は有効期限が切れています。</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid yet.</source>
+            <translation>この証明書はまだ有効ではありません。</translation>
+        </message>
+        <message>
+            <source>The certificate is for another host name.</source>
+            <translation>この証明書は別のホスト名のものです。</translation>
+        </message>
+        <message>
+            <source>No authority that this computer trusts has signed the certificate.</source>
+            <translation>このコンピュータが信頼する認証局は、この証明書に署名していません。</translation>
+        </message>
+        <message>
+            <source>The certificate has been revoked.</source>
+            <translation>この証明書は失効しています。</translation>
+        </message>
+        <message>
             <source>Join</source>
             <translation>参加</translation>
         </message>

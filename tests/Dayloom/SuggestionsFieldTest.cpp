@@ -7,6 +7,7 @@
 #include "basework/UxStringComparison.h"
 #include "contacts/KqAutocompleteResultWindow.h"
 #include "contacts/KqAutocompleteRowView.h"
+#include "paneforge/text/UxTextField.h"
 #include "paneforge/views/UxViewController.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/UxPasteboard.h"
@@ -14,6 +15,7 @@
 #include "support/ui/WindowFixture.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace dayloom {
 namespace {
@@ -45,6 +47,20 @@ struct Finder : UxObject, DlmSuggestionsFieldDelegate, DlmAutocompleteFieldDeleg
         const auto person = suggestion ? suggestion->as<KqAutocompleteResult>() : nullptr;
         chosen.push_back(text ? *text : person ? "person " + person->displayName() : "none");
     }
+    /// Where rows are kept, each text has one view for good.
+    Ref<UxView> viewForSuggestion(const DlmSuggestion& suggestion) override
+    {
+        if (!keepsRows || !suggestion.string())
+            return nullptr;
+        auto& view = views[*suggestion.string()];
+        if (!view)
+            view = UxTextField::labelWithString(*suggestion.string());
+        return view;
+    }
+    bool viewShowsSuggestion(const UxView& view, const DlmSuggestion& suggestion) override
+    {
+        return keepsRows && suggestion.string() && views[*suggestion.string()].get() == &view;
+    }
     bool moveUp() override { return ++movesUp > 0; }
     bool deleteInEmptyField() override { return ++deletionsInEmptyField > 0; }
     bool readPasteboard(UxPasteboard&) override
@@ -54,6 +70,8 @@ struct Finder : UxObject, DlmSuggestionsFieldDelegate, DlmAutocompleteFieldDeleg
     }
 
     DlmSuggestions entries;
+    bool keepsRows = false;
+    std::map<std::string, Ref<UxView>> views;
     std::vector<std::string> queries;
     std::vector<std::string> chosen;
     int movesUp = 0;
@@ -146,6 +164,26 @@ TEST_F(SuggestionsField, RowsAfterTheFirstHaveADividerThatGivesWayToTheHighlight
     EXPECT_EQ(divider(2), "hidden");
     user.press(Key::Down);
     EXPECT_EQ(divider(1), "2");
+}
+
+TEST_F(SuggestionsField, ARowKeptForTheNextTextHasADividerOnlyBelowTheTop)
+{
+    finder->keepsRows = true;
+    finder->entries = {"New York", "Newark", "Newcastle"};
+    user.type("new");
+    const auto& table = field->suggestionWindow()->tableView();
+    const auto kept = table->rowViewAtRow(2);
+    const auto dividerHeight = [&] {
+        field->suggestionWindow()->layoutIfNeeded();
+        return std::static_pointer_cast<DlmVibrantDividerRowView>(kept)->dividerView()->frame().height;
+    };
+    EXPECT_EQ(dividerHeight(), 2);
+    user.type("c");
+    ASSERT_EQ(table->rowViewAtRow(0), kept);
+    EXPECT_EQ(dividerHeight(), 0);
+    user.press(Key::Backspace);
+    ASSERT_EQ(table->rowViewAtRow(2), kept);
+    EXPECT_EQ(dividerHeight(), 2);
 }
 
 /// Takes the action that a field sends up the responder chain.

@@ -260,6 +260,22 @@ TEST_F(TokenCells, ANewIconIsDrawnInPlaceAndOnlyItsTokenIsDrawnAgain)
     EXPECT_FALSE(has(green));
 }
 
+TEST_F(TokenCells, RightToLeftAClickPicksTheTokenUnderItAndBackspaceRemovesThatOne)
+{
+    UxApplication::setRightToLeft(true);
+    const auto mira = invitee("Mira Okafor", "mira@example.org");
+    const auto jonas = invitee("Jonas Weber", "jonas@example.org");
+    const auto lena = invitee("Lena Park", "lena@example.org");
+    show({mira, jonas, lena});
+    for (std::size_t index = 0; index < 3; ++index) {
+        user.click(field, frame(index).center());
+        EXPECT_EQ(field->selectedTokenRange(), (UxRange{index, 1})) << index;
+    }
+    user.click(field, frame(1).center());
+    user.press(Key::Backspace);
+    EXPECT_THAT(field->objectValue(), ElementsAre(mira, lena));
+}
+
 TEST_F(TokenCells, ADoubleClickGoesToTheDelegateWhenItTakesIt)
 {
     const auto ann = invitee("Ann", "ann@example.org");

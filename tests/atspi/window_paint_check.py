@@ -1,5 +1,6 @@
-"""Looks at the screen itself, under a window manager, to see that windows which open wholly over another window of
-the program paint: the certificate panel over the calendar window, and a pop-up button's menu over its window."""
+"""Looks at the screen itself, under a window manager, to see that windows which open over another window of the
+program paint, and let that window show where they leave it uncovered: the certificate panel over the calendar window,
+a pop-up button's menu over its window, and a date field's calendar, which leaves the row beside the field showing."""
 
 import os
 import shutil
@@ -97,6 +98,31 @@ def popup_menu():
         close(demo)
 
 
+def date_panel():
+    demo, found = open_scene("time-zone-picker")
+    try:
+        if not check(found, "the time zone scene appears"):
+            return
+        frame = application()[0]
+        window = extents(frame)
+        # The start's date and time fields, left to right.
+        fields = sorted((node for node in descendants(frame, pyatspi.ROLE_TEXT) if node.name == "starts"),
+                        key=lambda node: extents(node).x)
+        if not check(len(fields) == 2, "its start date and time fields are there"):
+            return
+        click(fields[0])
+        panel = wait_for(lambda: next((box for box in native_windows(demo.pid) if (box.x, box.y) != (window.x, window.y)),
+                                      None))
+        if not check(panel is not None, "a click opens the calendar below the field"):
+            return
+        # The calendar covers the field's own width at its top; beside that the row it opened from shows.
+        beside = (panel.x + panel.width - 4, panel.y + 4)
+        row = wait_for(lambda: (colour := screen()(*beside)) and sum(colour) > 2 and colour, 5)
+        check(row, "the row beside the field shows through, not black")
+    finally:
+        close(demo)
+
+
 def main():
     manager = None
     if shutil.which("openbox"):
@@ -107,6 +133,7 @@ def main():
     try:
         certificate_panel()
         popup_menu()
+        date_panel()
     finally:
         if manager:
             manager.terminate()

@@ -8,7 +8,9 @@
 #include "pendra/PnEvent.h"
 #include "pendra/PnEventStore.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 namespace dayloom::demo {
 namespace {
@@ -25,10 +27,16 @@ Ref<PnEventStore> sharedSampleStore(Stage& stage)
 {
     if (const auto path = stage.store()->path(); !path.empty())
         return stage.store();
-    const auto path = std::filesystem::temp_directory_path() / "dayloom-day-widget.sqlite";
-    for (const auto* suffix : {"", "-wal", "-shm"})
-        std::filesystem::remove(path.string() + suffix);
-    return openSampleStore(path.string());
+    // One file for each run, since runs side by side, of checks or of other programs, share the folder.
+    static const auto path =
+        (std::filesystem::temp_directory_path() / ("dayloom-day-widget-" + std::to_string(getpid()) + ".sqlite"))
+            .string();
+    std::atexit([] {
+        std::error_code ignored;
+        for (const auto* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(path + suffix, ignored);
+    });
+    return openSampleStore(path);
 }
 
 Ref<PnEvent> event(const Ref<PnEventStore>& store, const std::string& title, double start, double end)

@@ -15,6 +15,24 @@ namespace {
 
 using Failure = UxNetworkModule::Failure;
 
+UxNetworkModule::Problem problemOf(QSslError::SslError error)
+{
+    using Problem = UxNetworkModule::Problem;
+    switch (error) {
+    case QSslError::SelfSignedCertificate: return Problem::SelfSigned;
+    case QSslError::SelfSignedCertificateInChain: return Problem::SelfSignedInChain;
+    case QSslError::CertificateExpired: return Problem::Expired;
+    case QSslError::CertificateNotYetValid: return Problem::NotYetValid;
+    case QSslError::HostNameMismatch: return Problem::HostNameMismatch;
+    case QSslError::UnableToGetIssuerCertificate:
+    case QSslError::UnableToGetLocalIssuerCertificate:
+    case QSslError::UnableToVerifyFirstCertificate:
+    case QSslError::CertificateUntrusted: return Problem::NotTrusted;
+    case QSslError::CertificateRevoked: return Problem::Revoked;
+    default: return Problem::Other;
+    }
+}
+
 QByteArray bytesOf(const std::string& data)
 {
     return QByteArray::fromStdString(data);
@@ -126,17 +144,14 @@ public:
             certificate.isSelfSigned()};
     }
 
-    std::vector<std::string> verifyChain(const std::vector<std::string>& der, const std::string& hostName) override
+    std::vector<Finding> verifyChain(const std::vector<std::string>& der, const std::string& hostName) override
     {
         QList<QSslCertificate> chain;
         for (const auto& data : der)
             chain.append(QSslCertificate(bytesOf(data), QSsl::Der));
-        std::vector<std::string> findings;
-        for (const auto& error : QSslCertificate::verify(chain, QString::fromStdString(hostName))) {
-            auto finding = error.errorString().toStdString();
-            if (std::ranges::find(findings, finding) == findings.end())
-                findings.push_back(std::move(finding));
-        }
+        std::vector<Finding> findings;
+        for (const auto& error : QSslCertificate::verify(chain, QString::fromStdString(hostName)))
+            findings.push_back({problemOf(error.error()), error.errorString().toStdString()});
         return findings;
     }
 

@@ -311,6 +311,7 @@ void MenuWidget::open(UxMenu& menu, UxRect anchor, UxWindow& window, const UxMen
     const int width = std::max(widget->sizeHint().width(), place.width());
     widget->popup({UxApplication::isRightToLeft() ? place.x() + place.width() - width : place.x(),
         place.y() + place.height() + 1});
+    useScreenColormap(*widget);
     if (auto* action = widget->actionFor(highlighted))
         widget->setActiveAction(action);
 }

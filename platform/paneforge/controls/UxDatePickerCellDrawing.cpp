@@ -6,6 +6,7 @@
 #include "paneforge/windows/UxWindow.h"
 
 #include <QFontMetricsF>
+#include <unordered_map>
 
 namespace dayloom {
 
@@ -17,6 +18,23 @@ constexpr double monthWidth = 180;
 constexpr double monthHeight = 150;
 constexpr double monthMargin = 6;
 constexpr UxSize dayCell{24, 17};
+
+/// The width of a text in a font. Fields measure the same few numbers and separators at every layout and paint, and
+/// shaping them each time was most of the cost of sizing a field.
+double advanceOf(const UxFont& font, const std::string& text)
+{
+    thread_local std::unordered_map<std::string, double> widths;
+    auto key = toQt(font).key().toStdString();
+    key += font.hasMonospacedDigits ? "\n1" : "\n0";
+    key += text;
+    if (const auto found = widths.find(key); found != widths.end())
+        return found->second;
+    if (widths.size() >= 4096)
+        widths.clear();
+    const double width = horizontalAdvance(font, QString::fromStdString(text));
+    widths.emplace(std::move(key), width);
+    return width;
+}
 
 }
 
@@ -44,10 +62,9 @@ std::vector<UxRect> UxDatePickerCell::elementFrames(UxRect frame) const
     std::vector<UxRect> frames;
     // Each element is as wide as its own text, unrounded, so that a narrow digit sits against its separator and
     // rounding does not add up along the row.
-    const QFontMetricsF metrics(toQt(font()));
     double x = frame.x + textPadding + 1;
     for (const auto& element : textElements()) {
-        const double width = metrics.horizontalAdvance(QString::fromStdString(displayedText(element)));
+        const double width = advanceOf(font(), displayedText(element));
         frames.push_back({x, frame.y + textPadding, width, font().defaultLineHeight()});
         x += width;
     }

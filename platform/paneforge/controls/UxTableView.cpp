@@ -66,19 +66,29 @@ void UxTableView::init(UxRect frame)
 void UxTableView::reloadData()
 {
     const auto self = refTo(this);
-    for (const auto& row : std::exchange(_rows, {}))
-        row.view->removeFromSuperview();
-
+    auto previous = std::exchange(_rows, {});
+    std::ranges::move(std::exchange(_rowsAside, {}), std::back_inserter(previous));
     const auto dataSource = _dataSource.lock();
     const int count = dataSource ? dataSource->numberOfRowsInTableView(*this) : 0;
     std::vector<Row> rows;
     for (int index = 0; index < count; ++index)
-        rows.push_back(_makeRow(index));
+        rows.push_back(_makeRow(index, previous));
+    for (auto& row : previous) {
+        if (row.view->superview().get() == this)
+            row.view->removeFromSuperview();
+        if (_rowsAside.size() < _rowsKeptAside && _isGivenWhole(row.givenViews))
+            _rowsAside.push_back(std::move(row));
+    }
     _rows = std::move(rows);
     tile();
+    const auto delegate = this->delegate();
     for (int index = 0; index < numberOfRows(); ++index) {
-        addSubview(_rows[index].view);
+        const auto& view = _rows[index].view;
+        if (view->superview().get() != this)
+            addSubview(view);
         _reloadValuesOfRow(index);
+        if (delegate)
+            delegate->tableViewDidAddRowViewForRow(*this, *view, index);
     }
     _setSelection(_selection, _leadRow);
 }
@@ -225,29 +235,47 @@ void UxTableView::viewDidChangeEffectiveAppearance()
     tile();
 }
 
-UxTableView::Row UxTableView::_makeRow(int index)
+UxTableView::Row UxTableView::_makeRow(int index, std::vector<Row>& previous)
 {
-    Row row;
     const auto delegate = this->delegate();
+    const bool isGroup = delegate && delegate->tableViewIsGroupRow(*this, index);
+    std::vector<Ref<UxView>> given;
+    for (const auto& column : _columns) {
+        given.push_back(delegate ? delegate->tableViewViewForTableColumn(*this, *column, index) : nullptr);
+        if (isGroup)
+            break;
+    }
+    const bool isGivenWhole = _isGivenWhole(given);
+    const auto kept = std::ranges::find_if(
+        previous, [&](const Row& row) { return isGivenWhole && row.isGroup == isGroup && row.givenViews == given; });
+    if (kept != previous.end()) {
+        auto row = std::move(*kept);
+        previous.erase(kept);
+        return row;
+    }
+
+    Row row{nullptr, std::nullopt, isGroup, given};
     if (delegate) {
-        row = {delegate->tableViewRowViewForRow(*this, index), delegate->tableViewHeightOfRow(*this, index),
-            delegate->tableViewIsGroupRow(*this, index)};
+        row.view = delegate->tableViewRowViewForRow(*this, index);
+        row.height = delegate->tableViewHeightOfRow(*this, index);
     }
     if (!row.view)
         row.view = make<UxTableRowView>();
-
     const bool isMeasured = _usesAutomaticRowHeights && !row.height;
     std::vector<Ref<UxView>> views;
-    for (const auto& column : _columns) {
-        const auto view = delegate ? delegate->tableViewViewForTableColumn(*this, *column, index) : nullptr;
+    for (std::size_t column = 0; column < given.size(); ++column) {
+        const auto& view = given[column];
         if (const double needed = view && isMeasured ? view->fittingSize().height : 0; needed > 0)
             row.height = std::max(row.height.value_or(0), std::ceil(needed));
-        views.push_back(view ? view : make<ValueView>(column));
-        if (row.isGroup)
-            break;
+        views.push_back(view ? view : make<ValueView>(_columns[column]));
     }
     row.view->_setColumnViews(std::move(views));
     return row;
+}
+
+bool UxTableView::_isGivenWhole(const std::vector<Ref<UxView>>& views)
+{
+    return !views.empty() && std::ranges::none_of(views, std::logical_not());
 }
 
 void UxTableView::_reloadValuesOfRow(int row)

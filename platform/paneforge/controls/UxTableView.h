@@ -33,6 +33,8 @@ public:
     virtual Ref<UxView> tableViewViewForTableColumn(UxTableView&, UxTableColumn&, int /*row*/) { return nullptr; }
     /// Null for a plain row.
     virtual Ref<UxTableRowView> tableViewRowViewForRow(UxTableView&, int /*row*/) { return nullptr; }
+    /// Told after each reload of every row's view, a kept one too, with the row where it now stands.
+    virtual void tableViewDidAddRowViewForRow(UxTableView&, UxTableRowView&, int /*row*/) {}
     virtual std::optional<double> tableViewHeightOfRow(UxTableView&, int /*row*/) { return std::nullopt; }
     /// A group row has one view, that of its first column, across the whole table.
     virtual bool tableViewIsGroupRow(UxTableView&, int /*row*/) { return false; }
@@ -56,8 +58,12 @@ public:
     void setDataSource(Weak<UxTableViewDataSource> dataSource) { _dataSource = std::move(dataSource); }
     void setDelegate(Weak<UxTableViewDelegate> delegate) { _delegate = std::move(delegate); }
     Ref<UxTableViewDelegate> delegate() const { return _delegate.lock(); }
-    /// Makes all rows anew, at once. Rows that still exist stay selected.
+    /// Asks for every row again, at once. A row for which the delegate hands back the views it has is kept as it
+    /// stands, with its row view and height; the others are made anew. Rows that still exist stay selected.
     void reloadData();
+    /// How many of the rows that reloads take away are kept aside, the latest first, for a reload that hands back
+    /// their views again; none at first.
+    void setNumberOfRowsKeptAside(std::size_t count) { _rowsKeptAside = count; }
 
     const std::vector<Ref<UxTableColumn>>& tableColumns() const { return _columns; }
     void addTableColumn(Ref<UxTableColumn> column);
@@ -134,9 +140,14 @@ private:
         Ref<UxTableRowView> view;
         std::optional<double> height;
         bool isGroup = false;
+        /// What the delegate gave for each column, by which a reload recognises the row.
+        std::vector<Ref<UxView>> givenViews;
     };
 
-    Row _makeRow(int index);
+    /// Takes the row out of the previous ones when the delegate hands back its views.
+    Row _makeRow(int index, std::vector<Row>& previous);
+    /// Whether the delegate gave a view for every column, so that a reload may know the row again.
+    static bool _isGivenWhole(const std::vector<Ref<UxView>>& views);
     void _reloadValuesOfRow(int row);
     std::vector<UxRect> _columnRects() const;
     void _updateRowStates();
@@ -151,6 +162,8 @@ private:
     Weak<UxTableViewDelegate> _delegate;
     std::vector<Ref<UxTableColumn>> _columns;
     std::vector<Row> _rows;
+    std::vector<Row> _rowsAside;
+    std::size_t _rowsKeptAside = 0;
 
     UxTableViewSelectionHighlightStyle _highlightStyle = UxTableViewSelectionHighlightStyle::Regular;
     UxSize _spacing{3, 2};

@@ -16,6 +16,11 @@ QPalette currentPalette();
 
 QColor toQt(const UxColor& color);
 const QFont& toQt(const UxFont& font);
+/// What the character needs beyond its own advance in the font: with monospaced digits, a digit takes the advance of
+/// the widest one, as the fonts here have no tabular figures that Qt could turn on. None for other characters.
+double digitPadding(const UxFont& font, QChar character);
+/// The advance of the text in the font, its digits padded so.
+double horizontalAdvance(const UxFont& font, const QString& text);
 /// Null for a null picture.
 Ref<UxImage> fromQt(const QImage& pixels);
 

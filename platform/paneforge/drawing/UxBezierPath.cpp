@@ -1,5 +1,6 @@
 #include "paneforge/drawing/UxBezierPath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -36,6 +37,28 @@ UxBezierPath UxBezierPath::withRoundedRect(UxRect rect, double radius)
     path.moveToPoint({rect.x + radius, rect.y});
     for (int index = 0; index < 4; ++index)
         path.arcToPoint(corners[index], corners[(index + 1) % 4], radius);
+    path.closePath();
+    return path;
+}
+
+UxBezierPath UxBezierPath::withRoundedRectBorder(UxRect rect, double radius, double width)
+{
+    radius = std::min({radius, rect.width / 2, rect.height / 2});
+    auto path = withRoundedRect(rect, radius);
+    const auto inner = rect.insetBy(width, width);
+    if (inner.width <= 0 || inner.height <= 0)
+        return path;
+    // The inner edge runs the other way round, so that the band is filled and what it encloses is not.
+    const double innerRadius = std::min({std::max(radius - width, 0.0), inner.width / 2, inner.height / 2});
+    const UxPoint corners[] = {
+        inner.origin(), {inner.x, inner.maxY()}, {inner.maxX(), inner.maxY()}, {inner.maxX(), inner.y}};
+    path.moveToPoint({inner.x + innerRadius, inner.y});
+    for (int index = 0; index < 4; ++index) {
+        if (innerRadius > 0)
+            path.arcToPoint(corners[index], corners[(index + 1) % 4], innerRadius);
+        else
+            path.lineToPoint(corners[(index + 1) % 4]);
+    }
     path.closePath();
     return path;
 }

@@ -19,6 +19,9 @@ public:
     static UxBezierPath withRect(UxRect rect);
     /// The radius is reduced to what fits.
     static UxBezierPath withRoundedRect(UxRect rect, double radius);
+    /// The band of the width just inside the edge of a rounded rectangle, as its border covers it. Filled, it draws
+    /// the border that a stroke along the middle of the band would.
+    static UxBezierPath withRoundedRectBorder(UxRect rect, double radius, double width);
     static UxBezierPath withOvalInRect(UxRect rect);
     /// An open path through the points.
     static UxBezierPath withPoints(const std::vector<UxPoint>& points);

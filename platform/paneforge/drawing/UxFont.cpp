@@ -14,9 +14,11 @@ namespace {
 struct Face {
     UxFont description;
     QFont font;
+    QFontMetricsF metrics;
     double ascent;
     double descent;
     double capHeight;
+    double widestDigit;
 };
 
 QFont makeFont(const UxFont& description)
@@ -43,8 +45,11 @@ const Face& faceFor(const UxFont& description)
         return *known;
     const auto font = makeFont(description);
     const QFontMetricsF metrics(font);
-    return faces.emplace_back(
-        Face{description, font, std::round(metrics.ascent()), std::round(metrics.descent()), metrics.capHeight()});
+    double widestDigit = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        widestDigit = std::max(widestDigit, metrics.horizontalAdvance(QChar(digit)));
+    return faces.emplace_back(Face{description, font, metrics, std::round(metrics.ascent()),
+        std::round(metrics.descent()), metrics.capHeight(), widestDigit});
 }
 
 }
@@ -52,6 +57,25 @@ const Face& faceFor(const UxFont& description)
 const QFont& toQt(const UxFont& font)
 {
     return faceFor(font).font;
+}
+
+double digitPadding(const UxFont& font, QChar character)
+{
+    if (!font.hasMonospacedDigits || !character.isDigit())
+        return 0;
+    const auto& face = faceFor(font);
+    return std::max(0.0, face.widestDigit - face.metrics.horizontalAdvance(character));
+}
+
+double horizontalAdvance(const UxFont& font, const QString& text)
+{
+    const auto& face = faceFor(font);
+    double advance = face.metrics.horizontalAdvance(text);
+    if (font.hasMonospacedDigits) {
+        for (const QChar character : text)
+            advance += digitPadding(font, character);
+    }
+    return advance;
 }
 
 double UxFont::ascender() const

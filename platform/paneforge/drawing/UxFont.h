@@ -12,7 +12,7 @@ struct UxFont {
     UxFontWeight weight = UxFontWeight::Regular;
     bool isItalic = false;
     bool hasSingleStoreyA = false;
-    /// Has no effect on this desktop.
+    /// Each digit takes the advance of the widest, so that numbers keep their width as they change.
     bool hasMonospacedDigits = false;
 
     static constexpr UxFont systemFontOfSize(double size, UxFontWeight weight = UxFontWeight::Regular)

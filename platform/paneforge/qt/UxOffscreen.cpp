@@ -3,6 +3,9 @@
 #include "basework/UxFormat.h"
 #include "basework/UxRunLoop.h"
 #include "paneforge/drawing/DrawingPrivate.h"
+#include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/WindowPrivate.h"
+#include "paneforge/windows/WindowWidgetPrivate.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,8 +21,10 @@ int levelOf(const QWidget* widget)
 {
     int level = widget->windowType() == Qt::Popup ? 100 : 0;
     for (auto* window = widget->windowHandle(); window; window = window->transientParent())
-        ++level;
-    return level;
+        level += 2;
+    // The key window, such as a prompt without a parent window that runs modally, lies above the others of its level.
+    const auto key = UxApplication::keyWindow();
+    return level + (key && key->privateData().widget().window() == widget ? 1 : 0);
 }
 
 /// The imaginary screen complains of each wish that means nothing to it, three times for every menu.

@@ -80,7 +80,20 @@ std::optional<std::size_t> TextLayout::characterIndexAt(UxPoint point) const
     const UxRect area{_indent(line), paragraph.top + line.top, line.width, line.ascent + line.descent};
     if (!area.contains(point))
         return std::nullopt;
-    return paragraph.start + line.layoutStart + line.shaped.xToCursor(point.x - area.x, QTextLine::CursorOnCharacter);
+    const double x = point.x - area.x;
+    int local = line.shaped.xToCursor(x, QTextLine::CursorOnCharacter);
+    // Right to left, the place after a character can come back for it, as for a cell alone on a line: the character
+    // is the one whose edges lie on either side of the point.
+    const auto covers = [&](int at) {
+        if (at < line.local(line.start) || at >= line.local(line.end))
+            return false;
+        const double leading = line.shaped.cursorToX(at, QTextLine::Leading);
+        const double trailing = line.shaped.cursorToX(at, QTextLine::Trailing);
+        return std::min(leading, trailing) <= x && x < std::max(leading, trailing);
+    };
+    if (!covers(local) && covers(local - 1))
+        --local;
+    return paragraph.start + line.layoutStart + local;
 }
 
 std::size_t TextLayout::indexAfter(Step step, std::size_t index) const

@@ -92,7 +92,9 @@ QByteArray TextLayout::Paragraph::_sharingKey(const UxParagraphStyle& style) con
         appendBytes(key, from);
         appendBytes(key, to);
         appendBytes(key, font.pointSize);
-        appendBytes(key, static_cast<int>(font.weight) << 2 | font.isItalic << 1 | font.hasSingleStoreyA);
+        appendBytes(key,
+            static_cast<int>(font.weight) << 3 | font.hasMonospacedDigits << 2 | font.isItalic << 1
+                | font.hasSingleStoreyA);
         appendBytes(key, attributes.kern);
         appendBytes(key, attributes.baselineOffset);
     }
@@ -114,8 +116,8 @@ std::shared_ptr<QTextLayout> TextLayout::Paragraph::_shaped(int first, int last)
             std::replace(shown.begin() + from, shown.begin() + to, QChar(u' '), QChar(u'\u00A0'));
         if (attributes.font->hasSingleStoreyA && QFontMetricsF(toQt(*attributes.font)).inFont(singleStoreyA))
             std::replace(shown.begin() + from, shown.begin() + to, QChar(u'a'), singleStoreyA);
-        if (*attributes.font == baseFont && attributes.kern == 0 && !attributes.attachment
-            && !attributes.textAttachment)
+        if (*attributes.font == baseFont && attributes.kern == 0 && !attributes.attachment && !attributes.textAttachment
+            && !attributes.font->hasMonospacedDigits)
             continue;
         auto font = toQt(*attributes.font);
         const double standIn = QFontMetricsF(font).horizontalAdvance(attachmentStandIn);
@@ -131,6 +133,26 @@ std::shared_ptr<QTextLayout> TextLayout::Paragraph::_shaped(int first, int last)
                 font.setLetterSpacing(QFont::AbsoluteSpacing, spacing + attachmentWidthAt(unit + first) - standIn);
                 format.setFont(font);
                 formats.append({unit, 1, format});
+            }
+            continue;
+        }
+        if (attributes.font->hasMonospacedDigits && !attributes.attachment) {
+            // Each digit is widened to the cell of the widest and stands in its middle: half the room follows the
+            // character before it, as spacing comes only after a character, and half follows the digit.
+            std::vector<double> extra(to - from, 0.0);
+            for (int unit = from; unit < to; ++unit) {
+                const double half = digitPadding(*attributes.font, shown[unit]) / 2;
+                extra[unit - from] += half;
+                extra[std::max(unit - 1, from) - from] += half;
+            }
+            for (int unit = from; unit < to;) {
+                int end = unit + 1;
+                while (end < to && extra[end - from] == extra[unit - from])
+                    ++end;
+                font.setLetterSpacing(QFont::AbsoluteSpacing, spacing + extra[unit - from]);
+                format.setFont(font);
+                formats.append({unit, end - unit, format});
+                unit = end;
             }
             continue;
         }
@@ -639,7 +661,7 @@ double TextLayout::Paragraph::_advance(int from, int to) const
         }
         advance += count * attributes.kern
             + (attributes.attachment ? count * attributes.attachment->size().width
-                                     : QFontMetricsF(toQt(*attributes.font)).horizontalAdvance(text.mid(first, count)));
+                                     : horizontalAdvance(*attributes.font, text.mid(first, count)));
     }
     return advance;
 }

@@ -83,10 +83,9 @@ void LxLayer::draw(UxGraphicsContext& context, UxRect bounds) const
     else if (_contents)
         _drawContents(context, bounds);
 
-    if (const double inset = _borderWidth / 2; inset > 0) {
-        context.stroke(UxBezierPath::withRoundedRect(bounds.insetBy(inset, inset), _cornerRadius - inset), _borderColor,
-            _borderWidth);
-    }
+    // Filled rather than stroked: it covers the same band, in a fraction of the time.
+    if (_borderWidth > 0)
+        context.fill(UxBezierPath::withRoundedRectBorder(bounds, _cornerRadius, _borderWidth), _borderColor);
 }
 
 void LxLayer::_drawContents(UxGraphicsContext& context, UxRect bounds) const

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -13,9 +14,11 @@ void useScreenColormap(const QWidget& window)
 {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     auto* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !window.isWindow() || !window.internalWinId())
+    // Only the window handle knows of a native window made anew as it showed.
+    const auto* handle = window.windowHandle();
+    if (!connection || !window.isWindow() || !handle || !handle->handle())
         return;
-    const auto native = static_cast<xcb_window_t>(window.internalWinId());
+    const auto native = static_cast<xcb_window_t>(handle->winId());
     const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, native), nullptr),
         &std::free);

@@ -15,6 +15,8 @@
 #include "paneforge/windows/UxWindow.h"
 #include "paneforge/windows/WindowPrivate.h"
 
+#include <QGuiApplication>
+
 namespace dayloom {
 namespace {
 
@@ -57,6 +59,7 @@ public:
             contentView()->layoutSubtreeIfNeeded();
             if (const auto hit = contentView()->hitTest(event.locationInWindow)) {
                 _touched = hit;
+                _isPressHeldOnDesktop = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
                 ++_identity;
                 touchReachedEndOfChain() = false;
                 _deliver(*hit, &UxResponder::touchesBeganWithEvent, event, UxTouchPhase::Began);
@@ -73,6 +76,10 @@ public:
                 _touched.reset();
                 _deliver(*view, &UxResponder::touchesEndedWithEvent, event, UxTouchPhase::Ended);
             }
+            break;
+        case UxEventType::MouseMoved:
+            // The pointer moves with the button up: its release went to whoever grabbed the mouse meanwhile.
+            cancelTouch();
             break;
         default: break;
         }
@@ -92,10 +99,13 @@ public:
             _deliver(*view, &UxResponder::touchesCancelledWithEvent, *_lastTouch, UxTouchPhase::Cancelled);
     }
 
+    /// Also when the desktop saw the button go up where this window did not, as a grab of the mouse elsewhere has it.
     bool isTouchLost() const
     {
         const auto view = _touched.lock();
-        return view && view->window().get() != this;
+        return view
+            && (view->window().get() != this
+                || (_isPressHeldOnDesktop && !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)));
     }
 
 private:
@@ -121,6 +131,8 @@ private:
     std::optional<UxEvent> _lastTouch;
     std::uint64_t _identity = 0;
     bool _isMouseWithheld = false;
+    /// Whether the desktop itself reported the press, which presses made in code are not.
+    bool _isPressHeldOnDesktop = false;
 };
 
 struct Composition {

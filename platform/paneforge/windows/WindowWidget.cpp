@@ -65,6 +65,10 @@ void WindowWidget::present()
     const auto window = _window.lock();
     // The desktop may have started or stopped blending since the window was last shown.
     _isCutToShape = isWindow() && isBorderless(*window) && !desktopBlendsWindows();
+    // Where nothing blends, the X server shows a window with transparent pixels black even outside the window's
+    // shape, so a shaped window takes the screen's own opaque pixels, as a menu does.
+    if (isWindow() && isBorderless(*window) && !internalWinId())
+        setAttribute(Qt::WA_TranslucentBackground, !_isCutToShape);
     if (!_isCutToShape)
         clearMask();
     followFrame();
@@ -82,6 +86,7 @@ void WindowWidget::present()
     if (!isVisible())
         _picture.invalidate(rect());
     show();
+    useScreenColormap(*this);
 }
 
 void WindowWidget::retire()

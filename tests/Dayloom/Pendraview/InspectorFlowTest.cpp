@@ -121,6 +121,22 @@ TEST_F(InspectorFlow, EditsAfterAnImplicitCommitAreKept)
     EXPECT_EQ(inspector->object(), event);
 }
 
+TEST_F(InspectorFlow, AnotherObjectCommitsTheOneOnShowAndRefreshesEachRowOnce)
+{
+    const auto lunch = storedEvent("Lunch");
+    show(lunch);
+    typeIntoTitle(" at noon");
+    resetCounters();
+    inspector->setObject(storedEvent("Dinner"));
+
+    EXPECT_EQ(committed(lunch)->title(), "Lunch at noon");
+    EXPECT_EQ(inspector->title->field->stringValue(), "Dinner");
+    // The rows are not brought up to date with the event left behind, nor refreshed again once the next one ends
+    // where it did.
+    EXPECT_EQ(inspector->title->refreshes, 1);
+    EXPECT_EQ(inspector->footerLine->refreshes, 1);
+}
+
 TEST_F(InspectorFlow, AfterAClosingCommitTheObjectOnShowStillFollowsTheStore)
 {
     const auto event = storedEvent("Lunch");

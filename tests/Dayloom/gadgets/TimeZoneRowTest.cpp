@@ -4,8 +4,10 @@
 #include "Dayloom/gadgets/PnUIAbstractTimeZoneGadget.h"
 #include "basework/UxNotificationCenter.h"
 #include "basework/UxUserDefaults.h"
+#include "paneforge/controls/UxButton.h"
 #include "support/library/InspectorFixture.h"
 #include "support/ui/Menus.h"
+#include "support/ui/Translations.h"
 
 #include <gmock/gmock.h>
 
@@ -74,6 +76,21 @@ TEST_F(TimeZonePicker, OtherKeepsTheSevenNewestZonesAndNeverMovesOneAlreadyKept)
     const auto reports = delegate->selected.size();
     picker->otherSelected();
     EXPECT_EQ(delegate->selected.size(), reports);
+}
+
+TEST_F(TimeZonePicker, TheCityPickersButtonsAreAsWideAsTheirTitlesNeed)
+{
+    // As "Cancel" is in Japanese, among others.
+    const ScopedTranslations longer({{{"Dayloom", "Cancel"}, "Cancel the change"}});
+    const auto panel = make<DlmTimeZoneCityPickerController>()->tzPanel();
+    showLoose(panel, panel->frame().size());
+    panel->layoutSubtreeIfNeeded();
+    const auto cancel = as<UxButton>(viewWithText(panel, "Cancel the change"));
+    const auto ok = viewWithText(panel, "OK");
+    ASSERT_TRUE(cancel && ok);
+    EXPECT_GE(cancel->frame().width, cancel->intrinsicContentSize().width);
+    EXPECT_LE(cancel->frame().maxX(), ok->frame().x);
+    EXPECT_GE(cancel->frame().x, 0);
 }
 
 TEST_F(TimeZonePicker, ShownZonesGoToTheTopAndDuplicateNamesAreClarified)

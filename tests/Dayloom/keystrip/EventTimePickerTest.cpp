@@ -1,9 +1,11 @@
 #include "Dayloom/DlmDateAdditions.h"
+#include "Dayloom/keystrip/DlmBackgroundViews.h"
 #include "Dayloom/keystrip/DlmEventTimeViewController.h"
 #include "Dayloom/keystrip/DlmFastStackView.h"
 #include "basework/UxClock.h"
 #include "paneforge/controls/UxKeystripRangeView.h"
 #include "paneforge/text/UxTextField.h"
+#include "paneforge/windows/UxApplication.h"
 #include "support/TestDates.h"
 #include "support/ui/WindowFixture.h"
 #include "zebcore/ZebChronometry.h"
@@ -253,6 +255,28 @@ TEST_F(EventTimePicker, FarYearsAndMissingDatesAreSafe)
     picker->updateView();
     EXPECT_EQ(picker->startIndexAndOffset(), 0);
     EXPECT_EQ(picker->dateAtIndexAndOffset(0, 3), picker->zeroIndexDate());
+}
+
+TEST_F(EventTimePicker, TheScrollHandlesPatternFillsThemWithAThinLineEveryFourPoints)
+{
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft);
+        UxApplication::setRightToLeft(rightToLeft);
+        const auto handle = make<DlmBackgroundColorView>(DlmEventTimeViewController::handleBackgroundColor());
+        handle->setFrame({0, 0, 20, 30});
+        showLoose(handle, {60, 60});
+        std::vector<int> lines;
+        for (int column = 0; column < 19; ++column) {
+            const auto color = colorAt(handle, {column + 0.5, 15});
+            if (looksLike(color, DlmEventTimeViewController::minorTimeMarkStripeColor()))
+                lines.push_back(column);
+            else
+                EXPECT_TRUE(looksLike(color, UxColor::controlColor())) << column;
+        }
+        ASSERT_GE(lines.size(), 4u);
+        for (std::size_t index = 1; index < lines.size(); ++index)
+            EXPECT_EQ(lines[index] - lines[index - 1], 4);
+    }
 }
 
 TEST_F(EventTimePicker, ARowWhoseRoomFollowsWhatItShowsIsLaidOutWithoutEnd)

@@ -202,6 +202,42 @@ TEST_F(LocationRow, ListsTheCurrentLocationForItsPrefixThenTheEnginesGroups)
     ZebLocationManager::setLocationSource(nullptr);
 }
 
+TEST_F(LocationRow, KeystrokesKeepTheRowsOfPlacesStillListedAndAReportOfNothingNewIsNotPassedOn)
+{
+    const auto recent = make<DlmLocationSuggestionResult>();
+    recent->setDisplayString("Qwerty Café");
+    recent->setAddressStrings(std::vector<std::string>{"1 Quay Street", "Hull"});
+    recent->setLocation(GvLocation{.coordinate = {53.74, -0.33}});
+    DlmLocationSuggestionManager::recordRecentForSuggestion(recent, HjRecentsDomainCalendar);
+    const auto row = show(stored(newEvent("Walk")));
+    const auto waitForTheList = [] {
+        UxClock::advance(0.3);
+        settle();
+    };
+
+    // The recents report first; the contacts and the map find nothing more.
+    int reports = 0;
+    row->queryForString("Qwer", [&](DlmSuggestions, bool) { ++reports; });
+    waitForTheList();
+    EXPECT_EQ(reports, 1);
+
+    user.click(row->textField());
+    user.type("Qwer");
+    waitForTheList();
+    const auto& table = row->textField()->suggestionWindow()->tableView();
+    ASSERT_EQ(table->numberOfRows(), 2);
+    const auto* header = table->viewAtColumn(0, 0).get();
+    const auto* place = table->viewAtColumn(0, 1).get();
+    user.type("t");
+    waitForTheList();
+    user.press(Key::Backspace);
+    waitForTheList();
+    ASSERT_EQ(table->numberOfRows(), 2);
+    EXPECT_EQ(table->viewAtColumn(0, 0).get(), header);
+    EXPECT_EQ(table->viewAtColumn(0, 1).get(), place);
+    EXPECT_TRUE(row->textField()->isSuggestionWindowVisible());
+}
+
 TEST_F(LocationRow, RoomsThatCannotBeEditedShowNoEmptyFieldOverTheirTokens)
 {
     settings->isReadOnly = true;

@@ -156,6 +156,27 @@ TEST_F(TravelTime, EstimatesFromThePreviousPlaceAreOfferedAndAShortOneWritesAMin
     EXPECT_EQ(event->travelStartLocation()->title(), "Café");
 }
 
+TEST_F(TravelTime, MovedToWhereItsTripStartsElsewhereTheMenuAsksForRoutesFromThere)
+{
+    RouteServer server;
+    const auto event = openMenuOfLunchAfterCoffee();
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return std::ranges::count(titles(), "1 minute from Café") == 2; }, 10));
+
+    const auto breakfast = newEvent("Breakfast", "2026-06-10 06:00");
+    breakfast->setStructuredLocation(placeAt("Bakery", {52.31, 0.23}));
+    stored(breakfast);
+    event->setStartDate(dateAt("2026-06-10 08:00"));
+    event->setEndDate(dateAt("2026-06-10 09:00"));
+    const PnChangeSummary moved{PnChangedStartDate, PnChangedEndDate};
+    gadget->updateWithChanges(&moved);
+    gadget->popUpButtonClicked();
+    EXPECT_EQ(gadget->startLocation()->title, "Bakery");
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return server.requests().size() == 4; }, 10))
+        << "the café's routes were offered from the bakery";
+    EXPECT_THAT(server.requests().back(), testing::HasSubstr("0.230000,52.310000"));
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return std::ranges::count(titles(), "1 minute from Bakery") == 2; }, 10));
+}
+
 TEST_F(TravelTime, AnAnswerForAnEventNoLongerShownIsDropped)
 {
     RouteServer server;

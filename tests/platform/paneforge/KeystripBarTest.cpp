@@ -255,6 +255,15 @@ TEST_F(KeystripBar, TouchesReachTheViewUnderThePressAndItsControllerAndEndAsCanc
     user.click(counter->view());
     EXPECT_EQ(counter->touches, 1);
 
+    // A release lost to a grab of the mouse elsewhere: the pointer next moves over the bar with the button up.
+    touched->phases.clear();
+    user.mouseDown(touched);
+    UxApplication::sendEvent({.type = UxEventType::MouseMoved,
+        .window = bar->window(),
+        .locationInWindow = touched->convertPointToView({20, 15}, nullptr)});
+    user.mouseUp();
+    EXPECT_THAT(touched->phases, ElementsAre("began", "cancelled"));
+
     touched->phases.clear();
     user.mouseDown(touched);
     strip->setDefaultItemIdentifiers({"controlled"});

@@ -6,6 +6,7 @@
 #include "support/ui/WindowFixture.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace dayloom {
 namespace {
@@ -123,6 +124,74 @@ TEST_F(Table, ColumnsShareTheWidthInReadingOrder)
     UxApplication::setRightToLeft(true);
     user.wait(0);
     EXPECT_EQ(table->viewAtColumn(1, 0)->frame().x, 2);
+}
+
+/// One column of labels, one a name, each made once and handed back for as long as the delegate keeps it.
+struct NamedRows : UxObject, UxTableViewDataSource, UxTableViewDelegate {
+    int numberOfRowsInTableView(UxTableView&) override { return static_cast<int>(names.size()); }
+    Ref<UxView> tableViewViewForTableColumn(UxTableView&, UxTableColumn&, int row) override
+    {
+        auto& view = views[names[row]];
+        if (!view)
+            view = UxTextField::labelWithString(names[row]);
+        return view;
+    }
+    Ref<UxTableRowView> tableViewRowViewForRow(UxTableView&, int) override
+    {
+        ++rowsMade;
+        return nullptr;
+    }
+    void tableViewDidAddRowViewForRow(UxTableView&, UxTableRowView& view, int row) override
+    {
+        placed.emplace_back(&view, row);
+    }
+
+    std::vector<std::string> names;
+    std::map<std::string, Ref<UxView>> views;
+    int rowsMade = 0;
+    std::vector<std::pair<UxTableRowView*, int>> placed;
+};
+
+TEST(TableReload, KeepsTheRowsWhoseViewsComeBackAndSetsAsideWhatItWasAskedTo)
+{
+    const auto rows = make<NamedRows>();
+    const auto table = make<UxTableView>(UxRect{0, 0, 200, 100});
+    table->addTableColumn(make<UxTableColumn>());
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    const auto reload = [&](std::vector<std::string> names) {
+        rows->names = std::move(names);
+        rows->rowsMade = 0;
+        rows->placed.clear();
+        table->reloadData();
+        return rows->rowsMade;
+    };
+    EXPECT_EQ(reload({"a", "b", "c"}), 3);
+    const auto rowOfA = table->rowViewAtRow(0);
+    const auto rowOfB = table->rowViewAtRow(1);
+    const auto rowOfC = table->rowViewAtRow(2);
+
+    EXPECT_EQ(reload({"c", "a", "d"}), 1);
+    EXPECT_EQ(table->rowViewAtRow(0), rowOfC);
+    EXPECT_EQ(table->rowViewAtRow(1), rowOfA);
+    EXPECT_EQ(table->rectOfRow(0).y, 0) << "a kept row moves to where it now stands";
+    EXPECT_THAT(rows->placed,
+        ElementsAre(testing::Pair(rowOfC.get(), 0), testing::Pair(rowOfA.get(), 1),
+            testing::Pair(table->rowViewAtRow(2).get(), 2)));
+    EXPECT_EQ(rowOfB->superview(), nullptr);
+
+    // A row that went is made anew for its view, unless the table keeps some aside.
+    EXPECT_EQ(reload({"c", "b"}), 1);
+    EXPECT_NE(table->rowViewAtRow(1), rowOfB);
+    table->setNumberOfRowsKeptAside(4);
+    const auto rowOfBAgain = table->rowViewAtRow(1);
+    EXPECT_EQ(reload({"c"}), 0);
+    EXPECT_EQ(reload({"c", "b"}), 0);
+    EXPECT_EQ(table->rowViewAtRow(1), rowOfBAgain);
+    // Another view is another row.
+    rows->views.erase("c");
+    EXPECT_EQ(reload({"c", "b"}), 1);
+    EXPECT_NE(table->rowViewAtRow(0), rowOfC);
 }
 
 }

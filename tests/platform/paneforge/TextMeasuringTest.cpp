@@ -25,5 +25,22 @@ TEST(TextMeasuring, GivesTheSameSizesOnEveryThread)
     measureMany();
 }
 
+TEST(TextMeasuring, MonospacedDigitsKeepTheirWidthAndLeaveOtherCharactersAlone)
+{
+    const auto width = [](std::string_view text, bool monospaced, UxFontWeight weight = UxFontWeight::Regular) {
+        UxAttributedString string{std::string(text)};
+        string.addAttributes(
+            {.font = UxFont{.pointSize = 12, .weight = weight, .hasMonospacedDigits = monospaced}}, {0, text.size()});
+        return string.size().width;
+    };
+    ASSERT_NE(width("1111", false), width("0000", false)) << "The desktop's font has proportional figures";
+    for (const auto weight : {UxFontWeight::Regular, UxFontWeight::Bold}) {
+        EXPECT_EQ(width("1111", true, weight), width("0000", true, weight));
+        EXPECT_EQ(width("11:11 AM", true, weight), width("10:40 AM", true, weight));
+        EXPECT_GE(width("1111", true, weight), width("0000", false, weight));
+        EXPECT_EQ(width("AM", true, weight), width("AM", false, weight));
+    }
+}
+
 }
 }

@@ -1,6 +1,7 @@
 #include "basework/UxNotificationCenter.h"
 #include "paneforge/controls/UxButton.h"
 #include "paneforge/drawing/UxGraphicsContext.h"
+#include "paneforge/views/LxLayer.h"
 #include "paneforge/windows/UxApplication.h"
 #include "support/ui/WindowFixture.h"
 
@@ -101,6 +102,32 @@ TEST_F(Views, OnlyTheDirtyRectangleOfAVeryWideViewIsDrawn)
     ASSERT_EQ(wide->drawn.size(), 1u);
     EXPECT_EQ(wide->drawn[0].intersection({40, 10, 5, 5}), (UxRect{40, 10, 5, 5}));
     EXPECT_LE(wide->drawn[0].width, 20);
+}
+
+TEST_F(Views, ALayersBorderCoversItsWidthInsideTheEdgeAndFollowsTheRoundedCorners)
+{
+    const auto view = make<UxView>(UxRect{0, 0, 60, 40});
+    view->layer()->setBackgroundColor(UxColor::whiteColor());
+    view->layer()->setBorderColor(UxColor::systemRedColor());
+    view->layer()->setBorderWidth(2);
+    view->layer()->setCornerRadius(8);
+    const auto ground = make<UxView>(UxRect{0, 0, 100, 80});
+    ground->layer()->setBackgroundColor(UxColor::blackColor());
+    ground->addSubview(view);
+    showInWindow(ground, {100, 80});
+    // Points of the lower left quarter, which the other three mirror; the corner's centre is at 8, 8.
+    struct Case {
+        UxPoint point;
+        UxColor color;
+    };
+    for (const auto& [point, color] :
+        {Case{{0, 20}, UxColor::systemRedColor()}, Case{{1, 20}, UxColor::systemRedColor()},
+            Case{{2, 20}, UxColor::whiteColor()}, Case{{30, 1}, UxColor::systemRedColor()},
+            Case{{30, 2}, UxColor::whiteColor()}, Case{{2.5, 2.5}, UxColor::systemRedColor()},
+            Case{{4, 4}, UxColor::whiteColor()}, Case{{0, 0}, UxColor::blackColor()},
+            Case{{59, 20}, UxColor::systemRedColor()}, Case{{57, 20}, UxColor::whiteColor()}}) {
+        EXPECT_TRUE(looksLike(colorAt(view, point), color)) << point.x << ", " << point.y;
+    }
 }
 
 TEST_F(Views, TrackingAreasTellOfThePointerComingAndGoing)

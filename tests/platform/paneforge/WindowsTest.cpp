@@ -1,5 +1,7 @@
 #include "basework/UxQueue.h"
 #include "basework/UxTimer.h"
+#include "paneforge/drawing/UxGraphicsContext.h"
+#include "paneforge/qt/UxOffscreen.h"
 #include "paneforge/views/UxAnimationGroup.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/UxPasteboard.h"
@@ -9,8 +11,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QUrl>
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace dayloom {
@@ -85,6 +89,39 @@ TEST(Panels, StayWithinTheVisibleFrameOfTheirScreen)
     const auto window = make<UxWindow>(UxRect{area.x - 50, area.y, 200, 100});
     EXPECT_EQ(window->frame().x, area.x - 50) << "a window of the user's stays where it is put";
     EXPECT_EQ(UxScreen::screenForRect({area.maxX() + 1000, area.maxY() + 1000, 10, 10})->frame, screen->frame);
+}
+
+/// A view of one colour.
+struct Swatch : UxView {
+    void init(UxColor shown)
+    {
+        UxView::init({});
+        color = shown;
+    }
+    void drawRect(UxGraphicsContext& context, UxRect) override { context.fillRect(bounds(), color); }
+    UxColor color = UxColor::clearColor();
+};
+
+TEST(Screenshots, ShowTheKeyWindowAboveTheWindowItCovers)
+{
+    const auto area = UxScreen::mainScreen()->visibleFrame;
+    // A prompt without a parent window, made before the window it asks about and then shown over it as a modal run
+    // does.
+    const auto panel = make<UxWindow>(UxRect{area.x + 70, area.y + 45, 100, 50});
+    panel->setContentView(make<Swatch>(UxColor::systemBlueColor()));
+    const auto window = make<UxWindow>(UxRect{area.x + 20, area.y + 20, 200, 100});
+    window->setContentView(make<Swatch>(UxColor::systemRedColor()));
+    window->makeKeyAndOrderFront();
+    panel->makeKeyAndOrderFront();
+    const auto path = std::filesystem::temp_directory_path() / "dayloom-screenshot-test.png";
+    ASSERT_TRUE(UxWriteScreenshot(path.string()));
+    const QImage picture(QString::fromStdString(path.string()));
+    std::filesystem::remove(path);
+    const auto middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    EXPECT_GT(middle.blue(), 150);
+    EXPECT_LT(middle.red(), 100);
+    window->orderOut();
+    panel->orderOut();
 }
 
 TEST(Clipboard, SpeaksTheUsualMimeTypesBothWays)
