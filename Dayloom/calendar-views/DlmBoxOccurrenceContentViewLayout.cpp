@@ -507,7 +507,8 @@ DlmBoxOccurrenceContentView::Layout::Hiding DlmBoxOccurrenceContentView::Layout:
 
 void DlmBoxOccurrenceContentView::_addOrRemoveAccountConstraints()
 {
-    if (!_showsAccountIcon || (_event && _event->isAllDay()))
+    // An all-day box too: centred in its box, the dot of a tall one would hang below its title.
+    if (!_showsAccountIcon)
         return;
     auto& constraints = *_layout;
     removeConstraints({constraints.accountVerticalOffsetFromTime, constraints.accountVerticalOffsetFromTitle,

@@ -29,12 +29,13 @@ void KqAutocompleteResultWindow::setAutocompleteResults(std::vector<Ref<KqAutoco
     const auto delegate = autocompleteDelegate();
     const auto typed = delegate ? delegate->currentPrefix() : std::string();
     _rows.resize(_people.size());
+    _texts.clear();
     KqResults texts;
     for (std::size_t index = 0; index < _people.size(); ++index) {
         if (!_rows[index])
             _rows[index] = make<KqAutocompleteRowView>();
         _rows[index]->setResult(*_people[index], typed);
-        texts.emplace_back(_formatter.stringForResult(*_people[index]));
+        texts.emplace_back(_texts.emplace_back(_formatter.stringForResult(*_people[index])));
     }
     setResults(std::move(texts));
 
@@ -49,9 +50,8 @@ void KqAutocompleteResultWindow::setAutocompleteResults(std::vector<Ref<KqAutoco
 
 Ref<KqAutocompleteResult> KqAutocompleteResultWindow::resultForString(std::string_view text) const
 {
-    const auto found =
-        std::ranges::find(_people, text, [this](const auto& result) { return _formatter.stringForResult(*result); });
-    return found == _people.end() ? nullptr : *found;
+    const auto found = std::ranges::find(_texts, text);
+    return found == _texts.end() ? nullptr : _people[std::size_t(found - _texts.begin())];
 }
 
 void KqAutocompleteResultWindow::selectAutocompleteResultForString(const std::string& text)
@@ -86,7 +86,7 @@ KqResult KqAutocompleteResultWindow::resultChosenAtRow(int row) const
 Ref<KqAutocompleteResult> KqAutocompleteResultWindow::_resultAtRow(int row) const
 {
     // The rows may have been replaced by plain results since.
-    const bool isCurrent = row < std::ssize(_people) && results()[row] == _formatter.stringForResult(*_people[row]);
+    const bool isCurrent = row < std::ssize(_people) && results()[row] == _texts[row];
     return isCurrent ? _people[row] : nullptr;
 }
 

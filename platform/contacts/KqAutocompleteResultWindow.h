@@ -37,6 +37,8 @@ private:
     KqAutocompleteResultFormatter _formatter{.includesAddress = false};
     Ref<KqAutocompleteStore> _store;
     std::vector<Ref<KqAutocompleteResult>> _people;
+    /// The text of each, as the formatter gives it.
+    std::vector<std::string> _texts;
     /// One for each of them, kept for the next results.
     std::vector<Ref<KqAutocompleteRowView>> _rows;
 };

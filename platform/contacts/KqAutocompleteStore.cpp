@@ -39,10 +39,12 @@ KqAddressType addressType(WqProperty property)
 
 class Search {
 public:
-    Search(std::string_view text, const KqAutocompleteFetchContext& context)
+    /// The taken addresses are the comparable forms of those chosen already.
+    Search(std::string_view text, const KqAutocompleteFetchContext& context, std::set<std::string> taken)
         : _text(folded(trimWhiteSpace(text)))
         , _words(componentsSeparatedBy(_text, " "))
         , _properties{WqProperty::Email}
+        , _taken(std::move(taken))
     {
         for (const auto& word : _words)
             _wordStarts.push_back({" " + word, "-" + word});
@@ -50,10 +52,16 @@ public:
             _digits = UxPhoneNumbers::normalized(_text);
         if (context.includesPhoneNumbers)
             _properties.push_back(WqProperty::Phone);
-        for (const auto& address : context.otherAddressesAlreadyChosen) {
+    }
+
+    static std::set<std::string> comparableAddressesOf(const std::vector<std::string>& addresses)
+    {
+        std::set<std::string> comparable;
+        for (const auto& address : addresses) {
             const bool isEmail = address.find('@') != address.npos;
-            _taken.insert(comparableAddress(address, isEmail ? WqProperty::Email : WqProperty::Phone));
+            comparable.insert(comparableAddress(address, isEmail ? WqProperty::Email : WqProperty::Phone));
         }
+        return comparable;
     }
 
     const std::string& text() const { return _text; }
@@ -219,7 +227,17 @@ std::vector<Ref<KqAutocompleteResult>> KqAutocompleteStore::resultsForSearchStri
     std::string_view text, const KqAutocompleteFetchContext& context) const
 {
     const auto& book = *(_book ? _book : WqDivivuvOdor::sharedWqbook());
-    Search search(text, context);
+    std::set<std::string> taken;
+    {
+        // The addresses chosen already are the same from key to key.
+        const std::lock_guard lock(_mutex);
+        if (context.otherAddressesAlreadyChosen != _addressesChosenAlready) {
+            _addressesChosenAlready = context.otherAddressesAlreadyChosen;
+            _takenAlready = Search::comparableAddressesOf(_addressesChosenAlready);
+        }
+        taken = _takenAlready;
+    }
+    Search search(text, context, std::move(taken));
     Searched searched{search.text(), book.reading(), context.otherAddressesAlreadyChosen, context.includesPhoneNumbers};
     std::optional<std::vector<Ref<const WqCompletionCard>>> narrowed;
     {

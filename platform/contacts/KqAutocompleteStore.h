@@ -5,6 +5,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace dayloom {
 
@@ -56,6 +57,9 @@ private:
     unsigned _choicesMade = 0;
     /// The searches for the beginnings of the last text.
     mutable std::vector<Searched> _searched;
+    /// Those of the last search, and what they are compared as.
+    mutable std::vector<std::string> _addressesChosenAlready;
+    mutable std::set<std::string> _takenAlready;
 };
 
 }

@@ -368,6 +368,8 @@ void TpMapView::layout()
 void TpMapView::drawRect(UxGraphicsContext& context, UxRect dirtyRect)
 {
     _drawTiles(context, dirtyRect);
+    // Overlays lie on the ground as it is painted, which may lag the centre by a fraction of a point.
+    const auto offset = _groundOffset();
     const auto visible = visibleMapRect();
     for (const auto& overlay : std::vector(_overlays)) {
         auto bounds = overlay->boundingMapRect();
@@ -376,8 +378,8 @@ void TpMapView::drawRect(UxGraphicsContext& context, UxRect dirtyRect)
         bounds.origin.x += shift;
         if (!bounds.intersects(visible) && bounds.width < 1)
             continue;
-        const TpOverlayRenderer::Projection projection = [this, shift](TpMapPoint point) {
-            return _pointForMapPoint({point.x + shift, point.y});
+        const TpOverlayRenderer::Projection projection = [this, shift, offset](TpMapPoint point) {
+            return _pointForMapPoint({point.x + shift, point.y}) + offset;
         };
         if (const auto renderer = rendererForOverlay(overlay))
             renderer->draw(context, projection);
@@ -406,7 +408,7 @@ void TpMapView::mouseDragged(const UxEvent& event)
     }
     _center = {_dragCenter.x - dx, std::clamp(_dragCenter.y + (isFlipped() ? -dy : dy), 0.0, 1.0)};
     _placeAnnotationViews();
-    setNeedsDisplay();
+    _panGround();
 }
 
 void TpMapView::mouseUp(const UxEvent& event)
@@ -446,7 +448,7 @@ void TpMapView::scrollWheel(const UxEvent& event)
     _center.x -= std::floor(_center.x);
     _center.y = std::clamp(_center.y - event.scrollingDelta.y / scale * (isFlipped() ? -1 : 1), 0.0, 1.0);
     _placeAnnotationViews();
-    setNeedsDisplay();
+    _panGround();
     if (const auto delegate = this->delegate())
         delegate->mapViewRegionDidChangeAnimated(*this, false);
 }

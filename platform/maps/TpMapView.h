@@ -96,6 +96,8 @@ public:
 
     void drawRect(UxGraphicsContext& context, UxRect dirtyRect) override;
     void layout() override;
+    /// The ground covers the whole view.
+    bool isOpaque() const override { return true; }
     void mouseDown(const UxEvent& event) override;
     void mouseDragged(const UxEvent& event) override;
     void mouseUp(const UxEvent& event) override;
@@ -112,6 +114,10 @@ private:
     void _moveTo(TpMapPoint center, double zoom, bool animated);
     void _placeAnnotationViews();
     void _drawTiles(UxGraphicsContext& context, UxRect dirtyRect);
+    /// Moves the painted ground with the centre, by whole points, so that only what the move uncovers is drawn.
+    void _panGround();
+    /// Where the painted ground lies against the centre, in points.
+    UxPoint _groundOffset() const;
     void _updateZoomControls();
 
     std::weak_ptr<TpMapViewDelegate> _delegate;

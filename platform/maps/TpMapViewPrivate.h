@@ -7,19 +7,20 @@
 
 namespace dayloom {
 
-/// What a map view last painted of its ground, kept so that a pan moves those pixels and draws only what it uncovers.
+/// How a map view last painted its ground, so that a pan moves those pixels in the window and draws only what it
+/// uncovers.
 struct TpMapViewTiles {
     bool hasToldStart = false;
-    QImage backing;
-    /// Where the backing's middle lies, and at what zoom, scale, look and source it was drawn.
+    /// The size of the ground in pixels; where its middle lies, and at what zoom, scale, look and source it was drawn.
+    /// The middle moves with the pixels, by whole points, and so may lag the map's centre by less than one.
+    QSize pixels;
     TpMapPoint center{0.5, 0.5};
     double zoom = -1;
     double scale = 0;
     bool isDark = false;
     std::uint64_t source = 0;
-    /// Tiles that the backing lacks, still to come, and those that came since it was last painted.
+    /// Tiles that the painted ground lacks, still to come.
     std::set<TpTileKey> awaited;
-    std::vector<TpTileKey> arrived;
 };
 
 }

@@ -12,41 +12,33 @@ namespace {
 
 constexpr int maximumTileZoom = 19;
 
-/// Moves the pixels by whole pixels, right and down for positive amounts; what they uncover keeps what it had.
-void scrollPixels(QImage& image, int dx, int dy)
-{
-    const int width = image.width();
-    const int height = image.height();
-    if (std::abs(dx) >= width || std::abs(dy) >= height)
-        return;
-    const auto bytesPerLine = image.bytesPerLine();
-    const int depth = image.depth() / 8;
-    uchar* bits = image.bits();
-    const int rows = height - std::abs(dy);
-    const auto span = std::size_t(width - std::abs(dx)) * depth;
-    const int from = dx < 0 ? -dx * depth : 0;
-    const int to = dx > 0 ? dx * depth : 0;
-    if (dy > 0) {
-        for (int row = rows - 1; row >= 0; --row)
-            std::memmove(bits + (row + dy) * bytesPerLine + to, bits + row * bytesPerLine + from, span);
-    } else {
-        for (int row = 0; row < rows; ++row)
-            std::memmove(bits + row * bytesPerLine + to, bits + (row - dy) * bytesPerLine + from, span);
-    }
-}
-
 QColor groundColor(bool isDark)
 {
     return isDark ? QColor::fromRgbF(0.16f, 0.16f, 0.16f) : QColor::fromRgbF(0.86f, 0.86f, 0.86f);
 }
 
-/// Draws the tiles that meet the region of the backing, and notes those still to come.
-void renderGround(TpMapView& view, const std::shared_ptr<TpMapViewTiles>& shared, const QRect& region)
+/// Where the tile lies in the ground, in each copy of the world that it shows.
+std::vector<QRect> pixelsOfTile(const TpMapViewTiles& tiles, const TpTileKey& key);
+
+/// The pixels of the ground as a rectangle of the view.
+UxRect viewRectOfPixels(const TpMapView& view, const QRect& pixels, double scale)
+{
+    const auto bounds = view.bounds();
+    const double top = pixels.top() / scale;
+    const double height = pixels.height() / scale;
+    return {bounds.x + pixels.left() / scale, view.isFlipped() ? bounds.y + top : bounds.maxY() - top - height,
+        pixels.width() / scale, height};
+}
+
+/// Draws the tiles that meet the region of the ground, with a painter whose origin is the ground's top left pixel,
+/// and notes those still to come.
+void renderGround(
+    TpMapView& view, const std::shared_ptr<TpMapViewTiles>& shared, QPainter& painter, const QRect& region)
 {
     auto& tiles = *shared;
     auto& store = TpTileStore::shared();
-    QPainter painter(&tiles.backing);
-    painter.setClipRect(region);
+    painter.save();
+    painter.setClipRect(region, Qt::IntersectClip);
     painter.fillRect(region, groundColor(tiles.isDark));
     const int zoom = std::clamp(static_cast<int>(std::round(tiles.zoom)), 0, maximumTileZoom);
     const int count = 1 << zoom;
@@ -54,8 +46,8 @@ void renderGround(TpMapView& view, const std::shared_ptr<TpMapViewTiles>& shared
     const double tilePixels = pixelsPerWorld / count;
     if (std::abs(tilePixels - std::round(tilePixels)) > 1e-6)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double middleX = tiles.backing.width() / 2.0;
-    const double middleY = tiles.backing.height() / 2.0;
+    const double middleX = tiles.pixels.width() / 2.0;
+    const double middleY = tiles.pixels.height() / 2.0;
     const auto mapX = [&](double pixel) { return tiles.center.x + (pixel - middleX) / pixelsPerWorld; };
     const auto mapY = [&](double pixel) { return tiles.center.y + (pixel - middleY) / pixelsPerWorld; };
     const int firstX = static_cast<int>(std::floor(mapX(region.left()) * count));
@@ -71,8 +63,12 @@ void renderGround(TpMapView& view, const std::shared_ptr<TpMapViewTiles>& shared
             if (!strong || !tiles)
                 return;
             tiles->awaited.erase(key);
-            tiles->arrived.push_back(key);
-            strong->setNeedsDisplay();
+            const auto rects = pixelsOfTile(*tiles, key);
+            for (const auto& rect : rects)
+                strong->setNeedsDisplayInRect(viewRectOfPixels(*strong, rect, tiles->scale));
+            // A tile that a pan took out of sight is drawn nowhere, so the drawing cannot tell that it was the last.
+            if (const auto delegate = strong->delegate(); rects.empty() && tiles->awaited.empty() && delegate)
+                delegate->mapViewDidFinishRenderingMap(*strong, true);
         };
     };
     for (int y = firstY; y <= lastY; ++y) {
@@ -111,9 +107,9 @@ void renderGround(TpMapView& view, const std::shared_ptr<TpMapViewTiles>& shared
             }
         }
     }
+    painter.restore();
 }
 
-/// Where the tile lies in the backing, in each copy of the world that it shows.
 std::vector<QRect> pixelsOfTile(const TpMapViewTiles& tiles, const TpTileKey& key)
 {
     const int count = 1 << key.zoom;
@@ -122,10 +118,10 @@ std::vector<QRect> pixelsOfTile(const TpMapViewTiles& tiles, const TpTileKey& ke
     std::vector<QRect> rects;
     for (const double world : {middle - 1, middle, middle + 1}) {
         const QRectF rect(
-            (world + double(key.x) / count - tiles.center.x) * pixelsPerWorld + tiles.backing.width() / 2.0,
-            (double(key.y) / count - tiles.center.y) * pixelsPerWorld + tiles.backing.height() / 2.0,
+            (world + double(key.x) / count - tiles.center.x) * pixelsPerWorld + tiles.pixels.width() / 2.0,
+            (double(key.y) / count - tiles.center.y) * pixelsPerWorld + tiles.pixels.height() / 2.0,
             pixelsPerWorld / count, pixelsPerWorld / count);
-        if (const auto pixels = rect.toAlignedRect().intersected(tiles.backing.rect()); !pixels.isEmpty())
+        if (const auto pixels = rect.toAlignedRect().intersected(QRect(QPoint(), tiles.pixels)); !pixels.isEmpty())
             rects.push_back(pixels);
     }
     return rects;
@@ -133,7 +129,7 @@ std::vector<QRect> pixelsOfTile(const TpMapViewTiles& tiles, const TpTileKey& ke
 
 }
 
-void TpMapView::_drawTiles(UxGraphicsContext& context, UxRect)
+void TpMapView::_drawTiles(UxGraphicsContext& context, UxRect dirtyRect)
 {
     auto& tiles = *_tiles;
     const double scale = context.scale();
@@ -143,62 +139,69 @@ void TpMapView::_drawTiles(UxGraphicsContext& context, UxRect)
     const bool isDark = UxAppearance::isCurrentDark();
     const auto server = TpTileServer::urlTemplate();
     const std::uint64_t source = server ? TpTileServer::sourceFor(*server) : 0;
-    const bool isSameGround = tiles.backing.size() == pixels && tiles.zoom == _zoom && tiles.scale == scale
+    const bool isSameGround = tiles.pixels == pixels && tiles.zoom == _zoom && tiles.scale == scale
         && tiles.isDark == isDark && tiles.source == source;
-    const double pixelsPerWorld = _pointsPerWorld() * scale;
-    // Across the 180th meridian the short way.
-    const double dx = std::round(std::remainder(tiles.center.x - _center.x, 1.0) * pixelsPerWorld);
-    const double dy = std::round((tiles.center.y - _center.y) * pixelsPerWorld);
-    if (!isSameGround || std::abs(dx) >= pixels.width() || std::abs(dy) >= pixels.height()) {
-        if (tiles.backing.size() != pixels)
-            tiles.backing = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    const bool isWhole = dirtyRect.intersection(bounds) == bounds;
+    if (!isSameGround || isWhole) {
+        if (!isSameGround) {
+            tiles.pixels = pixels;
+            tiles.zoom = _zoom;
+            tiles.scale = scale;
+            tiles.isDark = isDark;
+            tiles.source = source;
+            // The rest of the view still shows the old ground.
+            if (!isWhole)
+                setNeedsDisplay();
+        }
         tiles.center = _center;
-        tiles.zoom = _zoom;
-        tiles.scale = scale;
-        tiles.isDark = isDark;
-        tiles.source = source;
-        tiles.arrived.clear();
         tiles.awaited.clear();
-        renderGround(*this, _tiles, tiles.backing.rect());
-    } else {
-        if (dx != 0 || dy != 0) {
-            scrollPixels(tiles.backing, int(dx), int(dy));
-            tiles.center.x -= dx / pixelsPerWorld;
-            tiles.center.y -= dy / pixelsPerWorld;
-            const int width = pixels.width();
-            const int height = pixels.height();
-            if (dx > 0)
-                renderGround(*this, _tiles, {0, 0, int(dx), height});
-            else if (dx < 0)
-                renderGround(*this, _tiles, {width + int(dx), 0, int(-dx), height});
-            if (dy > 0)
-                renderGround(*this, _tiles, {0, 0, width, int(dy)});
-            else if (dy < 0)
-                renderGround(*this, _tiles, {0, height + int(dy), width, int(-dy)});
-        }
-        for (const auto& key : std::exchange(tiles.arrived, {})) {
-            if (key.zoom != std::clamp(static_cast<int>(std::round(tiles.zoom)), 0, maximumTileZoom))
-                continue;
-            for (const auto& rect : pixelsOfTile(tiles, key))
-                renderGround(*this, _tiles, rect);
-        }
     }
 
+    // The ground's pixels, from its top left, that the dirty rectangle meets.
+    const auto dirty = dirtyRect.intersection(bounds);
+    const double top = isFlipped() ? dirty.y - bounds.y : bounds.maxY() - dirty.maxY();
+    const auto region = QRectF((dirty.x - bounds.x) * scale, top * scale, dirty.width * scale, dirty.height * scale)
+                            .toAlignedRect()
+                            .intersected(QRect(QPoint(), pixels));
     auto& canvas = context.canvas();
-    const auto target = canvas.map(bounds);
-    // What is left of the pan below a pixel.
-    const double restX = std::remainder(tiles.center.x - _center.x, 1.0) * _pointsPerWorld();
-    const double restY = (tiles.center.y - _center.y) * _pointsPerWorld();
-    const QPointF corner(
-        std::round((target.left() + restX) * scale) / scale, std::round((target.top() + restY) * scale) / scale);
-    canvas.painter.drawImage(QRectF(corner, QSizeF(tiles.backing.width() / scale, tiles.backing.height() / scale)),
-        tiles.backing, QRectF(tiles.backing.rect()));
+    auto& painter = canvas.painter;
+    painter.save();
+    painter.translate(canvas.map(bounds).topLeft());
+    painter.scale(1 / scale, 1 / scale);
+    renderGround(*this, _tiles, painter, region);
+    painter.restore();
 
     const auto delegate = this->delegate();
     if (delegate && !std::exchange(tiles.hasToldStart, true))
         delegate->mapViewWillStartRenderingMap(*this);
     if (delegate && tiles.awaited.empty())
         delegate->mapViewDidFinishRenderingMap(*this, true);
+}
+
+void TpMapView::_panGround()
+{
+    auto& tiles = *_tiles;
+    if (tiles.zoom != _zoom || tiles.pixels.isEmpty())
+        return setNeedsDisplay();
+    const double perWorld = _pointsPerWorld();
+    // In points, right and down; what is left below a point waits for the next pan.
+    const double right = std::round(std::remainder(tiles.center.x - _center.x, 1.0) * perWorld);
+    const double down = std::round((tiles.center.y - _center.y) * perWorld);
+    if (right == 0 && down == 0)
+        return;
+    tiles.center.x -= right / perWorld;
+    tiles.center.y -= down / perWorld;
+    scrollRect(bounds(), {right, isFlipped() ? down : -down});
+}
+
+UxPoint TpMapView::_groundOffset() const
+{
+    const auto& tiles = *_tiles;
+    if (tiles.zoom != _zoom)
+        return {};
+    const double perWorld = _pointsPerWorld();
+    const double down = (_center.y - tiles.center.y) * perWorld;
+    return {std::remainder(_center.x - tiles.center.x, 1.0) * perWorld, isFlipped() ? down : -down};
 }
 
 }

@@ -84,11 +84,14 @@ struct Filter : UxObject, UxTextFieldDelegate {
     void controlTextDidChange(const UxTextNotification&) override
     {
         const auto text = lowercased(field->stringValue());
+        // The rows move under the selection, which follows its items rather than its row numbers.
+        const auto selected = rows->selectedItemsInTableView(*table);
         rows->setItems(all);
         rows->updateItemFilter([text](const UxValue& item, std::size_t, bool&) {
             return lowercased(item.valueForKey("title")->description()).find(text) != std::string::npos;
         });
         table->reloadData();
+        table->selectRowIndexes(rows->rowsOfObjects(selected));
     }
 
     Ref<UxTextField> field;

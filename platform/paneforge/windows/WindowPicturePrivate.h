@@ -8,27 +8,29 @@ class QPainter;
 
 namespace dayloom {
 
-/// What an opaque window shows, kept apart from the desktop's copy. Qt may throw its copy away, on a resize for
-/// one, and then takes it back from here; pixels can move here without being drawn again.
+/// What an opaque window showed before a resize, kept for the first painting after it: Qt throws its own copy away
+/// when the size changes, and most of what it showed is usually still right.
 class WindowPicture {
 public:
     /// Draws one rectangle of the window, in points from its top left, with the painter.
     using Drawing = std::function<void(QPainter&, const QRect&)>;
 
-    /// The picture takes the size, in points, keeping what lies within both, and marks the rest as unpainted.
-    void resize(QSize size, double scale, QImage::Format format);
-    void invalidate(const QRect& rect);
-    /// Moves the pixels of the area by the offset, both in points; what they leave keeps what it had.
-    void scroll(const QRect& area, QPoint offset);
-    /// Draws what is unpainted, then copies the region to the painter.
+    /// Keeps the part of the window's pixels that is still right, in points.
+    void keep(const QImage& pixels, const QRegion& valid);
+    /// The region, in points, no longer shows what was kept.
+    void invalidate(const QRegion& region) { _valid -= region; }
+    /// Paints the region: what was kept where it is still right, the drawing elsewhere. Then forgets what it kept.
     void show(QPainter& painter, const QRegion& region, const Drawing& drawing);
+
+    /// Moves the pixels of the area by the offset, both in pixels; what they leave keeps what it had.
+    static void movePixels(QImage& image, const QRect& area, QPoint offset);
 
 private:
     /// A view of the start of the storage, which has room to spare, so that a window that grows a row at a time
-    /// keeps its pixels where they are.
+    /// needs no new memory.
     QImage _image;
     QImage _storage;
-    QRegion _unpainted;
+    QRegion _valid;
 };
 
 }

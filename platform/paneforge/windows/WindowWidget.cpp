@@ -82,7 +82,7 @@ void WindowWidget::present()
     }
     if (isVisible() && QGuiApplication::platformName() != "offscreen")
         raise();
-    // Passes while the window was away changed nothing in the picture.
+    // Passes while the window was away changed nothing in what it kept.
     if (!isVisible())
         _picture.invalidate(rect());
     show();
@@ -115,18 +115,34 @@ void WindowWidget::updatePainted(UxRect rect)
 {
     if (const auto window = _window.lock(); window && _isCutToShape)
         _updateShape(*window);
-    const auto pixels = QRectF(rect.x, rect.y, rect.width, rect.height).toAlignedRect();
-    if (_keepsPicture)
-        _picture.invalidate(pixels);
-    update(pixels);
+    _request(QRectF(rect.x, rect.y, rect.width, rect.height).toAlignedRect());
 }
 
 void WindowWidget::scrollContent(UxRect area, UxPoint offset)
 {
     const QRect points(int(area.x), int(area.y), int(area.width), int(area.height));
-    if (_keepsPicture)
-        _picture.scroll(points, QPoint(int(offset.x), int(offset.y)));
-    update(points);
+    const QPoint by(int(offset.x), int(offset.y));
+    auto* pixels = _keepsPicture && isWindow() && isVisible() && backingStore()
+        ? dynamic_cast<QImage*>(backingStore()->paintDevice())
+        : nullptr;
+    const double scale = devicePixelRatioF();
+    const QRect moved(points.topLeft() * scale, points.size() * scale);
+    if (!pixels || pixels->hasAlphaChannel() || !pixels->rect().contains(moved))
+        return _request(points);
+    // Qt's copy of the window is where the pixels are: they move there, and only the desktop has to hear of it.
+    WindowPicture::movePixels(*pixels, moved, by * scale);
+    _picture.invalidate(points);
+    const auto carried = (_requested & points).translated(by) & points;
+    if (!carried.isEmpty())
+        _request(carried);
+    backingStore()->flush(points, windowHandle());
+}
+
+void WindowWidget::_request(const QRegion& region)
+{
+    _requested += region;
+    _picture.invalidate(region);
+    update(region);
 }
 
 void WindowWidget::flush()
@@ -233,8 +249,8 @@ bool WindowWidget::_handle(QEvent& event, UxWindow& window)
             _desktopFocusDidChange(event.type() == QEvent::FocusIn, window);
         return true;
     case QEvent::WinIdChange: useScreenColormap(*this); return false;
-    case QEvent::Move:
-    case QEvent::Resize: _geometryDidChange(window); return false;
+    case QEvent::Resize: _keepPixelsBeforeResize(static_cast<QResizeEvent&>(event).oldSize()); [[fallthrough]];
+    case QEvent::Move: _geometryDidChange(window); return false;
     case QEvent::PaletteChange:
         UxNotificationCenter::defaultCenter().post(UxControlTintDidChangeNotification);
         [[fallthrough]];
@@ -254,13 +270,15 @@ void WindowWidget::_paint(const QPaintEvent& event, UxWindow& window)
     if (std::exchange(data.scale, devicePixelRatioF()) != devicePixelRatioF())
         data.contentView->privateData().surroundingsDidChange();
     if (_keepsPicture) {
-        // The desktop may ask before the window's own turn has come, after a resize for one; the picture must follow.
+        // The desktop may ask before the window's own turn has come, after a resize for one: what has moved since
+        // must not be taken back from what was kept. Pixels cannot move while Qt paints.
+        data.abandonScrolls();
         data.prepareForDisplay();
-        const auto* store = backingStore() ? dynamic_cast<QImage*>(backingStore()->paintDevice()) : nullptr;
-        _picture.resize(size(), devicePixelRatioF(), store ? store->format() : QImage::Format_ARGB32_Premultiplied);
         QPainter painter(this);
-        return _picture.show(
-            painter, event.region(), [&](QPainter& onPicture, const QRect& rect) { data.draw(onPicture, rect); });
+        _picture.show(
+            painter, event.region(), [&](QPainter& onWindow, const QRect& rect) { data.draw(onWindow, rect); });
+        _requested -= event.region();
+        return;
     }
     data.contentView->layoutSubtreeIfNeeded();
     // What is painted now would move with pixels still to be moved.
@@ -283,6 +301,14 @@ void WindowWidget::_paint(const QPaintEvent& event, UxWindow& window)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(exposed.topLeft(), picture);
+}
+
+void WindowWidget::_keepPixelsBeforeResize(QSize oldSize)
+{
+    const auto* pixels =
+        _keepsPicture && isWindow() && backingStore() ? dynamic_cast<QImage*>(backingStore()->paintDevice()) : nullptr;
+    if (pixels && !oldSize.isEmpty() && pixels->size() == oldSize * devicePixelRatioF())
+        _picture.keep(*pixels, QRegion(QRect(QPoint(), oldSize)) - _requested);
 }
 
 void WindowWidget::_updateShape(UxWindow& window)

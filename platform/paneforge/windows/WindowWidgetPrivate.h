@@ -51,6 +51,10 @@ protected:
 private:
     bool _handle(QEvent& event, UxWindow& window);
     void _paint(const QPaintEvent& event, UxWindow& window);
+    /// Asks Qt to paint the region, in points from the top left.
+    void _request(const QRegion& region);
+    /// Keeps what Qt's copy of the window shows, which a resize throws away.
+    void _keepPixelsBeforeResize(QSize oldSize);
     /// Cuts the window to what it paints, for a desktop that cannot show what lies behind it.
     void _updateShape(UxWindow& window);
     void _sendMouse(const QMouseEvent& mouse);
@@ -70,9 +74,11 @@ private:
     QRect _knownGeometry;
     bool _isFollowingFrame = false;
     bool _isCutToShape = false;
-    /// Opaque windows keep a picture of their own.
+    /// Opaque windows keep what they showed across a resize, and move their pixels for a scroll.
     bool _keepsPicture = false;
     WindowPicture _picture;
+    /// What has been asked of Qt and not yet painted.
+    QRegion _requested;
     int _clickCount = 0;
     quint64 _clickTime = 0;
     QPointF _clickPosition;

@@ -9,6 +9,7 @@
 #include "paneforge/views/UxScrollView.h"
 #include "paneforge/windows/UxApplication.h"
 #include "pendra/PnAttachment.h"
+#include "pendra/PnCalendar.h"
 #include "pendra/PnStructuredLocation.h"
 #include "support/StoreFixture.h"
 #include "support/TestDates.h"
@@ -320,6 +321,22 @@ TEST_F(EventBox, AnOrganiserSeesTheRepliesOfTheAttendees)
     show(storedInvitation("Review", PnParticipantStatus::Accepted));
     EXPECT_FALSE(box->showsAttendeesIcon());
     EXPECT_FALSE(box->statusView()->superview());
+}
+
+TEST_F(EventBox, ABirthdaysGiftStaysOnItsTitlesLineInBoxesOfEveryHeight)
+{
+    const auto birthdays = PnCalendar::calendarForEntityType(
+        PnEntityType::Event, PnSource::sourceWithEventStore(store, PnSourceType::Birthdays));
+    const auto event = lunch("Noor's birthday", "");
+    event->setCalendar(birthdays);
+    event->setAllDay(true);
+    grid->showsTime = false;
+    for (const double height : {18.0, 48.0, 72.0}) {
+        show(event, {150, height});
+        ASSERT_TRUE(isShown(box->accountView())) << height;
+        // The title is one line in each of them.
+        EXPECT_NEAR(box->accountView()->frame().midY(), box->titleField()->frame().midY(), 3) << height;
+    }
 }
 
 TEST_F(EventBox, TheDotAndTheIconsStandBesideTheTitleWhenThereIsNoTime)

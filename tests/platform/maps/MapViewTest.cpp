@@ -13,6 +13,7 @@
 #include "support/ui/WindowFixture.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <cmath>
 #include <gmock/gmock.h>
 
@@ -277,37 +278,53 @@ TEST(TileDiskCache, KeepsWhatFitsAndLetsTheLeastRecentlyUsedGoFirst)
 
 TEST_F(MapView, APanMovesWhatIsPaintedAndDrawsOnlyWhatItUncovers)
 {
-    showLoose(map);
-    map->setRegion(TpCoordinateRegionMakeWithDistance({47, 8}, 800'000, 600'000));
-    const auto settle = [](const Ref<TpMapView>& view) {
-        struct Finished : TpMapViewDelegate {
-            void mapViewDidFinishRenderingMap(TpMapView&, bool) override { done = true; }
-            bool done = false;
-        };
-        const auto finished = std::make_shared<Finished>();
-        view->setDelegate(finished);
+    struct RecordingMap : TpMapView {
+        void drawRect(UxGraphicsContext& context, UxRect dirtyRect) override
+        {
+            drawn.push_back(dirtyRect);
+            TpMapView::drawRect(context, dirtyRect);
+        }
+        std::vector<UxRect> drawn;
+    };
+    const auto panning = make<RecordingMap>(UxRect{0, 0, 400, 300});
+    showLoose(panning);
+    panning->setRegion(TpCoordinateRegionMakeWithDistance({47, 8}, 800'000, 600'000));
+    struct Finished : TpMapViewDelegate {
+        void mapViewDidFinishRenderingMap(TpMapView&, bool) override { done = true; }
+        bool done = false;
+    };
+    const auto finished = std::make_shared<Finished>();
+    // Until every tile is in; `repaints` paints the whole map at each turn.
+    const auto settle = [&](const Ref<TpMapView>& view, bool repaints) {
         EXPECT_TRUE(UxRunLoop::runUntil(
             [&] {
-                view->setNeedsDisplay();
+                if (repaints)
+                    view->setNeedsDisplay();
                 view->window()->displayIfNeeded();
                 return finished->done;
             },
             20));
+        finished->done = false;
     };
-    settle(map);
-    user.mouseDown(map, UxPoint{200, 150});
-    user.moveMouse(map, UxPoint{163, 171});
-    user.moveMouse(map, UxPoint{150, 180});
+    panning->setDelegate(finished);
+    settle(panning, true);
+    panning->drawn.clear();
+    user.mouseDown(panning, UxPoint{200, 150});
+    user.moveMouse(panning, UxPoint{163, 171});
+    user.moveMouse(panning, UxPoint{150, 180});
     user.mouseUp();
-    settle(map);
-    const auto panned = map->window()->privateData().widget().grab().toImage();
+    settle(panning, false);
+    for (const auto& rect : panning->drawn)
+        EXPECT_LT(rect.width * rect.height, 400 * 300 / 2) << "drew " << rect.width << " by " << rect.height;
+    const auto panned = shownPixels(panning->window());
 
     // A map that was never panned, showing the same place.
     const auto fresh = make<TpMapView>(UxRect{0, 0, 400, 300});
     showLoose(fresh);
-    fresh->setVisibleMapRect(map->visibleMapRect());
-    settle(fresh);
-    const auto whole = fresh->window()->privateData().widget().grab().toImage();
+    fresh->setVisibleMapRect(panning->visibleMapRect());
+    fresh->setDelegate(finished);
+    settle(fresh, true);
+    const auto whole = shownPixels(fresh->window());
     ASSERT_EQ(panned.size(), whole.size());
     // Scaled tiles may round a channel the other way where their places differ in the last bits.
     const auto isAlike = [](QColor one, QColor other) {

@@ -6,7 +6,7 @@
 #include "paneforge/windows/WindowWidgetPrivate.h"
 #include "support/ui/WindowFixture.h"
 
-#include <QBackingStore>
+#include <QImage>
 #include <QPainter>
 #include <gmock/gmock.h>
 
@@ -76,17 +76,11 @@ struct Repaint : testing::Test, WindowFixture {
         window->privateData().widget().flush();
     }
 
-    /// What the window shows, and what it shows when painted whole.
-    QImage shown() const
-    {
-        auto& widget = window->privateData().widget();
-        const auto* store = dynamic_cast<QImage*>(widget.backingStore()->paintDevice());
-        return store ? store->copy(QRect(QPoint(), widget.size() * widget.devicePixelRatioF())) : QImage();
-    }
+    /// What the window shows when painted whole.
     QImage paintedWhole() const
     {
         auto& widget = window->privateData().widget();
-        QImage image(widget.size() * widget.devicePixelRatioF(), shown().format());
+        QImage image(widget.size() * widget.devicePixelRatioF(), shownPixels(window).format());
         image.setDevicePixelRatio(widget.devicePixelRatioF());
         QPainter painter(&image);
         window->privateData().draw(painter, widget.rect());
@@ -97,7 +91,7 @@ struct Repaint : testing::Test, WindowFixture {
     /// paints as it should.
     std::vector<int> rowsThatDiffer() const
     {
-        const auto a = shown();
+        const auto a = shownPixels(window);
         const auto b = paintedWhole();
         if (a.size() != b.size())
             return {-1};

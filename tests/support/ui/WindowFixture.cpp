@@ -7,6 +7,7 @@
 #include "paneforge/windows/WindowPrivate.h"
 #include "paneforge/windows/WindowWidgetPrivate.h"
 
+#include <QBackingStore>
 #include <ostream>
 
 namespace dayloom {
@@ -70,6 +71,14 @@ void WindowFixture::showLoose(const Ref<UxView>& view, UxSize windowSize)
             view->topAnchor().constraintEqualTo(content->topAnchor(), margin)});
     }
     showInWindow(content, windowSize);
+}
+
+QImage shownPixels(const Ref<UxWindow>& window)
+{
+    auto& widget = window->privateData().widget();
+    widget.flush();
+    const auto* pixels = widget.backingStore() ? dynamic_cast<QImage*>(widget.backingStore()->paintDevice()) : nullptr;
+    return pixels ? pixels->copy(QRect(QPoint(), widget.size() * widget.devicePixelRatioF())) : QImage();
 }
 
 RwColor colorAt(const Ref<UxView>& view, UxPoint point)

@@ -6,6 +6,8 @@
 
 #include <iosfwd>
 
+class QImage;
+
 namespace dayloom {
 
 /// Notes what would have gone to the desktop.
@@ -34,6 +36,9 @@ protected:
     User user;
     Ref<RecordingWorkspace> workspace;
 };
+
+/// What the window shows now: Qt's copy of its pixels, without painting anything.
+QImage shownPixels(const Ref<UxWindow>& window);
 
 /// The colour that the view's window shows at the point.
 RwColor colorAt(const Ref<UxView>& view, UxPoint point);
