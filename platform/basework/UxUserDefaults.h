@@ -4,7 +4,7 @@
 
 namespace dayloom {
 
-/// An application's preferences, kept as a JSON file in the user's configuration folder. Every call goes to the file,
+/// An application's preferences, kept as a JSON file in the user's configuration folder. Every call looks at the file,
 /// so threads and processes see each other's changes at once. A damaged file reads as empty.
 class UxUserDefaults {
 public:

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace dayloom {
@@ -59,6 +60,25 @@ TEST(UserDefaults, WritersSideBySideLoseNothing)
     UxRunLoop::runUntilIdle();
     for (int writer = 0; writer < 4; ++writer)
         EXPECT_EQ(defaults.objectForKey(std::to_string(writer)).integer(), writer);
+}
+
+TEST(UserDefaults, AFileKeptFromAnEarlierReadGivesWayToAnotherWritersFile)
+{
+    const UxUserDefaults defaults("org.example.Reader");
+    ASSERT_TRUE(defaults.setObjectForKey("one", "word"));
+    // Once the file has stood for a moment, reads come from what was parsed before.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(defaults.objectForKey("word").string(), "one");
+    EXPECT_EQ(defaults.objectForKey("word").string(), "one");
+
+    // Another program replaces the file with one of the same length, and at once it is what is read.
+    ASSERT_TRUE(writeToFileAtomically("{\"word\": \"two\", \"more\": 1}\n", defaults.filePath()));
+    EXPECT_EQ(defaults.objectForKey("word").string(), "two");
+    EXPECT_TRUE(defaults.setObjectForKey(true, "last"));
+    EXPECT_EQ(defaults.objectForKey("more").integer(), 1);
+
+    std::filesystem::remove(defaults.filePath());
+    EXPECT_FALSE(defaults.objectForKey("word"));
 }
 
 TEST(DistributedNotifications, ArriveLaterWithinTheProcessWhenThereIsNoBus)
