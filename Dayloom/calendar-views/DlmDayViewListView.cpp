@@ -14,6 +14,8 @@
 namespace dayloom {
 namespace {
 
+constexpr double timeColumnWidth = 50;
+
 Ref<DlmLabel> label(UxFont font, UxTextAlignment alignment)
 {
     auto label = make<DlmLabel>();
@@ -77,7 +79,8 @@ void DlmDayViewListView::init()
         {"_titleField", _titleField.get()}, {"_locationField", _locationField.get()}, {"_eventView", _eventView.get()},
         {"divider", divider.get()}};
     const auto install = [&](UxView& view, std::string_view format, UxLayoutFormatOptions options = {}) {
-        view.addConstraints(UxLayoutConstraint::constraintsWithVisualFormat(format, options, {}, views));
+        view.addConstraints(UxLayoutConstraint::constraintsWithVisualFormat(
+            format, options, {{"timeColumnWidth", timeColumnWidth}}, views));
     };
     install(*_timeView, "H:|-(>=0)-[_startTimeField]|");
     install(*_timeView, "H:|-(>=0)-[_endTimeField]|");
@@ -85,7 +88,7 @@ void DlmDayViewListView::init()
     install(*_eventView, "H:|[_titleField]-(>=0)-|");
     install(*_eventView, "H:|[_locationField]-(>=0)-|");
     install(*_eventView, "V:|[_titleField]-(>=0)-[_locationField]|", UxLayoutFormatOptions::AlignAllLeading);
-    install(*this, "H:|[_timeView(==50)]-4-[_calendarColorView(==2)]-4-[_eventView]-(>=1)-|");
+    install(*this, "H:|[_timeView(==timeColumnWidth)]-4-[_calendarColorView(==2)]-4-[_eventView]-(>=1)-|");
     install(*this, "H:|[divider]|");
     install(*this, "V:|-(>=2)-[_timeView]-(>=2)-[divider]|");
     addConstraint(_startTimeField->lastBaselineAnchor().constraintEqualTo(_titleField->lastBaselineAnchor()));
@@ -120,6 +123,13 @@ void DlmDayViewListView::updateWithEvent(const Ref<PnEvent>& event)
         _startTimeField->setStringValue(localizedString("all-day label", "all-day"));
         _endTimeField->setStringValue(
             UxDateFormatter::localizedStringFromDate(start, UxDateFormatterStyle::Short, UxDateFormatterStyle::None));
+        // Where the locale's short date is wider than the time column (a four-digit year first), the day's list
+        // needs no year to tell the day.
+        if (_endTimeField->intrinsicContentSize().width > timeColumnWidth) {
+            UxDateFormatter formatter;
+            formatter.setLocalizedDateFormatFromTemplate("Md");
+            _endTimeField->setStringValue(formatter.stringFromDate(start));
+        }
     } else {
         _startTimeField->setStringValue(time(start));
         _endTimeField->setStringValue(time(event->endDate().value_or(start)));

@@ -6,6 +6,7 @@
 #include "SampleData.h"
 #include "Scene.h"
 #include "basework/UxQueue.h"
+#include "basework/dates/UxCalendar.h"
 #include "paneforge/views/UxStackView.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnRecurrenceRule.h"
@@ -110,7 +111,8 @@ void openCustomRecurrence(Stage& stage, const Ref<PnEvent>& event)
     inspector->view()->window()->layoutIfNeeded();
     const auto row = repeatRow(*inspector);
     const auto controller = DlmCustomRecurrenceWindowController::sharedInstance();
-    controller->updateFirstDayOfWeek(0);
+    // As a host would: the week begins where the locale begins it.
+    controller->updateFirstDayOfWeek(UxCalendar::currentCalendar().firstWeekday() - 1);
     controller->prepareToPopupOnView(row->control());
     controller->updateWithCalendarItem(event);
     const auto parent = controller->attach();

@@ -79,6 +79,16 @@ TEST_F(EventListRow, AnAllDayEventShowsItsDay)
     EXPECT_EQ(row->startTimeField()->stringValue(), "all-day");
     EXPECT_EQ(row->endTimeField()->stringValue(), "6/10/26");
     EXPECT_EQ(row->subviews().size(), 4u);
+
+    // The locale's short date where it fits the time column, else the day without its year.
+    const std::pair<const char*, const char*> cases[] = {{"de_DE", "10.06.26"}, {"ja_JP", "6/10"}};
+    for (const auto& [locale, shown] : cases) {
+        UxLocale::setCurrentLocale(UxLocale::withIdentifier(locale));
+        const auto shownRow = show(event);
+        EXPECT_EQ(shownRow->endTimeField()->stringValue(), shown) << locale;
+        EXPECT_LE(shownRow->endTimeField()->intrinsicContentSize().width, 50) << locale;
+    }
+    UxLocale::setCurrentLocale(UxLocale::withIdentifier("en_US"));
 }
 
 TEST_F(EventListRow, AnEmptyRowStaysAsItWasWithoutAnEvent)
