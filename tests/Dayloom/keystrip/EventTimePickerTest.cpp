@@ -279,5 +279,43 @@ TEST_F(EventTimePicker, TheScrollHandlesPatternFillsThemWithAThinLineEveryFourPo
     }
 }
 
+TEST_F(EventTimePicker, ARowWhoseRoomFollowsWhatItShowsIsLaidOutWithoutEnd)
+{
+    // A host whose room for the picker changes while the picker updates, as the strip's bar did for an early event:
+    // each width centres the hours anew, and the items loaded for them gave the bar's other width. The picker takes
+    // the new frame in once its pass ends, and does not call itself from inside its own layout.
+    struct ShiftingRoom : DlmEventTimeViewControllerDelegate {
+        int beginningWorkHour() override
+        {
+            maxDepth = std::max(maxDepth, ++depth);
+            if (depth < 50 && width) {
+                width->setConstant(width->constant() == 546 ? 1218 : 546);
+                window->layoutIfNeeded();
+            }
+            --depth;
+            return 9;
+        }
+        int endingWorkHour() override { return 17; }
+
+        UxLayoutConstraint* width = nullptr;
+        Ref<UxWindow> window;
+        int depth = 0;
+        int maxDepth = 0;
+    };
+    const auto room = std::make_shared<ShiftingRoom>();
+    picker = make<DlmEventTimeViewController>(room);
+    const auto width = picker->view()->widthAnchor().constraintEqualToConstant(546);
+    width->setActive(true);
+    showLoose(picker->view(), {1300, 80});
+    window->layoutIfNeeded();
+    room->width = width.get();
+    room->window = window;
+    select("2026-06-10 05:00", "2026-06-10 06:00");
+    EXPECT_EQ(room->maxDepth, 1);
+    room->width = nullptr;
+    window->layoutIfNeeded();
+    EXPECT_EQ(picker->startDate(), dateAt("2026-06-10 05:00", zone));
+}
+
 }
 }
