@@ -5,6 +5,8 @@
 #include "basework/UxQueue.h"
 #include "paneforge/controls/UxButton.h"
 
+#include <algorithm>
+
 namespace dayloom::demo {
 namespace {
 
@@ -31,7 +33,9 @@ Ref<UxView> editor()
     const auto done = UxButton::buttonWithTitle("OK", [] { UxApplication::stopModal(); });
     cancel->setTranslatesAutoresizingMaskIntoConstraints(true);
     done->setTranslatesAutoresizingMaskIntoConstraints(true);
-    cancel->setFrame(leading({104, 14, 72, 24}));
+    // Cancel grows towards the leading edge with its title, which is longer in some languages.
+    const double cancelWidth = std::max(72.0, cancel->intrinsicContentSize().width);
+    cancel->setFrame(leading({176 - cancelWidth, 14, cancelWidth, 24}));
     done->setFrame(leading({184, 14, 60, 24}));
     for (const auto& subview : std::vector<Ref<UxView>>{label, count, cancel, done})
         view->addSubview(subview);
