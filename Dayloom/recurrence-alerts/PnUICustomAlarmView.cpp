@@ -354,8 +354,12 @@ void PnUICustomAlarmView::fillAuxMenuWithFilesWithNewFileItem(const Ref<PnUIFile
 {
     _auxButton->removeAllItems();
     const auto url = item ? item->url() : std::nullopt;
-    if (item && item->bookmark() && !url)
+    // Said once for each such bookmark, not again at every refresh of the menu.
+    static std::string lastUnresolved;
+    if (item && item->bookmark() && !url && *item->bookmark() != lastUnresolved) {
+        lastUnresolved = *item->bookmark();
         ZebLog(DlmSharedUx_Log_Inspector, ZebLogLevel::Warning, "The alert's file cannot be found from its bookmark");
+    }
     Ref<UxMenuItem> fileEntry;
     if (url && !item->title().empty() && *url != tempixURL()) {
         fileEntry =

@@ -371,6 +371,8 @@ TEST_F(CustomAlert, FileAlertsOpenTheApplicationOrAFileThatMayBeMissing)
     const auto strange = editorFor(eventWith({foreign}));
     EXPECT_EQ(selectedTitle(strange->auxButton()), "Daywise");
     EXPECT_EQ(strange->alarm()->bookmark(), foreign->bookmark());
+    strange->update();
+    strange->update();
     EXPECT_EQ(std::ranges::count_if(
                   log.entries, [](const auto& entry) { return entry.message.find("bookmark") != std::string::npos; }),
         1);
