@@ -145,8 +145,13 @@ void DlmReminderDatePickerKeystrip::scrubberDidSelectItemAtIndex(UxScrubber&, lo
         return;
     const auto self = refTo(this);
     // The picked day at the old time of day; a reminder without one starts at midnight.
-    _reminderDate =
+    const auto date =
         _reminderDate ? dateWithDatePartFromDate(dateForIndex(index), *_reminderDate, _calendar) : dateForIndex(index);
+    // No step leaves the years that date fields take: the scrubber goes back to the reminder's day.
+    const auto [first, last] = offeredDateRangeInCalendar(_calendar);
+    if (date < first || date > last)
+        return updateKeystrip();
+    _reminderDate = date;
     if (const auto delegate = this->delegate())
         delegate->reminderDateChanged();
 }

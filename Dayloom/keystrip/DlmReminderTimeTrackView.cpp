@@ -10,6 +10,7 @@
 #include "paneforge/views/UxScrollView.h"
 #include "zebcore/ZebDateLocalization.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dayloom {
@@ -55,7 +56,9 @@ void DlmReminderTimeTrackView::setSelectionDate(UxDate date, bool shouldRoundToQ
         const auto wholeMinute = _calendar.startOfUnit(UxCalendarUnit::Minute, date);
         date = wholeMinute + (roundedToQuarter(minute) - minute) * 60.0;
     }
-    _selectionDate = date;
+    // The ruler runs on past the years that date fields take; the selection keeps to them.
+    const auto [first, last] = offeredDateRangeInCalendar(_calendar);
+    _selectionDate = std::clamp(date, first, last);
     if (!_inInteractiveScroll)
         scrollDateToCenter(_selectionDate, animate);
 }
@@ -103,11 +106,10 @@ void DlmReminderTimeTrackView::centerAtPoint(UxPoint point, bool shouldRoundToQu
 
 bool DlmReminderTimeTrackView::updateSelectionDateWithVisibleRect(UxRect visibleRect, bool shouldRoundToQuarterHours)
 {
-    const auto date = dateAtOffset(visibleRect.x + visibleRect.width / 2, shouldRoundToQuarterHours);
-    if (date == _selectionDate)
-        return false;
-    setSelectionDate(date, shouldRoundToQuarterHours);
-    return true;
+    const auto before = _selectionDate;
+    setSelectionDate(
+        dateAtOffset(visibleRect.x + visibleRect.width / 2, shouldRoundToQuarterHours), shouldRoundToQuarterHours);
+    return _selectionDate != before;
 }
 
 void DlmReminderTimeTrackView::setEnclosingScrollViewInInteractiveScroll(bool scrolling)

@@ -325,7 +325,8 @@ void UxScrubber::mouseDown(const UxEvent& event)
             return;
         const auto index = std::clamp(_selectedIndex < 0 ? 0 : _selectedIndex + step, 0L, _count - 1);
         _select(index, true);
-        setSelectedIndexAnimated(index);
+        // The delegate may have answered with another selection, or reloaded the items; the glide goes there.
+        setSelectedIndexAnimated(_selectedIndex);
         return;
     }
     if (_ignoresTouches)

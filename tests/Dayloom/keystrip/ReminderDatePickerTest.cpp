@@ -1,3 +1,4 @@
+#include "Dayloom/DlmDateAdditions.h"
 #include "Dayloom/keystrip/DlmReminderDateItemView.h"
 #include "Dayloom/keystrip/DlmReminderDatePickerKeystrip.h"
 #include "basework/UxClock.h"
@@ -78,6 +79,38 @@ TEST_F(ReminderDatePicker, ADayBeyondTheItemsMovesTheOrigin)
         EXPECT_EQ(picker->dayScrubber()->selectedIndex(), 1000) << each.date;
     }
     EXPECT_TRUE(reports->log.empty());
+}
+
+TEST_F(ReminderDatePicker, TheArrowsStopAtTheFirstAndTheLastDaysThatDateFieldsTake)
+{
+    const auto scrubber = picker->dayScrubber();
+    scrubber->heightAnchor().constraintEqualToConstant(30)->setActive(true);
+    showLoose(scrubber, {400, 100});
+    window->layoutIfNeeded();
+    const UxPoint back{5, 15};
+    const UxPoint on{scrubber->bounds().width - 5, 15};
+    const auto [first, last] = offeredDateRangeInCalendar(picker->calendar());
+    const UxTimeInterval day = 86400;
+    const struct {
+        UxDate date;
+        UxPoint arrow;
+        std::optional<UxDate> stepped;
+    } cases[] = {
+        {last - day - 3600, on, last - 3600},
+        {last - 3600, on, std::nullopt},
+        {first + day + 8 * 3600, back, first + 8 * 3600},
+        {first + 8 * 3600, back, std::nullopt},
+    };
+    for (const auto& each : cases) {
+        const auto text = clockText(each.date);
+        show(each.date);
+        reports->log.clear();
+        user.click(scrubber, each.arrow);
+        user.wait(1);
+        EXPECT_EQ(picker->reminderDate(), each.stepped.value_or(each.date)) << text;
+        EXPECT_EQ(reports->log.size(), each.stepped ? 1u : 0u) << text;
+        EXPECT_EQ(scrubber->selectedIndex(), picker->indexForDate(picker->reminderDate())) << text;
+    }
 }
 
 TEST_F(ReminderDatePicker, TheWheelReportsWhileItTurnsAndOnceWhenItStops)

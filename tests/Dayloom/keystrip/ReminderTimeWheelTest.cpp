@@ -211,13 +211,16 @@ TEST_F(ReminderTimeWheel, TheWheelTurnsTheRulerAndItRestsOnAQuarterHour)
 
 TEST_F(ReminderTimeWheel, TheFirstAndTheLastYearsHaveTheirRulerAndTheirLabels)
 {
-    for (const auto text : {"0001-01-01 00:15", "9999-12-31 23:45"}) {
+    // A tap beyond the last minute that date fields take selects that minute; the ruler goes on past it.
+    for (const auto& [text, tapped] :
+        {std::pair{"0001-01-01 00:15", "0001-01-01 00:30"}, std::pair{"9999-12-31 23:45", "9999-12-31 23:59"}}) {
         wheel->setSelectionDate(dateAt(text));
         EXPECT_EQ(underTheMarker(), timeOf(dateAt(text))) << text;
         EXPECT_FALSE(track()->markLabels().empty()) << text;
         user.click(wheelView(), marker() + UxPoint{16, 0});
         user.wait(1);
-        EXPECT_EQ(clockText(wheel->selectionDate()), clockText(dateAt(text) + 15 * 60)) << text;
+        EXPECT_EQ(wheel->selectionDate(), dateAt(tapped)) << text;
+        EXPECT_EQ(reports->log.back(), std::string("chose ") + timeOf(dateAt(tapped))) << text;
     }
 }
 
