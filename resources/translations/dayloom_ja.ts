@@ -198,7 +198,7 @@
         <message>
             <source>(city, state) format %@, %@</source>
             <extracomment>English: %@, %@</extracomment>
-            <translation>%2$@%1$@</translation>
+            <translation>%1$@（%2$@）</translation>
         </message>
         <message>
             <source>(default)</source>
