@@ -6,16 +6,16 @@
 #include "paneforge/windows/UxWorkspace.h"
 #include "zebcore/ZebUsageReports.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace dayloom {
 namespace {
 
 std::string number(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    return text;
+    // With a point, whatever the program's locale says of numbers: the text goes into a URI.
+    char text[64];
+    return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6).ptr);
 }
 
 std::optional<GvLocationCoordinate2D> coordinateOf(const std::optional<TpMapItem>& item)

@@ -2,7 +2,7 @@
 
 #include "pendra/PnObjectPrivate.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace dayloom {
 
@@ -66,9 +66,10 @@ std::optional<std::string> PnStructuredLocation::geoURLString() const
     if (!location || !GvLocationCoordinate2DIsValid(location->coordinate))
         return std::nullopt;
     const auto number = [](double value) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.6f", value);
-        std::string result = text;
+        // Written as a URI wants it, with a point, whatever the program's locale says of numbers.
+        char text[64];
+        const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6).ptr;
+        std::string result(text, end);
         result.erase(result.find_last_not_of('0') + 1);
         if (result.ends_with('.'))
             result.pop_back();

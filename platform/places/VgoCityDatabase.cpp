@@ -135,11 +135,13 @@ Number number(std::string_view text)
 
 double decimal(std::string_view text)
 {
-    try {
-        return std::stod(std::string(text));
-    } catch (...) {
+    // Read with a point whatever the program's locale says of numbers, as the files write them.
+    while (!text.empty() && (text.front() == ' ' || text.front() == '+'))
+        text.remove_prefix(1);
+    double value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
         return 0;
-    }
+    return value;
 }
 
 /// Reads each line of a GeoNames file that is not a comment.
