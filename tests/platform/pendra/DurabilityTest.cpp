@@ -81,6 +81,20 @@ public:
             ::kill(_process, SIGKILL);
     }
 
+    /// Waits for one number, or two in odd rounds, kills the process up to the delay later, and answers the last
+    /// number it told before it died.
+    int lastToldWhenKilledWithin(int longestDelayInMicroseconds, int round, std::minstd_rand& random)
+    {
+        int told = hear().value();
+        if (round % 2)
+            told = hear().value();
+        usleep(random() % longestDelayInMicroseconds);
+        kill();
+        while (const auto number = hear())
+            told = *number;
+        return told;
+    }
+
 private:
     pid_t _process;
     int _pipe;
@@ -343,14 +357,7 @@ TEST_F(Durability, KillingAWriterLosesNoAcknowledgedCommit)
     std::minstd_rand random(testing::UnitTest::GetInstance()->random_seed());
     int stored = 0;
     for (int round = 0; round < 200; ++round) {
-        OtherProcess writer(writeForever);
-        int acknowledged = writer.hear().value();
-        if (round % 2)
-            acknowledged = writer.hear().value();
-        usleep(random() % 2000);
-        writer.kill();
-        while (const auto number = writer.hear())
-            acknowledged = *number;
+        const int acknowledged = OtherProcess(writeForever).lastToldWhenKilledWithin(2000, round, random);
 
         const auto first = PnEventStore::open(path)->eventWithIdentifier(identifier);
         stored = std::stoi(*first->title());
@@ -441,14 +448,7 @@ TEST_F(Durability, KillingAWriterOfAnEventWithPeopleAlertsAndARepeatLeavesItWhol
     int unacknowledged = 0;
     for (int round = 0; round < roundCount; ++round) {
         SCOPED_TRACE(round);
-        OtherProcess writer(writeForever);
-        int acknowledged = writer.hear().value();
-        if (round % 2)
-            acknowledged = writer.hear().value();
-        usleep(random() % 3000);
-        writer.kill();
-        while (const auto number = writer.hear())
-            acknowledged = *number;
+        const int acknowledged = OtherProcess(writeForever).lastToldWhenKilledWithin(3000, round, random);
 
         const auto read = PnEventStore::open(path)->eventWithIdentifier(identifier);
         ASSERT_TRUE(read);
