@@ -4,13 +4,109 @@
     <context>
         <name>Application</name>
         <message>
+            <source>All Future Events</source>
+            <translation>Alle zukünftigen Ereignisse</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Kalender</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Connect to %@</source>
+            <translation>Mit %@ verbinden</translation>
+        </message>
+        <message>
+            <source>Decline</source>
+            <translation>Ablehnen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Do you want to change only this occurrence of “%@”, or this and all future ones?</source>
+            <translation>Möchtest du nur dieses Vorkommen von „%@“ ändern oder auch alle zukünftigen?</translation>
+        </message>
+        <message>
+            <source>Do you want to decline “%@”?</source>
+            <translation>Möchtest du „%@“ ablehnen?</translation>
+        </message>
+        <message>
+            <source>Do you want to delete only this occurrence of “%@”, or this and all future ones?</source>
+            <translation>Möchtest du nur dieses Vorkommen von „%@“ löschen oder auch alle zukünftigen?</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Später</translation>
+        </message>
+        <message>
+            <source>New Event</source>
+            <translation>Neues Ereignis</translation>
+        </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Nächste Woche</translation>
+        </message>
+        <message>
+            <source>Only This Event</source>
+            <translation>Nur dieses Ereignis</translation>
+        </message>
+        <message>
+            <source>Previous Week</source>
+            <translation>Vorherige Woche</translation>
+        </message>
+        <message>
             <source>Reminder Info</source>
             <translation>Info zur Erinnerung</translation>
+        </message>
+        <message>
+            <source>Reminders</source>
+            <translation>Erinnerungen</translation>
+        </message>
+        <message>
+            <source>Revert</source>
+            <translation>Widerrufen</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Senden</translation>
+        </message>
+        <message>
+            <source>Send the changes now, keep them to send later, or take them back.</source>
+            <translation>Sende die Änderungen jetzt, behalte sie, um sie später zu senden, oder nimm sie zurück.</translation>
+        </message>
+        <message>
+            <source>Sign In to %@…</source>
+            <translation>Bei %@ anmelden …</translation>
         </message>
         <message>
             <source>Starts on %@ and ends on %@-XX05</source>
             <extracomment>English: Starts on %@ and ends on %@</extracomment>
             <translation>Beginnt am %@ und endet am %@</translation>
+        </message>
+        <message>
+            <source>The change could not be saved.</source>
+            <translation>Die Änderung konnte nicht gesichert werden.</translation>
+        </message>
+        <message>
+            <source>The invitees of “%@” have not been told of your changes.</source>
+            <translation>Die Eingeladenen von „%@“ wissen noch nichts von deinen Änderungen.</translation>
+        </message>
+        <message>
+            <source>The organizer will be told.</source>
+            <translation>Der Organisator wird benachrichtigt.</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Heute</translation>
+        </message>
+        <message>
+            <source>What’s New</source>
+            <translation>Neuigkeiten</translation>
         </message>
     </context>
     <context>
@@ -913,34 +1009,6 @@
             <translation>Ausgestellt von %@</translation>
         </message>
         <message>
-            <source>The certificate is self-signed: no authority vouches for it.</source>
-            <translation>Das Zertifikat ist selbstsigniert: Keine Zertifizierungsstelle bürgt dafür.</translation>
-        </message>
-        <message>
-            <source>The chain ends in a self-signed certificate that this computer does not trust.</source>
-            <translation>Die Kette endet in einem selbstsignierten Zertifikat, dem dieser Computer nicht vertraut.</translation>
-        </message>
-        <message>
-            <source>The certificate has expired.</source>
-            <translation>Das Zertifikat ist abgelaufen.</translation>
-        </message>
-        <message>
-            <source>The certificate is not valid yet.</source>
-            <translation>Das Zertifikat ist noch nicht gültig.</translation>
-        </message>
-        <message>
-            <source>The certificate is for another host name.</source>
-            <translation>Das Zertifikat gilt für einen anderen Hostnamen.</translation>
-        </message>
-        <message>
-            <source>No authority that this computer trusts has signed the certificate.</source>
-            <translation>Keine Zertifizierungsstelle, der dieser Computer vertraut, hat das Zertifikat signiert.</translation>
-        </message>
-        <message>
-            <source>The certificate has been revoked.</source>
-            <translation>Das Zertifikat wurde widerrufen.</translation>
-        </message>
-        <message>
             <source>Join</source>
             <translation>Teilnehmen</translation>
         </message>
@@ -1048,6 +1116,10 @@
             <source>No Priority</source>
             <extracomment>English: None</extracomment>
             <translation>Keine</translation>
+        </message>
+        <message>
+            <source>No authority that this computer trusts has signed the certificate.</source>
+            <translation>Keine Zertifizierungsstelle, der dieser Computer vertraut, hat das Zertifikat signiert.</translation>
         </message>
         <message>
             <source>No keyring is running on this desktop.</source>
@@ -1329,8 +1401,32 @@
             <translation>Der Account „%@“ benötigt sein Passwort.</translation>
         </message>
         <message>
+            <source>The certificate has been revoked.</source>
+            <translation>Das Zertifikat wurde widerrufen.</translation>
+        </message>
+        <message>
+            <source>The certificate has expired.</source>
+            <translation>Das Zertifikat ist abgelaufen.</translation>
+        </message>
+        <message>
+            <source>The certificate is for another host name.</source>
+            <translation>Das Zertifikat gilt für einen anderen Hostnamen.</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid yet.</source>
+            <translation>Das Zertifikat ist noch nicht gültig.</translation>
+        </message>
+        <message>
+            <source>The certificate is self-signed: no authority vouches for it.</source>
+            <translation>Das Zertifikat ist selbstsigniert: Keine Zertifizierungsstelle bürgt dafür.</translation>
+        </message>
+        <message>
             <source>The certificate of “%@” cannot be verified.</source>
             <translation>Das Zertifikat von „%@“ kann nicht überprüft werden.</translation>
+        </message>
+        <message>
+            <source>The chain ends in a self-signed certificate that this computer does not trust.</source>
+            <translation>Die Kette endet in einem selbstsignierten Zertifikat, dem dieser Computer nicht vertraut.</translation>
         </message>
         <message>
             <source>The following cannot attend: </source>

@@ -4,13 +4,109 @@
     <context>
         <name>Application</name>
         <message>
+            <source>All Future Events</source>
+            <translation>今後のすべてのイベント</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>カレンダー</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Connect to %@</source>
+            <translation>%@に接続</translation>
+        </message>
+        <message>
+            <source>Decline</source>
+            <translation>欠席</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>Do you want to change only this occurrence of “%@”, or this and all future ones?</source>
+            <translation>「%@」のこの回だけを変更しますか？それとも今後のすべての回を変更しますか？</translation>
+        </message>
+        <message>
+            <source>Do you want to decline “%@”?</source>
+            <translation>「%@」を欠席しますか？</translation>
+        </message>
+        <message>
+            <source>Do you want to delete only this occurrence of “%@”, or this and all future ones?</source>
+            <translation>「%@」のこの回だけを削除しますか？それとも今後のすべての回を削除しますか？</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>後で</translation>
+        </message>
+        <message>
+            <source>New Event</source>
+            <translation>新規イベント</translation>
+        </message>
+        <message>
+            <source>Next Week</source>
+            <translation>次の週</translation>
+        </message>
+        <message>
+            <source>Only This Event</source>
+            <translation>このイベントのみ</translation>
+        </message>
+        <message>
+            <source>Previous Week</source>
+            <translation>前の週</translation>
+        </message>
+        <message>
             <source>Reminder Info</source>
             <translation>リマインダーの情報</translation>
+        </message>
+        <message>
+            <source>Reminders</source>
+            <translation>リマインダー</translation>
+        </message>
+        <message>
+            <source>Revert</source>
+            <translation>元に戻す</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>送信</translation>
+        </message>
+        <message>
+            <source>Send the changes now, keep them to send later, or take them back.</source>
+            <translation>変更を今すぐ送信するか、後で送信するために保持するか、取り消してください。</translation>
+        </message>
+        <message>
+            <source>Sign In to %@…</source>
+            <translation>%@にサインイン…</translation>
         </message>
         <message>
             <source>Starts on %@ and ends on %@-XX05</source>
             <extracomment>English: Starts on %@ and ends on %@</extracomment>
             <translation>%@に開始、%@に終了</translation>
+        </message>
+        <message>
+            <source>The change could not be saved.</source>
+            <translation>変更を保存できませんでした。</translation>
+        </message>
+        <message>
+            <source>The invitees of “%@” have not been told of your changes.</source>
+            <translation>「%@」の参加者には、まだ変更が知らされていません。</translation>
+        </message>
+        <message>
+            <source>The organizer will be told.</source>
+            <translation>主催者に通知されます。</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>今日</translation>
+        </message>
+        <message>
+            <source>What’s New</source>
+            <translation>新機能</translation>
         </message>
     </context>
     <context>
@@ -913,34 +1009,6 @@
             <translation>発行者：%@</translation>
         </message>
         <message>
-            <source>The certificate is self-signed: no authority vouches for it.</source>
-            <translation>この証明書は自己署名されていて、保証する認証局がありません。</translation>
-        </message>
-        <message>
-            <source>The chain ends in a self-signed certificate that this computer does not trust.</source>
-            <translation>証明書のチェーンが、このコンピュータが信頼していない自己署名証明書で終わっています。</translation>
-        </message>
-        <message>
-            <source>The certificate has expired.</source>
-            <translation>この証明書は有効期限が切れています。</translation>
-        </message>
-        <message>
-            <source>The certificate is not valid yet.</source>
-            <translation>この証明書はまだ有効ではありません。</translation>
-        </message>
-        <message>
-            <source>The certificate is for another host name.</source>
-            <translation>この証明書は別のホスト名のものです。</translation>
-        </message>
-        <message>
-            <source>No authority that this computer trusts has signed the certificate.</source>
-            <translation>このコンピュータが信頼する認証局は、この証明書に署名していません。</translation>
-        </message>
-        <message>
-            <source>The certificate has been revoked.</source>
-            <translation>この証明書は失効しています。</translation>
-        </message>
-        <message>
             <source>Join</source>
             <translation>参加</translation>
         </message>
@@ -1048,6 +1116,10 @@
             <source>No Priority</source>
             <extracomment>English: None</extracomment>
             <translation>なし</translation>
+        </message>
+        <message>
+            <source>No authority that this computer trusts has signed the certificate.</source>
+            <translation>このコンピュータが信頼する認証局は、この証明書に署名していません。</translation>
         </message>
         <message>
             <source>No keyring is running on this desktop.</source>
@@ -1329,8 +1401,32 @@
             <translation>アカウント“%@”にはパスワードが必要です。</translation>
         </message>
         <message>
+            <source>The certificate has been revoked.</source>
+            <translation>この証明書は失効しています。</translation>
+        </message>
+        <message>
+            <source>The certificate has expired.</source>
+            <translation>この証明書は有効期限が切れています。</translation>
+        </message>
+        <message>
+            <source>The certificate is for another host name.</source>
+            <translation>この証明書は別のホスト名のものです。</translation>
+        </message>
+        <message>
+            <source>The certificate is not valid yet.</source>
+            <translation>この証明書はまだ有効ではありません。</translation>
+        </message>
+        <message>
+            <source>The certificate is self-signed: no authority vouches for it.</source>
+            <translation>この証明書は自己署名されていて、保証する認証局がありません。</translation>
+        </message>
+        <message>
             <source>The certificate of “%@” cannot be verified.</source>
             <translation>“%@”の証明書を検証できません。</translation>
+        </message>
+        <message>
+            <source>The chain ends in a self-signed certificate that this computer does not trust.</source>
+            <translation>証明書のチェーンが、このコンピュータが信頼していない自己署名証明書で終わっています。</translation>
         </message>
         <message>
             <source>The following cannot attend: </source>

@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
-"""Reads the texts that every scene of the sample host shows in German and Japanese, and fails where one of them is
-an English phrase of the library's string tables; then checks that a locale without tables shows the English phrases
-with English numbers in them.
+"""Reads the texts that the calendar window and every scene of the sample host show in German and Japanese, and fails
+where one of them is an English phrase of the string tables; then checks that a locale without tables shows the
+English phrases with English numbers in them.
 
 Usage: texts_check.py DEMO TRANSLATIONS_FOLDER
 """
 
 import concurrent.futures
 import html
+import os
 import pathlib
 import re
 import subprocess
 import sys
+import tempfile
 
 CONVERSION = re.compile(r"%(?:\d+\$)?[-+0-9.]*[lhzq]*[@dfsxXgu]")
 # What the sample week and the sample people are called: their data, not the library's texts.
@@ -39,12 +41,17 @@ def english_phrases(folder):
 
 
 def shown_texts(demo, scene, locale):
-    """The scene's texts, or none where it does not settle in time (a modal panel that waits for an answer)."""
-    try:
-        run = subprocess.run([demo, "--scene", scene, "--locale", locale, "--texts"], capture_output=True, text=True,
-                             timeout=20)
-    except subprocess.TimeoutExpired:
-        return None
+    """The scene's texts, or the calendar window's where the scene is None; none where it does not settle in time (a
+    modal panel that waits for an answer). The calendar window keeps its store and settings in a folder of its own."""
+    with tempfile.TemporaryDirectory() as folder:
+        where = ["--scene", scene] if scene else ["--store", os.path.join(folder, "calendar.sqlite"),
+                                                   "--now", "2026-06-10T09:41"]
+        environment = dict(os.environ, XDG_CONFIG_HOME=folder, XDG_DATA_HOME=folder) if not scene else None
+        try:
+            run = subprocess.run([demo, *where, "--locale", locale, "--texts"], capture_output=True, text=True,
+                                 timeout=20, env=environment)
+        except subprocess.TimeoutExpired:
+            return None
     if run.returncode != 0:
         raise RuntimeError(f"{scene} in {locale}: {run.stderr.strip()}")
     return [line for line in run.stdout.splitlines() if line.strip()]
@@ -53,10 +60,11 @@ def shown_texts(demo, scene, locale):
 def main(demo, folder):
     inside, whole = english_phrases(folder)
     scenes = subprocess.run([demo, "--list-scenes"], capture_output=True, text=True, check=True).stdout.split()
-    jobs = [(scene, locale) for scene in scenes for locale in ("de_DE", "ja_JP")]
+    jobs = [(scene, locale) for scene in [None, *scenes] for locale in ("de_DE", "ja_JP")]
     faults = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         for (scene, locale), texts in zip(jobs, pool.map(lambda job: shown_texts(demo, *job), jobs)):
+            scene = scene or "the calendar window"
             if texts is None:
                 print(f"{scene} in {locale}: did not settle, left out")
                 continue

@@ -7,7 +7,9 @@
 #include "accounts/GrdTrust.h"
 #include "accounts/TzAuthenticator.h"
 #include "accounts/ZebAccountsProvider.h"
+#include "basework/UxBundle.h"
 #include "basework/UxFiles.h"
+#include "basework/UxFormat.h"
 #include "basework/UxQueue.h"
 #include "basework/UxUserDefaults.h"
 #include "paneforge/controls/UxMenu.h"
@@ -85,10 +87,12 @@ void HostPanels::_buildMenu()
         // By its command the page of new features, while it shows, leaves only what it allows.
         item->setActionName(std::move(command));
     };
-    add("What’s New", "showWhatsNew:", &HostPanels::showWhatsNew);
+    add(UxBundle::mainBundleLocalizedString("What’s New"), "showWhatsNew:", &HostPanels::showWhatsNew);
     _menu->addItem(UxMenuItem::separatorItem());
-    add("Sign In to " + _account->accountDescription() + "…", "signIn:", &HostPanels::signIn);
-    add("Connect to " + std::string(server), "connect:", &HostPanels::connect);
+    add(stringWithFormat(UxBundle::mainBundleLocalizedString("Sign In to %@…"), _account->accountDescription()),
+        "signIn:", &HostPanels::signIn);
+    add(stringWithFormat(UxBundle::mainBundleLocalizedString("Connect to %@"), server),
+        "connect:", &HostPanels::connect);
 }
 
 void HostPanels::showWhatsNewAtFirstStart()

@@ -10,6 +10,7 @@
 #include "Sidebar.h"
 #include "StoreQuestions.h"
 #include "WeekGrid.h"
+#include "basework/UxBundle.h"
 #include "basework/UxNotificationCenter.h"
 #include "basework/dates/UxCalendar.h"
 #include "basework/dates/UxDateIntervalFormatter.h"
@@ -282,20 +283,23 @@ void HostWindow::_buildToolbar()
             selectDate(UxCalendar::currentCalendar().dateByAddingUnit(UxCalendarUnit::Day, 7 * weeks, _day));
         });
     };
-    const auto today = UxButton::buttonWithTitle("Today", weakly(this, [this] { selectDate(UxDate::now()); }));
+    const auto today = UxButton::buttonWithTitle(
+        UxBundle::mainBundleLocalizedString("Today"), weakly(this, [this] { selectDate(UxDate::now()); }));
     data.toolbar->add(today, true);
     // The arrows point where they go: right to left, the week before lies to the right.
     const bool leftToRight = !UxApplication::isRightToLeft();
     const auto back = UxButton::buttonWithTitle(leftToRight ? "\u2039" : "\u203A", step(-1));
     const auto forward = UxButton::buttonWithTitle(leftToRight ? "\u203A" : "\u2039", step(1));
-    back->setAccessibilityLabel("Previous Week");
-    forward->setAccessibilityLabel("Next Week");
+    back->setAccessibilityLabel(UxBundle::mainBundleLocalizedString("Previous Week"));
+    forward->setAccessibilityLabel(UxBundle::mainBundleLocalizedString("Next Week"));
     data.toolbar->add(back, true);
     data.toolbar->add(forward, true);
     data.weekTitle = UxTextField::labelWithString("", UxFont::boldSystemFontOfSize(15));
     data.toolbar->add(data.weekTitle, true);
-    const auto remove = UxButton::buttonWithTitle("Delete", weakly(this, [this] { deleteSelection(); }));
-    const auto create = UxButton::buttonWithTitle("New Event", weakly(this, [this] { createNewPnCalendarItem(); }));
+    const auto remove = UxButton::buttonWithTitle(
+        UxBundle::mainBundleLocalizedString("Delete"), weakly(this, [this] { deleteSelection(); }));
+    const auto create = UxButton::buttonWithTitle(
+        UxBundle::mainBundleLocalizedString("New Event"), weakly(this, [this] { createNewPnCalendarItem(); }));
     // The program's own menu, as a menu bar would hold it.
     const auto menu = UxButton::buttonWithTitle("Dayloom");
     menu->setAction(weakly(this, [this, button = Weak<UxButton>(menu)] {
@@ -403,7 +407,9 @@ void HostWindow::didSaveItem()
 
 void HostWindow::controllerCouldNotSaveWithError(const UxError& error)
 {
-    UxAlert{.messageText = "The change could not be saved.", .informativeText = error.localizedDescription}.runModal();
+    UxAlert{.messageText = UxBundle::mainBundleLocalizedString("The change could not be saved."),
+        .informativeText = error.localizedDescription}
+        .runModal();
 }
 
 Ref<PnDecisionDelegate> HostWindow::decisionDelegate()

@@ -3,6 +3,7 @@
 #include "../MonthStyle.h"
 #include "Dayloom/DlmLayerBackedView.h"
 #include "Dayloom/calendar-views/DlmDayMiniMonthView.h"
+#include "basework/UxBundle.h"
 #include "paneforge/controls/UxButton.h"
 #include "paneforge/text/UxTextField.h"
 #include "paneforge/views/LxLayer.h"
@@ -98,8 +99,8 @@ struct Sidebar::Private {
     Ref<PnEventStore> store;
     Actions actions;
     Ref<DlmDayMiniMonthView> month;
-    Ref<UxTextField> calendarsHeading = heading("Calendars");
-    Ref<UxTextField> remindersHeading = heading("Reminders");
+    Ref<UxTextField> calendarsHeading = heading(UxBundle::mainBundleLocalizedString("Calendars"));
+    Ref<UxTextField> remindersHeading = heading(UxBundle::mainBundleLocalizedString("Reminders"));
     std::vector<Ref<UxView>> calendarRows;
     std::vector<Ref<UxView>> reminderRows;
 };

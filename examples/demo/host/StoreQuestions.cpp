@@ -1,19 +1,23 @@
 #include "StoreQuestions.h"
 
+#include "basework/UxBundle.h"
+#include "basework/UxFormat.h"
 #include "paneforge/controls/UxAlert.h"
 #include "pendra/PnEvent.h"
 
 namespace dayloom::demo {
 namespace {
 
-/// The sentence with the event's title, in quotation marks, in place of its "%@".
+std::string text(std::string_view key)
+{
+    return UxBundle::mainBundleLocalizedString(key);
+}
+
+/// The sentence with the event's title in place of its "%@"; each language puts its own quotation marks around it.
 std::string aboutEvent(std::string_view sentence, const Ref<PnEvent>& event)
 {
-    const auto at = sentence.find("%@");
-    std::string text(sentence.substr(0, at));
-    text.append("\u201C").append(event->title().value_or("New Event")).append("\u201D");
-    text.append(sentence.substr(at + 2));
-    return text;
+    const auto title = event->title();
+    return stringWithFormat(sentence, title && !title->empty() ? *title : text("New Event"));
 }
 
 }
@@ -22,10 +26,10 @@ std::optional<PnSpan> StoreQuestions::spanForEvent(const Ref<PnEvent>& event)
 {
     const UxAlert alert{
         .messageText = aboutEvent(event->isDeleted()
-                ? "Do you want to delete only this occurrence of %@, or this and all future ones?"
-                : "Do you want to change only this occurrence of %@, or this and all future ones?",
+                ? text("Do you want to delete only this occurrence of “%@”, or this and all future ones?")
+                : text("Do you want to change only this occurrence of “%@”, or this and all future ones?"),
             event),
-        .buttonTitles = {"Only This Event", "All Future Events", "Cancel"},
+        .buttonTitles = {text("Only This Event"), text("All Future Events"), text("Cancel")},
     };
     switch (alert.runModal()) {
     case 0: return PnSpan::ThisEvent;
@@ -37,9 +41,9 @@ std::optional<PnSpan> StoreQuestions::spanForEvent(const Ref<PnEvent>& event)
 PnUnsentChangesDecision StoreQuestions::decisionForUnsentChanges(const Ref<PnEvent>& event)
 {
     const UxAlert alert{
-        .messageText = aboutEvent("The invitees of %@ have not been told of your changes.", event),
-        .informativeText = "Send the changes now, keep them to send later, or take them back.",
-        .buttonTitles = {"Send", "Later", "Revert", "Cancel"},
+        .messageText = aboutEvent(text("The invitees of “%@” have not been told of your changes."), event),
+        .informativeText = text("Send the changes now, keep them to send later, or take them back."),
+        .buttonTitles = {text("Send"), text("Later"), text("Revert"), text("Cancel")},
     };
     static constexpr PnUnsentChangesDecision answers[] = {PnUnsentChangesDecision::Send, PnUnsentChangesDecision::Defer,
         PnUnsentChangesDecision::Revert, PnUnsentChangesDecision::Cancel};
@@ -49,9 +53,9 @@ PnUnsentChangesDecision StoreQuestions::decisionForUnsentChanges(const Ref<PnEve
 bool StoreQuestions::shouldDeclineEvent(const Ref<PnEvent>& event)
 {
     const UxAlert alert{
-        .messageText = aboutEvent("Do you want to decline %@?", event),
-        .informativeText = "The organizer will be told.",
-        .buttonTitles = {"Decline", "Cancel"},
+        .messageText = aboutEvent(text("Do you want to decline “%@”?"), event),
+        .informativeText = text("The organizer will be told."),
+        .buttonTitles = {text("Decline"), text("Cancel")},
     };
     return alert.runModal() == 0;
 }
