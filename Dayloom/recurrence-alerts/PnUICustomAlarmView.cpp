@@ -148,7 +148,6 @@ void PnUICustomAlarmView::_buildControls()
     _atField->setAlignment(UxTextAlignment::Right);
     ZebAutoLayoutBeIntrinsicSize(*_atField);
     _dateBox->addSubview(_atField);
-    _timingButton->setAccessibilityLabel(localizedString("at"));
 
     for (const auto& view : {Ref<UxView>(_alarmTypeButton), Ref<UxView>(_auxButton), _timeBox, _dateBox})
         addSubview(view);
@@ -158,6 +157,7 @@ void PnUICustomAlarmView::update()
 {
     _updateKind();
     _updateTiming();
+    _nameCountByItsUnit();
     invalidateIntrinsicContentSize();
     setNeedsLayout();
     setNeedsUpdateConstraints();

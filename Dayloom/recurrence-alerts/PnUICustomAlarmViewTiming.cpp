@@ -147,6 +147,14 @@ void PnUICustomAlarmView::_updateTiming()
     _countField->setStringValue(stringWithFormat("%li", count));
 }
 
+void PnUICustomAlarmView::_nameCountByItsUnit()
+{
+    // The count reads as a number of the unit beside it ("15 minutes before"), and the timing pop-up, which has no
+    // label of its own, is called what it shows; "at" names neither, as it stands before the time.
+    const auto item = _timingButton->selectedItem();
+    _countField->setAccessibilityLabel(item ? item->title() : std::string());
+}
+
 long PnUICustomAlarmView::_count() const
 {
     const auto count = integerValue(_countField->stringValue());

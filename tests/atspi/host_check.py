@@ -324,10 +324,14 @@ def fill_the_rows(host, scratch):
         return False
     editor = until(host.popup)
     kind = editor and until(lambda: host.find(pyatspi.ROLE_PUSH_BUTTON, "Message", editor))
+    count = host.find(pyatspi.ROLE_TEXT, "minutes before", editor)
+    timing = host.find(pyatspi.ROLE_PUSH_BUTTON, "minutes before", editor)
+    check(count is not None and text_of(count) == "15" and timing is not None,
+          "its count is named by its unit, and the timing pop-up by what it shows")
     if not check(kind is not None and host.choose(kind, "Message with sound"), "the alert editor offers a sound"):
         return False
     sound = until(lambda: next((node for node in descendants(editor, pyatspi.ROLE_PUSH_BUTTON)
-                                if node.name not in ("Message with sound", "at", "OK", "Cancel")), None))
+                                if node.name not in ("Message with sound", "minutes before", "OK", "Cancel")), None))
     # Another sound of the list, which plays as it is chosen.
     click(sound)
     other = until(lambda: (menu := host.menu()) and next((item for item in menu if item.name

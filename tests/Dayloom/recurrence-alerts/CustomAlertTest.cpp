@@ -154,6 +154,25 @@ TEST_F(CustomAlert, ShowsEachTriggerWithItsUnitAndCount)
     EXPECT_EQ(clockText(*dated->datePicker()->dateValue()), "2026-06-09 18:30");
 }
 
+TEST_F(CustomAlert, AScreenReaderReadsTheCountWithItsUnitAndThePopUpAsItShows)
+{
+    const auto name = [](UxAccessibilityElement& element) {
+        return element.accessibilityText(UxAccessibilityAttribute::Description);
+    };
+    const std::pair<UxTimeInterval, bool> triggers[] = {{-900, false}, {-7200, false}, {-140400, true}};
+    for (const auto& [offset, allDay] : triggers) {
+        const auto editor = editorFor(eventWith({PnAlarm::alarmWithRelativeOffset(offset)}, allDay));
+        EXPECT_EQ(name(*editor->countField()), selectedTitle(editor->timingButton())) << offset;
+        // With no label of its own the pop-up is called what it shows, not after the "at" before the time.
+        EXPECT_EQ(name(*editor->timingButton()), "") << offset;
+    }
+    const auto editor = editorFor(eventWith({}));
+    EXPECT_EQ(name(*editor->countField()), "minutes before");
+    editor->timingButton()->selectItemWithTag(static_cast<long>(Timing::HoursBefore));
+    editor->chooseTiming(*editor->timingButton()->selectedItem());
+    EXPECT_EQ(name(*editor->countField()), "hours before");
+}
+
 TEST_F(CustomAlert, AnExchangeCalendarOffersNeitherLaterAlertsNorADate)
 {
     const auto exchange = storedCalendar("Team", storedSource("Office", PnSourceType::Exchange));
