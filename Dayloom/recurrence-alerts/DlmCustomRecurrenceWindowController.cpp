@@ -190,8 +190,11 @@ void DlmCustomRecurrenceWindowController::_flagUnshownRule(const Ref<PnCalendarI
 Ref<PnRecurrenceRule> DlmCustomRecurrenceWindowController::recurrenceRuleFromShowingPopup()
 {
     const auto self = refTo(this);
-    if (!showPopup())
-        return nullptr;
+    return showPopup() ? recurrenceRuleFromWindow() : nullptr;
+}
+
+Ref<PnRecurrenceRule> DlmCustomRecurrenceWindowController::recurrenceRuleFromWindow()
+{
     updateStateFromWindow();
     if (_unshownRule && _windowState == _openedState)
         return make<PnRecurrenceRule>(_unshownRule->pattern(), _unshownRule->recurrenceEnd());

@@ -44,6 +44,9 @@ public:
     Ref<PnRecurrenceRule> recurrenceRuleFromShowingPopup();
     /// Answers whether the run ended with OK.
     bool showPopup();
+    /// The rule that the controls show once a run has ended with OK: the opened rule itself when the window could
+    /// not show it and nothing was changed.
+    Ref<PnRecurrenceRule> recurrenceRuleFromWindow();
 
     // Rule and state. These touch no control.
 

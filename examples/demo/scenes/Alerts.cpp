@@ -146,7 +146,9 @@ const Scene alertSounds("alert-sounds", [](Stage& stage) {
     parent->addChildWindow(controller->popup()->window());
     UxQueue::main().async([controller] {
         UxQueue::main().async([controller] { controller->alarmView()->auxButton()->performClick(); });
+        // OK and Cancel have done their work on the row when the run ends; the window then closes, as from the row.
         UxApplication::runModalForWindow(controller->popup()->window());
+        controller->popup()->window()->orderOut();
     });
 });
 

@@ -55,7 +55,10 @@ const Scene popupWindow("popup-window", [](Stage& stage) {
     const auto parent = controller->attach();
     controller->openWithAnimation(false);
     parent->addChildWindow(controller->window());
-    UxQueue::main().async([controller] { UxApplication::runModalForWindow(controller->window()); });
+    UxQueue::main().async([controller] {
+        UxApplication::runModalForWindow(controller->window());
+        controller->window()->orderOut();
+    });
 });
 
 }

@@ -103,7 +103,7 @@ const Scene repeat("repeat", [](Stage& stage) {
 });
 
 /// The window for the event, opened over its repeat row at once rather than with its animation, which a picture
-/// would catch halfway.
+/// would catch halfway. It closes on OK or Cancel as it does from the row, which takes the rule on OK.
 void openCustomRecurrence(Stage& stage, const Ref<PnEvent>& event)
 {
     const auto inspector = inspect(stage, event);
@@ -118,7 +118,14 @@ void openCustomRecurrence(Stage& stage, const Ref<PnEvent>& event)
     const auto parent = controller->attach();
     controller->openWithAnimation(false);
     parent->addChildWindow(controller->window());
-    UxQueue::main().async([controller] { UxApplication::runModalForWindow(controller->window()); });
+    UxQueue::main().async([controller, row] {
+        const auto response = UxApplication::runModalForWindow(controller->window());
+        controller->window()->orderOut();
+        if (response == UxModalResponse::Stop)
+            row->updateItemWithRecurrenceRule(controller->recurrenceRuleFromWindow());
+        else
+            row->updateWithChanges(nullptr);
+    });
 }
 
 const Scene customRecurrence("custom-recurrence", [](Stage& stage) {
