@@ -6,11 +6,13 @@
 #include "basework/dates/UxLocale.h"
 #include "paneforge/text/UxTextField.h"
 #include "pendra/PnStructuredLocation.h"
+#include "places/TpGeocodingService.h"
 #include "support/Surroundings.h"
 #include "support/library/InspectorFixture.h"
 #include "support/network/LoopbackServer.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace dayloom {
 namespace {
@@ -98,34 +100,57 @@ TEST_F(MapRow, AForecastThatComesAfterTheRowMovedOnIsNotShown)
             + R"(],"temperature_2m_min":[5],"weather_code":[0]},"hourly":{"time":["2026-06-10T12:00"],)"
             + R"("temperature_2m":[)" + temperature + R"(],"weather_code":[0]}})";
     };
-    // Rome's forecast is answered at once, Paris's only when the test says.
-    LoopbackServer::Answer parisAnswer;
-    LoopbackServer server([&](const LoopbackServer::Request& request, LoopbackServer::Answer answer) {
+    // Paris's forecast is answered when the test says, Rome's at once.
+    LoopbackServer::Answer parisForecast;
+    LoopbackServer forecasts([&](const LoopbackServer::Request& request, LoopbackServer::Answer answer) {
         if (request.target.find("latitude=48.8") != std::string::npos)
-            parisAnswer = std::move(answer);
+            parisForecast = std::move(answer);
         else
             answer(200, "application/json", forecastOf("10"));
     });
-    UxUserDefaults::standardUserDefaults().setObjectForKey(server.url(), FyWeatherStore::serviceKey);
+    // The place's name is looked up once its forecast has come; the test holds each lookup until it says.
+    std::map<std::string, LoopbackServer::Answer> heldNames;
+    LoopbackServer names([&](const LoopbackServer::Request& request, LoopbackServer::Answer answer) {
+        heldNames[request.target.find("lat=48.8") != std::string::npos ? "Paris" : "Rome"] = std::move(answer);
+    });
+    const auto nameOf = [](const char* city, const char* region) {
+        return std::string(R"({"lat":"0","lon":"0","address":{"city":")") + city + R"(","state":")" + region
+            + R"(","country_code":"xx"}})";
+    };
+    auto defaults = UxUserDefaults::standardUserDefaults();
+    defaults.setObjectForKey(forecasts.url(), FyWeatherStore::serviceKey);
+    defaults.setObjectForKey(names.url(), TpGeocodingService::serviceKey);
+    const UxHandle restore([defaults]() mutable {
+        defaults.setObjectForKey({}, FyWeatherStore::serviceKey);
+        defaults.setObjectForKey({}, TpGeocodingService::serviceKey);
+    });
 
     const auto paris = newEvent("In Paris", "2026-06-10 12:00");
     paris->setStructuredLocation(placeAt("Louvre", {48.86, 2.34}));
     show(stored(paris));
     const auto map = gadgetOf(false);
     ASSERT_TRUE(map);
-    ASSERT_TRUE(UxRunLoop::runUntil([&] { return bool(parisAnswer); }, 20));
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return bool(parisForecast); }, 20));
+    parisForecast(200, "application/json", forecastOf("30"));
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return heldNames.contains("Paris"); }, 20))
+        << "Paris's forecast has come while Paris is shown, and its name is being looked up";
+
     const auto rome = newEvent("In Rome", "2026-06-10 12:00");
     rome->setStructuredLocation(placeAt("Forum", {41.89, 12.49}));
     inspector->setObject(stored(rome));
     ASSERT_EQ(gadgetOf(false), map) << "the same row shows the next event";
-    ASSERT_TRUE(UxRunLoop::runUntil([&] { return !map->temperatureField()->stringValue().empty(); }, 20));
-    EXPECT_THAT(map->cityNameField()->stringValue(), testing::HasSubstr("Rom"));
 
-    parisAnswer(200, "application/json", forecastOf("30"));
-    UxRunLoop::runUntil([&] { return map->temperatureField()->stringValue().find("30") != std::string::npos; }, 1);
-    EXPECT_THAT(map->temperatureField()->stringValue(), testing::HasSubstr("10°"));
-    EXPECT_THAT(map->temperatureField()->stringValue(), testing::Not(testing::HasSubstr("30")));
-    UxUserDefaults::standardUserDefaults().setObjectForKey({}, FyWeatherStore::serviceKey);
+    heldNames["Paris"](200, "application/json", nameOf("Paris", "Île-de-France"));
+    // The lookups are answered in turn, so Rome's is asked only once Paris's answer is on its way to the row.
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return heldNames.contains("Rome"); }, 20));
+    UxRunLoop::runPending();
+    EXPECT_EQ(map->temperatureField()->stringValue(), "") << "Paris's weather is not shown over Rome";
+    EXPECT_EQ(map->cityNameField()->stringValue(), "");
+    EXPECT_EQ(map->weatherview()->alphaValue(), 0.0);
+
+    heldNames["Rome"](200, "application/json", nameOf("Rome", "Lazio"));
+    EXPECT_TRUE(UxRunLoop::runUntil([&] { return map->cityNameField()->stringValue() == "Rome, Lazio \u2014"; }, 20));
+    EXPECT_EQ(map->temperatureField()->stringValue(), "10°");
 }
 
 TEST(WeatherTexts, RoundTemperaturesAndNamePlacesAsTheLocaleDoes)
