@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTimer>
 #include <cerrno>
@@ -109,6 +110,17 @@ void provideRuntimeFolder()
         || (status.st_mode & 0077) != 0)
         return;
     qputenv("XDG_RUNTIME_DIR", folder);
+}
+
+/// A scene keeps its settings in a folder of its own, which goes when the program ends: what a scene sets, such as the
+/// services that stand in for a forecast, never reaches the user's settings, and a scene that is killed leaves it in
+/// the temporary folder alone. Set before the first thread starts, as the environment must be.
+void keepSettingsApart()
+{
+    static QTemporaryDir folder(QDir::temp().filePath("dayloom-scene-XXXXXX"));
+    if (!folder.isValid())
+        fail("cannot make a folder for the scene's settings: " + folder.errorString());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
 }
 
 int postNotifications(const QStringList& notifications, int argc, char** argv)
@@ -235,6 +247,8 @@ int main(int argc, char** argv)
         screenshot = QDir::temp().filePath("dayloom.png");
         std::fprintf(stderr, "dayloom-demo: there is no display, so the window goes to %s\n", qPrintable(screenshot));
     }
+    if (options.isSet("scene"))
+        keepSettingsApart();
     const bool offscreen = !screenshot.isEmpty() || options.isSet("texts");
     if (offscreen || options.isSet("help"))
         UxUseOffscreenDisplay(std::clamp(options.value("scale").toDouble(), 1.0, 4.0));

@@ -100,16 +100,10 @@ void RecordedServices::use()
             return false;
         std::thread(serve, listener).detach();
         const auto url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        // The scene's settings are its own, and end with the program as the services do.
         const auto defaults = UxUserDefaults::standardUserDefaults();
-        defaults.setObjectForKey(url, FyWeatherStore::serviceKey);
-        defaults.setObjectForKey(url, ZebTravelEstimates::serviceKey);
-        // The services end with the program, and so do the settings that name them.
-        std::atexit([] {
-            const auto defaults = UxUserDefaults::standardUserDefaults();
-            defaults.setObjectForKey({}, FyWeatherStore::serviceKey);
-            defaults.setObjectForKey({}, ZebTravelEstimates::serviceKey);
-        });
-        return true;
+        return defaults.setObjectForKey(url, FyWeatherStore::serviceKey)
+            && defaults.setObjectForKey(url, ZebTravelEstimates::serviceKey);
     }();
     (void)started;
 }

@@ -8,7 +8,7 @@ namespace dayloom::demo {
 /// answers recorded for the scenes. Routes come after a moment, as a real service's would.
 class RecordedServices {
 public:
-    /// Starts the services once and names them in the user's settings until the program ends.
+    /// Starts the services once and names them in the settings, which a scene keeps in a folder of its own.
     static void use();
 };
 

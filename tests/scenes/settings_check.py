@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""A scene that points the forecast and the routes at services of its own names them in settings of its own: the
+user's settings never hold them, not even when the scene is killed, and the scene's own go when it ends.
+
+Usage: settings_check.py DEMO
+"""
+
+import os
+import pathlib
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+LOOPBACK = "127.0.0.1"
+
+
+def naming_loopback(folder):
+    """The settings files under the folder that name a service on this computer."""
+    return [path for path in pathlib.Path(folder).rglob("*.json") if LOOPBACK in path.read_text(errors="replace")]
+
+
+def main(demo):
+    faults = []
+    with tempfile.TemporaryDirectory() as scratch:
+        names = ("config", "data", "runtime", "killed", "ended")
+        config, data, runtime, killed, ended = (os.path.join(scratch, name) for name in names)
+        for folder in (config, data, runtime, killed, ended):
+            os.mkdir(folder, 0o700)
+        environment = dict(os.environ, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data, XDG_RUNTIME_DIR=runtime,
+                           QT_QPA_PLATFORM="offscreen")
+
+        # On a display of its own the scene runs until it is stopped; it is killed once its services are named.
+        scene = subprocess.Popen([demo, "--scene", "weather"], env=dict(environment, TMPDIR=killed),
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 30
+        named = []
+        while not named and time.monotonic() < deadline and scene.poll() is None:
+            time.sleep(0.1)
+            named = naming_loopback(killed) + naming_loopback(config)
+        scene.send_signal(signal.SIGKILL)
+        scene.wait(10)
+        if not named:
+            faults.append("the scene named no services anywhere")
+        if leaked := naming_loopback(config):
+            faults.append(f"the killed scene left its services in the user's settings: {leaked}")
+
+        run = subprocess.run([demo, "--scene", "weather", "--texts"], env=dict(environment, TMPDIR=ended),
+                             capture_output=True, text=True, timeout=60)
+        if run.returncode != 0:
+            faults.append(f"the scene failed: {run.stderr.strip()}")
+        if left := list(pathlib.Path(ended).iterdir()):
+            faults.append(f"the scene that ended left its settings behind: {left}")
+        if leaked := naming_loopback(config):
+            faults.append(f"the scene that ended left its services in the user's settings: {leaked}")
+
+    print("\n".join(faults) or "the user's settings stay as they were")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
