@@ -77,8 +77,6 @@ UxColor DlmBoxOccurrenceContentView::_rebuildText()
     const auto lineBreakMode = _titleIsMultiLine ? UxLineBreakMode::WordWrapping : UxLineBreakMode::TruncatingTail;
     auto attributes = ZebDrawOccurrence::attributeDictionaryForFontRef(
         std::nullopt, lineBreakMode, color, _event && _event->status() == PnEventStatus::Canceled);
-    // In a narrow column a word is kept whole, or cut short with an ellipsis, never broken across lines.
-    attributes.paragraphStyle->truncatesLongWords = true;
     if (isDark)
         attributes.foregroundColor = UxColor::labelColor();
 

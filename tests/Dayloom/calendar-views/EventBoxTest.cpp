@@ -192,7 +192,7 @@ TEST_F(EventBox, TheTitleWrapsOnlyWithRoomForTwoLinesBeneathTheTime)
     EXPECT_LE(box->titleField()->frame().y, box->bounds().height);
 }
 
-TEST_F(EventBox, ANarrowColumnKeepsTheWordsOfTheTitleWhole)
+TEST_F(EventBox, ANarrowColumnBreaksAWordTooWideForALineAndKeepsTheOthersWhole)
 {
     // The box's own font, when the host gives none.
     const auto font = UxFont::systemFontOfSize(UxFont::systemFontSizeForControlSize(UxControlSize::Small));
@@ -200,8 +200,9 @@ TEST_F(EventBox, ANarrowColumnKeepsTheWordsOfTheTitleWhole)
     ASSERT_LT(width - 16, UxTextWidth("Quarterly", font));
     show(lunch("Quarterly planning", ""), {width, 100});
     ASSERT_TRUE(box->titleIsMultiLine());
-    EXPECT_EQ(box->titleField()->frame().height, 2 * box->singleLineTitleSize().height);
+    // "Quarterly" goes on over two lines, rather than losing its end while "planning" shows whole below it.
     const auto field = box->titleField();
+    EXPECT_EQ(field->frame().height, 3 * box->singleLineTitleSize().height);
     EXPECT_LE(field->intrinsicContentSize().width, field->preferredMaxLayoutWidth());
 }
 
