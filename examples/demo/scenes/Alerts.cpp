@@ -23,6 +23,15 @@ namespace {
 constexpr double inspectorWidth = 300;
 constexpr UxTimeInterval minutes = 60;
 
+/// The scene's width, or the width that inspectors ask for with the margins the scenes give them, if that is more:
+/// some languages have longer labels and alert titles than others.
+double widthForInspectors()
+{
+    const auto settings = settingsWithMargins();
+    return std::max(inspectorWidth,
+        static_cast<double>(PnViewController::preferredWidth()) + settings->leftMargin + settings->rightMargin);
+}
+
 Ref<PnAlarm> alarmBefore(UxTimeInterval offset)
 {
     return PnAlarm::alarmWithRelativeOffset(-offset);
@@ -84,7 +93,8 @@ const Scene alerts("alerts", [](Stage& stage) {
     std::size_t index = 0;
     for (const auto& inspector : views)
         rows.emplace_back(captions[index++], inspector->view());
-    stage.showRows(rows, inspectorWidth);
+    // The inspectors have laid out their rows by now, which gives the width that the longest of them asks for.
+    stage.showRows(rows, widthForInspectors());
     if (const auto rowsOfPlus = alertRowsOf(*std::data(views)[3]); rowsOfPlus && !rowsOfPlus->alarmGadgets().empty())
         rowsOfPlus->alarmGadgets().front()->showAddAlarmView();
 });
@@ -135,7 +145,7 @@ const Scene alertSounds("alert-sounds", [](Stage& stage) {
     const auto sound = alarmBefore(10 * minutes);
     sound->setSoundName("bell");
     const auto inspector = expandedInspector(stage, newEvent(stage, "Dentist", false, {sound}));
-    stage.show(inspector->view(), {inspectorWidth, 420});
+    stage.show(inspector->view(), {widthForInspectors(), 420});
     stage.window()->layoutIfNeeded();
     const auto row = alertRowsOf(*inspector)->alarmGadgets().front();
     const auto controller = stage.keep(make<PnUICustomAlarmViewController>(row));
