@@ -170,7 +170,11 @@ void PnUIEndRepeatGadget::updateConstraints()
     const auto controller = viewController();
     const auto title = _endRepeatTypePicker->selectedItem() ? _endRepeatTypePicker->selectedItem()->title() : "";
     const auto attributes = controller ? controller->expandedContentTextAttributes() : UxTextAttributes();
-    const UxLayoutMetrics metrics{{"repeatPickerWidth", UxAttributedString(title, attributes).size().width + 25}};
+    // The pop-up is as wide as its title and the room its padding and arrow take, which is more than 25 points in
+    // this toolkit; any narrower and a short title such as "Danach" or a single character is cut to an ellipsis.
+    const double width = std::max(
+        UxAttributedString(title, attributes).size().width + 25, _endRepeatTypePicker->cell()->cellSize().width);
+    const UxLayoutMetrics metrics{{"repeatPickerWidth", width}};
     const UxLayoutViews views{{"repeatPicker", _endRepeatTypePicker}, {"numberOfTimesField", _numberOfTimesField},
         {"numberOfTimesLabel", _numberOfTimesLabel}, {"datePicker", datePicker()}};
 

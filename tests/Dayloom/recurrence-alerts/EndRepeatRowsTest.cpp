@@ -3,6 +3,8 @@
 #include "Dayloom/Pendraview/inspectors/PnReminderViewController.h"
 #include "Dayloom/PnUIPopUpButton.h"
 #include "Dayloom/recurrence-alerts/PnUIEndRepeatGadget.h"
+#include "basework/dates/UxLocale.h"
+#include "paneforge/controls/UxMenu.h"
 #include "paneforge/text/UxTextField.h"
 #include "pendra/PnRecurrenceRule.h"
 #include "support/TestDates.h"
@@ -80,6 +82,21 @@ TEST_F(EndRepeatRows, TheTypeDecidesWhatShowsBesideThePopUp)
     EXPECT_THAT(host->calls, testing::IsEmpty()) << "the type in effect saves nothing";
     choose(user, picker, "Never");
     EXPECT_EQ(endOfShown(), std::nullopt);
+}
+
+TEST_F(EndRepeatRows, ThePopUpShowsEachTypeWholeInEveryLanguage)
+{
+    for (const auto* locale : {"en_US", "de_DE", "ja_JP"}) {
+        UxLocale::setCurrentLocale(UxLocale::withIdentifier(locale));
+        const auto row = endRow(repeating());
+        const auto picker = row->endRepeatTypePicker();
+        for (const auto& item : std::vector(picker->menu()->items())) {
+            choose(user, picker, item->title());
+            inspector->view()->window()->layoutIfNeeded();
+            EXPECT_GE(picker->frame().width, picker->cell()->cellSize().width) << locale << " " << item->title();
+        }
+    }
+    UxLocale::setCurrentLocale(UxLocale::withIdentifier("en_US"));
 }
 
 TEST_F(EndRepeatRows, TypingACountSetsTheEndAtEachDigitAndRefusesWhatIsNotOne)
