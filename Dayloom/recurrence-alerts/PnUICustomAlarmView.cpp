@@ -131,7 +131,8 @@ void PnUICustomAlarmView::_buildControls()
     _countField->setBezeled(true);
     _countField->setBordered(false);
     _countField->setTextColor(UxColor::labelColor());
-    _countField->setAlignment(UxTextAlignment::Right);
+    // Right to left the unit stands on the left, and the number keeps beside it.
+    _countField->setAlignment(UxTextAlignment::Trailing);
     _countField->cell()->setWraps(false);
     _timeBox->addSubview(_countField);
 
