@@ -1,6 +1,7 @@
 #include "Dayloom/locations/DlmLocationSuggestionManager.h"
 #include "basework/UxClock.h"
 #include "basework/UxFiles.h"
+#include "basework/UxQueue.h"
 #include "basework/UxRunLoop.h"
 #include "basework/UxString.h"
 #include "basework/UxStringComparison.h"
@@ -13,6 +14,7 @@
 
 #include <gmock/gmock.h>
 #include <mutex>
+#include <thread>
 
 namespace dayloom {
 namespace {
@@ -136,6 +138,44 @@ TEST_F(SuggestionEngine, OnlyTheLastQueryOfABurstIsSearchedAndItIsReportedTwice)
         ElementsAre("# Recent Locations", "Genève office", "# Contacts", "Ann Lee (Work)", "# Suggestions"));
     EXPECT_THAT(rows, testing::Contains("Genève"));
     EXPECT_THAT(rows, testing::Not(testing::Contains(testing::HasSubstr("Zur"))));
+}
+
+TEST_F(SuggestionEngine, AQueryStartedWhileTheLastOneIsBeingReportedIsReportedTwiceWithItsOwnPlaces)
+{
+    recordRecent("Genève office", {"Quai 1", "Genève"}, GvLocation{.coordinate = {46.2, 6.14}});
+    query(std::nullopt);
+    settle();
+    for (int round = 0; round < 5; ++round) {
+        // A query without text finishes all its sources at once: its first report is made while the finishes of its
+        // slower sources wait behind it, and the next query starts right then.
+        struct Turn {
+            std::atomic<bool> isReporting = false;
+            std::atomic<bool> nextHasStarted = false;
+        };
+        const auto turn = std::make_shared<Turn>();
+        engine->findSuggestions(std::nullopt, 0, [turn](auto, bool) {
+            if (turn->isReporting.exchange(true))
+                return;
+            // Wakes the main loop, which sleeps until something comes for it.
+            UxQueue::main().async([] {});
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!turn->nextHasStarted && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // The report goes on a little after the next query has begun, long enough for that query to get as far
+            // as waiting for this queue.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        });
+        UxClock::advance(0.3);
+        ASSERT_TRUE(UxRunLoop::runUntil([&] { return turn->isReporting.load(); }, 20));
+        turn->nextHasStarted = true;
+        query("Gen");
+        std::vector<Report> own;
+        for (auto& report : settle())
+            if (std::ranges::count(report.rows, "Genève office"))
+                own.push_back(std::move(report));
+        ASSERT_EQ(own.size(), 2u) << "round " << round << ": the query is reported twice, with what it found";
+        EXPECT_TRUE(own.back().finished);
+    }
 }
 
 TEST_F(SuggestionEngine, TheEmptyQueryListsTheCurrentLocationTheOwnCardAndTheCarRows)
