@@ -19,6 +19,7 @@
 #include "pendra/PnStructuredLocation.h"
 #include "places/ZebLocationManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dayloom {
@@ -33,6 +34,12 @@ bool hasValidCoordinate(const Ref<PnStructuredLocation>& location)
 {
     const auto place = location ? location->geoLocation() : std::nullopt;
     return place && GvLocationCoordinate2DIsValid(place->coordinate);
+}
+
+/// The size in which the label shows its whole text in the font, measured on a label of its own.
+UxSize fittingSize(const UxTextField& label, const UxFont& font)
+{
+    return UxTextField::labelWithString(label.stringValue(), font, label.textColor())->cell()->cellSize();
 }
 
 UxDateComponents componentsOf(UxDate date, const UxTimeZone& zone, bool isAllDay)
@@ -345,41 +352,46 @@ void PnUIMapGadget::layoutWeather()
         return;
     const auto controller = viewController();
     const auto font = controller ? controller->gadgetFont() : UxFont::systemFontOfSize(12);
-    _cityNameField->setFont(font);
-    _temperatureField->setFont(font);
+    auto smaller = font;
+    smaller.pointSize -= 2.0;
     const auto image = _weatherIconView->image();
-    _weatherIconView->setFrameSize(image ? image->size() : UxSize{});
+    const auto iconSize = image ? image->size() : UxSize{};
     const double gap = image ? 1.0 : 0.0;
-    _cityNameField->sizeToFit();
-    _temperatureField->sizeToFit();
-    const auto widths = [&] {
-        return _cityNameField->frame().width + _temperatureField->frame().width + _weatherIconView->frame().width + gap;
-    };
-    double total = widths();
     const double available = _mapView->frame().width - 8.0;
+
+    // The strip lays itself out before each drawing, so the layout is worked out first and the views change only
+    // where it differs: a font or a size set back and forth would ask for the drawing again, and so for ever.
+    auto chosen = font;
+    auto city = fittingSize(*_cityNameField, font);
+    auto temperature = fittingSize(*_temperatureField, font);
+    const auto widths = [&] { return city.width + temperature.width + iconSize.width + gap; };
+    double total = widths();
     if (total > available) {
-        auto smaller = font;
-        smaller.pointSize -= 2.0;
-        _cityNameField->setFont(smaller);
-        _temperatureField->setFont(smaller);
-        _cityNameField->sizeToFit();
-        _temperatureField->sizeToFit();
+        chosen = smaller;
+        city = fittingSize(*_cityNameField, smaller);
+        temperature = fittingSize(*_temperatureField, smaller);
         total = widths();
     }
-    if (total > available) {
-        _cityNameField->setFrameSize(
-            {available - _temperatureField->frame().width - _weatherIconView->frame().width - gap,
-                _cityNameField->frame().height});
-        _cityNameField->cell()->setLineBreakMode(UxLineBreakMode::TruncatingMiddle);
+    const bool truncates = total > available;
+    if (truncates) {
+        city.width = std::max(0.0, available - temperature.width - iconSize.width - gap);
         total = available;
     }
+    _cityNameField->setFont(chosen);
+    _temperatureField->setFont(chosen);
+    if (truncates)
+        _cityNameField->cell()->setLineBreakMode(UxLineBreakMode::TruncatingMiddle);
+    _weatherIconView->setFrameSize(iconSize);
+    _cityNameField->setFrameSize(city);
+    _temperatureField->setFrameSize(temperature);
+
     const double stripHeight = _weatherview->bounds().height;
-    const double textY = std::round((stripHeight - _cityNameField->frame().height) / 2) + 1.0;
+    const double textY = std::round((stripHeight - city.height) / 2) + 1.0;
     const double cityX = std::round((_mapView->frame().width - total) / 2);
     _cityNameField->setFrameOrigin({cityX, textY});
-    const double iconX = cityX + _cityNameField->frame().width;
-    _weatherIconView->setFrameOrigin({iconX, std::round((stripHeight - _weatherIconView->frame().height) / 2)});
-    _temperatureField->setFrameOrigin({iconX + _weatherIconView->frame().width + gap, textY});
+    const double iconX = cityX + city.width;
+    _weatherIconView->setFrameOrigin({iconX, std::round((stripHeight - iconSize.height) / 2)});
+    _temperatureField->setFrameOrigin({iconX + iconSize.width + gap, textY});
 }
 
 std::optional<PnChangeSummary> PnUIEndLocationMapGadget::interestedChangeKeys() const

@@ -1,6 +1,7 @@
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/locations/PnUIMapGadget.h"
 #include "Dayloom/locations/PnUIMapView.h"
+#include "basework/UxClock.h"
 #include "basework/UxRunLoop.h"
 #include "basework/UxUserDefaults.h"
 #include "basework/dates/UxLocale.h"
@@ -151,6 +152,53 @@ TEST_F(MapRow, AForecastThatComesAfterTheRowMovedOnIsNotShown)
     heldNames["Rome"](200, "application/json", nameOf("Rome", "Lazio"));
     EXPECT_TRUE(UxRunLoop::runUntil([&] { return map->cityNameField()->stringValue() == "Rome, Lazio \u2014"; }, 20));
     EXPECT_EQ(map->temperatureField()->stringValue(), "10°");
+}
+
+TEST_F(MapRow, AStripTooNarrowForItsTextIsDrawnOnceAndNotAskedForAgain)
+{
+    LoopbackServer server([](const LoopbackServer::Request&, LoopbackServer::Answer answer) {
+        answer(200, "application/json",
+            R"({"daily":{"temperature_2m_max":[21],"temperature_2m_min":[12],"weather_code":[61]},)"
+            R"("hourly":{"time":["2026-06-10T10:00"],"temperature_2m":[17],"weather_code":[3]}})");
+    });
+    UxUserDefaults::standardUserDefaults().setObjectForKey(server.url(), FyWeatherStore::serviceKey);
+    // The name of the nearest city, with its region, is wider than the narrowest row's map.
+    const auto event = newEvent("Harvest fair", "2026-06-09 10:00");
+    event->setStructuredLocation(placeAt("Fairground", {19.45, -70.69}));
+    inspector = showInspector<PnEventViewController>(stored(event), {200, 700});
+    const auto row = gadgetOf(false);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return !row->temperatureField()->stringValue().empty(); }, 20));
+    // The strip fades in; from here on only the window's own passes run, which a strip that asked to be drawn again
+    // from its drawing would keep busy for ever.
+    UxClock::advance(1);
+    struct CountingView : UxView {
+        void drawRect(UxGraphicsContext&, UxRect) override { ++draws; }
+        int draws = 0;
+    };
+    const auto strip = row->weatherview();
+    const auto counter = make<CountingView>(strip->bounds());
+    strip->addSubview(counter);
+    for (int pass = 0; pass < 3; ++pass)
+        window->displayIfNeeded();
+    const int settled = counter->draws;
+    for (int pass = 0; pass < 5; ++pass)
+        window->displayIfNeeded();
+    const int later = counter->draws;
+    const auto city = row->cityNameField()->frame();
+    const auto temperature = row->temperatureField()->frame();
+    const double width = row->mapView()->frame().width;
+    const double smaller = inspector->gadgetFont().pointSize - 2;
+    const auto fontSize = row->cityNameField()->font().pointSize;
+    window->setContentView(make<UxView>());
+    UxUserDefaults::standardUserDefaults().setObjectForKey({}, FyWeatherStore::serviceKey);
+
+    EXPECT_GE(settled, 1) << "the strip shows";
+    EXPECT_EQ(later, settled) << "nothing changed, so nothing is drawn again";
+    EXPECT_EQ(fontSize, smaller);
+    EXPECT_GE(city.x, 4 - 1e-9);
+    EXPECT_LE(temperature.maxX(), width - 4 + 1e-9) << "the name gives way so that all fits";
+    EXPECT_EQ(row->cityNameField()->cell()->lineBreakMode(), UxLineBreakMode::TruncatingMiddle);
 }
 
 TEST(WeatherTexts, RoundTemperaturesAndNamePlacesAsTheLocaleDoes)
