@@ -79,7 +79,7 @@ void renderGround(
             if (tiles.source != 0) {
                 const TpTileKey served{zoom, column, y, 0, false, tiles.source};
                 TpTileStore::State state;
-                if (const auto* image = store.tile(served, ready(served), &state)) {
+                if (const auto* image = store.tile(served, shared, ready(served), &state)) {
                     painter.drawImage(rect, *image);
                     continue;
                 }
@@ -88,7 +88,7 @@ void renderGround(
             }
             // The base map, which also stands in while a server's tile comes or when it failed.
             const TpTileKey key{zoom, column, y, scale, tiles.isDark};
-            if (const auto* image = store.tile(key, ready(key))) {
+            if (const auto* image = store.tile(key, shared, ready(key))) {
                 painter.drawImage(rect, *image);
                 continue;
             }

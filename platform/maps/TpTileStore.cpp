@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QUrl>
+#include <algorithm>
 
 namespace dayloom {
 
@@ -71,7 +72,8 @@ const QImage* TpTileStore::cachedTile(const TpTileKey& key) const
     return found == _images.end() ? nullptr : &found->second.first;
 }
 
-const QImage* TpTileStore::tile(const TpTileKey& key, const std::function<void()>& ready, State* state)
+const QImage* TpTileStore::tile(
+    const TpTileKey& key, std::weak_ptr<const void> asker, std::function<void()> ready, State* state)
 {
     if (const auto found = _images.find(key); found != _images.end()) {
         _order.splice(_order.begin(), _order, found->second.second);
@@ -84,9 +86,17 @@ const QImage* TpTileStore::tile(const TpTileKey& key, const std::function<void()
         *state = hasFailed ? State::Failed : State::Waiting;
     if (hasFailed)
         return nullptr;
+    const bool isPending = _waiting.contains(key);
     auto& waiting = _waiting[key];
-    waiting.push_back(ready);
-    if (waiting.size() > 1)
+    // A view asks again for what it lacks at each frame it draws; it is told once, and one that is gone not at all.
+    std::erase_if(waiting, [](const Waiter& waiter) { return waiter.asker.expired(); });
+    const auto same = std::ranges::find_if(waiting,
+        [&](const Waiter& waiter) { return !waiter.asker.owner_before(asker) && !asker.owner_before(waiter.asker); });
+    if (same != waiting.end())
+        same->ready = std::move(ready);
+    else
+        waiting.push_back({std::move(asker), std::move(ready)});
+    if (isPending)
         return nullptr;
     if (key.source == 0) {
         _drawingQueue.async([this, key] {
@@ -162,10 +172,12 @@ void TpTileStore::_finish(const TpTileKey& key, QImage pixels)
     const auto found = _waiting.find(key);
     if (found == _waiting.end())
         return;
-    const auto ready = std::move(found->second);
+    const auto waiters = std::move(found->second);
     _waiting.erase(found);
-    for (const auto& call : ready)
-        call();
+    for (const auto& waiter : waiters) {
+        if (!waiter.asker.expired())
+            waiter.ready();
+    }
 }
 
 }

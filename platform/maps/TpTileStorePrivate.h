@@ -7,6 +7,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -58,9 +59,11 @@ public:
 
     enum class State { Ready, Waiting, Failed };
 
-    /// The tile's pixels, or a null image while it is drawn or fetched, or when its server failed; `ready` is called on
-    /// the main queue once it comes.
-    const QImage* tile(const TpTileKey& key, const std::function<void()>& ready, State* state = nullptr);
+    /// The tile's pixels, or a null image while it is drawn or fetched, or when its server failed. Once it comes,
+    /// `ready` is called on the main queue if the asker still lives; an asker that asks again meanwhile is called once,
+    /// with the `ready` of its last ask.
+    const QImage* tile(
+        const TpTileKey& key, std::weak_ptr<const void> asker, std::function<void()> ready, State* state = nullptr);
     /// Without asking for it.
     const QImage* cachedTile(const TpTileKey& key) const;
 
@@ -78,7 +81,11 @@ private:
     UxQueue _readingQueue = UxQueue::serial();
     std::list<TpTileKey> _order;
     std::map<TpTileKey, std::pair<QImage, std::list<TpTileKey>::iterator>> _images;
-    std::map<TpTileKey, std::vector<std::function<void()>>> _waiting;
+    struct Waiter {
+        std::weak_ptr<const void> asker;
+        std::function<void()> ready;
+    };
+    std::map<TpTileKey, std::vector<Waiter>> _waiting;
     std::set<TpTileKey> _failed;
     /// Server tiles not yet asked for, the most recent last.
     std::vector<std::pair<TpTileKey, std::string>> _pendingFetches;

@@ -276,6 +276,31 @@ TEST(TileDiskCache, KeepsWhatFitsAndLetsTheLeastRecentlyUsedGoFirst)
     EXPECT_TRUE(later.tile("https://a/{z}/{x}/{y}", 5, 4, 7));
 }
 
+TEST(TileStore, TellsEachAskerOnceHoweverOftenItAskedWhileTheTileWasPending)
+{
+    auto& store = TpTileStore::shared();
+    // A tile that nothing else in this run draws: the base map at a scale of its own.
+    const TpTileKey key{3, 5, 2, 137, false};
+    const auto first = std::make_shared<int>();
+    const auto second = std::make_shared<int>();
+    auto gone = std::make_shared<int>();
+    std::map<std::string, int> calls;
+    for (int frame = 0; frame < 4; ++frame) {
+        EXPECT_FALSE(store.tile(key, first, [&] { ++calls["first"]; }));
+        EXPECT_FALSE(store.tile(key, second, [&] { ++calls["second"]; }));
+        EXPECT_FALSE(store.tile(key, gone, [&] { ++calls["gone"]; }));
+    }
+    gone.reset();
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return store.cachedTile(key) != nullptr; }, 20));
+    UxRunLoop::runUntilIdle();
+    EXPECT_THAT(calls, testing::ElementsAre(testing::Pair("first", 1), testing::Pair("second", 1)))
+        << "one call for each asker that still lives";
+    calls.clear();
+    EXPECT_TRUE(store.tile(key, first, [&] { ++calls["first"]; })) << "kept";
+    UxRunLoop::runUntilIdle();
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(MapView, APanMovesWhatIsPaintedAndDrawsOnlyWhatItUncovers)
 {
     struct RecordingMap : TpMapView {
