@@ -43,6 +43,15 @@ long tagForRouteType(std::string_view type)
                                         : PnUITravelTimeGadget::Driving;
 }
 
+/// Whether the start found now is the one the routes were asked from. Places typed or taken from an earlier event
+/// have no address, so the title and the coordinate tell them apart too; the coordinate only where the start found
+/// has one, as the routes may resolve one for an address.
+bool isSameStart(const ZebLocation& found, const ZebLocation& current)
+{
+    return found.address == current.address && found.title == current.title
+        && (!found.location || (current.location && found.location->coordinate == current.location->coordinate));
+}
+
 ZebLocation locationOfAddress(const WqAddress& address, const std::string& title)
 {
     return {.title = title, .address = address.formattedText(), .type = ZebLocationType::Contact};
@@ -93,6 +102,7 @@ void PnUITravelTimeGadget::_emptyRouteCaches()
     _validRoutes.clear();
     _currentlyCalculatingRoutes.clear();
     _errorRoutes.clear();
+    ++_routeCacheGeneration;
 }
 
 void PnUITravelTimeGadget::updateWithChanges(const PnChangeSummary* changes)
@@ -299,10 +309,10 @@ void PnUITravelTimeGadget::_calculateTravelTime()
         return;
     }
     const auto start = findEventStartLocation();
-    if (!_startLocation || _startLocation->address != start.address || _startLocation->title != start.title) {
-        // Estimates from another start would be offered, and saved, as if they were from this one.
-        if (_startLocation)
-            _emptyRouteCaches();
+    if (!_startLocation || !isSameStart(start, *_startLocation)) {
+        // Estimates from another start would be offered, and saved, as if they were from this one; those still on
+        // their way are dropped when they come.
+        _emptyRouteCaches();
         _startLocation = start;
     }
     std::vector<std::string> needed;
@@ -322,7 +332,7 @@ void PnUITravelTimeGadget::_calculateTravelTime()
     _populatePopUpButton();
     if (needed.empty())
         return;
-    const auto askedFor = std::make_tuple(event->eventIdentifier(), event->location(), _startLocation->address);
+    const auto askedFor = std::make_tuple(event->eventIdentifier(), event->location(), _routeCacheGeneration);
     ZebAgentLink::agent()->travelTimeFrom(*_startLocation, *destination, event->startDate().value_or(UxDate()), needed,
         [row = weak_from_this(), askedFor](ZebRouteResults results) {
             UxQueue::main().async([row, askedFor, results = std::move(results)] {
@@ -331,7 +341,7 @@ void PnUITravelTimeGadget::_calculateTravelTime()
                 // An answer about another event, place or start is not filed: it would be offered, and saved, here.
                 if (!event || !self->_startLocation
                     || askedFor
-                        != std::make_tuple(event->eventIdentifier(), event->location(), self->_startLocation->address))
+                        != std::make_tuple(event->eventIdentifier(), event->location(), self->_routeCacheGeneration))
                     return;
                 self->_fileResults(results);
                 self->_updateStartLocationWithResults(results);

@@ -3,6 +3,7 @@
 #include "Dayloom/Pendraview/PnUILabeledGadget.h"
 #include "zeblink/ZebTravelEstimates.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -72,6 +73,8 @@ private:
     std::optional<std::string> _lastEventIdentifier;
     std::optional<std::string> _lastLocation;
     std::optional<ZebLocation> _startLocation;
+    /// Counts the times the route caches were emptied: an answer to a request made before is not filed.
+    std::uint64_t _routeCacheGeneration = 0;
     Ref<PnUITravelTimeSpinnerView> _spinnerView;
     Ref<UxMenuItem> _calculatingRoutesPlaceholderMenuItem;
     Ref<UxMenuItem> _routesSectionTopSeparator;

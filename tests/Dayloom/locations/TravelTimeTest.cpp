@@ -177,6 +177,43 @@ TEST_F(TravelTime, MovedToWhereItsTripStartsElsewhereTheMenuAsksForRoutesFromThe
     ASSERT_TRUE(UxRunLoop::runUntil([&] { return std::ranges::count(titles(), "1 minute from Bakery") == 2; }, 10));
 }
 
+TEST_F(TravelTime, RoutesFromTheFormerStartAreDroppedWhenTheyComeLate)
+{
+    // Every route waits for the test; neither the café nor the bakery has an address.
+    std::vector<std::pair<std::string, LoopbackServer::Answer>> held;
+    LoopbackServer server([&](const LoopbackServer::Request& request, LoopbackServer::Answer answer) {
+        held.emplace_back(request.target, std::move(answer));
+    });
+    UxUserDefaults::standardUserDefaults().setObjectForKey(server.url(), ZebTravelEstimates::serviceKey);
+    const auto answerFrom = [&](const std::string& coordinate) {
+        for (auto& [target, answer] : held) {
+            if (target.find(coordinate) != std::string::npos)
+                answer(200, "application/json", R"({"code":"Ok","routes":[{"duration":1200}]})");
+        }
+    };
+    const auto event = openMenuOfLunchAfterCoffee();
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return held.size() == 2; }, 10));
+
+    const auto breakfast = newEvent("Breakfast", "2026-06-10 06:00");
+    breakfast->setStructuredLocation(placeAt("Bakery", {52.31, 0.23}));
+    stored(breakfast);
+    event->setStartDate(dateAt("2026-06-10 08:00"));
+    event->setEndDate(dateAt("2026-06-10 09:00"));
+    const PnChangeSummary moved{PnChangedStartDate, PnChangedEndDate};
+    gadget->updateWithChanges(&moved);
+    gadget->popUpButtonClicked();
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return held.size() == 4; }, 10));
+
+    answerFrom("0.130000,52.210000");
+    UxRunLoop::runUntil([] { return false; }, 0.3);
+    EXPECT_THAT(titles(), testing::Not(testing::Contains("20 minutes from Café")));
+    EXPECT_THAT(titles(), testing::Contains("[spinner]"));
+    EXPECT_EQ(gadget->startLocation()->location->coordinate, (GvLocationCoordinate2D{52.31, 0.23}));
+
+    answerFrom("0.230000,52.310000");
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return std::ranges::count(titles(), "20 minutes from Bakery") == 2; }, 10));
+}
+
 TEST_F(TravelTime, AnAnswerForAnEventNoLongerShownIsDropped)
 {
     RouteServer server;
