@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <atomic>
 #include <cmath>
+#include <deque>
 #include <future>
 #include <map>
 #include <mutex>
@@ -20,13 +21,45 @@
 namespace dayloom {
 namespace {
 
-/// Held while a request is out, so that the service is asked one thing at a time.
-std::mutex serviceLock;
-std::map<std::string, std::vector<GvPlacemark>> searches;
-std::map<std::string, std::optional<GvPlacemark>> reverses;
-std::atomic<double> patience = 5.0;
-/// Answers kept; beyond this many the oldest text is forgotten first.
+/// Answers kept; beyond this many the oldest is forgotten first.
 constexpr std::size_t keptAnswers = 512;
+
+/// What the service answered, by the text or place asked, with the order in which the answers came.
+template<class Answer>
+struct KeptAnswers {
+    std::map<std::string, Answer> answers;
+    std::deque<std::string> order;
+
+    std::optional<Answer> find(const std::string& key) const
+    {
+        const auto found = answers.find(key);
+        return found == answers.end() ? std::nullopt : std::optional<Answer>(found->second);
+    }
+    void keep(const std::string& key, Answer answer)
+    {
+        if (const auto [entry, isNew] = answers.insert_or_assign(key, std::move(answer)); !isNew)
+            return;
+        order.push_back(key);
+        if (order.size() > keptAnswers) {
+            answers.erase(order.front());
+            order.pop_front();
+        }
+    }
+    void clear()
+    {
+        answers.clear();
+        order.clear();
+    }
+};
+
+/// Held while a request is out, so that the service is asked one thing at a time. Its answer comes through the main
+/// queue, so the main thread never waits for this lock.
+std::mutex requestLock;
+/// Held only while the kept answers are read or changed.
+std::mutex answersLock;
+KeptAnswers<std::vector<GvPlacemark>> searches;
+KeptAnswers<std::optional<GvPlacemark>> reverses;
+std::atomic<double> patience = 5.0;
 /// A name longer than this is not a name.
 constexpr qsizetype longestText = 256;
 
@@ -125,12 +158,18 @@ std::optional<std::string> ask(TpServiceQuery query, const ZebLocationRequest* r
     return answer.get();
 }
 
-template<class Map>
-void keep(Map& answers, std::string key, typename Map::mapped_type value)
+template<class Answer>
+std::optional<Answer> keptAnswer(const KeptAnswers<Answer>& kept, const std::string& key)
 {
-    if (answers.size() >= keptAnswers)
-        answers.erase(answers.begin());
-    answers[std::move(key)] = std::move(value);
+    const std::lock_guard lock(answersLock);
+    return kept.find(key);
+}
+
+template<class Answer>
+void keepAnswer(KeptAnswers<Answer>& kept, const std::string& key, Answer answer)
+{
+    const std::lock_guard lock(answersLock);
+    kept.keep(key, std::move(answer));
 }
 
 }
@@ -164,7 +203,7 @@ bool TpGeocodingService::isConfigured()
 void TpGeocodingService::setTimeout(double seconds)
 {
     patience = std::max(0.001, seconds);
-    const std::lock_guard lock(serviceLock);
+    const std::lock_guard lock(answersLock);
     searches.clear();
     reverses.clear();
 }
@@ -177,9 +216,14 @@ std::optional<std::vector<GvPlacemark>> TpGeocodingService::searchWaiting(
     if (service.empty() || wanted.empty() || wanted.size() > 1024)
         return std::nullopt;
     const auto key = std::to_string(limit) + ' ' + service + '\n' + wanted;
-    const std::lock_guard lock(serviceLock);
-    if (const auto found = searches.find(key); found != searches.end())
-        return found->second;
+    if (auto kept = keptAnswer(searches, key))
+        return kept;
+    if (UxRunLoop::isMainThread())
+        return std::nullopt;
+    const std::lock_guard turn(requestLock);
+    // The request before may have asked the same.
+    if (auto kept = keptAnswer(searches, key))
+        return kept;
     const auto body = ask({.serviceURL = service,
                               .path = "/search",
                               .items = {{"q", wanted}, {"format", "jsonv2"}, {"addressdetails", "1"},
@@ -189,7 +233,7 @@ std::optional<std::vector<GvPlacemark>> TpGeocodingService::searchWaiting(
         return std::nullopt;
     auto places = TpPlacemarksFromSearchAnswer(*body, limit);
     if (places)
-        keep(searches, key, *places);
+        keepAnswer(searches, key, *places);
     return places;
 }
 
@@ -202,9 +246,13 @@ std::optional<GvPlacemark> TpGeocodingService::reverseWaiting(
     const auto latitude = QString::number(location.coordinate.latitude, 'f', 6).toStdString();
     const auto longitude = QString::number(location.coordinate.longitude, 'f', 6).toStdString();
     const auto key = service + '\n' + latitude + ',' + longitude;
-    const std::lock_guard lock(serviceLock);
-    if (const auto found = reverses.find(key); found != reverses.end())
-        return found->second;
+    if (auto kept = keptAnswer(reverses, key))
+        return *kept;
+    if (UxRunLoop::isMainThread())
+        return std::nullopt;
+    const std::lock_guard turn(requestLock);
+    if (auto kept = keptAnswer(reverses, key))
+        return *kept;
     const auto body =
         ask({.serviceURL = service,
                 .path = "/reverse",
@@ -221,7 +269,7 @@ std::optional<GvPlacemark> TpGeocodingService::reverseWaiting(
         placemark->location = location;
         placemark->name.clear();
     }
-    keep(reverses, key, placemark);
+    keepAnswer(reverses, key, placemark);
     return placemark;
 }
 

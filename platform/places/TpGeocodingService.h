@@ -20,8 +20,8 @@ public:
     static bool isConfigured();
 
     /// The places that the text names, the best first; empty when the service knows none, none when there is no
-    /// service or it fails. Waits for the answer, so it is for background queues only; a request cancelled before its
-    /// turn is not sent.
+    /// service or it fails. Waits for the answer, so it is for background queues only: on the main thread it answers
+    /// only from what is kept. A request cancelled before its turn is not sent.
     static std::optional<std::vector<GvPlacemark>> searchWaiting(
         const std::string& text, std::size_t limit, const ZebLocationRequest* request = nullptr);
     /// What lies at the place; none when the service knows nothing there, there is none, or it fails.

@@ -77,7 +77,9 @@ void TpLocalSearchCompleter::setFragment(std::string fragment)
     _request = make<ZebLocationRequest>();
     completionQueue().async([weakSelf = Weak<TpLocalSearchCompleter>(refTo(this)), text = _fragment, generation,
                                 near = _deviceLocation, request = _request] {
-        auto cities = VgoCityDatabase::citiesMatching(text, resultLimit * 3);
+        // Without the table the cities are only the zones' names, which would all lie at 0, 0.
+        auto cities = VgoCityDatabase::hasCityTable() ? VgoCityDatabase::citiesMatching(text, resultLimit * 3)
+                                                      : std::vector<VgoCity>();
         if (near) {
             // Among cities called alike, the nearer first; otherwise the table's order, the largest first.
             std::ranges::stable_sort(cities, [&](const VgoCity& one, const VgoCity& other) {

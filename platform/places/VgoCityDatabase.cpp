@@ -407,6 +407,9 @@ std::optional<VgoCity> VgoCityDatabase::cityNamed(std::string_view name, std::st
     if (wanted.empty())
         return std::nullopt;
     const auto cities = table();
+    // The zones that stand in for a missing table know no position: a place found among them would lie at 0, 0.
+    if (!cities->fromFile)
+        return std::nullopt;
     const auto localCountries = countriesLocallyNamed(*cities, place);
     for (const auto position : cities->named(wanted)) {
         const auto& entry = cities->entries[position];

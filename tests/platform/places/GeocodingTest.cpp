@@ -1,12 +1,20 @@
+#include "basework/UxQueue.h"
 #include "basework/UxRunLoop.h"
 #include "basework/UxUserDefaults.h"
 #include "places/TpGeocodingService.h"
 #include "places/TpLocalSearchCompleter.h"
 #include "places/VgoCityDatabase.h"
+#include "places/ZebGeocoder.h"
 #include "places/ZebLocationManager.h"
 #include "support/network/LoopbackServer.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 namespace dayloom {
 namespace {
@@ -120,11 +128,80 @@ TEST_F(Geocoding, BadAnswersFallBackToTheCityOrToNothing)
     EXPECT_EQ(server.targets().size(), asked) << "nothing is asked without a service";
 }
 
+TEST_F(Geocoding, TheMainThreadNeverWaitsForARequestOut)
+{
+    // The request out waits for its answer, which comes through the main queue; a main thread that waited for it
+    // could never deliver it.
+    stalls = true;
+    TpGeocodingService::setTimeout(2);
+    std::optional<std::optional<GvPlacemark>> answer;
+    ZebLocationManager::placemarkForAddress("Atlantis Road 9", [&](auto placemark, auto) { answer = placemark; });
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return !server.targets().empty(); }, 20));
+
+    std::atomic<bool> returned = false;
+    std::thread watchdog([&] {
+        for (int tick = 0; tick < 200 && !returned; ++tick)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!returned) {
+            std::fputs("The main thread waits for the geocoding service.\n", stderr);
+            std::_Exit(1);
+        }
+    });
+    TpGeocodingService::setTimeout(0.5);
+    EXPECT_FALSE(TpGeocodingService::searchWaiting("Atlantis Road 10", 1));
+    EXPECT_FALSE(TpGeocodingService::reverseWaiting(GvLocation{.coordinate = {10, 10}}));
+    returned = true;
+    watchdog.join();
+    EXPECT_TRUE(UxRunLoop::runUntil([&] { return answer.has_value(); }, 20));
+    EXPECT_EQ(server.targets().size(), 1u);
+}
+
+TEST_F(Geocoding, TheOldestAnswerIsForgottenFirst)
+{
+    // The first text asked sorts last, so forgetting by order of the texts would keep it.
+    std::vector<std::string> texts = {"Zermatt"};
+    for (int index = 0; index < 512; ++index)
+        texts.push_back("Avenue " + std::to_string(1000 + index));
+    const auto askAll = [&](const std::vector<std::string>& asked) {
+        const auto done = std::make_shared<std::atomic<bool>>(false);
+        UxQueue::global().async([asked, done] {
+            for (const auto& text : asked)
+                TpGeocodingService::searchWaiting(text, 1);
+            *done = true;
+        });
+        ASSERT_TRUE(UxRunLoop::runUntil([&] { return done->load(); }, 60));
+    };
+    askAll(texts);
+    ASSERT_EQ(server.targets().size(), 513u);
+    askAll({"Avenue 1000", "Avenue 1511"});
+    EXPECT_EQ(server.targets().size(), 513u) << "a newer answer was forgotten";
+    askAll({"Zermatt"});
+    EXPECT_EQ(server.targets().size(), 514u) << "the oldest answer was kept";
+}
+
 struct Listener : TpLocalSearchCompleterDelegate {
     void completerDidUpdateResults(TpLocalSearchCompleter& completer, bool) override { results = completer.results(); }
     void completerDidFail(TpLocalSearchCompleter&, const UxError&) override {}
     std::optional<std::vector<TpSearchCompletion>> results;
 };
+
+TEST_F(Geocoding, WithoutTheCityTableNoTownIsPlaced)
+{
+    // The zones' cities that stand in for the table have no position; none of them may place an address at 0, 0.
+    VgoCityDatabase::setCityTableFolder(testing::TempDir() + "no-cities");
+    UxUserDefaults::standardUserDefaults().setObjectForKey({}, TpGeocodingService::serviceKey);
+    ASSERT_FALSE(VgoCityDatabase::hasCityTable());
+    for (const auto* address : {"12 rue de Rivoli\n75001 Paris", "Paris, France", "Paris"}) {
+        EXPECT_FALSE(ZebGeocoder::placemarkForAddressOffline(address)) << address;
+        EXPECT_FALSE(placeOf(address)) << address;
+    }
+    const auto listener = std::make_shared<Listener>();
+    const auto completer = make<TpLocalSearchCompleter>();
+    completer->setDelegate(listener);
+    completer->setFragment("Paris");
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return listener->results.has_value(); }, 20));
+    EXPECT_THAT(*listener->results, testing::IsEmpty());
+}
 
 TEST_F(Geocoding, TheCompleterAddsTheServicesPlacesAfterTheCitiesOneRequestAtATime)
 {
