@@ -26,6 +26,7 @@
 #include "zeblink/ZebAgentLink.h"
 #include "zebstore/ZEBDuration.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dayloom {
@@ -41,6 +42,12 @@ long tagForRouteType(std::string_view type)
     return type == ZebRouteType_Transit ? PnUITravelTimeGadget::Transit
         : type == ZebRouteType_Walking  ? PnUITravelTimeGadget::Walking
                                         : PnUITravelTimeGadget::Driving;
+}
+
+/// The whole minutes of a number of minutes, at most those of the longest route; none for what is not a number.
+long wholeMinutes(double minutes)
+{
+    return minutes > 0 ? static_cast<long>(std::min(minutes, ZebTravelEstimates::longestRoute / 60)) : 0;
 }
 
 /// Whether the start found now is the one the routes were asked from. Places typed or taken from an earlier event
@@ -201,11 +208,11 @@ void PnUITravelTimeGadget::durationChosen(UxMenuItem& sender)
         return;
     }
     // A route of less than a minute still takes a minute, as its item says.
-    const long wholeMinutes = tag < 0 ? std::max(1L, static_cast<long>(std::trunc(*minutes))) : tag;
-    event->setTravelTime(wholeMinutes * 60.0);
+    const long chosenMinutes = tag < 0 ? std::max(1L, wholeMinutes(*minutes)) : tag;
+    event->setTravelTime(chosenMinutes * 60.0);
     _selectedDuration = tag;
     messageTraceTravelTimeDurationSelected(tag);
-    if (_startLocation && wholeMinutes > 0) {
+    if (_startLocation && chosenMinutes > 0) {
         const auto start = PnStructuredLocation::locationWithZebLocation(*_startLocation);
         if (tag == Transit)
             start->setRouteType(PnRouteTypeTransit);
@@ -438,7 +445,7 @@ void PnUITravelTimeGadget::_updateRoutesSectionWithValidResults()
 std::string PnUITravelTimeGadget::localizedTravelTimeChoiceString(
     double duration, const std::optional<ZebLocation>& from, bool includeLocation)
 {
-    const long minutes = duration < 60 ? 1 : static_cast<long>(duration / 60);
+    const long minutes = duration < 60 ? 1 : wholeMinutes(duration / 60);
     const auto text = ZEBDuration::durationWithMinutes(minutes).humanReadableDescription(bool(from), false);
     if (includeLocation && from && !from->displayString().empty())
         return stringWithFormat(localizedString("%@ from %@"), text, from->displayString());

@@ -101,7 +101,8 @@ std::optional<FyWeatherData> FyForecastFromAnswer(std::string_view body, const U
             break;
         }
     }
-    describe(data, code ? std::optional(int(*code)) : std::nullopt);
+    // The codes run from 0 to 99; a number far outside them must not be made an int.
+    describe(data, code && *code >= 0 && *code < 100 ? std::optional(int(*code)) : std::nullopt);
     const bool hasTemperature = data.temperatureBasedOnLocale != FyWeatherData::missing
         || data.temperatureHighBasedOnLocale != FyWeatherData::missing;
     return hasTemperature || !data.imageName.empty() ? std::optional(data) : std::nullopt;

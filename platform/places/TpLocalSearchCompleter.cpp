@@ -7,6 +7,7 @@
 #include "places/ZebGeocoder.h"
 
 #include <algorithm>
+#include <map>
 
 namespace dayloom {
 namespace {
@@ -15,6 +16,27 @@ UxQueue completionQueue()
 {
     static const auto& queue = *new UxQueue(UxQueue::serial());
     return queue;
+}
+
+/// Among cities called alike, the nearer first, in the places that cities of that name hold; the others keep the
+/// table's order, the largest first.
+void putNearerFirst(std::vector<VgoCity>& cities, GvLocationCoordinate2D near)
+{
+    std::map<std::string, std::vector<std::size_t>> placesOfName;
+    for (std::size_t index = 0; index < cities.size(); ++index)
+        placesOfName[cities[index].name].push_back(index);
+    for (const auto& [name, places] : placesOfName) {
+        if (places.size() < 2)
+            continue;
+        std::vector<VgoCity> alike;
+        for (const auto index : places)
+            alike.push_back(std::move(cities[index]));
+        std::ranges::stable_sort(alike, std::less<>(), [&](const VgoCity& city) {
+            return GvDistanceBetween({city.latitude, city.longitude}, near);
+        });
+        for (std::size_t index = 0; index < places.size(); ++index)
+            cities[places[index]] = std::move(alike[index]);
+    }
 }
 
 TpSearchCompletion completionForCity(const VgoCity& city)
@@ -80,15 +102,8 @@ void TpLocalSearchCompleter::setFragment(std::string fragment)
         // Without the table the cities are only the zones' names, which would all lie at 0, 0.
         auto cities = VgoCityDatabase::hasCityTable() ? VgoCityDatabase::citiesMatching(text, resultLimit * 3)
                                                       : std::vector<VgoCity>();
-        if (near) {
-            // Among cities called alike, the nearer first; otherwise the table's order, the largest first.
-            std::ranges::stable_sort(cities, [&](const VgoCity& one, const VgoCity& other) {
-                if (one.name != other.name)
-                    return false;
-                return GvDistanceBetween({one.latitude, one.longitude}, near->coordinate)
-                    < GvDistanceBetween({other.latitude, other.longitude}, near->coordinate);
-            });
-        }
+        if (near)
+            putNearerFirst(cities, near->coordinate);
         if (cities.size() > resultLimit)
             cities.resize(resultLimit);
         std::vector<TpSearchCompletion> results;

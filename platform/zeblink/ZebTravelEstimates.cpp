@@ -51,7 +51,8 @@ std::optional<double> ZebRouteDurationFromAnswer(const UxURLResponse& response)
     const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(response.body));
     const auto route = document.object()["routes"].toArray().at(0).toObject();
     const auto duration = route["duration"];
-    if (!duration.isDouble() || duration.toDouble() < 0 || document.object()["code"].toString() != "Ok")
+    if (!duration.isDouble() || !(duration.toDouble() >= 0 && duration.toDouble() <= ZebTravelEstimates::longestRoute)
+        || document.object()["code"].toString() != "Ok")
         return std::nullopt;
     return duration.toDouble();
 }
@@ -116,11 +117,14 @@ void ZebTravelEstimates::estimate(const ZebLocation& from, const ZebLocation& to
             continue;
         }
         QUrl url = base;
-        const auto path = url.path().endsWith('/') ? url.path().chopped(1) : url.path();
-        // The profile is escaped like the numbers: it comes from a setting and must stay one segment of the path.
+        const auto basePath = url.path(QUrl::FullyEncoded);
+        const auto path = basePath.endsWith('/') ? basePath.chopped(1) : basePath;
+        // The profile comes from a setting and must stay one segment of the path: it is escaped here, and the path is
+        // given as escaped, so that it is not escaped twice.
         url.setPath(path + "/route/v1/" + QString::fromUtf8(QUrl::toPercentEncoding(QString::fromStdString(profile)))
-            + '/' + QString::number(start->longitude, 'f', 6) + ',' + QString::number(start->latitude, 'f', 6) + ';'
-            + QString::number(end->longitude, 'f', 6) + ',' + QString::number(end->latitude, 'f', 6));
+                + '/' + QString::number(start->longitude, 'f', 6) + ',' + QString::number(start->latitude, 'f', 6) + ';'
+                + QString::number(end->longitude, 'f', 6) + ',' + QString::number(end->latitude, 'f', 6),
+            QUrl::TolerantMode);
         url.setQuery("overview=false");
         const UxURLRequest request{.url = url.toString(QUrl::FullyEncoded).toStdString(),
             .timeout = patienceInMilliseconds / 1000.0,

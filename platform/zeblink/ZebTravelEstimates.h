@@ -32,6 +32,8 @@ public:
     static constexpr std::string_view transitProfileKey = "DlmRouteTransitProfile";
     /// A start whose accuracy is larger than this, in metres, is a town, not a place to start from.
     static constexpr double coarsestStart = 1500;
+    /// A route said to take longer than this, in seconds, is not one: no journey on the ground takes six weeks.
+    static constexpr double longestRoute = 1000 * 3600;
 
     /// The completion comes once, on any thread, with an entry for each route type asked.
     static void estimate(const ZebLocation& from, const ZebLocation& to, UxDate arrivalDate,

@@ -203,6 +203,26 @@ TEST_F(Geocoding, WithoutTheCityTableNoTownIsPlaced)
     EXPECT_THAT(*listener->results, testing::IsEmpty());
 }
 
+TEST_F(Geocoding, NearTheDeviceTheNearerOfCitiesCalledAlikeComeFirst)
+{
+    UxUserDefaults::standardUserDefaults().setObjectForKey({}, TpGeocodingService::serviceKey);
+    const auto listener = std::make_shared<Listener>();
+    const auto completer = make<TpLocalSearchCompleter>();
+    completer->setDelegate(listener);
+    // Near Cleveland, Ohio: each name keeps the places its cities held, the largest first, and the nearer takes the
+    // first of them.
+    completer->setDeviceLocation(GvLocation{.coordinate = {41.5, -81.7}});
+    completer->setFragment("Par");
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return listener->results.has_value(); }, 20));
+    std::vector<std::string> found;
+    for (const auto& completion : *listener->results) {
+        const auto& placemark = completion.mapItem->placemark;
+        if (placemark.name == "Paris" || placemark.name == "Parma")
+            found.push_back(placemark.name + ' ' + placemark.ISOcountryCode);
+    }
+    EXPECT_THAT(found, testing::ElementsAre("Paris US", "Parma US", "Parma IT", "Paris FR"));
+}
+
 TEST_F(Geocoding, TheCompleterAddsTheServicesPlacesAfterTheCitiesOneRequestAtATime)
 {
     // The service answers its requests only when the test says, so that a second one would be seen to overtake.

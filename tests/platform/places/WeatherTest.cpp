@@ -68,7 +68,8 @@ TEST(Forecasts, BadOrMissingAnswersGiveNoWeather)
 {
     ForecastServer server;
     for (const std::string& body : {std::string("{\"daily\":"), std::string("[1,2,3]"), std::string(700'000, ' '),
-             std::string(R"({"daily":{"temperature_2m_max":["hot"],"temperature_2m_min":[null]}})")}) {
+             std::string(R"({"daily":{"temperature_2m_max":["hot"],"temperature_2m_min":[null]}})"),
+             std::string(R"({"daily":{"weather_code":[1e300]},"hourly":{"weather_code":[-1e300]}})")}) {
         server.body = body;
         EXPECT_FALSE(ask({.year = 2026, .month = 6, .day = 10})) << body.substr(0, 40);
     }
