@@ -9,6 +9,7 @@
 #include "pendra/PnStructuredLocation.h"
 #include "places/TpGeocodingService.h"
 #include "support/Surroundings.h"
+#include "support/TestDates.h"
 #include "support/library/InspectorFixture.h"
 #include "support/network/LoopbackServer.h"
 
@@ -68,7 +69,37 @@ TEST_F(MapRow, ShowsThePlaceOrTheEndOfTheJourneyNeverBoth)
     show(stored(trip));
     EXPECT_TRUE(gadgetOf(true));
     EXPECT_FALSE(gadgetOf(false));
-    EXPECT_TRUE(make<PnUIEndLocationMapGadget>(inspector)->interestedChangeKeys()->contains(PnChangedEndDate));
+}
+
+TEST_F(MapRow, MovingOnlyTheEndToAnotherDayAsksForTheForecastOfThatDay)
+{
+    LoopbackServer forecasts([](const LoopbackServer::Request&, LoopbackServer::Answer answer) {
+        answer(200, "application/json",
+            R"({"daily":{"temperature_2m_max":[20],"temperature_2m_min":[5],"weather_code":[0]}})");
+    });
+    auto defaults = UxUserDefaults::standardUserDefaults();
+    defaults.setObjectForKey(forecasts.url(), FyWeatherStore::serviceKey);
+    const UxHandle restore([defaults]() mutable { defaults.setObjectForKey({}, FyWeatherStore::serviceKey); });
+    const auto askedFor = [&](const std::string& day) {
+        return std::ranges::count_if(forecasts.targets(),
+            [&](const std::string& target) { return target.find("start_date=" + day) != std::string::npos; });
+    };
+
+    const auto trip = newEvent("Flight", "2026-06-10 09:00", "2026-06-10 12:00");
+    trip->setStructuredLocation(placeAt("Home", {52.2, 0.12}));
+    trip->setEndLocation(placeAt("Rome", {41.9, 12.5}));
+    show(stored(trip));
+    ASSERT_TRUE(gadgetOf(true));
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return askedFor("2026-06-10") == 1; }, 20));
+
+    // Saved through another connection, so that the row hears of the end date alone.
+    const auto other = anotherConnection();
+    const auto copy = other->eventWithIdentifier(inspector->event()->occurrenceIdentifier());
+    ASSERT_TRUE(copy);
+    copy->setEndDate(dateAt("2026-06-12 12:00"));
+    ASSERT_TRUE(other->saveObject(copy));
+    EXPECT_TRUE(UxRunLoop::runUntil([&] { return askedFor("2026-06-12") == 1; }, 20));
+    EXPECT_EQ(askedFor("2026-06-10"), 1);
 }
 
 TEST_F(MapRow, AClickOpensThePlaceOrTheWayThereThroughTheUsersTemplate)
