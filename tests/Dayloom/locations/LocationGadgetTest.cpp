@@ -129,6 +129,13 @@ TEST_F(LocationRow, APlaceReplacedBeforeItWasLookedUpIsNotWrittenBack)
     ASSERT_TRUE(event->structuredLocation()->geoLocation());
     EXPECT_NEAR(event->structuredLocation()->geoLocation()->coordinate.latitude, 41.9, 0.1);
 
+    // A text that names no known town is never placed, so nothing comes after Paris's answer to hide it.
+    row->addLocationForString("Paris");
+    row->addLocationForString("Qqqxville");
+    settle();
+    EXPECT_EQ(event->structuredLocation()->title(), "Qqqxville");
+    EXPECT_FALSE(event->structuredLocation()->geoLocation());
+
     // Nor on another event.
     row->addLocationForString("Paris");
     const auto other = storedEvent("Dinner");
