@@ -216,15 +216,42 @@ TEST_F(TravelTime, RoutesFromTheFormerStartAreDroppedWhenTheyComeLate)
 
 TEST_F(TravelTime, AnAnswerForAnEventNoLongerShownIsDropped)
 {
-    RouteServer server;
+    const auto routeOf = [](int seconds) {
+        return R"({"code":"Ok","routes":[{"duration":)" + std::to_string(seconds) + "}]}";
+    };
+    // The lunch's routes are held until the test says; every other route takes half an hour.
+    std::vector<LoopbackServer::Answer> heldForLunch;
+    LoopbackServer server([&](const LoopbackServer::Request& request, LoopbackServer::Answer answer) {
+        if (request.target.find(";0.120000,52.200000") != std::string::npos)
+            heldForLunch.push_back(std::move(answer));
+        else
+            answer(200, "application/json", routeOf(1800));
+    });
+    auto defaults = UxUserDefaults::standardUserDefaults();
+    defaults.setObjectForKey(server.url(), ZebTravelEstimates::serviceKey);
+    const UxHandle restore([defaults]() mutable { defaults.setObjectForKey({}, ZebTravelEstimates::serviceKey); });
+
     openMenuOfLunchAfterCoffee();
-    const auto other = placedEvent("Dinner", "2026-06-10 19:00");
-    inspector->setObject(other);
-    gadget->setObject(other);
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return heldForLunch.size() == 2; }, 10));
+    // A meeting elsewhere at the same hour, after the same coffee: its trip starts where the lunch's does.
+    const auto meeting = newEvent("Meeting", "2026-06-10 12:00");
+    meeting->setStructuredLocation(placeAt("Office", {52.5, 0.5}));
+    stored(meeting);
+    inspector->setObject(meeting);
+    gadget->setObject(meeting);
     gadget->updateWithChanges(nullptr);
-    UxRunLoop::runUntil([&] { return server.requests().size() == 2; }, 10);
-    UxRunLoop::runUntil([] { return false; }, 0.3);
+    for (const auto& answer : heldForLunch)
+        answer(200, "application/json", routeOf(45));
+    // Filed, the lunch's routes would show at once; nothing else says that they were dropped.
+    UxRunLoop::runUntil([&] { return std::ranges::count(titles(), "1 minute from Café") > 0; }, 1);
+
+    gadget->popUpButtonClicked();
+    EXPECT_TRUE(UxRunLoop::runUntil([&] { return std::ranges::count(titles(), "30 minutes from Café") == 2; }, 10))
+        << "the meeting asks for its own routes";
     EXPECT_THAT(titles(), testing::Not(testing::Contains("1 minute from Café")));
+    EXPECT_EQ(std::ranges::count_if(server.targets(),
+                  [](const std::string& target) { return target.find(";0.500000,52.500000") != std::string::npos; }),
+        2);
 }
 
 TEST_F(TravelTime, ACustomTimeOfNothingLeavesNoStart)
