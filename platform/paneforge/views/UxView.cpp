@@ -32,8 +32,9 @@ void UxView::Private::request(ViewWork newWork)
     auto pending = work | workBelow;
     for (auto* node = this; !node->isDormant(); node = node->superview->_private.get()) {
         if (!node->superview) {
-            if (window)
-                window->privateData().scheduleDisplay();
+            // The top's window: a view being added to a shown window has none of its own yet.
+            if (node->window)
+                node->window->privateData().scheduleDisplay();
             break;
         }
         if (node->layout.isOwnProblem() && has(pending, solving)) {

@@ -167,6 +167,16 @@ TEST_F(Repaint, AWindowThatChangesAtTheBottomPaintsWhatItWouldPaintWhole)
     }
 }
 
+TEST_F(Repaint, AViewPlacedByItsFrameIsPaintedAsSoonAsItIsAdded)
+{
+    // As a popup puts its editor back once it has grown: nothing else in the window changes.
+    const auto editor = plainGround({10, 40, 180, 50}, UxColor::systemGreenColor(), WidthSizable);
+    root->addSubview(editor);
+    user.wait(0);
+    window->privateData().widget().flush();
+    EXPECT_THAT(rowsThatDiffer(), testing::IsEmpty());
+}
+
 TEST_F(Repaint, GrowingAtTheBottomLeavesWhatStaysAtTheTopUndrawn)
 {
     const int before = top->draws;
