@@ -129,6 +129,7 @@ Ref<UxMenu> PnUILocationGadget::tokenFieldMenuForRepresentedObject(UxTokenField&
     const auto copy = menu->addItemWithTitle(
         localizedString("Copy Location", ""), weakly(this, [this, room](UxMenuItem&) { copyLocation(room); }));
     copy->setRepresentedObject(room);
+    copy->setToolTip(room->name().value_or(""));
     if (isEditable()) {
         const bool isOptional = room->participantRole() == PnParticipantRole::Optional;
         const auto optional = menu->addItemWithTitle(localizedString("Optional", "", "InlineInspector"),
@@ -243,6 +244,9 @@ void PnUILocationGadget::selectLastToken()
 
 bool PnUILocationGadget::deleteInEmptyField()
 {
+    // Without rooms the key is the text's: a forward delete at the start of a place still deletes.
+    if (_roomTokenField->numberOfTokens() == 0)
+        return false;
     selectLastToken();
     return true;
 }

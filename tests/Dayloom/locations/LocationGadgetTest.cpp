@@ -283,9 +283,20 @@ TEST_F(LocationRow, RoomTokensKeepTheirOrderAndAnswerTheKeysAndTheMenu)
     for (const auto& item : menu->items())
         titles.push_back(item->title());
     EXPECT_THAT(titles, ElementsAre("A", "", "Copy Location", "Optional", "Remove Location"));
+    EXPECT_EQ(menu->items().at(2)->toolTip(), "A");
     auto& remove = *menu->items().back();
     remove.action()(remove);
     EXPECT_EQ(event->roomAttendees().size(), 1u);
+}
+
+TEST_F(LocationRow, WithoutRoomsADeleteAtTheStartIsTheTexts)
+{
+    const auto row = show(stored(newEvent("Walk")));
+    user.click(row->textField());
+    user.type("Oak");
+    user.press(Key::Home);
+    user.press(Key::Delete);
+    EXPECT_EQ(row->textField()->stringValue(), "ak");
 }
 
 TEST_F(LocationRow, AppliesAFreeBusyAnswerOnlyToTheEventAndTimeItAnswers)
