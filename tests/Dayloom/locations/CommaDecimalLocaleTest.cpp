@@ -28,14 +28,19 @@ UxHandle useCommaDecimalNumbers()
     if (posix_spawnp(&pid, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0
         || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {};
+    const char* path = std::getenv("LOCPATH");
+    UxHandle restore([path = path ? std::optional<std::string>(path) : std::nullopt,
+                         numbers = std::string(std::setlocale(LC_NUMERIC, nullptr))] {
+        std::setlocale(LC_NUMERIC, numbers.c_str());
+        if (path)
+            setenv("LOCPATH", path->c_str(), true);
+        else
+            unsetenv("LOCPATH");
+    });
     setenv("LOCPATH", folder.c_str(), true);
-    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         return {};
-    return UxHandle([previous] {
-        std::setlocale(LC_NUMERIC, previous.c_str());
-        unsetenv("LOCPATH");
-    });
+    return restore;
 }
 
 TEST(CommaDecimalLocale, LeavesGeoLinksAndCityPositionsWithTheirPoint)
