@@ -101,6 +101,7 @@ private:
     void _buildControls();
     void _updateKind();
     void _updateTiming();
+    bool _isCountSingular() const;
     void _nameCountByItsUnit();
     /// The count that a timing multiplies: 15 for an empty field or 0.
     long _count() const;

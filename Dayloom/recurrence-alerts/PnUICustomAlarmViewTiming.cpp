@@ -61,7 +61,7 @@ void PnUICustomAlarmView::fillTimingMenu()
     const auto event = _event();
     if (!event)
         return;
-    const bool singular = !_countField->isHidden() && integerValue(_countField->stringValue()) == 1;
+    const bool singular = _isCountSingular();
     const auto title = [&](const char* one, const char* many) { return localizedString(singular ? one : many); };
     const bool offersLater = !isExchange(*event);
     if (!event->isAllDay()) {
@@ -92,8 +92,14 @@ void PnUICustomAlarmView::addMenuItemForTimingType(Timing timing, const std::str
     _timingButton->addItemWithTitle(title, weakly(this, &PnUICustomAlarmView::chooseTiming), static_cast<long>(timing));
 }
 
+bool PnUICustomAlarmView::_isCountSingular() const
+{
+    return !_countField->isHidden() && integerValue(_countField->stringValue()) == 1;
+}
+
 void PnUICustomAlarmView::_updateTiming()
 {
+    const bool wasSingular = _isCountSingular();
     fillTimingMenu();
     _dateBox->setHidden(true);
     _datePicker->setHidden(true);
@@ -145,6 +151,13 @@ void PnUICustomAlarmView::_updateTiming()
         count = days;
     }
     _countField->setStringValue(stringWithFormat("%li", count));
+    // The menu speaks of the count shown before; when the refresh itself brought a count of one in or out, as an
+    // editor opened on "1 hour before" does, its titles follow, or they would read "1 hours before".
+    if (_isCountSingular() != wasSingular) {
+        const long tag = _timingButton->selectedTag();
+        fillTimingMenu();
+        _timingButton->selectItemWithTag(tag);
+    }
 }
 
 void PnUICustomAlarmView::_nameCountByItsUnit()

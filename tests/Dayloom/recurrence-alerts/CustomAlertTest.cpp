@@ -148,6 +148,14 @@ TEST_F(CustomAlert, ShowsEachTriggerWithItsUnitAndCount)
         EXPECT_EQ(editor->dateBox()->isHidden(), !test.allDay) << test.offset;
     }
 
+    // A single unit reads in the singular from the moment the editor opens.
+    const std::tuple<UxTimeInterval, bool, const char*> units[] = {
+        {-3600, false, "hour before"}, {-7200, false, "hours before"}, {-54000, true, "day before"}};
+    for (const auto& [offset, allDay, title] : units) {
+        const auto editor = editorFor(eventWith({PnAlarm::alarmWithRelativeOffset(offset)}, allDay));
+        EXPECT_EQ(selectedTitle(editor->timingButton()), title) << offset;
+    }
+
     const auto dated = editorFor(eventWith({PnAlarm::alarmWithAbsoluteDate(dateAt("2026-06-09 18:30"))}));
     EXPECT_EQ(selectedTiming(*dated), Timing::OnDate);
     EXPECT_TRUE(dated->countField()->isHidden());
