@@ -1,11 +1,13 @@
 #include "host/HostPanels.h"
 #include "Dayloom/panels/DlmNewFeaturesContinueButton.h"
 #include "Dayloom/panels/DlmNewFeaturesView.h"
+#include "basework/UxQueue.h"
 #include "basework/UxRunLoop.h"
 #include "basework/UxUserDefaults.h"
 #include "host/HostWindow.h"
 #include "paneforge/controls/UxMenu.h"
 #include "paneforge/controls/UxMenuValidation.h"
+#include "paneforge/windows/UxApplication.h"
 #include "support/StoreFixture.h"
 #include "support/ui/WindowFixture.h"
 
@@ -64,6 +66,23 @@ TEST_F(HostPanelsTest, WhatsNewCoversTheCalendarAtTheFirstStartOnlyAndLeavesTheM
     host->panels()->menu()->performActionForItem(host->panels()->menu()->itemAtIndex(0));
     UxRunLoop::runUntilIdle();
     EXPECT_NE(host->panels()->whatsNew(), nullptr);
+}
+
+TEST_F(HostPanelsTest, TheCalendarWindowIsTheMainWindowAgainOnceTheCertificatePanelCloses)
+{
+    for (const auto* answer : {"Cancel", "Trust"}) {
+        ASSERT_EQ(UxApplication::mainWindow(), host->window());
+        UxQueue::main().async([this, answer] {
+            const auto panel = UxApplication::modalWindow();
+            ASSERT_TRUE(panel);
+            user.click(viewWithText(panel->contentView(), answer));
+        });
+        host->panels()->connect();
+        UxRunLoop::runUntilIdle();
+        EXPECT_TRUE(host->window()->isVisible()) << answer;
+        EXPECT_EQ(UxApplication::mainWindow(), host->window()) << answer;
+        EXPECT_EQ(UxApplication::modalWindow(), nullptr) << answer;
+    }
 }
 
 }
