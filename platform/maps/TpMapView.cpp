@@ -152,6 +152,7 @@ void TpMapView::_moveTo(TpMapPoint center, double zoom, bool animated)
     zoom = std::clamp(std::isfinite(zoom) ? zoom : 0.0, 0.0, maximumZoom);
     center.y = std::clamp(std::isfinite(center.y) ? center.y : 0.5, 0.0, 1.0);
     center.x = std::isfinite(center.x) ? center.x - std::floor(center.x) : 0.5;
+    _move = {};
     const auto delegate = this->delegate();
     if (delegate)
         delegate->mapViewRegionWillChangeAnimated(*this, animated);
@@ -175,14 +176,14 @@ void TpMapView::_moveTo(TpMapPoint center, double zoom, bool animated)
         _placeAnnotationViews();
         setNeedsDisplay();
     });
-    own(group.start(weakly(this, [this, center, zoom] {
+    _move = group.start(weakly(this, [this, center, zoom] {
         _center = center;
         _zoom = zoom;
         _placeAnnotationViews();
         setNeedsDisplay();
         if (const auto delegate = this->delegate())
             delegate->mapViewRegionDidChangeAnimated(*this, true);
-    })));
+    }));
 }
 
 UxPoint TpMapView::convertCoordinateToPointToView(GvLocationCoordinate2D coordinate, Borrowed<const UxView> view) const
@@ -403,6 +404,7 @@ void TpMapView::mouseDragged(const UxEvent& event)
     const double dy = (point.y - _dragStart->y) / scale;
     if (!_dragMoved) {
         _dragMoved = true;
+        _move = {};
         if (const auto delegate = this->delegate())
             delegate->mapViewRegionWillChangeAnimated(*this, false);
     }
@@ -441,6 +443,7 @@ void TpMapView::scrollWheel(const UxEvent& event)
         UxView::scrollWheel(event);
         return;
     }
+    _move = {};
     const double scale = _pointsPerWorld();
     if (const auto delegate = this->delegate())
         delegate->mapViewRegionWillChangeAnimated(*this, false);

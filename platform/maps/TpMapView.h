@@ -140,6 +140,8 @@ private:
     TpMapPoint _dragCenter;
     bool _dragMoved = false;
     Ref<UxView> _zoomControl;
+    /// The animated move under way; any other move ends it where it stands.
+    UxHandle _move;
     std::shared_ptr<TpMapViewTiles> _tiles;
 };
 

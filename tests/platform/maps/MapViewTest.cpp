@@ -114,6 +114,34 @@ TEST_F(MapView, PinsAreSelectedByClicksAndTheControlsZoomOnlyWhenZoomingIsOn)
     EXPECT_LT(map->centerCoordinate().longitude, before.longitude);
 }
 
+TEST_F(MapView, AMoveMadeDuringAnAnimatedZoomStaysAndEndsTheZoom)
+{
+    showLoose(map);
+    map->setRegion(TpCoordinateRegionMakeWithDistance({48.86, 2.35}, 20000, 20000));
+    map->zoomIn();
+    UxClock::advance(0.1);
+    map->setRegion(TpCoordinateRegionMakeWithDistance({41.9, 12.5}, 200000, 200000));
+    const double zoom = map->zoomLevel();
+    delegate->calls.clear();
+    UxClock::advance(1);
+    EXPECT_NEAR(map->centerCoordinate().latitude, 41.9, 1e-6);
+    EXPECT_NEAR(map->centerCoordinate().longitude, 12.5, 1e-6);
+    EXPECT_EQ(map->zoomLevel(), zoom);
+    EXPECT_TRUE(delegate->calls.empty()) << "the zoom that was cut short does not end later";
+
+    // A pan cuts a zoom short in the same way.
+    map->zoomIn();
+    UxClock::advance(0.1);
+    user.mouseDown(map, UxPoint{100, 100});
+    user.moveMouse(map, UxPoint{150, 100});
+    user.mouseUp();
+    const auto panned = map->centerCoordinate();
+    const double panZoom = map->zoomLevel();
+    UxClock::advance(1);
+    EXPECT_EQ(map->centerCoordinate(), panned);
+    EXPECT_EQ(map->zoomLevel(), panZoom);
+}
+
 std::string record(int code, double latitude, double longitude)
 {
     std::string bytes;
