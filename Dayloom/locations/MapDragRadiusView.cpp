@@ -26,6 +26,31 @@ constexpr UxTimeInterval slideDuration = 1.0;
 constexpr UxTimeInterval popDuration = double(0.35f);
 constexpr UxTimeInterval reshowDelay = double(0.01f);
 
+/// How far a timing curve through (0, 0), the two control points and (1, 1) has come at the fraction of its time.
+double timingCurve(UxPoint first, UxPoint second, double time)
+{
+    const auto bezier = [](double one, double two, double t) {
+        return 3 * one * t * (1 - t) * (1 - t) + 3 * two * t * t * (1 - t) + t * t * t;
+    };
+    // The curve's x grows with its parameter, so halving finds the parameter for the time.
+    double low = 0, high = 1;
+    for (int step = 0; step < 40; ++step) {
+        const double middle = (low + high) / 2;
+        (bezier(first.x, second.x, middle) < time ? low : high) = middle;
+    }
+    return bezier(first.y, second.y, (low + high) / 2);
+}
+
+double easeOut(double time)
+{
+    return time >= 1 ? 1 : timingCurve({0, 0}, {0.58, 1}, time);
+}
+
+double easeInEaseOut(double time)
+{
+    return time >= 1 ? 1 : timingCurve({0.42, 0}, {0.58, 1}, time);
+}
+
 }
 
 void MapDragHandleView::init(UxRect frame)
@@ -151,7 +176,10 @@ void MapDragRadiusView::updateOverlays()
 
 void MapDragRadiusView::animateHandleIn(bool animated)
 {
+    // A slide or pop cut short leaves the handle whole, where it belongs.
     _animation = {};
+    _animating = false;
+    _handleImageView->setFrameSize(handleSize);
     setCenter(*_handleImageView, _center);
     _handleImageView->setFillColor(UxColor::systemBlueColor());
     if (!_handleImageView->superview())
@@ -185,13 +213,15 @@ void MapDragRadiusView::popAnimateHandle()
     const auto frame = _handleImageView->frame();
     const UxPoint middle{frame.midX(), frame.midY()};
     UxAnimationGroup group(popDuration);
-    group.animate([handle = Weak<MapDragHandleView>(_handleImageView), middle](double fraction) {
+    group.animate([handle = Weak<MapDragHandleView>(_handleImageView), middle](double eased) {
         const auto strong = handle.lock();
         if (!strong)
             return;
-        const double scale = fraction < 0.5 ? 0.5 + (1.2 - 0.5) * fraction / 0.5
-            : fraction < 0.9                ? 1.2 + (0.9 - 1.2) * (fraction - 0.5) / 0.4
-                                            : 0.9 + (1.0 - 0.9) * (fraction - 0.9) / 0.1;
+        // The group eases its run as a whole; the key times are of the time itself, so its easing is undone first.
+        const double fraction = 0.5 - std::sin(std::asin(std::clamp(1 - 2 * eased, -1.0, 1.0)) / 3);
+        const double scale = fraction < 0.5 ? std::lerp(0.5, 1.2, easeOut(fraction / 0.5))
+            : fraction < 0.9                ? std::lerp(1.2, 0.9, easeInEaseOut((fraction - 0.5) / 0.4))
+                                            : std::lerp(0.9, 1.0, easeInEaseOut((fraction - 0.9) / 0.1));
         const UxSize size{handleSize.width * scale, handleSize.height * scale};
         strong->setFrame({middle.x - size.width / 2, middle.y - size.height / 2, size.width, size.height});
     });

@@ -78,6 +78,43 @@ TEST_F(Geofence, TheRadiusLabelStaysWholeInsideANarrowMap)
     }
 }
 
+TEST_F(Geofence, TheHandleSlidesOutAndPopsWithEaseAndIsWholeWhenEitherIsCutShort)
+{
+    show(1000);
+    const auto drag = controller->dragView();
+    const auto handle = drag->handleImageView();
+    const auto pin = drag->annotation();
+    const auto another = [&] {
+        auto copy = std::make_shared<TpPointAnnotation>();
+        copy->setCoordinate(pin->coordinate());
+        return copy;
+    };
+    const auto expectWholeAtTheEdge = [&](const char* when) {
+        EXPECT_FALSE(drag->isAnimating()) << when;
+        EXPECT_EQ(handle->frame().size(), (UxSize{20, 20})) << when;
+        EXPECT_NEAR(handle->frame().midX(), drag->center().x + 1000 / drag->metersPerPixel(), 1e-6) << when;
+    };
+
+    // A region change halfway through the slide.
+    drag->addHandleForAnnotation(another());
+    UxClock::advance(0.5);
+    ASSERT_TRUE(drag->isAnimating());
+    drag->addHandleForAnnotation(drag->annotation());
+    expectWholeAtTheEdge("after a slide cut short");
+
+    // The pop eases out of its start: a quarter of the way in, it is well past half size.
+    drag->addHandleForAnnotation(pin);
+    UxClock::advance(1 + 0.35 / 4);
+    ASSERT_FALSE(drag->isAnimating());
+    EXPECT_GT(handle->frame().width, 18.5) << "straight steps would give about 17";
+    EXPECT_LT(handle->frame().width, 24);
+    drag->addHandleForAnnotation(pin);
+    expectWholeAtTheEdge("after a pop cut short");
+    drag->addHandleForAnnotation(another());
+    UxClock::advance(2);
+    expectWholeAtTheEdge("after a whole slide and pop");
+}
+
 TEST_F(Geofence, DraggingTheHandleReportsOnceAtTheEndWithinItsLimits)
 {
     show(1000);
