@@ -42,6 +42,7 @@ void PnUIReverseCircleRenderer::fillPath(const UxBezierPath& path, UxGraphicsCon
     constexpr double reach = 4000;
     world = world.intersection({minX - reach, minY - reach, maxX - minX + 2 * reach, maxY - minY + 2 * reach});
     auto shape = UxBezierPath::withRect(world);
+    shape.setWindingRule(UxWindingRule::EvenOdd);
     for (const auto& element : path.elements()) {
         switch (element.kind) {
         case UxBezierPath::Element::Kind::Move: shape.moveToPoint(element.point); break;

@@ -6,6 +6,10 @@
 
 namespace dayloom {
 
+/// Which points an outline that crosses itself or holds others encloses when it is filled or clips: those it winds
+/// round at all, or those inside an odd number of its rings.
+enum class UxWindingRule { NonZero, EvenOdd };
+
 /// An outline made of lines and cubic curves.
 class UxBezierPath {
 public:
@@ -36,8 +40,12 @@ public:
     bool isEmpty() const { return _elements.empty(); }
     const std::vector<Element>& elements() const { return _elements; }
 
+    UxWindingRule windingRule() const { return _windingRule; }
+    void setWindingRule(UxWindingRule rule) { _windingRule = rule; }
+
 private:
     std::vector<Element> _elements;
+    UxWindingRule _windingRule = UxWindingRule::NonZero;
 };
 
 }

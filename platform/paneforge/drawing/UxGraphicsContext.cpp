@@ -24,7 +24,7 @@ QPainterPath Canvas::map(const UxBezierPath& path) const
 {
     using Kind = UxBezierPath::Element::Kind;
     QPainterPath result;
-    result.setFillRule(Qt::WindingFill);
+    result.setFillRule(path.windingRule() == UxWindingRule::EvenOdd ? Qt::OddEvenFill : Qt::WindingFill);
     for (const auto& element : path.elements()) {
         switch (element.kind) {
         case Kind::Move: result.moveTo(map(element.point)); break;

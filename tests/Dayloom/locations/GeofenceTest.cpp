@@ -170,5 +170,39 @@ TEST_F(Geofence, LeavingShadesTheWorldOutsideTheCircleAndFeetAreUsedWhereTheLoca
     EXPECT_EQ(drag->text()->stringValue(), "1,500 METERS");
 }
 
+TEST_F(Geofence, ALeavingAlarmShadesOnlyOutsideItsCircleOnAFlippedMapToo)
+{
+    struct Map : TpMapView {
+        bool isFlipped() const override { return flipped; }
+        bool flipped = false;
+    };
+    struct Shading : TpMapViewDelegate {
+        Ref<TpOverlayRenderer> mapViewRendererForOverlay(TpMapView&, const Ref<TpOverlay>& overlay) override
+        {
+            const auto renderer = make<PnUIReverseCircleRenderer>(overlay);
+            renderer->setFillColor(UxColor::withSRGB(1, 0, 1));
+            return renderer;
+        }
+    };
+    const auto shading = std::make_shared<Shading>();
+    const auto magenta = UxColor::withSRGB(1, 0, 1);
+    for (const bool flipped : {false, true}) {
+        const auto map = make<Map>(UxRect{0, 0, 300, 200});
+        map->flipped = flipped;
+        map->setDelegate(shading);
+        showLoose(map, {300, 200});
+        const GvLocationCoordinate2D center{52.52, 13.405};
+        map->setRegion(TpCoordinateRegionMakeWithDistance(center, 4000, 4000));
+        const auto circle = PnUIProximityCircle::circleWithCenterCoordinate(center, 500);
+        circle->setProximity(2);
+        map->addOverlay(circle);
+        map->window()->displayIfNeeded();
+        const auto middle = map->convertCoordinateToPointToView(center, map);
+        EXPECT_FALSE(looksLike(colorAt(map, middle), magenta)) << "inside, flipped " << flipped;
+        for (const UxPoint outside : {UxPoint{40, 50}, UxPoint{260, 150}, UxPoint{40, 150}, UxPoint{260, 50}})
+            EXPECT_TRUE(looksLike(colorAt(map, outside), magenta)) << "outside, flipped " << flipped;
+    }
+}
+
 }
 }
