@@ -22,6 +22,8 @@ constexpr UxSize handleSize{20, 20};
 constexpr double labelRise = 8.0;
 constexpr double labelMargin = 10.0;
 constexpr double labelInset = 4.0;
+/// The circle's outline is drawn 4 points wide on its edge; a label beside it keeps this far from the edge.
+constexpr double outlineClearance = 4.0;
 constexpr UxTimeInterval slideDuration = 1.0;
 constexpr UxTimeInterval popDuration = double(0.35f);
 constexpr UxTimeInterval reshowDelay = double(0.01f);
@@ -256,25 +258,33 @@ void MapDragRadiusView::updateTextWithRadius(double radius)
     const double perPoint = metersPerPixel();
     const double reach = radius / perPoint;
     const double width = _text->frame().width;
-    setCenter(*_text, {_center.x + reach / 2, _center.y + labelRise});
-    if (width + labelMargin <= reach)
-        return;
-    // Too long for the radius, it stands beside the handle; where the map ends first, beside the circle's other
-    // side, and failing that over the top of the circle, inside the map.
     const auto bounds = this->bounds();
+    if (width + labelMargin <= reach) {
+        // Half-way along the line, or nearer the pin where the circle reaches beyond the map.
+        setCenter(
+            *_text, {std::min(_center.x + reach / 2, bounds.maxX() - labelInset - width / 2), _center.y + labelRise});
+        return;
+    }
+    // Too long for the radius, it stands beside the handle; where the map ends first, beside the circle's other
+    // side, and failing that above or below the circle, clear of its outline, inside the map. Where none of these
+    // has room the circle is nearly as tall as the map, and the label stands inside it under the pin.
     const double right = _center.x + reach + width / 2 + labelMargin;
     const double left = _center.x - reach - width / 2 - labelMargin;
     const double height = _text->frame().height;
+    const double above = _center.y + reach + outlineClearance + height / 2;
+    const double below = _center.y - reach - outlineClearance - height / 2;
+    const double middle =
+        std::max(bounds.x + labelInset + width / 2, std::min(_center.x, bounds.maxX() - labelInset - width / 2));
     if (right + width / 2 <= bounds.maxX() - labelInset)
         setCenter(*_text, {right, _center.y});
     else if (left - width / 2 >= bounds.x + labelInset)
         setCenter(*_text, {left, _center.y});
-    else {
-        const auto within = [](double value, double low, double high) { return std::max(low, std::min(value, high)); };
-        setCenter(*_text,
-            {within(_center.x, bounds.x + labelInset + width / 2, bounds.maxX() - labelInset - width / 2),
-                within(_center.y + reach + labelRise, bounds.y + height / 2, bounds.maxY() - labelInset - height / 2)});
-    }
+    else if (above + height / 2 <= bounds.maxY() - labelInset)
+        setCenter(*_text, {middle, above});
+    else if (below - height / 2 >= bounds.y + labelInset)
+        setCenter(*_text, {middle, below});
+    else
+        setCenter(*_text, {middle, _center.y - labelRise});
 }
 
 UxPoint MapDragRadiusView::_mousePoint() const

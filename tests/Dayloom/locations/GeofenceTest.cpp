@@ -18,14 +18,14 @@ struct Owner : MapDragRadiusDelegate {
 };
 
 struct Geofence : testing::Test, WindowFixture {
-    void show(double radius, std::int64_t proximity = 1, double width = 360)
+    void show(double radius, std::int64_t proximity = 1, double width = 360, double height = 240)
     {
         controller->setDelegate(owner);
         controller->setProximity(proximity);
         const auto view = controller->view();
         view->setTranslatesAutoresizingMaskIntoConstraints(true);
-        view->setFrame({0, 0, width, 240});
-        showLoose(view, {width, 240});
+        view->setFrame({0, 0, width, height});
+        showLoose(view, {width, height});
         place->setGeoLocation(PnCoordinate{52.52, 13.405});
         place->setRadius(radius);
         controller->setStructuredLocation(place);
@@ -65,16 +65,41 @@ TEST_F(Geofence, ShowsAtLeastAHundredMetresInARegionOfThreeAndAHalfByFourAndAHal
     EXPECT_EQ(drag->text()->stringValue(), "328 FEET");
 }
 
-TEST_F(Geofence, TheRadiusLabelStaysWholeInsideANarrowMap)
+TEST_F(Geofence, TheRadiusLabelStaysWholeInsideANarrowMapAndClearOfTheCircleAsItIsDragged)
 {
-    for (const double width : {360.0, 205.0, 150.0}) {
-        show(400, 1, width);
+    // Whether the label lies wholly outside the circle's outline, which is drawn 4 points wide, or wholly within it.
+    const auto isClearOfTheOutline = [](UxRect label, UxPoint center, double reach) {
+        const double nearX = std::clamp(center.x, label.x, label.maxX()) - center.x;
+        const double nearY = std::clamp(center.y, label.y, label.maxY()) - center.y;
+        const double farX = std::max(std::abs(label.x - center.x), std::abs(label.maxX() - center.x));
+        const double farY = std::max(std::abs(label.y - center.y), std::abs(label.maxY() - center.y));
+        return std::hypot(nearX, nearY) >= reach + 2 || std::hypot(farX, farY) <= reach - 2;
+    };
+    for (const auto size : {UxSize{360, 240}, UxSize{205, 240}, UxSize{150, 240}, UxSize{188, 132}}) {
+        show(400, 1, size.width, size.height);
         const auto drag = controller->dragView();
+        const auto bounds = drag->bounds();
+        const auto isWhole = [&](UxRect label) {
+            return label.x >= bounds.x && label.maxX() <= bounds.maxX() && label.y >= bounds.y
+                && label.maxY() <= bounds.maxY();
+        };
         const auto label = drag->text()->frame();
+        const double perPoint = drag->metersPerPixel();
         EXPECT_EQ(drag->text()->stringValue(), "1,312 FEET");
-        EXPECT_GE(label.x, drag->bounds().x) << width;
-        EXPECT_LE(label.maxX(), drag->bounds().maxX()) << width;
-        EXPECT_FALSE(label.intersects(drag->handleImageView()->frame())) << width;
+        EXPECT_TRUE(isWhole(label)) << size.width;
+        EXPECT_FALSE(label.intersects(drag->handleImageView()->frame())) << size.width;
+        EXPECT_TRUE(isClearOfTheOutline(label, drag->center(), 400 / perPoint)) << size.width;
+
+        user.mouseDown(drag->handleImageView());
+        for (const double factor : {1.2, 1.5, 2.0, 3.0}) {
+            user.moveMouse(drag, UxPoint{drag->center().x + factor * 400 / perPoint, drag->center().y});
+            const auto during = drag->text()->frame();
+            EXPECT_TRUE(isWhole(during)) << size.width << " by " << size.height << ", " << factor << " times";
+            EXPECT_TRUE(isClearOfTheOutline(during, drag->center(), factor * 400 / perPoint))
+                << size.width << " by " << size.height << ", " << factor << " times";
+        }
+        user.mouseUp();
+        UxClock::advance(1);
     }
 }
 
