@@ -263,7 +263,10 @@ void PnUICustomAlarmView::updateConstraints()
     install(*this, "H:|[alarmTypeButton]-(>=0)-|", AlignAllLastBaseline);
     install(*_timeBox, _countField->isHidden() ? "H:|[timingButton]|" : "H:|[countField(>=40)]-[timingButton]-(>=0)-|",
         AlignAllLastBaseline);
-    install(*_timeBox, _countField->isHidden() ? "V:|[timingButton]|" : "V:|[countField]|");
+    // The pop-up with its border stands taller than the count beside it, and the box holds both whole.
+    install(*_timeBox, "V:|[timingButton]|");
+    if (!_countField->isHidden())
+        install(*_timeBox, "V:|-(>=0)-[countField]-(>=0)-|");
     install(*this, "H:[timeBox]-(>=0)-|");
     install(*_dateBox, _atField->isHidden() ? "H:|[datePicker]|" : "H:|[atField]-[datePicker]|", AlignAllLastBaseline);
     install(*_dateBox, "V:|[datePicker]|");

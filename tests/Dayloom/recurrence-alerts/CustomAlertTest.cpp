@@ -329,6 +329,11 @@ TEST_F(CustomAlert, ThePopupGrowsAndShrinksWithTheRowsOfTheKind)
             editor.alarmTypeButton()->selectItemWithTag(kind);
             editor.chooseAlarmType(*editor.alarmTypeButton()->selectedItem());
             EXPECT_TRUE(inside(cancel) && inside(editor.timeBox())) << "kind " << kind;
+            // The timing pop-up's border is not cut by the box it shares with the count.
+            const auto& timing = editor.timingButton();
+            const auto border =
+                editor.timeBox()->convertRectToView(timing->alignmentRectForFrame(timing->frame()), nullptr);
+            EXPECT_EQ(place(editor.timeBox()).intersection(border), border) << "kind " << kind;
             EXPECT_FALSE(place(editor.timeBox()).intersects(place(cancel))) << "kind " << kind;
         }
         EXPECT_EQ(popup->frame().height, plain);
