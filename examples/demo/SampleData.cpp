@@ -158,7 +158,7 @@ private:
 
         _event(_work, "Call with the printer", 0, 11, 11.5)->setURL(UxURL::withString("tel:+12025550143"));
         const auto lunch = _event(_home, "Lunch with Sam", 0, 12.5, 13.5);
-        place(*lunch, "The Green Fig\n12 Mill Lane", {52.2014, 0.1166});
+        place(*lunch, "The Green Fig\n5 Stable Street", {51.5368, -0.1262});
         lunch->setTravelTime(15 * minutes);
         lunch->addAlarm(PnAlarm::alarmWithRelativeOffset(-5 * minutes));
         _event(_work, "Focus time", 0, 14, 17)->setAvailability(PnEventAvailability::Free);

@@ -118,7 +118,7 @@ const Scene locationSuggestions("location-suggestions", [](Stage& stage) {
                     std::vector<std::string>{localizedString("When disconnecting from any paired car")}, 4)))},
             {"Place",
                 sized(make<PnUILocationTableCellView>(
-                    suggestion(Pin, "The Green Fig", std::vector<std::string>{"12 Mill Lane", "Cambridge"})))},
+                    suggestion(Pin, "The Green Fig", std::vector<std::string>{"5 Stable Street", "London"})))},
             {"Room, waiting", room("Studio 2", std::nullopt)}, {"Room, free", room("Boardroom", ZebFreeBusyType::Free)},
             {"Room, busy", room("Library", ZebFreeBusyType::Busy)}},
         340);

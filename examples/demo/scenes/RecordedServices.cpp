@@ -50,8 +50,10 @@ std::string answerTo(const std::string& target)
         return forecastFor(target);
     if (target.starts_with("/route/v1/")) {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        const bool walks = target.starts_with("/route/v1/walking/");
-        return std::string(R"({"code":"Ok","routes":[{"duration":)") + (walks ? "75600" : "5040") + "}]}";
+        // From the studio to lunch round the corner: a short drive, a longer walk.
+        if (target.starts_with("/route/v1/walking/"))
+            return R"({"code":"Ok","routes":[{"duration":840}]})";
+        return R"({"code":"Ok","routes":[{"duration":420}]})";
     }
     return {};
 }
