@@ -21,9 +21,11 @@
 #include "paneforge/text/UxTextField.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/UxPopover.h"
+#include "pendra/PnCalendar.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnEventStore.h"
 #include "pendra/PnReminder.h"
+#include "zebstore/ZebFreeBusyCache.h"
 
 namespace dayloom::demo {
 namespace {
@@ -192,6 +194,12 @@ void HostWindow::init(Ref<PnEventStore> store)
     auto& data = *_private;
     data.store = store;
     _day = UxCalendar::currentCalendar().startOfDayForDate(UxDate::now());
+    // The accounts' server is the directory that the program feeds once the window shows: it answers free/busy for
+    // them, so that an invitee who has not replied shows whether they are free, and the rows ask it again as it fills.
+    for (const auto& calendar : store->calendarsForEntityType(PnEntityType::Event)) {
+        if (const auto cache = calendar->freeBusyCache())
+            cache->setPrincipalConnected(true);
+    }
 
     data.grid = make<WeekGrid>(store,
         WeekGrid::Actions{
