@@ -27,6 +27,7 @@
 #include <QTimeZone>
 #include <QTimer>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,12 +113,31 @@ void provideRuntimeFolder()
     qputenv("XDG_RUNTIME_DIR", folder);
 }
 
-/// A scene keeps its settings in a folder of its own, which goes when the program ends: what a scene sets, such as the
-/// services that stand in for a forecast, never reaches the user's settings, and a scene that is killed leaves it in
-/// the temporary folder alone. Set before the first thread starts, as the environment must be.
+/// Removes the settings folders that earlier scenes left when they were killed or stopped by a signal: those of this
+/// user whose program no longer runs.
+void removeSettingsOfEndedScenes()
+{
+    const auto temporary = QDir::temp();
+    for (const auto& name : temporary.entryList({"dayloom-scene-*"}, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden)) {
+        bool isNumber = false;
+        const auto process = name.section('-', 2, 2).toInt(&isNumber);
+        const auto path = temporary.filePath(name);
+        struct stat status {};
+        if (!isNumber || process <= 0 || lstat(QFile::encodeName(path).constData(), &status) != 0
+            || !S_ISDIR(status.st_mode) || status.st_uid != getuid())
+            continue;
+        if (kill(process, 0) != 0 && errno == ESRCH)
+            QDir(path).removeRecursively();
+    }
+}
+
+/// A scene keeps its settings in a folder of its own, which goes when the program ends, or at the next scene when it
+/// is killed: what a scene sets, such as the services that stand in for a forecast, never reaches the user's
+/// settings. Set before the first thread starts, as the environment must be.
 void keepSettingsApart()
 {
-    static QTemporaryDir folder(QDir::temp().filePath("dayloom-scene-XXXXXX"));
+    removeSettingsOfEndedScenes();
+    static QTemporaryDir folder(QDir::temp().filePath(QString("dayloom-scene-%1-XXXXXX").arg(getpid())));
     if (!folder.isValid())
         fail("cannot make a folder for the scene's settings: " + folder.errorString());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """A scene that points the forecast and the routes at services of its own names them in settings of its own: the
-user's settings never hold them, not even when the scene is killed, and the scene's own go when it ends.
+user's settings never hold them, not even when the scene is killed, and the scene's own go when it ends, or at the
+next scene when it was killed.
 
 Usage: settings_check.py DEMO
 """
@@ -24,9 +25,9 @@ def naming_loopback(folder):
 def main(demo):
     faults = []
     with tempfile.TemporaryDirectory() as scratch:
-        names = ("config", "data", "runtime", "killed", "ended")
-        config, data, runtime, killed, ended = (os.path.join(scratch, name) for name in names)
-        for folder in (config, data, runtime, killed, ended):
+        names = ("config", "data", "runtime", "killed")
+        config, data, runtime, killed = (os.path.join(scratch, name) for name in names)
+        for folder in (config, data, runtime, killed):
             os.mkdir(folder, 0o700)
         environment = dict(os.environ, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data, XDG_RUNTIME_DIR=runtime,
                            QT_QPA_PLATFORM="offscreen")
@@ -46,12 +47,13 @@ def main(demo):
         if leaked := naming_loopback(config):
             faults.append(f"the killed scene left its services in the user's settings: {leaked}")
 
-        run = subprocess.run([demo, "--scene", "weather", "--texts"], env=dict(environment, TMPDIR=ended),
+        # The next scene clears what the killed one left, and its own settings go when it ends.
+        run = subprocess.run([demo, "--scene", "weather", "--texts"], env=dict(environment, TMPDIR=killed),
                              capture_output=True, text=True, timeout=60)
         if run.returncode != 0:
             faults.append(f"the scene failed: {run.stderr.strip()}")
-        if left := list(pathlib.Path(ended).iterdir()):
-            faults.append(f"the scene that ended left its settings behind: {left}")
+        if left := list(pathlib.Path(killed).iterdir()):
+            faults.append(f"settings were left behind: {left}")
         if leaked := naming_loopback(config):
             faults.append(f"the scene that ended left its services in the user's settings: {leaked}")
 
