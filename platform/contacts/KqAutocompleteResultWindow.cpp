@@ -28,22 +28,24 @@ void KqAutocompleteResultWindow::setAutocompleteResults(std::vector<Ref<KqAutoco
     _people = std::move(results);
     const auto delegate = autocompleteDelegate();
     const auto typed = delegate ? delegate->currentPrefix() : std::string();
+    // Only the rows that come into view are made; the others are only measured, which is mostly remembered.
     _rows.resize(_people.size());
+    _rowTexts.clear();
+    _rowSizes.clear();
     _texts.clear();
     KqResults texts;
-    for (std::size_t index = 0; index < _people.size(); ++index) {
-        if (!_rows[index])
-            _rows[index] = make<KqAutocompleteRowView>();
-        _rows[index]->setResult(*_people[index], typed);
-        texts.emplace_back(_texts.emplace_back(_formatter.stringForResult(*_people[index])));
+    double widest = 0;
+    for (const auto& person : _people) {
+        const auto& rowTexts = _rowTexts.emplace_back(KqAutocompleteRowView::textsFor(*person, typed));
+        const auto& sizes = _rowSizes.emplace_back(_measurer.sizesOf(rowTexts));
+        widest = std::max(widest, KqAutocompleteRowView::fittingWidth(sizes));
+        texts.emplace_back(_texts.emplace_back(_formatter.stringForResult(*person)));
     }
     setResults(std::move(texts));
 
-    double widest = 0;
     for (int row = 0; row < tableView()->numberOfRows(); ++row) {
-        const auto view = tableView()->viewAtColumn(0, row);
-        const auto person = as<KqAutocompleteRowView>(view);
-        widest = std::max(widest, person ? person->fittingWidth() : view->fittingSize().width);
+        if (!_resultAtRow(row))
+            widest = std::max(widest, tableView()->viewAtColumn(0, row)->fittingSize().width);
     }
     setWidth(std::clamp(widest + 2 * padding, leastWidth, greatestWidth));
 }
@@ -65,12 +67,16 @@ Ref<UxView> KqAutocompleteResultWindow::tableViewViewForTableColumn(UxTableView&
 {
     if (!_resultAtRow(row))
         return KqAutocompleteResultWindowBase::tableViewViewForTableColumn(table, column, row);
-    return _rows[row];
+    auto& view = _rows[row];
+    if (!view)
+        view = make<KqAutocompleteRowView>();
+    view->setTexts(_rowTexts[row], _rowSizes[row]);
+    return view;
 }
 
 std::optional<double> KqAutocompleteResultWindow::tableViewHeightOfRow(UxTableView&, int row)
 {
-    return _resultAtRow(row) ? std::optional(_rows[row]->rowHeight()) : std::nullopt;
+    return _resultAtRow(row) ? std::optional(KqAutocompleteRowView::rowHeight(_rowSizes[row])) : std::nullopt;
 }
 
 KqResult KqAutocompleteResultWindow::resultChosenAtRow(int row) const

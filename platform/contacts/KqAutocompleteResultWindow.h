@@ -2,10 +2,10 @@
 
 #include "contacts/KqAutocompleteResult.h"
 #include "contacts/KqAutocompleteResultWindowBase.h"
+#include "contacts/KqAutocompleteRowView.h"
 
 namespace dayloom {
 
-class KqAutocompleteRowView;
 class KqAutocompleteStore;
 
 /// The list of people and groups. It makes its own rows and finds its own width. Its `results` are the texts that
@@ -39,7 +39,11 @@ private:
     std::vector<Ref<KqAutocompleteResult>> _people;
     /// The text of each, as the formatter gives it.
     std::vector<std::string> _texts;
-    /// One for each of them, kept for the next results.
+    /// What the row of each shows, and the room that takes.
+    std::vector<KqAutocompleteRowView::Texts> _rowTexts;
+    std::vector<KqAutocompleteRowView::Sizes> _rowSizes;
+    KqAutocompleteRowMeasurer _measurer;
+    /// One for each of them once its row is made, kept for the next results.
     std::vector<Ref<KqAutocompleteRowView>> _rows;
 };
 

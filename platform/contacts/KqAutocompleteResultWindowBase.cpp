@@ -57,8 +57,10 @@ void KqAutocompleteResultWindowBase::setResults(KqResults results)
         const UxScopedValue quiet(_isReloading, true);
         _tableView->deselectAll();
         std::vector<Ref<UxView>> previous;
-        for (int row = 0; row < _tableView->numberOfRows(); ++row)
-            previous.push_back(_tableView->viewAtColumn(0, row));
+        for (int row = 0; row < _tableView->numberOfRows(); ++row) {
+            if (auto view = _tableView->viewAtColumn(0, row, false))
+                previous.push_back(std::move(view));
+        }
         std::ranges::move(std::exchange(_previousViews, {}), std::back_inserter(previous));
         _previousViews = std::move(previous);
         _results = std::move(results);

@@ -44,25 +44,46 @@ void KqAutocompleteRowView::init()
     }
 }
 
+KqAutocompleteRowView::Texts KqAutocompleteRowView::textsFor(const KqAutocompleteResult& result, std::string_view typed)
+{
+    auto name = stringByTrimmingWhitespaceAndRemovingNewlines(
+        result.displayName().empty() ? result.value().address : result.displayName());
+    auto bold = rangeOfString(name, typed, UxCompareOptions::Loose);
+    return {std::move(name), bold, stringByTrimmingWhitespaceAndRemovingNewlines(detailOf(result))};
+}
+
+double KqAutocompleteRowView::rowHeight(const Sizes& sizes)
+{
+    return sizes.name.height + 2 * verticalMargin;
+}
+
+double KqAutocompleteRowView::fittingWidth(const Sizes& sizes)
+{
+    return leadingMargin + sizes.name.width + gap + sizes.detail.width + leastTrailingMargin;
+}
+
 void KqAutocompleteRowView::setResult(const KqAutocompleteResult& result, std::string_view typed)
 {
-    UxAttributedString title(stringByTrimmingWhitespaceAndRemovingNewlines(
-        result.displayName().empty() ? result.value().address : result.displayName()));
-    if (const auto match = rangeOfString(title.string(), typed, UxCompareOptions::Loose))
-        title.addAttributes({.font = UxFont::boldSystemFontOfSize(13)}, *match);
-    _name->setAttributedStringValue(std::move(title));
-    _detail->setStringValue(stringByTrimmingWhitespaceAndRemovingNewlines(detailOf(result)));
+    setTexts(textsFor(result, typed));
+}
+
+void KqAutocompleteRowView::setTexts(const Texts& texts, std::optional<Sizes> sizes)
+{
+    UxAttributedString name(texts.name);
+    if (texts.bold)
+        name.addAttributes({.font = UxFont::boldSystemFontOfSize(13)}, *texts.bold);
+    if (name != _name->attributedStringValue())
+        _name->setAttributedStringValue(std::move(name));
+    if (texts.detail != _detail->stringValue())
+        _detail->setStringValue(texts.detail);
+    _sizes = sizes ? *sizes : Sizes{sizeOf(*_name), sizeOf(*_detail)};
     setNeedsLayout();
 }
 
-double KqAutocompleteRowView::rowHeight() const
+KqAutocompleteRowView::Sizes KqAutocompleteRowView::measure(const Texts& texts)
 {
-    return sizeOf(*_name).height + 2 * verticalMargin;
-}
-
-double KqAutocompleteRowView::fittingWidth() const
-{
-    return leadingMargin + sizeOf(*_name).width + gap + sizeOf(*_detail).width + leastTrailingMargin;
+    setTexts(texts);
+    return _sizes;
 }
 
 void KqAutocompleteRowView::setFrameSize(UxSize size)
@@ -75,8 +96,7 @@ void KqAutocompleteRowView::layout()
 {
     UxTableCellView::layout();
     // The address gives way first where the row is too narrow for both; their baselines line up.
-    const auto name = sizeOf(*_name);
-    const auto detail = sizeOf(*_detail);
+    const auto [name, detail] = _sizes;
     const double room = std::max(bounds().width - leadingMargin - gap - leastTrailingMargin, 0.0);
     const double nameWidth = std::min(name.width, room);
     const double detailWidth = std::min(detail.width, room - nameWidth);
@@ -88,6 +108,29 @@ void KqAutocompleteRowView::layout()
     };
     place(*_name, leadingMargin, nameWidth, name.height);
     place(*_detail, leadingMargin + nameWidth + gap, detailWidth, detail.height);
+}
+
+KqAutocompleteRowView::Sizes KqAutocompleteRowMeasurer::sizesOf(const KqAutocompleteRowView::Texts& texts)
+{
+    // Many names, each with a few parts in bold as the user types on and back, and far fewer details.
+    constexpr std::size_t mostKept = 4000;
+    auto nameKey = texts.name;
+    if (texts.bold)
+        nameKey += '\0' + std::to_string(texts.bold->location) + ',' + std::to_string(texts.bold->length);
+    const auto name = _names.find(nameKey);
+    const auto detail = _details.find(texts.detail);
+    if (name != _names.end() && detail != _details.end())
+        return {name->second, detail->second};
+    if (!_row)
+        _row = make<KqAutocompleteRowView>();
+    const auto sizes = _row->measure(texts);
+    if (_names.size() >= mostKept)
+        _names.clear();
+    if (_details.size() >= mostKept)
+        _details.clear();
+    _names.emplace(std::move(nameKey), sizes.name);
+    _details.emplace(texts.detail, sizes.detail);
+    return sizes;
 }
 
 }

@@ -3,6 +3,8 @@
 #include "contacts/KqAutocompleteResult.h"
 #include "paneforge/controls/UxTableCellView.h"
 
+#include <unordered_map>
+
 namespace dayloom {
 
 class UxTextField;
@@ -12,13 +14,34 @@ class UxTextField;
 /// itself, so that typing makes and solves nothing.
 class KqAutocompleteRowView : public UxTableCellView {
 public:
+    /// What a row shows of a result.
+    struct Texts {
+        std::string name;
+        /// Of the name; what was typed of it.
+        std::optional<UxRange> bold;
+        std::string detail;
+    };
+    /// How much room the two texts take.
+    struct Sizes {
+        UxSize name;
+        UxSize detail;
+    };
+
     void init();
 
+    static Texts textsFor(const KqAutocompleteResult& result, std::string_view typed);
+    static double rowHeight(const Sizes& sizes);
+    static double fittingWidth(const Sizes& sizes);
+
     void setResult(const KqAutocompleteResult& result, std::string_view typed);
+    /// Shows the texts, which take the room given, measured for them before; measures them when none is given.
+    void setTexts(const Texts& texts, std::optional<Sizes> sizes = std::nullopt);
+    /// Shows the texts and answers their sizes.
+    Sizes measure(const Texts& texts);
     /// As tall as the name, with room above and below.
-    double rowHeight() const;
+    double rowHeight() const { return rowHeight(_sizes); }
     /// The narrowest width that shows both texts whole.
-    double fittingWidth() const;
+    double fittingWidth() const { return fittingWidth(_sizes); }
 
     const Ref<UxTextField>& nameField() const { return _name; }
     const Ref<UxTextField>& detailField() const { return _detail; }
@@ -30,6 +53,20 @@ public:
 private:
     Ref<UxTextField> _name;
     Ref<UxTextField> _detail;
+    Sizes _sizes;
+};
+
+/// Measures the texts of the list's rows, each name once for each part of it in bold, and each detail once, for as
+/// long as it lives.
+class KqAutocompleteRowMeasurer {
+public:
+    KqAutocompleteRowView::Sizes sizesOf(const KqAutocompleteRowView::Texts& texts);
+
+private:
+    /// A row that shows nothing, only measures.
+    Ref<KqAutocompleteRowView> _row;
+    std::unordered_map<std::string, UxSize> _names;
+    std::unordered_map<std::string, UxSize> _details;
 };
 
 }

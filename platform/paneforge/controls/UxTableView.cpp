@@ -1,10 +1,15 @@
 #include "paneforge/controls/UxTableView.h"
 
+#include "basework/UxNotificationCenter.h"
+#include "basework/UxScopedValue.h"
+#include "paneforge/accessibility/UxAccessibilityElement.h"
 #include "paneforge/controls/UxTableCellView.h"
 #include "paneforge/views/LxLayer.h"
 #include "paneforge/views/UxClipView.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/UxWindow.h"
+
+#include <span>
 
 namespace dayloom {
 namespace {
@@ -66,30 +71,33 @@ void UxTableView::init(UxRect frame)
 void UxTableView::reloadData()
 {
     const auto self = refTo(this);
-    auto previous = std::exchange(_rows, {});
-    std::ranges::move(std::exchange(_rowsAside, {}), std::back_inserter(previous));
-    const auto dataSource = _dataSource.lock();
-    const int count = dataSource ? dataSource->numberOfRowsInTableView(*this) : 0;
     std::vector<Row> rows;
-    for (int index = 0; index < count; ++index)
-        rows.push_back(_makeRow(index, previous));
-    for (auto& row : previous) {
-        if (row.view->superview().get() == this)
-            row.view->removeFromSuperview();
-        if (_rowsAside.size() < _rowsKeptAside && _isGivenWhole(row.givenViews))
-            _rowsAside.push_back(std::move(row));
+    {
+        const UxScopedValue arranging(_isArranging, true);
+        // What was made before is looked through for the rows made now, the latest first.
+        auto previous = std::exchange(_rows, {});
+        std::erase_if(previous, [](const Row& row) { return !row.view; });
+        std::ranges::move(std::exchange(_rowsAside, {}), std::back_inserter(previous));
+        _rowsAside = std::move(previous);
+        const auto dataSource = _dataSource.lock();
+        const auto delegate = this->delegate();
+        const int count = dataSource ? dataSource->numberOfRowsInTableView(*this) : 0;
+        _rows.resize(static_cast<std::size_t>(std::max(count, 0)));
+        for (int index = 0; delegate && index < count; ++index)
+            _rows[index].givenHeight = delegate->tableViewHeightOfRow(*this, index);
+        _placeRows();
     }
-    _rows = std::move(rows);
-    tile();
-    const auto delegate = this->delegate();
-    for (int index = 0; index < numberOfRows(); ++index) {
-        const auto& view = _rows[index].view;
-        if (view->superview().get() != this)
-            addSubview(view);
-        _reloadValuesOfRow(index);
-        if (delegate)
-            delegate->tableViewDidAddRowViewForRow(*this, *view, index);
+    const auto made = _makeRowsInViewQuietly();
+    {
+        const UxScopedValue arranging(_isArranging, true);
+        for (auto& row : std::exchange(_rowsAside, {})) {
+            if (row.view->superview().get() == this)
+                row.view->removeFromSuperview();
+            if (_rowsAside.size() < _rowsKeptAside && _isGivenWhole(row.givenViews))
+                _rowsAside.push_back(std::move(row));
+        }
     }
+    _placeMadeRows(made);
     _setSelection(_selection, _leadRow);
 }
 
@@ -135,51 +143,60 @@ void UxTableView::setIntercellSpacing(UxSize spacing)
 
 void UxTableView::tile()
 {
-    const double width = frame().width;
-    const auto columns = _columnRects();
-    double top = 0;
-    for (const auto& row : _rows) {
-        const double height = row.height.value_or(_rowHeight);
-        row.view->setFrame({0, top, width, height + _spacing.height});
-        for (int index = 0; index < std::ssize(columns); ++index) {
-            const auto span = row.isGroup ? bounds() : columns[index];
-            if (const auto view = row.view->viewAtColumn(index))
-                view->setFrame({span.x, std::floor(_spacing.height / 2), span.width, height});
-        }
-        top += height + _spacing.height;
+    {
+        const UxScopedValue arranging(_isArranging, true);
+        _placeRows();
     }
-    if (std::exchange(_heightOfRows, top) != top)
-        invalidateIntrinsicContentSize();
-    if (translatesAutoresizingMaskIntoConstraints() && as<UxClipView>(superview()))
-        setFrameSize({width, top});
+    _makeRowsInView();
 }
 
 UxRect UxTableView::rectOfRow(int row) const
 {
-    const auto view = rowViewAtRow(row);
-    return view ? view->frame() : UxRect();
+    if (row < 0 || row >= numberOfRows())
+        return {};
+    return {0, _tops[row], frame().width, _tops[row + 1] - _tops[row]};
 }
 
-Ref<UxTableRowView> UxTableView::rowViewAtRow(int row) const
+Ref<UxTableRowView> UxTableView::rowViewAtRow(int row, bool makesIt)
 {
-    return row >= 0 && row < numberOfRows() ? _rows[row].view : nullptr;
+    if (row < 0 || row >= numberOfRows())
+        return nullptr;
+    if (!_rows[row].view && makesIt) {
+        const auto self = refTo(this);
+        const double estimate = _heightOfRow(_rows[row]);
+        {
+            const UxScopedValue arranging(_isArranging, true);
+            _makeRow(row);
+            if (_heightOfRow(_rows[row]) == estimate)
+                _placeRow(row, _columnRects());
+            else
+                _placeRows();
+        }
+        _placeMadeRows({row});
+        // Measuring it may have moved others into view.
+        _makeRowsInView();
+    }
+    return _rows[row].view;
 }
 
-Ref<UxView> UxTableView::viewAtColumn(int column, int row) const
+Ref<UxView> UxTableView::viewAtColumn(int column, int row, bool makesIt)
 {
-    const auto view = rowViewAtRow(row);
+    const auto view = rowViewAtRow(row, makesIt);
     return view ? view->viewAtColumn(column) : nullptr;
 }
 
 int UxTableView::rowAtPoint(UxPoint point) const
 {
-    const auto found = std::ranges::find_if(_rows, [&](const Row& row) { return row.view->frame().contains(point); });
-    return found == _rows.end() ? noRow : static_cast<int>(found - _rows.begin());
+    if (point.x < 0 || point.x >= frame().width || point.y < 0 || point.y >= _tops.back())
+        return noRow;
+    const auto after = std::ranges::upper_bound(_tops, point.y);
+    return static_cast<int>(after - _tops.begin()) - 1;
 }
 
 int UxTableView::rowForView(const UxView& view) const
 {
-    const auto found = std::ranges::find_if(_rows, [&](const Row& row) { return view.isDescendantOf(row.view); });
+    const auto found =
+        std::ranges::find_if(_rows, [&](const Row& row) { return row.view && view.isDescendantOf(row.view); });
     return found == _rows.end() ? noRow : static_cast<int>(found - _rows.begin());
 }
 
@@ -227,6 +244,16 @@ Ref<UxAccessibilityElement> UxTableView::accessibilityFocusedUIElement()
 
 void UxTableView::viewDidMoveToSuperview()
 {
+    _clipBoundsObservation.cancel();
+    _clipFrameObservation.cancel();
+    // Scrolling, and a clip view that grows, bring rows into view.
+    if (const auto clipView = as<UxClipView>(superview())) {
+        auto& center = UxNotificationCenter::defaultCenter();
+        _clipBoundsObservation = center.addObserver(
+            UxViewBoundsDidChangeNotification, clipView.get(), weakly(this, &UxTableView::_makeRowsInView));
+        _clipFrameObservation = center.addObserver(
+            UxViewFrameDidChangeNotification, clipView.get(), weakly(this, &UxTableView::_makeRowsInView));
+    }
     tile();
 }
 
@@ -235,8 +262,9 @@ void UxTableView::viewDidChangeEffectiveAppearance()
     tile();
 }
 
-UxTableView::Row UxTableView::_makeRow(int index, std::vector<Row>& previous)
+void UxTableView::_makeRow(int index)
 {
+    auto& row = _rows[index];
     const auto delegate = this->delegate();
     const bool isGroup = delegate && delegate->tableViewIsGroupRow(*this, index);
     std::vector<Ref<UxView>> given;
@@ -246,31 +274,141 @@ UxTableView::Row UxTableView::_makeRow(int index, std::vector<Row>& previous)
             break;
     }
     const bool isGivenWhole = _isGivenWhole(given);
-    const auto kept = std::ranges::find_if(
-        previous, [&](const Row& row) { return isGivenWhole && row.isGroup == isGroup && row.givenViews == given; });
-    if (kept != previous.end()) {
-        auto row = std::move(*kept);
-        previous.erase(kept);
-        return row;
+    const auto kept = std::ranges::find_if(_rowsAside,
+        [&](const Row& aside) { return isGivenWhole && aside.isGroup == isGroup && aside.givenViews == given; });
+    if (kept != _rowsAside.end()) {
+        row.view = std::move(kept->view);
+        row.neededHeight = kept->neededHeight;
+        row.isGroup = isGroup;
+        row.givenViews = std::move(given);
+        _rowsAside.erase(kept);
+        return;
     }
 
-    Row row{nullptr, std::nullopt, isGroup, given};
-    if (delegate) {
+    row.isGroup = isGroup;
+    row.neededHeight.reset();
+    if (delegate)
         row.view = delegate->tableViewRowViewForRow(*this, index);
-        row.height = delegate->tableViewHeightOfRow(*this, index);
-    }
     if (!row.view)
         row.view = make<UxTableRowView>();
-    const bool isMeasured = _usesAutomaticRowHeights && !row.height;
+    const bool isMeasured = _usesAutomaticRowHeights && !row.givenHeight;
     std::vector<Ref<UxView>> views;
     for (std::size_t column = 0; column < given.size(); ++column) {
         const auto& view = given[column];
         if (const double needed = view && isMeasured ? view->fittingSize().height : 0; needed > 0)
-            row.height = std::max(row.height.value_or(0), std::ceil(needed));
+            row.neededHeight = std::max(row.neededHeight.value_or(0), std::ceil(needed));
         views.push_back(view ? view : make<ValueView>(_columns[column]));
     }
+    row.givenViews = std::move(given);
     row.view->_setColumnViews(std::move(views));
-    return row;
+}
+
+void UxTableView::_placeMadeRows(const std::vector<int>& rows)
+{
+    const auto delegate = this->delegate();
+    const bool isEmphasized = _isEmphasized();
+    for (const int index : rows) {
+        if (index >= numberOfRows() || !_rows[index].view)
+            continue;
+        const auto view = _rows[index].view;
+        if (view->superview().get() != this)
+            addSubview(view);
+        _updateStateOfRow(index, isEmphasized);
+        _reloadValuesOfRow(index);
+        if (delegate)
+            delegate->tableViewDidAddRowViewForRow(*this, *view, index);
+    }
+}
+
+void UxTableView::_makeRowsInView()
+{
+    if (_isArranging)
+        return;
+    const auto self = refTo(this);
+    const auto made = _makeRowsInViewQuietly();
+    if (made.empty())
+        return;
+    _placeMadeRows(made);
+    UxAccessibilityPostNotification(self, UxAccessibilityNotification::LayoutChanged);
+}
+
+std::vector<int> UxTableView::_makeRowsInViewQuietly()
+{
+    std::vector<int> made;
+    const UxScopedValue arranging(_isArranging, true);
+    if (!as<UxClipView>(superview())) {
+        for (int index = 0; index < numberOfRows(); ++index) {
+            if (!_rows[index].view) {
+                _makeRow(index);
+                made.push_back(index);
+            }
+        }
+        if (!made.empty())
+            _placeRows();
+        return made;
+    }
+    // A row made is measured, which moves the rows below it: each is made where those above it leave it, down to the
+    // end of what shows. Placing the rows may scroll the clip view, and so this goes on until no row is left to make.
+    for (bool makesMore = true; makesMore;) {
+        makesMore = false;
+        const auto shown = _shownRect();
+        if (shown.isEmpty())
+            break;
+        const auto rowTops = std::span(_tops).first(_rows.size());
+        const auto first =
+            std::max<std::ptrdiff_t>(std::ranges::upper_bound(rowTops, shown.y) - rowTops.begin() - 1, 0);
+        double top = _tops[first];
+        for (auto index = static_cast<int>(first); index < numberOfRows() && top < shown.maxY(); ++index) {
+            if (!_rows[index].view) {
+                _makeRow(index);
+                made.push_back(index);
+                makesMore = true;
+            }
+            top += _heightOfRow(_rows[index]) + _spacing.height;
+        }
+        if (makesMore)
+            _placeRows();
+    }
+    return made;
+}
+
+UxRect UxTableView::_shownRect() const
+{
+    const auto clipView = as<UxClipView>(superview());
+    return clipView ? convertRectFromView(clipView->bounds(), clipView).intersection(bounds()) : bounds();
+}
+
+void UxTableView::_placeRows()
+{
+    const double width = frame().width;
+    const auto columns = _columnRects();
+    _tops.resize(_rows.size() + 1);
+    double top = 0;
+    for (std::size_t index = 0; index < _rows.size(); ++index) {
+        _tops[index] = top;
+        top += _heightOfRow(_rows[index]) + _spacing.height;
+    }
+    _tops.back() = top;
+    for (int index = 0; index < numberOfRows(); ++index) {
+        if (_rows[index].view)
+            _placeRow(index, columns);
+    }
+    if (std::exchange(_heightOfRows, top) != top)
+        invalidateIntrinsicContentSize();
+    if (translatesAutoresizingMaskIntoConstraints() && as<UxClipView>(superview()))
+        setFrameSize({width, top});
+}
+
+void UxTableView::_placeRow(int index, const std::vector<UxRect>& columns)
+{
+    const auto& row = _rows[index];
+    const double height = _heightOfRow(row);
+    row.view->setFrame({0, _tops[index], frame().width, height + _spacing.height});
+    for (int column = 0; column < std::ssize(columns); ++column) {
+        const auto span = row.isGroup ? bounds() : columns[column];
+        if (const auto view = row.view->viewAtColumn(column))
+            view->setFrame({span.x, std::floor(_spacing.height / 2), span.width, height});
+    }
 }
 
 bool UxTableView::_isGivenWhole(const std::vector<Ref<UxView>>& views)
@@ -282,7 +420,7 @@ void UxTableView::_reloadValuesOfRow(int row)
 {
     const auto dataSource = _dataSource.lock();
     for (int index = 0; dataSource && index < std::ssize(_columns); ++index) {
-        if (const auto view = as<ValueView>(viewAtColumn(index, row)))
+        if (const auto view = as<ValueView>(viewAtColumn(index, row, false)))
             view->setValue(dataSource->tableViewObjectValue(*this, *_columns[index], row));
     }
 }
@@ -305,19 +443,30 @@ std::vector<UxRect> UxTableView::_columnRects() const
     return rects;
 }
 
-void UxTableView::_updateRowStates()
+bool UxTableView::_isEmphasized() const
 {
     // A list in a window that never has the keyboard is steered from elsewhere, and so is always active.
     const auto window = this->window();
-    const bool isEmphasized = _highlightStyle == UxTableViewSelectionHighlightStyle::SourceList
+    return _highlightStyle == UxTableViewSelectionHighlightStyle::SourceList
         || (window && (!window->canBecomeKeyWindow() || (window->hasKeyAppearance() && isFirstResponder())));
+}
+
+void UxTableView::_updateRowStates()
+{
+    const bool isEmphasized = _isEmphasized();
     for (int index = 0; index < numberOfRows(); ++index) {
-        const auto view = _rows[index].view;
-        view->setSelectionHighlightStyle(_highlightStyle);
-        view->setEmphasized(isEmphasized);
-        view->setSelected(_selection.contains(index));
-        view->setPreviousRowSelected(_selection.contains(index - 1));
+        if (_rows[index].view)
+            _updateStateOfRow(index, isEmphasized);
     }
+}
+
+void UxTableView::_updateStateOfRow(int row, bool isEmphasized)
+{
+    const auto& view = _rows[row].view;
+    view->setSelectionHighlightStyle(_highlightStyle);
+    view->setEmphasized(isEmphasized);
+    view->setSelected(_selection.contains(row));
+    view->setPreviousRowSelected(_selection.contains(row - 1));
 }
 
 }

@@ -13,12 +13,12 @@ void UxTableView::selectRowIndexes(UxIndexSet rows)
 bool UxTableView::canSelectRow(int row)
 {
     const auto delegate = this->delegate();
-    return rowViewAtRow(row) && (!delegate || delegate->tableViewShouldSelectRow(*this, row));
+    return row >= 0 && row < numberOfRows() && (!delegate || delegate->tableViewShouldSelectRow(*this, row));
 }
 
 int UxTableView::selectableRowAfter(int row, int step)
 {
-    for (row += step; rowViewAtRow(row); row += step) {
+    for (row += step; row >= 0 && row < numberOfRows(); row += step) {
         if (canSelectRow(row))
             return row;
     }
@@ -27,8 +27,13 @@ int UxTableView::selectableRowAfter(int row, int step)
 
 void UxTableView::scrollRowToVisible(int row)
 {
-    if (rowViewAtRow(row))
-        scrollRectToVisible(rectOfRow(row));
+    // The rows that come into view on the way are measured, and may move this one: follow it until it stays.
+    for (int tries = 0; tries < 4 && rowViewAtRow(row); ++tries) {
+        const auto rect = rectOfRow(row);
+        scrollRectToVisible(rect);
+        if (rectOfRow(row) == rect)
+            break;
+    }
 }
 
 bool UxTableView::performClickOnRow(int row)
@@ -131,7 +136,7 @@ void UxTableView::keyDown(const UxEvent& event)
 
 void UxTableView::_setSelection(UxIndexSet rows, int leadRow)
 {
-    std::erase_if(rows, [this](int row) { return !rowViewAtRow(row); });
+    std::erase_if(rows, [this](int row) { return row < 0 || row >= numberOfRows(); });
     _leadRow = rows.contains(leadRow) ? leadRow : rows.empty() ? noRow : *rows.rbegin();
     if (!_allowsMultipleSelection && rows.size() > 1)
         rows = {_leadRow};
@@ -157,7 +162,7 @@ void UxTableView::_selectForUser(UxIndexSet rows, int leadRow)
 
 void UxTableView::_extendSelectionTo(int row)
 {
-    if (!rowViewAtRow(_anchorRow))
+    if (_anchorRow < 0 || _anchorRow >= numberOfRows())
         _anchorRow = row;
     UxIndexSet rows;
     for (int index = std::min(row, _anchorRow); index <= std::max(row, _anchorRow); ++index)

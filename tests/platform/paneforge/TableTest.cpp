@@ -1,6 +1,8 @@
 #include "paneforge/controls/UxTableCellView.h"
 #include "paneforge/controls/UxTableView.h"
 #include "paneforge/text/UxTextField.h"
+#include "paneforge/views/UxClipView.h"
+#include "paneforge/views/UxScrollView.h"
 #include "paneforge/windows/UxApplication.h"
 #include "paneforge/windows/UxPasteboard.h"
 #include "support/ui/WindowFixture.h"
@@ -192,6 +194,151 @@ TEST(TableReload, KeepsTheRowsWhoseViewsComeBackAndSetsAsideWhatItWasAskedTo)
     rows->views.erase("c");
     EXPECT_EQ(reload({"c", "b"}), 1);
     EXPECT_NE(table->rowViewAtRow(0), rowOfC);
+}
+
+/// A thousand rows, each a view that needs a height of its own: 20, 30 or 40.
+struct LongRows : UxObject, UxTableViewDataSource, UxTableViewDelegate {
+    struct Block : UxView {
+        UxSize intrinsicContentSize() const override { return {UxViewNoIntrinsicMetric, height}; }
+        double height = 0;
+    };
+
+    static double neededHeight(int row) { return 20 + 10 * (row % 3); }
+
+    int numberOfRowsInTableView(UxTableView&) override { return count; }
+    Ref<UxView> tableViewViewForTableColumn(UxTableView&, UxTableColumn&, int row) override
+    {
+        made.push_back(row);
+        const auto block = make<Block>();
+        block->height = neededHeight(row);
+        return block;
+    }
+    std::optional<double> tableViewHeightOfRow(UxTableView&, int row) override
+    {
+        return givesHeights ? std::optional(neededHeight(row)) : std::nullopt;
+    }
+
+    int count = 1000;
+    bool givesHeights = false;
+    std::vector<int> made;
+};
+
+/// The table in a scroll view a hundred points tall.
+struct LongTable : testing::Test, WindowFixture {
+    LongTable()
+    {
+        table->addTableColumn(make<UxTableColumn>());
+        table->tableColumns()[0]->setFillsTable(true);
+        table->setIntercellSpacing({0, 2});
+        table->setUsesAutomaticRowHeights(true);
+        table->setAutoresizingMask(UxAutoresizingMask::WidthSizable);
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        scrollView->setDocumentView(table);
+        showLoose(scrollView);
+        table->reloadData();
+    }
+
+    /// What the clip view shows, in the table's coordinates.
+    UxRect shown() const
+    {
+        const auto clip = scrollView->contentView();
+        return table->convertRectFromView(clip->bounds(), clip);
+    }
+    bool shows(int row) const { return shown().intersection(table->rectOfRow(row)) == table->rectOfRow(row); }
+
+    Ref<LongRows> rows = make<LongRows>();
+    Ref<UxScrollView> scrollView = make<UxScrollView>(UxRect{0, 0, 200, 100});
+    Ref<UxTableView> table = make<UxTableView>(UxRect{0, 0, 200, 100});
+};
+
+TEST_F(LongTable, MakesAndMeasuresOnlyTheRowsInView)
+{
+    // Rows of 20 to 40 points under a clip of 100 points: the first four show, and no more are made.
+    EXPECT_THAT(rows->made, ElementsAre(0, 1, 2, 3));
+    EXPECT_EQ(table->rectOfRow(3), (UxRect{0, 96, 200, 22}));
+    EXPECT_FALSE(table->rowViewAtRow(4, false));
+    EXPECT_EQ(table->rowAtPoint({5, 95}), 2);
+    EXPECT_EQ(table->rowAtPoint({5, 97}), 3);
+
+    // A row scrolled to is made and measured, and shows whole, with the rows that come into view on the way.
+    rows->made.clear();
+    table->scrollRowToVisible(700);
+    const auto row = table->rowViewAtRow(700, false);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->frame().height, LongRows::neededHeight(700) + 2);
+    EXPECT_EQ(table->viewAtColumn(0, 700)->frame().height, LongRows::neededHeight(700));
+    EXPECT_TRUE(shows(700)) << "the rows above it were measured on the way";
+    EXPECT_LE(rows->made.size(), 10u);
+    EXPECT_FALSE(table->rowViewAtRow(600, false));
+    EXPECT_FALSE(table->rowViewAtRow(701, false));
+    EXPECT_EQ(table->rowViewAtRow(699, false)->frame().maxY(), row->frame().y);
+
+    // A reader finds the rows it scrolls to among the table's children, and is told of all of them.
+    const auto children = table->accessibilityChildren();
+    EXPECT_NE(std::ranges::find(children, Ref<UxAccessibilityElement>(row)), children.end());
+    EXPECT_EQ(table->accessibilityAttributeValue(UxAccessibilityAttribute::RowCount), UxAccessibilityValue(1000));
+
+    // Scrolling by hand makes what it uncovers.
+    rows->made.clear();
+    user.scroll(scrollView, -3);
+    ASSERT_FALSE(rows->made.empty());
+    for (int index = table->rowAtPoint(shown().origin()); index <= table->rowAtPoint({5, shown().maxY() - 1}); ++index)
+        EXPECT_TRUE(table->rowViewAtRow(index, false)) << index;
+}
+
+TEST_F(LongTable, HeightsSumRightWhetherTheDelegateGivesThemOrTheViewsNeedThem)
+{
+    double sum = 0;
+    for (int index = 0; index < rows->count; ++index)
+        sum += LongRows::neededHeight(index) + 2;
+
+    // Given heights hold before the rows are made; no view is asked for what is out of view.
+    rows->givesHeights = true;
+    rows->made.clear();
+    table->reloadData();
+    EXPECT_EQ(table->frame().height, sum);
+    EXPECT_EQ(table->intrinsicContentSize().height, sum);
+    EXPECT_EQ(table->rectOfRow(999), (UxRect{0, sum - 22, 200, 22}));
+    EXPECT_THAT(rows->made, ElementsAre(0, 1, 2, 3));
+    table->scrollRowToVisible(999);
+    EXPECT_EQ(table->rowViewAtRow(999, false)->frame(), (UxRect{0, sum - 22, 200, 22}));
+    EXPECT_EQ(shown().maxY(), sum);
+
+    // Needed heights replace the row height as the rows are made, and are summed once all are.
+    rows->givesHeights = false;
+    table->reloadData();
+    for (int index = 0; index < rows->count; ++index)
+        table->rowViewAtRow(index);
+    EXPECT_EQ(table->frame().height, sum);
+    double top = 0;
+    for (int index = 0; index < rows->count; ++index) {
+        ASSERT_EQ(table->rectOfRow(index).y, top) << index;
+        top += table->rectOfRow(index).height;
+    }
+}
+
+TEST_F(LongTable, TheSelectionOfARowNotYetMadeSurvivesAReloadAndShowsOnceMade)
+{
+    table->selectRowIndexes({800});
+    EXPECT_FALSE(table->rowViewAtRow(800, false));
+    rows->count = 900;
+    table->reloadData();
+    EXPECT_EQ(table->selectedRow(), 800);
+    table->scrollRowToVisible(800);
+    EXPECT_TRUE(table->rowViewAtRow(800)->isSelected());
+    EXPECT_FALSE(table->rowViewAtRow(799)->isSelected());
+
+    // The keys move the selection to rows out of view, which are made and shown.
+    window->makeFirstResponder(table);
+    user.press(Key::End);
+    EXPECT_EQ(table->selectedRow(), 899);
+    ASSERT_TRUE(table->rowViewAtRow(899, false));
+    EXPECT_TRUE(table->rowViewAtRow(899, false)->isSelected());
+    EXPECT_TRUE(shows(899));
+    rows->count = 500;
+    table->reloadData();
+    EXPECT_EQ(table->selectedRow(), UxTableView::noRow);
 }
 
 }
