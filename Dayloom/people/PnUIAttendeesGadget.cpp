@@ -275,11 +275,14 @@ void PnUIAttendeesGadget::setObject(const Ref<PnObject>& object)
     }
     _freeBusy.removeAll();
     _attendeesAddedInCurrentSession.clear();
+    _peopleSearchedFor.reset();
     PnUISingleViewGadget::setObject(object);
 }
 
 void PnUIAttendeesGadget::updateWithChanges(const PnChangeSummary* changes)
 {
+    // An invitee may have been changed where it stands.
+    _peopleSearchedFor.reset();
     const auto event = this->event();
     if (!event)
         return;

@@ -99,6 +99,9 @@ public:
     // Completion.
     std::vector<Ref<KqAutocompleteResult>> matchWithPrefix(std::string_view text);
     KqAutocompleteFetchContext autocompleteContextForEvent() const;
+    /// The same, but for the addresses of the event's other invitees.
+    KqAutocompleteFetchContext _autocompleteContextWithoutInvitees(const Ref<PnEvent>& event) const;
+    static std::vector<std::string> _otherAddressesAlreadyChosen(const PnEvent& event);
     bool addAttendeesForEditingString(std::string_view text);
     bool addAttendeeForResult(const Ref<KqAutocompleteResult>& result);
     /// A directory search with no text, for a host that offers people before anything is typed.
@@ -204,6 +207,15 @@ private:
     std::unique_ptr<JvkPhoneNumberDescriptionGenerator> _phoneNumberDescriptionGenerator;
     DlmSuggestionsFoundHandler _suggestionsUpdatedBlock;
     std::optional<KqAutocompleteFetchContext> _currentFetchContext;
+    /// The event's people as the last search found them, and the addresses of those a search leaves out. They seldom
+    /// change while the user types, so a search reads them again only when they do.
+    struct PeopleSearchedFor {
+        /// The invitees and the organizer.
+        std::vector<Ref<PnParticipant>> people;
+        std::optional<UxURL> defaultOrganizerAddress;
+        std::vector<std::string> otherAddressesAlreadyChosen;
+    };
+    std::optional<PeopleSearchedFor> _peopleSearchedFor;
     UxHandle _pendingProgressStop;
 };
 

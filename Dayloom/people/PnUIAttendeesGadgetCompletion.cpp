@@ -35,22 +35,35 @@ void PnUIAttendeesGadget::queryForString(const std::string& text, DlmSuggestions
 std::vector<Ref<KqAutocompleteResult>> PnUIAttendeesGadget::matchWithPrefix(std::string_view text)
 {
     const auto event = this->event();
-    if (!_acOperation)
+    if (!_acOperation) {
         _acOperation = make<ZebAutoCompleteOperation>(std::static_pointer_cast<ZebAutoCompleteDelegate>(refTo(this)));
+        _peopleSearchedFor.reset();
+    }
     if (_acOperation->lastSearchString() != text)
         _acOperation->cancelSearch();
-    std::vector<Ref<PnParticipant>> ignored;
+    const auto calendar = event ? event->calendar() : nullptr;
+    PeopleSearchedFor people;
     if (event) {
         for (const auto& attendee : event->attendees())
-            ignored.push_back(attendee);
+            people.people.push_back(attendee);
         if (const auto organizer = event->organizer())
-            ignored.push_back(organizer);
-        if (const auto calendar = event->calendar(); calendar && calendar->defaultOrganizerForNewItems())
-            ignored.push_back(calendar->defaultOrganizerForNewItems());
+            people.people.push_back(organizer);
     }
-    _acOperation->setIgnoredParticipants(std::move(ignored));
-    const auto calendar = event ? event->calendar() : nullptr;
-    _currentFetchContext = autocompleteContextForEvent();
+    // The calendar's organizer for new events is made anew at each asking: it is known by its address.
+    if (calendar)
+        people.defaultOrganizerAddress = calendar->defaultOrganizerAddressForNewItems();
+    if (!_peopleSearchedFor || _peopleSearchedFor->people != people.people
+        || _peopleSearchedFor->defaultOrganizerAddress != people.defaultOrganizerAddress) {
+        auto ignored = people.people;
+        if (const auto organizer = calendar ? calendar->defaultOrganizerForNewItems() : nullptr)
+            ignored.push_back(organizer);
+        _acOperation->setIgnoredParticipants(std::move(ignored));
+        if (event)
+            people.otherAddressesAlreadyChosen = _otherAddressesAlreadyChosen(*event);
+        _peopleSearchedFor = std::move(people);
+    }
+    _currentFetchContext = _autocompleteContextWithoutInvitees(event);
+    _currentFetchContext->otherAddressesAlreadyChosen = _peopleSearchedFor->otherAddressesAlreadyChosen;
     const auto results = _acOperation->searchForPeopleMatchingString(
         text, *_currentFetchContext, calendar ? calendar->source() : nullptr);
     ZebLog(DlmUx_Log_Autocompletion, ZebLogLevel::Tracing, "    PnUIAttendeesGadget got %ld completions.",
@@ -60,16 +73,30 @@ std::vector<Ref<KqAutocompleteResult>> PnUIAttendeesGadget::matchWithPrefix(std:
 
 KqAutocompleteFetchContext PnUIAttendeesGadget::autocompleteContextForEvent() const
 {
-    KqAutocompleteFetchContext context;
     const auto event = as<PnEvent>(item());
-    if (!event)
-        return context;
-    for (const auto& attendee : event->attendees()) {
+    auto context = _autocompleteContextWithoutInvitees(event);
+    if (event)
+        context.otherAddressesAlreadyChosen = _otherAddressesAlreadyChosen(*event);
+    return context;
+}
+
+std::vector<std::string> PnUIAttendeesGadget::_otherAddressesAlreadyChosen(const PnEvent& event)
+{
+    std::vector<std::string> addresses;
+    for (const auto& attendee : event.attendees()) {
         if (attendee->isCurrentUser())
             continue;
-        if (const auto address = DlmPnIdentityUtils::addressForIdentity(*attendee))
-            context.otherAddressesAlreadyChosen.push_back(*address);
+        if (auto address = DlmPnIdentityUtils::addressForIdentity(*attendee))
+            addresses.push_back(std::move(*address));
     }
+    return addresses;
+}
+
+KqAutocompleteFetchContext PnUIAttendeesGadget::_autocompleteContextWithoutInvitees(const Ref<PnEvent>& event) const
+{
+    KqAutocompleteFetchContext context;
+    if (!event)
+        return context;
     context.date = event->startDate();
     context.title = event->title();
     context.locationUUID = event->location();

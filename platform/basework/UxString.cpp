@@ -94,6 +94,10 @@ std::string replacingOccurrences(std::string_view text, std::string_view target,
 
 std::string trimWhiteSpace(std::string_view text)
 {
+    // Text that begins and ends with a visible ASCII character keeps all of it.
+    const auto isVisibleASCII = [](char c) { return c > ' ' && c < 0x7f; };
+    if (!text.empty() && isVisibleASCII(text.front()) && isVisibleASCII(text.back()))
+        return std::string(text);
     std::size_t first = text.size();
     std::size_t last = text.size();
     for (std::size_t offset = 0; offset < text.size();) {

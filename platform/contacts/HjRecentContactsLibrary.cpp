@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <sqlite3.h>
+#include <unordered_map>
 
 namespace dayloom {
 namespace {
@@ -44,11 +45,6 @@ constexpr const char* selection = R"(
 SELECT address, display_name, kind, last_date, weight, metadata, sending_address, search_text FROM recents
 WHERE domain = ?1 AND search_text LIKE ?2 ESCAPE '\' AND (?3 IS NULL OR sending_address IS NULL OR sending_address = ?3)
 ORDER BY last_date DESC, weight DESC
-)";
-
-constexpr const char* rowSelection = R"(
-SELECT address, display_name, kind, last_date, weight, metadata, sending_address, search_text FROM recents
-WHERE rowid = ?1 AND (?2 IS NULL OR sending_address IS NULL OR sending_address = ?2)
 )";
 
 constexpr const char* exactSelection = R"(
@@ -114,6 +110,21 @@ std::string columnText(sqlite3_stmt* statement, int column)
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
+/// A recent from the columns address, display name, kind, last date, weight, metadata and sending address, in this
+/// order from the first.
+HjRecent recentAt(sqlite3_stmt* statement, int first)
+{
+    HjRecent recent{columnText(statement, first), columnText(statement, first + 1),
+        static_cast<HjAddressKind>(sqlite3_column_int(statement, first + 2)),
+        UxDate::withTimeIntervalSince1970(sqlite3_column_double(statement, first + 3)),
+        sqlite3_column_double(statement, first + 4), {}, {}};
+    if (sqlite3_column_type(statement, first + 5) != SQLITE_NULL)
+        recent.metadata = UxPropertyList::withSerialized(columnText(statement, first + 5));
+    if (sqlite3_column_type(statement, first + 6) != SQLITE_NULL)
+        recent.sendingAddress = columnText(statement, first + 6);
+    return recent;
+}
+
 std::mutex& defaultInstanceMutex()
 {
     static std::mutex mutex;
@@ -129,7 +140,8 @@ Ref<HjRecentContactsLibrary>& defaultInstanceSlot()
 }
 
 /// Where each word of each recent's search text begins, sorted, so that a term finds its recents without reading
-/// them all: what follows each start, cut to a few bytes, with the row.
+/// them all: what follows each start, cut to a few bytes, with the row. The recents themselves are kept beside it, so
+/// that a keystroke reads nothing from the file but its version.
 struct WordStarts {
     static constexpr std::size_t kept = 24;
     struct Entry {
@@ -139,6 +151,8 @@ struct WordStarts {
         auto operator<=>(const Entry&) const = default;
     };
     std::vector<Entry> entries;
+    /// Each recent as it was read, with its search text, by row.
+    std::unordered_map<sqlite3_int64, std::pair<HjRecent, std::string>> recents;
     /// The file's version when they were read; another connection's writes change it.
     sqlite3_int64 version = -1;
 };
@@ -188,6 +202,30 @@ struct HjRecentContactsLibrary::Connection {
         return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
+    /// One read transaction for as long as it lives, so that a search takes the file's lock once and not for each
+    /// statement it steps, each of which would otherwise begin and end a transaction of its own.
+    class Reading {
+    public:
+        explicit Reading(const Connection& connection)
+            : _connection(connection)
+        {
+            const auto begin = connection.prepared("BEGIN");
+            _isReading = begin && sqlite3_step(begin.get()) == SQLITE_DONE;
+        }
+        Reading(const Reading&) = delete;
+        ~Reading()
+        {
+            if (!_isReading)
+                return;
+            if (const auto commit = _connection.prepared("COMMIT"))
+                sqlite3_step(commit.get());
+        }
+
+    private:
+        const Connection& _connection;
+        bool _isReading = false;
+    };
+
     /// The rows of the domain one of whose words begins with the term, in the order of the table.
     std::vector<sqlite3_int64> rowsWithAWordBeginning(const std::string& domain, std::string_view term)
     {
@@ -202,7 +240,7 @@ struct HjRecentContactsLibrary::Connection {
         return rows;
     }
 
-private:
+    /// The recents as they stand now, and where their words begin.
     const WordStarts& wordStarts()
     {
         const auto version = dataVersion();
@@ -210,11 +248,13 @@ private:
             return *words;
         auto& fresh = words.emplace();
         fresh.version = version;
-        const auto statement = prepared("SELECT rowid, domain, search_text FROM recents");
+        const auto statement = prepared("SELECT rowid, domain, search_text, address, display_name, kind, last_date, "
+                                        "weight, metadata, sending_address FROM recents");
         while (statement && sqlite3_step(statement.get()) == SQLITE_ROW) {
             const auto row = sqlite3_column_int64(statement.get(), 0);
             const auto domain = columnText(statement.get(), 1);
             const auto text = columnText(statement.get(), 2);
+            fresh.recents.emplace(row, std::pair(recentAt(statement.get(), 3), text));
             for (std::size_t start = 0; start <= text.size();) {
                 fresh.entries.push_back({domain, text.substr(start, WordStarts::kept), row});
                 const auto next = text.find_first_of(wordBreaks, start);
@@ -227,6 +267,7 @@ private:
         return fresh;
     }
 
+private:
     sqlite3_int64 dataVersion() const
     {
         const auto statement = prepared("PRAGMA data_version");
@@ -336,6 +377,7 @@ std::vector<HjRecent> HjRecentContactsLibrary::recentsMatching(const HjSearchQue
     const std::lock_guard lock(_mutex);
     if (!_connection)
         return recents;
+    const Connection::Reading reading(*_connection);
     const auto read = [&](sqlite3_stmt* statement) -> std::optional<HjRecent> {
         const auto kind = static_cast<HjAddressKind>(sqlite3_column_int(statement, 2));
         if (!query.preferredKinds.empty()
@@ -343,14 +385,7 @@ std::vector<HjRecent> HjRecentContactsLibrary::recentsMatching(const HjSearchQue
             return std::nullopt;
         if (!term.empty() && !beginsAWord(columnText(statement, 7), term))
             return std::nullopt;
-        HjRecent recent{columnText(statement, 0), columnText(statement, 1), kind,
-            UxDate::withTimeIntervalSince1970(sqlite3_column_double(statement, 3)), sqlite3_column_double(statement, 4),
-            {}, {}};
-        if (sqlite3_column_type(statement, 5) != SQLITE_NULL)
-            recent.metadata = UxPropertyList::withSerialized(columnText(statement, 5));
-        if (sqlite3_column_type(statement, 6) != SQLITE_NULL)
-            recent.sendingAddress = columnText(statement, 6);
-        return recent;
+        return recentAt(statement, 0);
     };
     if (term.empty()) {
         const auto statement = _connection->prepared(selection);
@@ -367,25 +402,25 @@ std::vector<HjRecent> HjRecentContactsLibrary::recentsMatching(const HjSearchQue
         return recents;
     }
     // A term is looked up where the words begin, so that a keystroke reads only the recents it may find.
-    const auto statement = _connection->prepared(rowSelection);
-    if (!statement)
-        return recents;
     struct Found {
         HjRecent recent;
         sqlite3_int64 row;
     };
     std::vector<Found> found;
-    for (const auto row : _connection->rowsWithAWordBeginning(query.recentsDomain, term)) {
-        sqlite3_reset(statement.get());
-        sqlite3_bind_int64(statement.get(), 1, row);
-        if (query.sendingAddress)
-            bindText(statement.get(), 2, *query.sendingAddress);
-        else
-            sqlite3_bind_null(statement.get(), 2);
-        if (sqlite3_step(statement.get()) != SQLITE_ROW)
+    const auto rows = _connection->rowsWithAWordBeginning(query.recentsDomain, term);
+    const auto& known = _connection->wordStarts().recents;
+    for (const auto row : rows) {
+        const auto entry = known.find(row);
+        if (entry == known.end())
             continue;
-        if (auto recent = read(statement.get()))
-            found.push_back({std::move(*recent), row});
+        const auto& [recent, text] = entry->second;
+        if (query.sendingAddress && recent.sendingAddress && recent.sendingAddress != query.sendingAddress)
+            continue;
+        if (!query.preferredKinds.empty()
+            && std::ranges::find(query.preferredKinds, recent.kind) == query.preferredKinds.end())
+            continue;
+        if (beginsAWord(text, term))
+            found.push_back({recent, row});
     }
     std::ranges::sort(found, [](const Found& one, const Found& other) {
         const auto oneDate = one.recent.lastSendingDate.timeIntervalSince1970();

@@ -29,7 +29,7 @@ void KqAutocompleteResultWindow::setAutocompleteResults(std::vector<Ref<KqAutoco
     const auto delegate = autocompleteDelegate();
     const auto typed = delegate ? delegate->currentPrefix() : std::string();
     // Only the rows that come into view are made; the others are only measured, which is mostly remembered.
-    _rows.resize(_people.size());
+    ++_generation;
     _rowTexts.clear();
     _rowSizes.clear();
     _texts.clear();
@@ -67,11 +67,7 @@ Ref<UxView> KqAutocompleteResultWindow::tableViewViewForTableColumn(UxTableView&
 {
     if (!_resultAtRow(row))
         return KqAutocompleteResultWindowBase::tableViewViewForTableColumn(table, column, row);
-    auto& view = _rows[row];
-    if (!view)
-        view = make<KqAutocompleteRowView>();
-    view->setTexts(_rowTexts[row], _rowSizes[row]);
-    return view;
+    return _rowViewShowing(_rowTexts[row], _rowSizes[row]);
 }
 
 std::optional<double> KqAutocompleteResultWindow::tableViewHeightOfRow(UxTableView&, int row)
@@ -87,6 +83,39 @@ KqResult KqAutocompleteResultWindow::resultChosenAtRow(int row) const
     if (_store)
         _store->userSelectedResult(result);
     return result;
+}
+
+Ref<KqAutocompleteRowView> KqAutocompleteResultWindow::_rowViewShowing(
+    const KqAutocompleteRowView::Texts& texts, const KqAutocompleteRowView::Sizes& sizes)
+{
+    // A row that the list does not show now may show these texts already, which saves laying them out again, or the
+    // same person with another part in bold.
+    constexpr std::size_t mostKept = 64;
+    const auto isFree = [&](const KeptRow& kept) { return kept.generation != _generation; };
+    auto found =
+        std::ranges::find_if(_keptRows, [&](const KeptRow& kept) { return isFree(kept) && kept.texts == texts; });
+    if (found == _keptRows.end()) {
+        found = std::ranges::find_if(_keptRows, [&](const KeptRow& kept) {
+            return isFree(kept) && kept.texts.name == texts.name && kept.texts.detail == texts.detail;
+        });
+    }
+    if (found == _keptRows.end() && _keptRows.size() >= mostKept)
+        found = std::ranges::find_if(_keptRows, isFree);
+    KeptRow kept;
+    const bool isNew = found == _keptRows.end();
+    if (isNew) {
+        kept.view = make<KqAutocompleteRowView>();
+    } else {
+        kept = std::move(*found);
+        _keptRows.erase(found);
+    }
+    if (isNew || kept.texts != texts) {
+        kept.view->setTexts(texts, sizes);
+        kept.texts = texts;
+    }
+    kept.generation = _generation;
+    // The latest last, so that the rows long unused are given new texts first.
+    return _keptRows.emplace_back(std::move(kept)).view;
 }
 
 Ref<KqAutocompleteResult> KqAutocompleteResultWindow::_resultAtRow(int row) const

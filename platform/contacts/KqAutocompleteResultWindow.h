@@ -33,6 +33,9 @@ protected:
 
 private:
     Ref<KqAutocompleteResult> _resultAtRow(int row) const;
+    /// A row view for the texts that no row of the current results has yet.
+    Ref<KqAutocompleteRowView> _rowViewShowing(
+        const KqAutocompleteRowView::Texts& texts, const KqAutocompleteRowView::Sizes& sizes);
 
     KqAutocompleteResultFormatter _formatter{.includesAddress = false};
     Ref<KqAutocompleteStore> _store;
@@ -43,8 +46,15 @@ private:
     std::vector<KqAutocompleteRowView::Texts> _rowTexts;
     std::vector<KqAutocompleteRowView::Sizes> _rowSizes;
     KqAutocompleteRowMeasurer _measurer;
-    /// One for each of them once its row is made, kept for the next results.
-    std::vector<Ref<KqAutocompleteRowView>> _rows;
+    /// The row views made so far, with what they show and the results they were last given for.
+    struct KeptRow {
+        Ref<KqAutocompleteRowView> view;
+        KqAutocompleteRowView::Texts texts;
+        unsigned generation = 0;
+    };
+    std::vector<KeptRow> _keptRows;
+    /// Counts the results given.
+    unsigned _generation = 0;
 };
 
 }

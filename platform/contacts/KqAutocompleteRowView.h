@@ -20,6 +20,7 @@ public:
         /// Of the name; what was typed of it.
         std::optional<UxRange> bold;
         std::string detail;
+        bool operator==(const Texts&) const = default;
     };
     /// How much room the two texts take.
     struct Sizes {

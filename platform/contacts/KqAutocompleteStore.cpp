@@ -203,11 +203,13 @@ void KqAutocompleteStore::init(Ref<WqDivivuvOdor> book)
     _book = std::move(book);
 }
 
-/// A search kept for the next ones: typing on narrows its matches down, and going back finds its results again.
+/// A search kept for the next ones: typing on narrows its matches down, and going back, or typing the same again,
+/// finds its results again.
 struct KqAutocompleteStore::Searched {
     std::string text;
     std::shared_ptr<const void> reading;
-    std::vector<std::string> addressesAlreadyChosen;
+    /// Which of the lists of addresses chosen already it was made for.
+    unsigned addressesChosen = 0;
     bool includesPhoneNumbers = true;
     unsigned choices = 0;
     std::vector<Ref<const WqCompletionCard>> matchedCards;
@@ -215,7 +217,7 @@ struct KqAutocompleteStore::Searched {
 
     bool isFor(const Searched& other) const
     {
-        return reading == other.reading && addressesAlreadyChosen == other.addressesAlreadyChosen
+        return reading == other.reading && addressesChosen == other.addressesChosen
             && includesPhoneNumbers == other.includesPhoneNumbers && choices == other.choices;
     }
 };
@@ -227,32 +229,30 @@ std::vector<Ref<KqAutocompleteResult>> KqAutocompleteStore::resultsForSearchStri
     std::string_view text, const KqAutocompleteFetchContext& context) const
 {
     const auto& book = *(_book ? _book : WqDivivuvOdor::sharedWqbook());
+    Searched searched{folded(trimWhiteSpace(text)), book.reading(), 0, context.includesPhoneNumbers};
     std::set<std::string> taken;
+    std::optional<std::vector<Ref<const WqCompletionCard>>> narrowed;
     {
-        // The addresses chosen already are the same from key to key.
         const std::lock_guard lock(_mutex);
+        // The addresses chosen already are the same from key to key.
         if (context.otherAddressesAlreadyChosen != _addressesChosenAlready) {
             _addressesChosenAlready = context.otherAddressesAlreadyChosen;
             _takenAlready = Search::comparableAddressesOf(_addressesChosenAlready);
+            ++_addressesChosenGeneration;
+        }
+        searched.addressesChosen = _addressesChosenGeneration;
+        searched.choices = _choicesMade;
+        std::erase_if(_searched, [&](const Searched& earlier) { return !earlier.isFor(searched); });
+        for (const auto& earlier : _searched) {
+            if (earlier.text == searched.text)
+                return earlier.results;
+            if (narrowsDown(earlier.text, searched.text)
+                && (!narrowed || earlier.matchedCards.size() < narrowed->size()))
+                narrowed = earlier.matchedCards;
         }
         taken = _takenAlready;
     }
     Search search(text, context, std::move(taken));
-    Searched searched{search.text(), book.reading(), context.otherAddressesAlreadyChosen, context.includesPhoneNumbers};
-    std::optional<std::vector<Ref<const WqCompletionCard>>> narrowed;
-    {
-        const std::lock_guard lock(_mutex);
-        searched.choices = _choicesMade;
-        std::erase_if(_searched, [&](const Searched& earlier) {
-            return !earlier.isFor(searched) || !searched.text.starts_with(earlier.text);
-        });
-        for (const auto& earlier : _searched) {
-            if (earlier.text == searched.text)
-                return earlier.results;
-            if (narrowsDown(earlier.text, searched.text))
-                narrowed = earlier.matchedCards;
-        }
-    }
 
     auto cards = search.cardsToLookThrough(book);
     if (narrowed && narrowed->size() < cards.size())
@@ -285,8 +285,13 @@ std::vector<Ref<KqAutocompleteResult>> KqAutocompleteStore::resultsForSearchStri
         results.push_back(resultOf(candidates[index]));
     searched.results = results;
     const std::lock_guard lock(_mutex);
-    if (!searched.text.empty() && searched.choices == _choicesMade)
+    if (!searched.text.empty() && searched.choices == _choicesMade) {
+        // The beginnings of what is typed, and what was typed and taken back a moment ago.
+        constexpr std::size_t searchesKept = 12;
+        if (_searched.size() >= searchesKept)
+            _searched.erase(_searched.begin());
         _searched.push_back(std::move(searched));
+    }
     return results;
 }
 

@@ -60,6 +60,8 @@ private:
     /// Those of the last search, and what they are compared as.
     mutable std::vector<std::string> _addressesChosenAlready;
     mutable std::set<std::string> _takenAlready;
+    /// Counts the lists of addresses chosen already that searches were given.
+    mutable unsigned _addressesChosenGeneration = 0;
 };
 
 }

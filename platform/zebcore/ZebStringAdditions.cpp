@@ -2,10 +2,17 @@
 
 #include "basework/UxString.h"
 
+#include <algorithm>
+
 namespace dayloom {
 
 std::string stringByTrimmingWhitespaceAndRemovingNewlines(std::string_view text)
 {
+    // Most names and addresses are printable ASCII that begins and ends with a letter: nothing to take away.
+    const bool isPlain = !text.empty() && text.front() != ' ' && text.back() != ' '
+        && std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; });
+    if (isPlain)
+        return std::string(text);
     constexpr std::u16string_view lineBreaks = u"\n\v\f\r\u0085\u2028\u2029";
     std::u16string result;
     for (const char16_t unit : toUTF16(trimWhiteSpace(text))) {

@@ -45,6 +45,9 @@ struct ZebAutoCompleteOperation::State {
     std::vector<Ref<Result>> results;
     std::set<std::string> takenAddresses;
     std::set<std::string> ignoredAddresses;
+    /// The addresses the search was told are chosen already, as given and as compared; the same from key to key.
+    std::vector<std::string> chosenAddresses;
+    std::set<std::string> comparableChosenAddresses;
     bool includesPhoneNumbers = true;
     bool isRunning = false;
     unsigned generation = 0;
@@ -61,7 +64,8 @@ struct ZebAutoCompleteOperation::State {
             if (result->value().addressType == KqAddressType::Phone && !includesPhoneNumbers)
                 return;
             const auto address = comparable(result->value());
-            if (address.empty() || ignoredAddresses.contains(address) || !takenAddresses.insert(address).second)
+            if (address.empty() || ignoredAddresses.contains(address) || comparableChosenAddresses.contains(address)
+                || !takenAddresses.insert(address).second)
                 return;
         }
         results.push_back(std::move(result));
@@ -116,9 +120,13 @@ std::vector<Ref<KqAutocompleteResult>> ZebAutoCompleteOperation::searchFor(std::
     state.results.clear();
     state.takenAddresses.clear();
     state.includesPhoneNumbers = context.includesPhoneNumbers && (!source || source->supportsPhoneNumbers());
-    for (const auto& address : context.otherAddressesAlreadyChosen)
-        state.takenAddresses.insert(
-            comparable(valueOfAddress(address).value_or(KqAutocompleteResultValue{address, KqAddressType::Email})));
+    if (context.otherAddressesAlreadyChosen != state.chosenAddresses) {
+        state.chosenAddresses = context.otherAddressesAlreadyChosen;
+        state.comparableChosenAddresses.clear();
+        for (const auto& address : state.chosenAddresses)
+            state.comparableChosenAddresses.insert(
+                comparable(valueOfAddress(address).value_or(KqAutocompleteResultValue{address, KqAddressType::Email})));
+    }
 
     if (has(kinds, People | Groups)) {
         auto bookContext = context;

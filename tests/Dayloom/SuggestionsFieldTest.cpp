@@ -419,10 +419,12 @@ TEST_F(AutoCompleteField, RowsAreKeptFromKeyToKeyAndShowEveryNameAndAddressWhole
     for (int index = 0; index < 3; ++index)
         expectWhole(index);
     const auto first = row(0);
+    const auto johns = row(2);
 
+    // The row of the same person is kept, its bold part moved; those typed away come back as they were.
     user.type("h");
     ASSERT_EQ(list->tableView()->numberOfRows(), 1);
-    EXPECT_EQ(row(0), first);
+    EXPECT_EQ(row(0), johns);
     EXPECT_EQ(row(0)->nameField()->stringValue(), "John Smith");
     EXPECT_EQ(row(0)->detailField()->stringValue(), "js@x.org");
     EXPECT_EQ(row(0)->nameField()->attributedStringValue().attributesAtIndex(2).font, UxFont::boldSystemFontOfSize(13));
@@ -432,6 +434,7 @@ TEST_F(AutoCompleteField, RowsAreKeptFromKeyToKeyAndShowEveryNameAndAddressWhole
     user.press(Key::Backspace);
     user.press(Key::Backspace);
     ASSERT_EQ(list->tableView()->numberOfRows(), 3);
+    EXPECT_EQ(row(0), first);
     for (int index = 0; index < 3; ++index)
         expectWhole(index);
 }

@@ -130,6 +130,30 @@ TEST_F(InviteesRow, RecordsOnlyTheInviteesAddedAndStillThereAmongTheRecents)
     EXPECT_THAT(recents, ElementsAre("ann@x.org " + account->sourceIdentifier()));
 }
 
+TEST_F(InviteesRow, CompletionLeavesOutWhoeverIsInvitedSinceTheLastKey)
+{
+    HjRecentContactsLibrary::defaultInstance()->recordContactEvents(
+        {{"ann@x.org", "Ann Lee", HjAddressKind::Email, UxDate::now()},
+            {"anna@x.org", "Anna Berg", HjAddressKind::Email, UxDate::now()}},
+        HjRecentsDomainCalendar, std::nullopt);
+    const auto event = meetingWith({});
+    const auto row = show(event);
+    const auto completed = [&] {
+        std::vector<std::string> addresses;
+        for (const auto& result : row->matchWithPrefix("ann"))
+            addresses.push_back(result->value().address);
+        std::ranges::sort(addresses);
+        return addresses;
+    };
+    EXPECT_THAT(completed(), ElementsAre("ann@x.org", "anna@x.org"));
+    row->addAttendeesForEditingString("ann@x.org");
+    EXPECT_THAT(completed(), ElementsAre("anna@x.org"));
+    event->removeAttendee(event->attendees().front());
+    EXPECT_THAT(completed(), ElementsAre("ann@x.org", "anna@x.org"));
+    show(meetingWith({}))->addAttendeesForEditingString("anna@x.org");
+    EXPECT_THAT(completed(), ElementsAre("ann@x.org")) << "another event, another list";
+}
+
 struct InviteesFreeBusy : InviteesRow {
     void SetUp() override
     {

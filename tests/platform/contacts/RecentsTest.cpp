@@ -61,12 +61,18 @@ TEST(Recents, AreKeptByDomainInAFileTheLatestFirstAndMatchedByWordsOrAddress)
     EXPECT_THAT(
         addresses(library->recentsMatching(query("pier", HjRecentsDomainNudgelistLocation))), ElementsAre("Pier 39"));
 
-    auto other = query("");
-    other.sendingAddress = "other";
-    EXPECT_THAT(addresses(library->recentsMatching(other)), ElementsAre());
-    other.sendingAddress.reset();
-    other.preferredKinds = {HjAddressKind::PhoneNumber};
-    EXPECT_THAT(addresses(library->recentsMatching(other)), ElementsAre());
+    EXPECT_EQ(library->recentsMatching(query("lee")).at(0).sendingAddress, "cloud");
+    // Another account's recents and other kinds are left out, whether a term is looked up or not.
+    for (const auto* term : {"", "lee"}) {
+        auto other = query(term);
+        other.sendingAddress = "other";
+        EXPECT_THAT(addresses(library->recentsMatching(other)), ElementsAre()) << term;
+        other.sendingAddress = "cloud";
+        EXPECT_THAT(addresses(library->recentsMatching(other)), testing::Contains("ANN@x.org")) << term;
+        other.sendingAddress.reset();
+        other.preferredKinds = {HjAddressKind::PhoneNumber};
+        EXPECT_THAT(addresses(library->recentsMatching(other)), ElementsAre()) << term;
+    }
 
     EXPECT_TRUE(library->removeRecent("ann@X.org", HjAddressKind::Email, HjRecentsDomainCalendar));
     EXPECT_THAT(addresses(library->recentsMatching(query(""))), ElementsAre("bob@x.org"));
@@ -134,6 +140,10 @@ TEST(Recents, KeepTheMetadataOfAPlaceAsItWasGiven)
     EXPECT_EQ(forum.metadata["voyraHandle"].data()->bytes, std::string("\0\x01\xff", 3));
     const auto& nowhere = (*found)[0].address == "Nowhere" ? (*found)[0] : (*found)[1];
     EXPECT_FALSE(nowhere.metadata);
+    const auto byWord = library->recentsMatching(
+        HjSearchQuery::searchQueryForSearchTerm("forum", {HjAddressKind::MapLocation}, {}, HjRecentsDomainCalendar));
+    ASSERT_EQ(byWord.size(), 1u);
+    EXPECT_EQ(byWord[0].metadata, metadata);
 }
 
 TEST(Recents, AFileOfAnotherKindIsLeftAloneAndRefusesUses)
