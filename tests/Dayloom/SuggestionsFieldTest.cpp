@@ -50,6 +50,8 @@ struct Finder : UxObject, DlmSuggestionsFieldDelegate, DlmAutocompleteFieldDeleg
     /// Where rows are kept, each text has one view for good.
     Ref<UxView> viewForSuggestion(const DlmSuggestion& suggestion) override
     {
+        if (tallRows && suggestion.string())
+            return UxTextField::labelWithString(*suggestion.string(), UxFont::systemFontOfSize(30));
         if (!keepsRows || !suggestion.string())
             return nullptr;
         auto& view = views[*suggestion.string()];
@@ -71,6 +73,7 @@ struct Finder : UxObject, DlmSuggestionsFieldDelegate, DlmAutocompleteFieldDeleg
 
     DlmSuggestions entries;
     bool keepsRows = false;
+    bool tallRows = false;
     std::map<std::string, Ref<UxView>> views;
     std::vector<std::string> queries;
     std::vector<std::string> chosen;
@@ -184,6 +187,21 @@ TEST_F(SuggestionsField, ARowKeptForTheNextTextHasADividerOnlyBelowTheTop)
     user.press(Key::Backspace);
     ASSERT_EQ(table->rowViewAtRow(2), kept);
     EXPECT_EQ(dividerHeight(), 2);
+}
+
+TEST_F(SuggestionsField, TheListIsAsTallAsItsRowsHoweverFewItShowedBefore)
+{
+    finder->tallRows = true;
+    finder->entries = {"Paris", "Pau", "Perth", "Pisa", "Porto", "Prague", "Pula"};
+    user.type("pa");
+    const auto list = field->suggestionWindow();
+    const auto& table = list->tableView();
+    ASSERT_EQ(table->numberOfRows(), 2);
+    user.press(Key::Backspace);
+    ASSERT_EQ(table->numberOfRows(), 7);
+    const double rows = table->rectOfRow(6).maxY();
+    EXPECT_EQ(rows, 7 * std::ceil(table->viewAtColumn(0, 6)->fittingSize().height));
+    EXPECT_EQ(list->contentView()->frame().height, rows + 8);
 }
 
 /// Takes the action that a field sends up the responder chain.
