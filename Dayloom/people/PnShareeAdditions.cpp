@@ -3,6 +3,7 @@
 #include "Dayloom/DlmPnIdentityUtils.h"
 #include "Dayloom/people/PnAttendeeAdditions.h"
 #include "basework/UxStringComparison.h"
+#include "contacts/WqBookAccess.h"
 #include "contacts/WqDivivuvOdor.h"
 #include "jvkit/JvkPhoneNumberDescriptionGenerator.h"
 #include "zebcore/ZebAddresses.h"
@@ -48,16 +49,27 @@ Ref<PnSharee> shareeFromDictionary(const UxPropertyList& dictionary)
 {
     if (!dictionary)
         return nullptr;
-    auto email = dictionary["email"].string();
-    auto phone = dictionary["phoneNumber"].string();
+    // Another program may put anything under these keys: only what reads as an address is taken.
+    const auto mailAddress = [](const std::optional<std::string>& text) -> std::optional<std::string> {
+        if (!isPresent(text) || !resemblesEmailAddress(*text))
+            return std::nullopt;
+        return stringRemovingMailto(ZebUncommentedAddress(*text));
+    };
+    const auto phoneNumber = [](const std::optional<std::string>& text) -> std::optional<std::string> {
+        if (!isPresent(text) || !isPhoneNumber(*text))
+            return std::nullopt;
+        return stringRemovingTel(*text);
+    };
+    auto email = mailAddress(dictionary["email"].string());
+    auto phone = phoneNumber(dictionary["phoneNumber"].string());
     const auto URL = dictionary["URL"].string().value_or("");
     if (!isPresent(email)) {
         if (hasMailto(URL) || resemblesEmailAddress(URL))
-            email = stringRemovingMailto(URL);
+            email = mailAddress(URL);
         else if (!isPresent(phone) && hasTel(URL))
-            phone = stringRemovingTel(URL);
+            phone = phoneNumber(URL);
     } else if (!isPresent(phone) && hasTel(URL)) {
-        phone = stringRemovingTel(URL);
+        phone = phoneNumber(URL);
     }
     if (!isPresent(email) && !isPresent(phone))
         return nullptr;
@@ -73,7 +85,10 @@ Ref<WqPerson> shareePersonForString(std::string_view text, const Ref<WqDivivuvOd
     const auto trimmed = trimWhiteSpace(text);
     if (trimmed.empty())
         return nullptr;
-    const auto wqbook = book ? book : WqDivivuvOdor::sharedWqbook();
+    // The shared book stays closed while the user denies access to it.
+    const auto wqbook = book ? book : sharedWqbookIfAllowed();
+    if (!wqbook)
+        return nullptr;
     Ref<WqPerson> match;
     for (const auto property : {WqProperty::Email, WqProperty::CalendarURIs}) {
         if (const auto people = wqbook->peopleWithValue(trimmed, property); !people.empty())

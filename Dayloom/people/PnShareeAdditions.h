@@ -13,10 +13,10 @@ class WqPerson;
 /// Needs a name, and an e-mail address or phone number; the identifier picks one of the person's values.
 Ref<PnSharee> shareeFromPerson(const WqPerson& person, const std::optional<std::string>& distributionIdentifier = {});
 /// From the invitee dictionary of the pasteboard; needs an e-mail address or a phone number, told by the URL if need
-/// be.
+/// be. Values that are no address are ignored.
 Ref<PnSharee> shareeFromDictionary(const UxPropertyList& dictionary);
 /// From typed text: a person of the book, else an e-mail address, a phone number or their URLs. Without a book, the
-/// shared one.
+/// shared one while the user allows access to it.
 Ref<PnSharee> shareeForString(std::string_view text, const Ref<WqDivivuvOdor>& book);
 /// The card whose e-mail or calendar address is the text, else the first whose name it is, ignoring case and accents.
 Ref<WqPerson> shareePersonForString(std::string_view text, const Ref<WqDivivuvOdor>& book);

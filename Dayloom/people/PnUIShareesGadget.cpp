@@ -397,20 +397,39 @@ std::vector<Ref<KqAutocompleteResult>> PnUIShareesGadget::_matchWithPrefix(std::
         _acOperation = make<ZebAutoCompleteOperation>(std::static_pointer_cast<ZebAutoCompleteDelegate>(refTo(this)));
     if (_acOperation->lastSearchString() != text)
         _acOperation->cancelSearch();
-    std::vector<Ref<PnParticipant>> ignored;
-    KqAutocompleteFetchContext context;
+    // Neither the people sharing already nor the owner are offered.
+    std::vector<std::string> ignored;
     const auto owner = calendar ? calendar->sharedOwnerAddress() : std::nullopt;
-    for (const auto& sharee : calendar ? calendar->sharees() : std::vector<Ref<PnSharee>>()) {
+    const auto sharees = calendar ? calendar->sharees() : std::vector<Ref<PnSharee>>();
+    for (const auto& sharee : sharees) {
         for (const auto& address : {sharee->emailAddress(), sharee->phoneNumber()}) {
             if (address)
-                context.otherAddressesAlreadyChosen.push_back(*address);
+                ignored.push_back(*address);
         }
     }
     if (owner)
-        context.otherAddressesAlreadyChosen.push_back(stringRemovingMailto(*owner));
-    const auto source = calendar ? calendar->source() : nullptr;
+        ignored.push_back(stringRemovingMailto(*owner));
+    _acOperation->setIgnoredAddresses(ignored);
+    const auto context = autocompleteContextForCalendar();
+    return _acOperation->searchForPeopleMatchingString(text, context, calendar ? calendar->source() : nullptr);
+}
+
+KqAutocompleteFetchContext PnUIShareesGadget::autocompleteContextForCalendar() const
+{
+    KqAutocompleteFetchContext context;
+    const auto calendar = _calendar();
+    if (!calendar)
+        return context;
+    const auto owner = calendar->sharedOwnerAddress();
+    const auto ownerAddress = owner ? std::optional(comparableAddress(stringRemovingMailto(*owner))) : std::nullopt;
+    for (const auto& sharee : calendar->sharees()) {
+        const auto email = sharee->emailAddress();
+        if (email && comparableAddress(*email) != ownerAddress)
+            context.otherAddressesAlreadyChosen.push_back(*email);
+    }
+    const auto source = calendar->source();
     context.includesPhoneNumbers = source && source->supportsPhoneNumbers();
-    return _acOperation->searchForPeopleMatchingString(text, context, source);
+    return context;
 }
 
 void PnUIShareesGadget::queryForString(const std::string& text, DlmSuggestionsFoundHandler handler)
@@ -688,9 +707,13 @@ std::vector<Ref<PnSharee>> PnUIShareesGadget::representedObjectsFromPasteboard(c
     const auto plist = [&](std::string_view type) {
         return UxPropertyList::withSerialized(pasteboard.dataForType(type).value_or(""));
     };
-    const auto book = WqDivivuvOdor::sharedWqbook();
+    // While the user denies access to the address book, nothing is looked up in it.
+    const auto book = sharedWqbookIfAllowed();
+    const auto personWithIdentifier = [&](const std::string& identifier) {
+        return book ? as<WqPerson>(book->recordForUniqueId(identifier)) : nullptr;
+    };
     for (const auto& identifier : plist(WqGroupsUIDsPboardType).strings()) {
-        if (const auto group = as<WqGroup>(book->recordForUniqueId(identifier))) {
+        if (const auto group = book ? as<WqGroup>(book->recordForUniqueId(identifier)) : nullptr) {
             for (const auto& person : group->members())
                 addPerson(person);
         }
@@ -699,13 +722,17 @@ std::vector<Ref<PnSharee>> PnUIShareesGadget::representedObjectsFromPasteboard(c
         for (const auto& dictionary : plist(PnUIAttendeePasteboardType).array())
             add(shareeFromDictionary(dictionary));
     } else if (pasteboard.hasType(UxVCardPboardType)) {
-        addCards(pasteboard.dataForType(UxVCardPboardType).value_or(""));
+        // Some programs leave the card type empty and give the cards as text.
+        auto cards = pasteboard.dataForType(UxVCardPboardType).value_or("");
+        if (cards.empty())
+            cards = pasteboard.string().value_or("");
+        addCards(cards);
     } else if (pasteboard.hasType(WqPeopleUIDsPboardType)) {
         for (const auto& identifier : plist(WqPeopleUIDsPboardType).strings())
-            addPerson(as<WqPerson>(book->recordForUniqueId(identifier)));
+            addPerson(personWithIdentifier(identifier));
     } else if (pasteboard.hasType(WqPeopleDictPboardType)) {
         for (const auto& [identifier, value] : plist(WqPeopleDictPboardType).dictionary())
-            addPerson(as<WqPerson>(book->recordForUniqueId(identifier)));
+            addPerson(personWithIdentifier(identifier));
     }
     // Only cards on this computer are read: a URL of a server would have the row fetch from it.
     std::vector<std::string> files = pasteboard.fileNames();

@@ -70,6 +70,8 @@ public:
     /// For a host: the sharees added since the calendar was set, and still there, go to the recents.
     void addNewShareesToRecents();
     std::optional<UxURL> glancerURLForSharee(const PnSharee& sharee) const;
+    /// What the address search is told: the e-mail addresses shared with already, other than the owner's.
+    KqAutocompleteFetchContext autocompleteContextForCalendar() const;
 
     // The token menu's actions.
     void sharingPolicyChanged(UxMenuItem& item);

@@ -200,6 +200,16 @@ void ZebAutoCompleteOperation::setIgnoredParticipants(std::vector<Ref<PnParticip
     }
 }
 
+void ZebAutoCompleteOperation::setIgnoredAddresses(const std::vector<std::string>& addresses)
+{
+    _state->ignoredAddresses.clear();
+    for (const auto& address : addresses) {
+        const auto type = isPhoneNumber(address) ? KqAddressType::Phone : KqAddressType::Email;
+        _state->ignoredAddresses.insert(
+            comparable(valueOfAddress(address).value_or(KqAutocompleteResultValue{address, type})));
+    }
+}
+
 const std::optional<std::string>& ZebAutoCompleteOperation::lastSearchString() const
 {
     return _state->lastSearchString;

@@ -74,6 +74,8 @@ public:
     void cancelSearch();
     /// Their addresses are left out of later searches.
     void setIgnoredParticipants(std::vector<Ref<PnParticipant>> participants);
+    /// The same for bare addresses: e-mail addresses and phone numbers, with or without their schemes.
+    void setIgnoredAddresses(const std::vector<std::string>& addresses);
 
     /// None before the first search.
     const std::optional<std::string>& lastSearchString() const;

@@ -45,6 +45,18 @@ TEST_F(InviteeComments, TheInviteeTypesBehindTheAutomaticPartOnlyWhereCommentsMa
     comment->controlTextDidChange({});
     EXPECT_EQ(invitation->responseComment(), ZebAutoCommentWithText("Accepted on the go"));
 
+    // An account that keeps the comment it has but takes no changes to it.
+    account->setCapabilities(account->capabilities() & ~PnSourceCapability::ResponseComments);
+    invitation->setResponseComment("Looking forward");
+    inspector->saveCompleteChange();
+    EXPECT_FALSE(comment->isEditable());
+    EXPECT_TRUE(comment->shouldDisplay()) << "a comment to show";
+    EXPECT_FALSE(comment->textField()->isEditable());
+    user.click(comment->textField());
+    user.type("X");
+    EXPECT_EQ(invitation->responseComment(), "Looking forward");
+    account->setCapabilities(account->capabilities() | PnSourceCapability::ResponseComments);
+
     invitation->setResponseComment("Looking forward");
     invitation->setStatus(PnEventStatus::Canceled);
     inspector->saveCompleteChange();

@@ -1,10 +1,16 @@
 #include "Dayloom/DlmLabel.h"
+#include "Dayloom/DlmPasteboardTypes.h"
 #include "Dayloom/Pendraview/inspectors/PnCalendarViewController.h"
 #include "Dayloom/people/DlmCalendarSharee.h"
 #include "Dayloom/people/PnShareeAdditions.h"
 #include "Dayloom/people/PnUIShareesGadget.h"
 #include "InviteesFixture.h"
+#include "basework/UxFiles.h"
 #include "basework/UxNotificationCenter.h"
+#include "basework/UxRunLoop.h"
+#include "contacts/KqAutocompleteResult.h"
+#include "contacts/WqBookAccess.h"
+#include "contacts/WqDivivuvOdor.h"
 #include "contacts/WqPerson.h"
 #include "paneforge/controls/UxMenu.h"
 #include "paneforge/windows/UxPasteboard.h"
@@ -132,6 +138,93 @@ TEST_F(ShareesRow, PastedAddressesAndCopiedTokensRoundTrip)
         row->tokenFieldWriteRepresentedObjectsToPasteboard(*row->shareesField(), {two.begin(), two.end()}, *copied));
     EXPECT_EQ(WqPerson::peopleFromVCardData(copied->dataForType(UxVCardPboardType).value_or("")).size(), 2u);
     EXPECT_EQ(componentsSeparatedBy(copied->string().value_or(""), "\n").size(), 2u);
+}
+
+TEST_F(ShareesRow, PastedDictionariesGiveShareesOnlyForWhatReadsAsAnAddress)
+{
+    const auto row = show(sharedCalendar({}));
+    using Dictionary = UxPropertyList::Dictionary;
+    const std::pair<Dictionary, std::string> cases[] = {
+        {{{"email", "not an address"}, {"name", "X"}}, ""},
+        {{{"phoneNumber", "call me"}, {"name", "X"}}, ""},
+        {{{"URL", "mailto:nobody"}, {"name", "X"}}, ""},
+        {{{"URL", "tel:after six"}, {"name", "X"}}, ""},
+        {{{"email", "not an address"}, {"URL", "mailto:ann@x.org"}, {"name", "Ann"}}, "ann@x.org"},
+        {{{"email", "bob@x.org"}, {"phoneNumber", "later"}, {"name", "Bob"}}, "bob@x.org"},
+        {{{"phoneNumber", "+1 202 555 0143"}, {"name", "Cy"}}, "+1 202 555 0143"},
+    };
+    for (const auto& [dictionary, address] : cases) {
+        const auto pasteboard = make<UxPasteboard>();
+        pasteboard->setData(UxPropertyList(UxPropertyList::Array{dictionary}).serialized(), PnUIAttendeePasteboardType);
+        const auto read = row->representedObjectsFromPasteboard(*pasteboard);
+        std::vector<std::string> addresses;
+        for (const auto& sharee : read) {
+            EXPECT_FALSE(sharee->phoneNumber() && !address.starts_with("+")) << "a phone number that is none";
+            addresses.push_back(sharee->emailAddress().value_or(sharee->phoneNumber().value_or("")));
+        }
+        EXPECT_EQ(addresses, address.empty() ? std::vector<std::string>() : std::vector{address})
+            << UxPropertyList(dictionary).serialized();
+    }
+}
+
+TEST_F(ShareesRow, PeopleComeFromTheAddressBookOnlyWhileTheUserAllowsIt)
+{
+    writeToFileAtomically("BEGIN:VCARD\nUID:ann\nFN:Ann Lee\nEMAIL:ann@a.org\nEND:VCARD\n"
+                          "BEGIN:VCARD\nUID:team\nKIND:group\nFN:Team\nMEMBER:ann\nEND:VCARD\n",
+        WqDivivuvOdor::sharedWqbook()->folder() + "/all.vcf");
+    const auto row = show(sharedCalendar({}));
+    const auto read = [&](std::string_view type, const std::string& data) {
+        const auto pasteboard = make<UxPasteboard>();
+        pasteboard->setData(data, type);
+        std::vector<std::string> addresses;
+        for (const auto& sharee : row->representedObjectsFromPasteboard(*pasteboard))
+            addresses.push_back(sharee->emailAddress().value_or(""));
+        return addresses;
+    };
+    const auto list = [](std::string identifier) {
+        return UxPropertyList(UxPropertyList::Array{std::move(identifier)}).serialized();
+    };
+    const std::pair<std::string_view, std::string> fromTheBook[] = {
+        {WqPeopleUIDsPboardType, list("ann")}, {WqGroupsUIDsPboardType, list("team")}, {UxStringPboardType, "Ann Lee"}};
+    for (const auto& [type, data] : fromTheBook)
+        EXPECT_THAT(read(type, data), ElementsAre("ann@a.org")) << type;
+    setWqbookAccessAllowed(false);
+    for (const auto& [type, data] : fromTheBook)
+        EXPECT_THAT(read(type, data), ElementsAre()) << type;
+    EXPECT_THAT(read(UxStringPboardType, "bo@b.org"), ElementsAre("bo@b.org")) << "an address needs no book";
+    setWqbookAccessAllowed(true);
+
+    // A program that leaves the card type empty gives the cards as text.
+    const auto pasteboard = make<UxPasteboard>();
+    pasteboard->setData("", UxVCardPboardType);
+    pasteboard->setString("BEGIN:VCARD\nFN:Cy\nEMAIL:cy@c.org\nEND:VCARD\n");
+    const auto cards = row->representedObjectsFromPasteboard(*pasteboard);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->name(), "Cy");
+}
+
+TEST_F(ShareesRow, SuggestionsLeaveOutThoseSharingAndTheOwnerWhomTheContextDoesNotName)
+{
+    writeToFileAtomically("BEGIN:VCARD\nFN:Ann Lee\nEMAIL:ann@example.org\nEND:VCARD\n"
+                          "BEGIN:VCARD\nFN:Amy Me\nEMAIL:amy@example.org\nEND:VCARD\n"
+                          "BEGIN:VCARD\nFN:Abe Ng\nEMAIL:abe@example.org\nTEL:+12025550143\nEND:VCARD\n",
+        WqDivivuvOdor::sharedWqbook()->folder() + "/people.vcf");
+    const auto shown = sharedCalendar({{"Ann", PnShareeAccessLevel::ViewOnly}});
+    shown->addSharee(PnSharee::shareeWithNamePhoneNumber("Abe", "+12025550143"));
+    shown->setSharedOwner("Amy", "mailto:AMY@example.org");
+    const auto row = show(stored(shown));
+    EXPECT_THAT(row->autocompleteContextForCalendar().otherAddressesAlreadyChosen, ElementsAre("ann@example.org"));
+
+    std::vector<std::string> offered;
+    row->queryForString("a", [&](DlmSuggestions suggestions, bool) {
+        offered.clear();
+        for (const auto& suggestion : suggestions) {
+            if (const auto result = suggestion.as<KqAutocompleteResult>())
+                offered.push_back(result->value().address);
+        }
+    });
+    UxRunLoop::runPending();
+    EXPECT_THAT(offered, ElementsAre("abe@example.org"));
 }
 
 TEST(ShareeHelpers, MakeShareesOnlyFromWhatNamesAnAddress)
