@@ -1,6 +1,7 @@
 """Looks at the screen itself, under a window manager, to see that windows which open over another window of the
 program paint, and let that window show where they leave it uncovered: the certificate panel over the calendar window,
-a pop-up button's menu over its window, and a date field's calendar, which leaves the row beside the field showing."""
+a pop-up button's menu over its window, and a date field's calendar, which leaves the row beside the field showing;
+and that a window opens and paints where Qt scales it to two pixels a point."""
 
 import os
 import shutil
@@ -12,8 +13,8 @@ import pyatspi
 from reader import application, check, click, descendants, extents, results, screen, showing, wait_for
 
 
-def open_scene(scene):
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+def open_scene(scene, **settings):
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **settings)
     demo = subprocess.Popen([sys.argv[1], "--scene", scene, "--now", "2026-06-10T09:41", "--locale", "en_US",
                              "--time-zone", "Europe/Berlin"], env=environment)
     found = wait_for(lambda: application() and application().childCount > 0, 30, lambda: demo.poll() is not None)
@@ -123,6 +124,22 @@ def date_panel():
         close(demo)
 
 
+def scaled_window():
+    """A screen of two pixels to a point, where Qt scales what the program draws: its windows open and paint."""
+    demo, found = open_scene("reminder", QT_SCALE_FACTOR="2")
+    try:
+        if not check(found and demo.poll() is None, "the reminder scene opens at two pixels to a point"):
+            return
+        # The desktop's own geometry, in the screen's pixels rather than in points; its middle lies on the window
+        # whatever the frame the window manager adds.
+        window = wait_for(lambda: next(iter(native_windows(demo.pid)), None))
+        middle = window and (window.x + window.width // 2, window.y + window.height // 2)
+        check(middle and wait_for(lambda: sum(screen()(*middle)) > 2, 5), "and paints its light background")
+    finally:
+        if demo.poll() is None:
+            close(demo)
+
+
 def main():
     manager = None
     if shutil.which("openbox"):
@@ -134,6 +151,7 @@ def main():
         certificate_panel()
         popup_menu()
         date_panel()
+        scaled_window()
     finally:
         if manager:
             manager.terminate()

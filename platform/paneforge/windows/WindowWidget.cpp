@@ -122,9 +122,7 @@ void WindowWidget::scrollContent(UxRect area, UxPoint offset)
 {
     const QRect points(int(area.x), int(area.y), int(area.width), int(area.height));
     const QPoint by(int(offset.x), int(offset.y));
-    auto* pixels = _keepsPicture && isWindow() && isVisible() && backingStore()
-        ? dynamic_cast<QImage*>(backingStore()->paintDevice())
-        : nullptr;
+    auto* pixels = _keepsPicture && isVisible() ? _shownPixels() : nullptr;
     const double scale = devicePixelRatioF();
     const QRect moved(points.topLeft() * scale, points.size() * scale);
     if (!pixels || pixels->hasAlphaChannel() || !pixels->rect().contains(moved))
@@ -303,10 +301,19 @@ void WindowWidget::_paint(const QPaintEvent& event, UxWindow& window)
     painter.drawImage(exposed.topLeft(), picture);
 }
 
+QImage* WindowWidget::_shownPixels()
+{
+    auto* store = isWindow() ? backingStore() : nullptr;
+    // Under Qt's own scaling, as on a screen of two pixels to a point, the store looks into its device, which it has
+    // only once it has a size: a window's first resize comes before that.
+    if (!store || store->size().isEmpty())
+        return nullptr;
+    return dynamic_cast<QImage*>(store->paintDevice());
+}
+
 void WindowWidget::_keepPixelsBeforeResize(QSize oldSize)
 {
-    const auto* pixels =
-        _keepsPicture && isWindow() && backingStore() ? dynamic_cast<QImage*>(backingStore()->paintDevice()) : nullptr;
+    const auto* pixels = _keepsPicture ? _shownPixels() : nullptr;
     if (pixels && !oldSize.isEmpty() && pixels->size() == oldSize * devicePixelRatioF())
         _picture.keep(*pixels, QRegion(QRect(QPoint(), oldSize)) - _requested);
 }
