@@ -1,13 +1,18 @@
 #include "Dayloom/DlmPasteboardTypes.h"
+#include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/PnViewControllerSettings.h"
+#include "Dayloom/Pendraview/inspectors/PnCalendarViewController.h"
 #include "Dayloom/Pendraview/inspectors/PnEventViewController.h"
 #include "Dayloom/PnEventDrops.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
+#include "Dayloom/people/PnUIShareesGadget.h"
 #include "contacts/WqRecord.h"
 #include "paneforge/windows/UxPasteboard.h"
+#include "pendra/PnCalendar.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnEventStore.h"
 #include "pendra/PnParticipant.h"
+#include "pendra/PnSharee.h"
 
 #include <QApplication>
 #include <cstddef>
@@ -23,6 +28,7 @@ using namespace dayloom;
 Ref<PnEventStore> store;
 Ref<PnCalendar> calendar;
 Ref<PnEventViewController> inspector;
+Ref<PnCalendarViewController> calendarInspector;
 
 const std::string_view types[] = {UxVCardPboardType, ZEBGroupPboardType, ZEBLocationPboardType, ZEBResourcePboardType,
     UxURLPboardType, UxFilenamesPboardType, DlmPasteboardTypeEvent, PnUIAttendeePasteboardType, UxStringPboardType,
@@ -30,7 +36,7 @@ const std::string_view types[] = {UxVCardPboardType, ZEBGroupPboardType, ZEBLoca
 
 // The library is not instrumented for coverage here, so the outcomes steer the engine instead: an input that leads
 // to an outcome not seen before joins the corpus.
-constexpr std::size_t outcomesPerType = 64;
+constexpr std::size_t outcomesPerType = 80;
 __attribute__((section("__libfuzzer_extra_counters"), used))
 std::uint8_t outcomes[std::size(types) * outcomesPerType] = {};
 
@@ -57,7 +63,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     store = make<PnEventStore>();
     calendar = store->acquireDefaultCalendarForNewEvents();
     inspector = make<PnEventViewController>(make<PnViewControllerSettings>());
+    calendarInspector = make<PnCalendarViewController>(make<PnViewControllerSettings>());
     return 0;
+}
+
+Ref<PnUIShareesGadget> shareesRow(const Ref<PnUILayoutItem>& item)
+{
+    if (auto row = as<PnUIShareesGadget>(item))
+        return row;
+    for (const auto& inner : item->subItems()) {
+        if (auto row = shareesRow(inner))
+            return row;
+    }
+    return nullptr;
 }
 
 // The first byte chooses the type of the load, the rest is its data: what another application may put there.
@@ -90,5 +108,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mark(type, 40 + inspector->attendeesGadget()->updateAttendeesFromPasteboard(*load));
     mark(type, 42 + std::min<std::size_t>(invited->attendees().size(), 13));
     inspector->setObject(nullptr);
+
+    // So does the sharees row, on a calendar that has nobody yet.
+    for (const auto& sharee : calendar->sharees())
+        calendar->removeSharee(sharee);
+    calendarInspector->setObject(calendar);
+    const auto sharees = shareesRow(calendarInspector->bodyContainer());
+    if (!sharees)
+        std::abort();
+    const auto read = sharees->representedObjectsFromPasteboard(*load);
+    mark(type, 64 + std::min<std::size_t>(read.size(), 7));
+    for (const auto& sharee : read) {
+        if (!sharee->emailAddress() && !sharee->phoneNumber())
+            std::abort();
+    }
+    mark(type, 72 + sharees->updateShareesFromPasteboard(*load));
+    mark(type, 74 + std::min<std::size_t>(calendar->sharees().size(), 5));
+    calendarInspector->setObject(nullptr);
     return 0;
 }

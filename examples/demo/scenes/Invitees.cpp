@@ -111,12 +111,44 @@ const Scene inviteeComments("invitee-comments", [](Stage& stage) {
         else if (name == "Lena Park")
             attendee->setProposedStartDate(*event->startDate() + 24 * 3600);
     }
-    const auto organizer = showEveryState(stage);
-    organizer->setObject(event);
     const auto invitation = sampleEvent(*stage.store(), "Roadmap workshop");
     invitation->setResponseComment(ZebAutoCommentWithText("Sent from my phone") + "Happy to join.");
-    organizer->setObject(invitation);
-    organizer->setObject(event);
+    // The replies came from the server, and the user's comment went with the reply: nothing is left to save.
+    stage.store()->importObjects({event, invitation});
+    const auto inspect = [&](const Ref<PnEvent>& shown) {
+        const auto settings = settingsWithMargins();
+        settings->canResizeWindow = true;
+        const auto inspector = stage.keep(make<PnEventViewController>(settings));
+        inspector->setObject(shown);
+        return inspector;
+    };
+    const auto organizer = inspect(event);
+    const auto invitee = inspect(invitation);
+
+    // The organizer's list of what came back beside the invitee's own comment row.
+    constexpr double width = 300;
+    constexpr double margin = 12;
+    const auto content = make<UxView>();
+    Ref<UxView> before;
+    for (const auto& [title, view] :
+        {std::pair{std::string("Organizer"), organizer->view()}, std::pair{std::string("Invitee"), invitee->view()}}) {
+        const auto label = caption(title);
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        content->addSubview(label);
+        content->addSubview(view);
+        const auto& leading = before ? before->trailingAnchor() : content->leadingAnchor();
+        content->addConstraints({
+            view->widthAnchor().constraintEqualToConstant(width),
+            view->leadingAnchor().constraintEqualTo(leading, before ? margin : 0),
+            label->leadingAnchor().constraintEqualTo(view->leadingAnchor(), settingsWithMargins()->leftMargin),
+            label->topAnchor().constraintEqualTo(content->topAnchor(), margin),
+            view->topAnchor().constraintEqualTo(label->bottomAnchor(), margin / 2),
+            content->bottomAnchor().constraintGreaterThanOrEqualTo(view->bottomAnchor()),
+        });
+        before = view;
+    }
+    content->addConstraint(content->trailingAnchor().constraintEqualTo(before->trailingAnchor()));
+    stage.show(content);
 });
 
 /// The options of an invitation, opened. The sample directory answers on a thread of its own.
