@@ -131,16 +131,23 @@ void removeSettingsOfEndedScenes()
     }
 }
 
-/// A scene keeps its settings in a folder of its own, which goes when the program ends, or at the next scene when it
-/// is killed: what a scene sets, such as the services that stand in for a forecast, never reaches the user's
-/// settings. Set before the first thread starts, as the environment must be.
+/// A scene keeps its settings, data and caches in a folder of its own, which goes when the program ends, or at the
+/// next scene when it is killed: what a scene sets or writes, such as the services that stand in for a forecast, the
+/// sample contacts or the people it completes, never reaches the user's folders. Set before the first thread starts,
+/// as the environment must be.
 void keepSettingsApart()
 {
     removeSettingsOfEndedScenes();
     static QTemporaryDir folder(QDir::temp().filePath(QString("dayloom-scene-%1-XXXXXX").arg(getpid())));
     if (!folder.isValid())
         fail("cannot make a folder for the scene's settings: " + folder.errorString());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+    for (const auto& [variable, name] :
+        {std::pair{"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"}, {"XDG_CACHE_HOME", "cache"}}) {
+        const auto path = QDir(folder.path()).filePath(name);
+        if (!QDir().mkpath(path))
+            fail("cannot make a folder for the scene's " + QString(name) + " in " + folder.path());
+        qputenv(variable, QFile::encodeName(path));
+    }
 }
 
 int postNotifications(const QStringList& notifications, int argc, char** argv)

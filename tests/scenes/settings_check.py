@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A scene that points the forecast and the routes at services of its own names them in settings of its own: the
 user's settings never hold them, not even when the scene is killed, and the scene's own go when it ends, or at the
-next scene when it was killed.
+next scene when it was killed. What a scene writes, such as its sample contacts, stays out of the user's data and
+caches too.
 
 Usage: settings_check.py DEMO
 """
@@ -22,15 +23,20 @@ def naming_loopback(folder):
     return [path for path in pathlib.Path(folder).rglob("*.json") if LOOPBACK in path.read_text(errors="replace")]
 
 
+def written(*folders):
+    """The files under the folders."""
+    return [path for folder in folders for path in pathlib.Path(folder).rglob("*") if not path.is_dir()]
+
+
 def main(demo):
     faults = []
     with tempfile.TemporaryDirectory() as scratch:
-        names = ("config", "data", "runtime", "killed")
-        config, data, runtime, killed = (os.path.join(scratch, name) for name in names)
-        for folder in (config, data, runtime, killed):
+        names = ("config", "data", "cache", "runtime", "killed")
+        config, data, cache, runtime, killed = (os.path.join(scratch, name) for name in names)
+        for folder in (config, data, cache, runtime, killed):
             os.mkdir(folder, 0o700)
-        environment = dict(os.environ, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data, XDG_RUNTIME_DIR=runtime,
-                           QT_QPA_PLATFORM="offscreen")
+        environment = dict(os.environ, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data, XDG_CACHE_HOME=cache,
+                           XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="offscreen")
 
         # On a display of its own the scene runs until it is stopped; it is killed once its services are named.
         scene = subprocess.Popen([demo, "--scene", "weather"], env=dict(environment, TMPDIR=killed),
@@ -46,6 +52,8 @@ def main(demo):
             faults.append("the scene named no services anywhere")
         if leaked := naming_loopback(config):
             faults.append(f"the killed scene left its services in the user's settings: {leaked}")
+        if leaked := written(config, data, cache):
+            faults.append(f"the killed scene wrote into the user's folders: {leaked}")
 
         # The next scene clears what the killed one left, and its own settings go when it ends.
         run = subprocess.run([demo, "--scene", "weather", "--texts"], env=dict(environment, TMPDIR=killed),
@@ -56,6 +64,8 @@ def main(demo):
             faults.append(f"settings were left behind: {left}")
         if leaked := naming_loopback(config):
             faults.append(f"the scene that ended left its services in the user's settings: {leaked}")
+        if leaked := written(config, data, cache):
+            faults.append(f"the scene that ended wrote into the user's folders: {leaked}")
 
     print("\n".join(faults) or "the user's settings stay as they were")
     return 1 if faults else 0
