@@ -15,6 +15,19 @@ namespace {
 
 constexpr double panelWidth = 460;
 
+/// The panel's default button, which refuses: Return answers it as Escape does, so that a key pressed out of habit
+/// never trusts a server that may be posing as another. Trusting takes a click, or Space once Tab has reached it.
+class RefuseButton final : public UxButton {
+public:
+    bool performKeyEquivalent(const UxEvent& event) override
+    {
+        if (event.keyCode != UxKeyCode::Escape || event.modifierFlags != UxEventModifierFlags::None || !isEnabled())
+            return UxButton::performKeyEquivalent(event);
+        performClick();
+        return true;
+    }
+};
+
 Ref<UxTextField> wrappingLabel(
     std::string text, UxFont font = UxFont::systemFontOfSize(12), UxColor color = UxColor::labelColor())
 {
@@ -88,8 +101,11 @@ Ref<UxWindow> TzUICertificatePanelManager::_makePanel(const GrdTrust& trust, con
     for (const auto& finding : trust.evaluate())
         rows.push_back(wrappingLabel("• " + finding, UxFont::systemFontOfSize(11), UxColor::systemRedColor()));
 
-    _cancelButton = UxButton::buttonWithTitle(localizedString("Cancel"), weakly(this, [this] { _finish(false); }));
-    _cancelButton->setKeyEquivalent("\x1b");
+    _cancelButton = make<RefuseButton>();
+    _cancelButton->setTranslatesAutoresizingMaskIntoConstraints(false);
+    _cancelButton->setTitle(localizedString("Cancel"));
+    _cancelButton->setAction(weakly(this, [this] { _finish(false); }));
+    _cancelButton->setKeyEquivalent("\r");
     _trustButton = UxButton::buttonWithTitle(localizedString("Trust"), weakly(this, [this] { _finish(true); }));
     const auto content = TzPromptContent(rows, {_cancelButton, _trustButton}, panelWidth);
     auto panel = make<UxWindow>(UxRect{0, 0, panelWidth, 200}, UxWindowStyle::Titled);

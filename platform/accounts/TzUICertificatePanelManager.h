@@ -10,7 +10,8 @@ class UxButton;
 class UxWindow;
 
 /// Asks the user whether to trust a server whose certificate failed its check. It shows the host, each certificate
-/// of the chain (subject, issuer, validity, fingerprint) and what the check found.
+/// of the chain (subject, issuer, validity, fingerprint) and what the check found. Cancel is its default button, and
+/// Return answers it as Escape does: only pressing Trust trusts.
 class TzUICertificatePanelManager : public UxObject {
 public:
     /// Told once: whether the user trusts the server and, when so, the chain by the host name it was presented for.

@@ -138,6 +138,37 @@ TEST_F(CertificatePanel, ASourceLeadsToItsLastNodeOrToNothing)
     EXPECT_THAT(shownTexts, testing::Contains("Account: Work calendar")) << "the last node is the principal";
 }
 
+TEST_F(CertificatePanel, ReturnAndEscapeRefuseAndOnlyPressingTrustTrusts)
+{
+    const auto chain = fixtureChain();
+    struct Case {
+        const char* name;
+        bool focusesTrust;
+        Key key;
+        bool trusts;
+    };
+    // The trusting case comes last, since the trust it records stays.
+    for (const auto& [name, focusesTrust, key, trusts] : {Case{"Return", false, Key::Return, false},
+             Case{"Enter", false, Key::Enter, false}, Case{"Escape", false, Key::Escape, false},
+             Case{"Return on Trust", true, Key::Return, false}, Case{"Space on Trust", true, Key::Space, true}}) {
+        completions = 0;
+        user.duringModalRun([this, name, focusesTrust, key](const Ref<UxWindow>& panel) {
+            if (focusesTrust) {
+                EXPECT_TRUE(panel->makeFirstResponder(viewWithText(panel->contentView(), "Trust")));
+            }
+            user.press(key);
+            if (panel->isVisible()) {
+                ADD_FAILURE() << name << " left the panel unanswered";
+                user.click(viewWithText(panel->contentView(), "Cancel"));
+            }
+        });
+        EXPECT_EQ(show(certificateError(GrdTrustSerialize(host, chain))), trusts) << name;
+        EXPECT_EQ(completions, 1) << name;
+        EXPECT_EQ(ZebCertificateErrorHandler::isCertificateTrustedForHost(chain.front(), host), trusts) << name;
+        EXPECT_FALSE(UxApplication::modalWindow()) << name;
+    }
+}
+
 TEST_F(CertificatePanel, APrincipalWithoutAnAccountStillGetsThePanel)
 {
     EXPECT_FALSE(ZebPersistence::managedObjectContextForUser()->insertNode(*make<ZebManagedPrincipal>("orphan", "")));
