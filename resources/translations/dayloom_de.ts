@@ -4,6 +4,10 @@
     <context>
         <name>Application</name>
         <message>
+            <source>%@ is trusted.</source>
+            <translation>%@ ist vertrauenswürdig.</translation>
+        </message>
+        <message>
             <source>All Future Events</source>
             <translation>Alle zukünftigen Ereignisse</translation>
         </message>
@@ -18,6 +22,10 @@
         <message>
             <source>Connect to %@</source>
             <translation>Mit %@ verbinden</translation>
+        </message>
+        <message>
+            <source>Connecting to %@…</source>
+            <translation>Verbindung mit %@ wird hergestellt …</translation>
         </message>
         <message>
             <source>Decline</source>
@@ -91,6 +99,10 @@
         <message>
             <source>The change could not be saved.</source>
             <translation>Die Änderung konnte nicht gesichert werden.</translation>
+        </message>
+        <message>
+            <source>The connection was refused.</source>
+            <translation>Die Verbindung wurde abgelehnt.</translation>
         </message>
         <message>
             <source>The invitees of “%@” have not been told of your changes.</source>

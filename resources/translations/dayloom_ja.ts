@@ -4,6 +4,10 @@
     <context>
         <name>Application</name>
         <message>
+            <source>%@ is trusted.</source>
+            <translation>%@は信頼されています。</translation>
+        </message>
+        <message>
             <source>All Future Events</source>
             <translation>今後のすべてのイベント</translation>
         </message>
@@ -18,6 +22,10 @@
         <message>
             <source>Connect to %@</source>
             <translation>%@に接続</translation>
+        </message>
+        <message>
+            <source>Connecting to %@…</source>
+            <translation>%@に接続しています…</translation>
         </message>
         <message>
             <source>Decline</source>
@@ -91,6 +99,10 @@
         <message>
             <source>The change could not be saved.</source>
             <translation>変更を保存できませんでした。</translation>
+        </message>
+        <message>
+            <source>The connection was refused.</source>
+            <translation>接続は拒否されました。</translation>
         </message>
         <message>
             <source>The invitees of “%@” have not been told of your changes.</source>

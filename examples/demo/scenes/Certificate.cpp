@@ -1,12 +1,16 @@
 #include "Dayloom/panels/DlmCertificatePanelController.h"
 #include "Scene.h"
 #include "accounts/GrdTrust.h"
+#include "basework/UxBundle.h"
+#include "basework/UxFormat.h"
 #include "basework/UxQueue.h"
 #include "paneforge/text/UxTextField.h"
 #include "zebstore/ZebErrors.h"
 
 namespace dayloom::demo {
 namespace {
+
+constexpr auto server = "calendar.example.org";
 
 /// A server's own certificate, signed by itself, as a store would meet it.
 constexpr std::string_view selfSigned = R"(
@@ -27,19 +31,21 @@ A+z8reNGx+kVEtJbHdCZDP3WXbUxTpozyacYQGX0xwIhAOnC57q93U5GC4ImKhqS
 
 const Scene certificate("certificate", [](Stage& stage) {
     const auto calendar = make<UxView>();
-    const auto label = UxTextField::labelWithString("Connecting to calendar.example.org…");
+    const auto label = UxTextField::labelWithString(
+        stringWithFormat(UxBundle::mainBundleLocalizedString("Connecting to %@…"), server));
     calendar->addSubview(label);
     calendar->addConstraints({label->centerXAnchor().constraintEqualTo(calendar->centerXAnchor()),
         label->centerYAnchor().constraintEqualTo(calendar->centerYAnchor())});
     stage.show(calendar, {640, 480});
 
-    const auto trust = GrdTrustSerialize("calendar.example.org", GrdCertificatesFromPEM(selfSigned));
+    const auto trust = GrdTrustSerialize(server, GrdCertificatesFromPEM(selfSigned));
     const UxError error{std::string(ZebErrorDomain), ZebErrorCertificateNotTrusted, "The certificate is not trusted.",
         std::make_shared<const UxErrorUserInfo>(
             UxErrorUserInfo{{std::string(ErrorCertificateSerializedGrdTrust), trust}})};
     UxQueue::main().async([error, label] {
         const bool trusted = DlmCertificatePanelController::sharedController()->showCertificatePanelForError(error);
-        label->setStringValue(trusted ? "calendar.example.org is trusted." : "The connection was refused.");
+        label->setStringValue(trusted ? stringWithFormat(UxBundle::mainBundleLocalizedString("%@ is trusted."), server)
+                                      : UxBundle::mainBundleLocalizedString("The connection was refused."));
     });
 });
 
