@@ -172,6 +172,9 @@ private:
     bool _removeTokensInRange(UxRange range);
     void _attendeesFieldFrameDidChange();
     void _sessionStatusChanged();
+    /// Answers whether the event's attendee count changed.
+    bool _addAttendeesRead(const std::vector<Ref<PnAttendee>>& attendees);
+    void _applyPendingPastes();
 
     void _freeBusyResponse(const ZebFreeBusyAnswer& answer);
     void _updateFreeBusyWithArray(const ZebFreeBusySpans& spans, const std::string& address);
@@ -217,6 +220,9 @@ private:
     };
     std::optional<PeopleSearchedFor> _peopleSearchedFor;
     UxHandle _pendingProgressStop;
+    /// Pastes into the token field, applied together on the next turn.
+    std::vector<Ref<UxPasteboard>> _pendingPastes;
+    UxHandle _pendingPasteTurn;
 };
 
 }

@@ -12,6 +12,7 @@
 #include "paneforge/windows/UxPasteboard.h"
 #include "pendra/PnEvent.h"
 #include "pendra/PnParticipant.h"
+#include "zebcore/ZebAddresses.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -40,12 +41,15 @@ struct Reading {
             attendees.push_back(std::move(attendee));
     }
 
-    /// A card without any address, as a damaged one may be, would give an invitee nobody can reach.
+    /// A card without any address, as a damaged one may be, would give an invitee nobody can reach. A calendar
+    /// address alone will do: it is all the card of a copied phone invitee holds.
     void addPerson(const Ref<WqPerson>& person)
     {
-        const bool hasAddress = person && (person->cp_firstEmailAddress() || person->zs_phoneNumberWithIdentifier({}));
-        if (hasAddress && DlmPnIdentityUtils::canAddIdentityFromWqPerson(*person, event))
-            add(attendeeFromPerson(*person));
+        if (!person || !DlmPnIdentityUtils::canAddIdentityFromWqPerson(*person, event))
+            return;
+        auto attendee = attendeeFromPerson(*person);
+        if (attendee && attendee->URL() && *attendee->URL() != URLForNoMail())
+            add(std::move(attendee));
     }
 
     void addVCards(std::string_view data)
@@ -164,11 +168,15 @@ std::vector<Ref<PnAttendee>> PnUIAttendeesGadget::representedObjectsFromPasteboa
 
 bool PnUIAttendeesGadget::updateAttendeesFromPasteboard(const UxPasteboard& pasteboard)
 {
-    const auto event = this->event();
-    if (!event || !isEditable())
+    if (!event() || !isEditable())
         return false;
-    const auto attendees = representedObjectsFromPasteboard(pasteboard);
-    if (attendees.empty())
+    return _addAttendeesRead(representedObjectsFromPasteboard(pasteboard));
+}
+
+bool PnUIAttendeesGadget::_addAttendeesRead(const std::vector<Ref<PnAttendee>>& attendees)
+{
+    const auto event = this->event();
+    if (!event || attendees.empty())
         return false;
     const auto count = event->attendees().size();
     for (const auto& attendee : attendees)
@@ -179,12 +187,13 @@ bool PnUIAttendeesGadget::updateAttendeesFromPasteboard(const UxPasteboard& past
 
 bool PnUIAttendeesGadget::performDragOperation(const UxDraggingInfo& info)
 {
-    const auto& pasteboard = *info.draggingPasteboard;
     // People read from the drop are this row's, whether or not they were new to the event: passed on, their text
     // would replace the notes.
-    if (isEditable() && !representedObjectsFromPasteboard(pasteboard).empty()) {
-        updateAttendeesFromPasteboard(pasteboard);
-        return true;
+    if (event() && isEditable()) {
+        if (const auto attendees = representedObjectsFromPasteboard(*info.draggingPasteboard); !attendees.empty()) {
+            _addAttendeesRead(attendees);
+            return true;
+        }
     }
     return PnUISingleViewGadget::performDragOperation(info);
 }
@@ -200,8 +209,17 @@ std::optional<UxTokenObjects> PnUIAttendeesGadget::tokenFieldReadFromPasteboard(
     const auto copy = make<UxPasteboard>();
     for (const auto& type : pasteboard.types())
         copy->setData(pasteboard.dataForType(type).value_or(""), type);
-    own(UxQueue::main().after(0.0, weakly(this, [this, copy] { updateAttendeesFromPasteboard(*copy); })));
+    _pendingPastes.push_back(copy);
+    if (_pendingPastes.size() == 1)
+        _pendingPasteTurn = UxQueue::main().after(0.0, weakly(this, &PnUIAttendeesGadget::_applyPendingPastes));
     return std::nullopt;
+}
+
+void PnUIAttendeesGadget::_applyPendingPastes()
+{
+    _pendingPasteTurn = {};
+    for (const auto& pasteboard : std::exchange(_pendingPastes, {}))
+        updateAttendeesFromPasteboard(*pasteboard);
 }
 
 bool PnUIAttendeesGadget::tokenFieldWriteRepresentedObjectsToPasteboard(

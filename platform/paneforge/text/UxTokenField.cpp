@@ -4,6 +4,7 @@
 #include "paneforge/text/TextLayoutPrivate.h"
 #include "paneforge/text/UxTextFieldCell.h"
 #include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxDraggingSession.h"
 #include "paneforge/windows/UxPasteboard.h"
 #include "paneforge/windows/UxWindow.h"
 
@@ -203,6 +204,76 @@ Ref<UxMenu> UxTokenField::menuForEvent(const UxEvent& event)
     return token->menu();
 }
 
+Ref<UxView> UxTokenField::hitTest(UxPoint point)
+{
+    const auto hit = UxTextField::hitTest(point);
+    return hit && hit == currentEditor() ? refTo(this) : hit;
+}
+
+void UxTokenField::mouseDown(const UxEvent& event)
+{
+    _press.reset();
+    _isPressHeld = false;
+    const auto index = indexOfTokenAtPoint(locationOf(event));
+    const auto selected = selectedTokenRange();
+    const bool isPlainClick = event.clickCount == 1 && event.modifierFlags == UxEventModifierFlags::None;
+    if (index && isPlainClick && selected.length > 1 && selected.contains(*index)) {
+        const auto token = tokenCells()[*index];
+        const auto arrow = token->pullDownRectForBounds(*frameOfTokenAtIndex(*index));
+        const auto x = locationOf(event).x;
+        if (!token->hasMenu() || x < arrow.x - 2 || x >= arrow.maxX() + 2) {
+            // A press on a selected token keeps the others until the release, so that they can be dragged together.
+            _press = event;
+            _pressedTokens = selected;
+            _isPressHeld = true;
+            return;
+        }
+    }
+    UxTextField::mouseDown(event);
+    if (index && event.clickCount == 1 && !UxMenu::openMenu()) {
+        _press = event;
+        _pressedTokens = selectedTokenRange();
+    }
+}
+
+void UxTokenField::mouseDragged(const UxEvent& event)
+{
+    if (!_press)
+        return UxTextField::mouseDragged(event);
+    // Tokens are dragged, not selected by sweeping across them.
+    if (!UxIsDragDistance(_press->locationInWindow, event.locationInWindow) || _dragPressedTokens(event))
+        return;
+    const auto press = std::exchange(_press, std::nullopt);
+    if (std::exchange(_isPressHeld, false))
+        UxTextField::mouseDown(*press);
+}
+
+void UxTokenField::mouseUp(const UxEvent& event)
+{
+    const auto press = std::exchange(_press, std::nullopt);
+    if (press && std::exchange(_isPressHeld, false))
+        UxTextField::mouseDown(*press);
+    UxTextField::mouseUp(event);
+}
+
+bool UxTokenField::_dragPressedTokens(const UxEvent& event)
+{
+    const auto delegate = tokenDelegate();
+    const auto all = objectValue();
+    const auto range = _pressedTokens;
+    if (!delegate || range.length == 0 || range.end() > all.size())
+        return false;
+    const UxTokenObjects dragged(all.begin() + range.location, all.begin() + range.end());
+    const auto pasteboard = make<UxPasteboard>();
+    if (!delegate->tokenFieldWriteRepresentedObjectsToPasteboard(*this, dragged, *pasteboard))
+        return false;
+    _press.reset();
+    _isPressHeld = false;
+    selectTokensInRange(range);
+    UxBeginDraggingSession(*this, event, {pasteboard, refTo(this), snapshot(), bounds(), UxDragOperation::Copy});
+    return true;
+}
+
 void UxTokenField::mouseMoved(const UxEvent& event)
 {
     const auto index = indexOfTokenAtPoint(locationOf(event));
@@ -283,7 +354,16 @@ bool UxTokenField::_copySelection()
         return false;
     const auto all = objectValue();
     const UxTokenObjects selected(all.begin() + range.location, all.begin() + range.end());
-    return delegate->tokenFieldWriteRepresentedObjectsToPasteboard(*this, selected, *UxPasteboard::generalPasteboard());
+    // The tokens replace what the clipboard held, as copied text does; when the delegate writes nothing, the
+    // clipboard keeps it.
+    const auto written = make<UxPasteboard>();
+    if (!delegate->tokenFieldWriteRepresentedObjectsToPasteboard(*this, selected, *written))
+        return false;
+    const auto clipboard = UxPasteboard::generalPasteboard();
+    clipboard->clearContents();
+    for (const auto& type : written->types())
+        clipboard->setData(written->dataForType(type).value_or(""), type);
+    return true;
 }
 
 bool UxTokenField::_paste()

@@ -27,7 +27,7 @@ public:
     }
     virtual bool tokenFieldHasMenuForRepresentedObject(UxTokenField&, const Ref<UxObject>&) { return false; }
     virtual Ref<UxMenu> tokenFieldMenuForRepresentedObject(UxTokenField&, const Ref<UxObject>&) { return nullptr; }
-    /// Copying the selected tokens. Answers whether anything was written.
+    /// Copying or dragging out the selected tokens. Answers whether anything was written.
     virtual bool tokenFieldWriteRepresentedObjectsToPasteboard(UxTokenField&, const UxTokenObjects&, UxPasteboard&)
     {
         return false;
@@ -39,9 +39,9 @@ public:
     }
 };
 
-/// A field that shows objects as tokens, one character each in its text, which the user selects, copies, pastes and
-/// opens the menus of. The delegate decides what a token is called, which cell draws it and what happens to it;
-/// the field itself adds and removes tokens only through `setObjectValue`. While it has the keyboard its field
+/// A field that shows objects as tokens, one character each in its text, which the user selects, copies, pastes,
+/// drags out and opens the menus of. The delegate decides what a token is called, which cell draws it and what happens
+/// to it; the field itself adds and removes tokens only through `setObjectValue`. While it has the keyboard its field
 /// editor holds the tokens, so commands arrive at the delegate with the selected range in tokens.
 class UxTokenField : public UxTextField {
 public:
@@ -74,6 +74,11 @@ public:
     Ref<UxMenu> menuForEvent(const UxEvent& event) override;
     /// Tokens are picked, not typed between, so the pointer stays an arrow.
     void resetCursorRects() override {}
+    /// The field takes the presses on its editor too, so that it can drag tokens out.
+    Ref<UxView> hitTest(UxPoint point) override;
+    void mouseDown(const UxEvent& event) override;
+    void mouseDragged(const UxEvent& event) override;
+    void mouseUp(const UxEvent& event) override;
     void mouseMoved(const UxEvent& event) override;
     void mouseExited(const UxEvent& event) override;
     bool becomeFirstResponder() override;
@@ -87,8 +92,14 @@ private:
     void _setHoveredCell(const Ref<UxTokenAttachmentCell>& cell);
     bool _copySelection();
     bool _paste();
+    bool _dragPressedTokens(const UxEvent& event);
 
     Weak<UxTokenAttachmentCell> _hoveredCell;
+    /// A press on a token, which may become a drag of the tokens in the range.
+    std::optional<UxEvent> _press;
+    UxRange _pressedTokens;
+    /// Whether the press landed on one of several selected tokens, and reaches the editor only at the release.
+    bool _isPressHeld = false;
 };
 
 }

@@ -123,5 +123,54 @@ TEST_F(InviteesPasteboard, CopiedTokensPasteIntoAnotherEventAsTheSameInvitees)
     EXPECT_THAT(invited, UnorderedElementsAre("Ben 1", "Cid 1", "Lab 3"));
 }
 
+TEST_F(InviteesPasteboard, CopiedTokensReplaceTheClipboardAndDraggedOnesCarryTheSame)
+{
+    const auto path = (scratchFolder() / "ann.vcf").string();
+    writeToFileAtomically(annCard, path);
+    const auto clipboard = UxPasteboard::generalPasteboard();
+    clipboard->clearContents();
+    clipboard->writeURLs({UxURL::fileURLWithPath(path)});
+    const auto source = meetingWith({"Ben", "Cid"});
+    source->setNotes("Agenda");
+    auto row = show(stored(source));
+    expandInvitees();
+    const auto field = row->attendeesField();
+    user.click(field, field->frameOfTokenAtIndex(0)->center());
+    user.press('c', Ctrl);
+    EXPECT_FALSE(clipboard->hasType(UxURLPboardType)) << "the card copied before is gone";
+    EXPECT_EQ(clipboard->string(), "Ben");
+
+    // A press on one of the selected tokens drags them all.
+    field->selectTokensInRange({0, 2});
+    const auto load = user.dragOut(field, field->frameOfTokenAtIndex(1)->center());
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load->string(), "Ben\nCid");
+    EXPECT_TRUE(load->hasType(PnUIAttendeePasteboardType));
+    user.moveMouse(field);
+    EXPECT_NE(user.dropHere(), UxDragOperation::None) << "taken by its own row";
+    EXPECT_EQ(source->attendees().size(), 2u);
+    EXPECT_EQ(source->notes(), "Agenda");
+
+    const auto target = meetingWith({});
+    row = show(target);
+    row->tokenFieldReadFromPasteboard(*row->attendeesField(), *clipboard);
+    UxRunLoop::runPending();
+    EXPECT_THAT(invitedAddresses(target), ElementsAre("mailto:ben@example.org"));
+}
+
+TEST_F(InviteesPasteboard, TheCardOfACopiedPhoneInviteeReadsBack)
+{
+    const auto source = meetingWith({});
+    source->addAttendee(PnAttendee::attendeeWithNamePhoneNumber("Dee", "+12025550100"));
+    const auto row = show(stored(source));
+    const auto copied = make<UxPasteboard>();
+    ASSERT_TRUE(row->tokenFieldWriteRepresentedObjectsToPasteboard(
+        *row->attendeesField(), row->attendeesField()->objectValue(), *copied));
+    show(meetingWith({}));
+    EXPECT_THAT(readAddresses(load({{UxVCardPboardType, copied->dataForType(UxVCardPboardType).value_or("")}})),
+        ElementsAre(source->attendees().front()->URL()->absoluteString()));
+    EXPECT_THAT(readAddresses(load({{UxVCardPboardType, "BEGIN:VCARD\nFN:Nobody\nEND:VCARD\n"}})), ElementsAre());
+}
+
 }
 }
