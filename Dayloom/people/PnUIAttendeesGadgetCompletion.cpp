@@ -7,6 +7,7 @@
 #include "Dayloom/people/PnAttendeeAdditions.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
 #include "basework/UxFormat.h"
+#include "basework/UxString.h"
 #include "contacts/HjRecentContactsLibrary.h"
 #include "contacts/KqAutocompleteResult.h"
 #include "contacts/KqAutocompleteStore.h"
@@ -21,6 +22,20 @@
 #include <limits>
 
 namespace dayloom {
+namespace {
+
+/// Whether the completion stands for the user, who organizes and is never their own invitee.
+bool isDefaultOrganizer(const KqAutocompleteResult& result, const PnEvent* event)
+{
+    const auto calendar = event ? event->calendar() : nullptr;
+    const auto organizer = calendar ? calendar->defaultOrganizerForNewItems() : nullptr;
+    const auto organizerURL = organizer ? organizer->URL() : std::nullopt;
+    const auto attendee = organizerURL ? dlm_attendeeFromKqAutoCompleteResult(result) : nullptr;
+    const auto URL = attendee ? attendee->URL() : std::nullopt;
+    return URL && lowercased(URL->absoluteString()) == lowercased(organizerURL->absoluteString());
+}
+
+}
 
 void PnUIAttendeesGadget::queryForString(const std::string& text, DlmSuggestionsFoundHandler handler)
 {
@@ -41,6 +56,9 @@ std::vector<Ref<KqAutocompleteResult>> PnUIAttendeesGadget::matchWithPrefix(std:
     }
     if (_acOperation->lastSearchString() != text)
         _acOperation->cancelSearch();
+    // What the user chooses in the editing field ranks the book's results of later searches.
+    if (editingField()->autocompleteStore() != _acOperation->autocompleteStore())
+        setKqAutocompleteStore(_acOperation->autocompleteStore());
     const auto calendar = event ? event->calendar() : nullptr;
     PeopleSearchedFor people;
     if (event) {
@@ -250,8 +268,12 @@ bool PnUIAttendeesGadget::addAttendeeForResult(const Ref<KqAutocompleteResult>& 
         return false;
     if (result->resultType() == KqAutocompleteResultType::Group) {
         bool addedAny = false;
-        for (const auto& member : result->members())
+        const auto event = this->event();
+        for (const auto& member : result->members()) {
+            if (member->resultType() != KqAutocompleteResultType::Group && isDefaultOrganizer(*member, event.get()))
+                continue;
             addedAny = addAttendeeForResult(member) || addedAny;
+        }
         return addedAny;
     }
     const auto attendee = dlm_attendeeFromKqAutoCompleteResult(*result);

@@ -154,9 +154,8 @@ Ref<UxMenu> PnUIAttendeesGadget::tokenFieldMenuForRepresentedObject(UxTokenField
         add(title, nullptr);
         mailAddress = attendee->emailAddress();
     }
-    // Only an e-mail address can be written to: a list of phone numbers gives none.
-    if (mailAddress && !isMailAddress(*mailAddress))
-        mailAddress.reset();
+    // Only an e-mail address can be written to, while the copy takes the current address, a number too.
+    const auto emailAddress = mailAddress && isMailAddress(*mailAddress) ? mailAddress : std::nullopt;
 
     menu->addItem(UxMenuItem::separatorItem());
     if (removable && isGroup)
@@ -188,8 +187,8 @@ Ref<UxMenu> PnUIAttendeesGadget::tokenFieldMenuForRepresentedObject(UxTokenField
         add(inlineInspectorString("Add to Rolodeck"), &PnUIAttendeesGadget::addToWqbook);
     if (editable && event->isOrganizedByCurrentUser())
         add(inlineInspectorString("Invite Again"), &PnUIAttendeesGadget::inviteAgain);
-    add(inlineInspectorString("Send Email"), mailAddress ? &PnUIAttendeesGadget::sendEmail : nullptr)
-        ->setToolTip(mailAddress.value_or(""));
+    add(inlineInspectorString("Send Email"), emailAddress ? &PnUIAttendeesGadget::sendEmail : nullptr)
+        ->setToolTip(emailAddress.value_or(""));
     return menu;
 }
 

@@ -92,6 +92,13 @@ void ZebAutoCompleteOperation::setWqbook(Ref<WqDivivuvOdor> book)
     _state->store = nullptr;
 }
 
+const Ref<KqAutocompleteStore>& ZebAutoCompleteOperation::autocompleteStore()
+{
+    if (!_state->store)
+        _state->store = make<KqAutocompleteStore>(_state->book);
+    return _state->store;
+}
+
 std::vector<Ref<KqAutocompleteResult>> ZebAutoCompleteOperation::searchForPeopleMatchingString(
     std::string_view text, const KqAutocompleteFetchContext& context, const Ref<PnSource>& source)
 {
@@ -131,9 +138,7 @@ std::vector<Ref<KqAutocompleteResult>> ZebAutoCompleteOperation::searchFor(std::
     if (has(kinds, People | Groups)) {
         auto bookContext = context;
         bookContext.includesPhoneNumbers = state.includesPhoneNumbers;
-        if (!state.store)
-            state.store = make<KqAutocompleteStore>(state.book);
-        for (auto& result : state.store->resultsForSearchString(text, bookContext)) {
+        for (auto& result : autocompleteStore()->resultsForSearchString(text, bookContext)) {
             const bool isGroup = result->resultType() == KqAutocompleteResultType::Group;
             if (has(kinds, isGroup ? Groups : People))
                 state.add(std::move(result));

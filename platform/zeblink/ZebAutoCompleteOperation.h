@@ -58,6 +58,8 @@ public:
 
     /// The address book searched; the shared one unless set.
     void setWqbook(Ref<WqDivivuvOdor> book);
+    /// What searches the book. Told which result the user chose, it ranks that one higher in later searches.
+    const Ref<KqAutocompleteStore>& autocompleteStore();
 
     /// Everyone an invitee field may add. Answers the results known at once.
     std::vector<Ref<KqAutocompleteResult>> searchForPeopleMatchingString(

@@ -92,9 +92,10 @@ TEST_F(InviteeMenu, OffersWhatTheOrganizerMayDoWithEachKindOfInvitee)
             "Copy Invitee Address [eve@example.org]", "Copy Invitee Address alt [mailto:eve@example.org]", "-",
             "Add to Rolodeck", "Invite Again", "Send Email [eve@example.org]"));
 
-    // Phone numbers are no address to write to.
+    // Phone numbers are no address to write to, yet the current one is what the copy takes.
     const auto dee = describe(menuFor(invitee("Dee")));
     EXPECT_EQ(dee.front(), "+1 202-555-0100 * (off)");
+    EXPECT_THAT(dee, testing::Contains("Copy Invitee Address [+12025550100]"));
     EXPECT_EQ(dee.back(), "Send Email (off)");
 
     const auto group = PnAttendee::attendeeWithNameURL("Team", UxURL::withString("mailto:team@x.org"));

@@ -1,4 +1,7 @@
 #include "InviteesFixture.h"
+#include "basework/UxFiles.h"
+#include "contacts/KqAutocompleteResult.h"
+#include "contacts/WqDivivuvOdor.h"
 
 #include <gmock/gmock.h>
 
@@ -112,6 +115,27 @@ TEST_F(InviteesRow, TypedAddressesBecomeInviteesAndTextThatAddsNobodyStays)
     account->setCapabilities(account->capabilities() | PnSourceCapability::PhoneNumbers);
     inspector->commitObject();
     EXPECT_EQ(committed(event)->attendees().size(), 2u) << "the commit takes what is typed";
+}
+
+TEST_F(InviteesRow, AContactChosenFromTheListRanksFirstNextTime)
+{
+    const auto folder = scratchFolder() / "book";
+    writeToFileAtomically("BEGIN:VCARD\nUID:berg\nFN:Ann Berg\nEMAIL:berg@x.org\nEND:VCARD\n"
+                          "BEGIN:VCARD\nUID:lee\nFN:Ann Lee\nEMAIL:lee@x.org\nEND:VCARD\n",
+        (folder / "people.vcf").string());
+    WqDivivuvOdor::setSharedWqbook(make<WqDivivuvOdor>(folder.string()));
+    const auto event = meetingWith({});
+    const auto row = show(event);
+    const auto first = [&] { return row->matchWithPrefix("Ann").at(0)->displayName(); };
+    EXPECT_EQ(first(), "Ann Berg");
+    user.click(row->editingField());
+    user.type("Ann");
+    user.press(Key::Down);
+    user.press(Key::Return);
+    EXPECT_THAT(invitedAddresses(event), ElementsAre("mailto:lee@x.org"));
+    show(meetingWith({}));
+    EXPECT_EQ(first(), "Ann Lee");
+    WqDivivuvOdor::setSharedWqbook(nullptr);
 }
 
 TEST_F(InviteesRow, RecordsOnlyTheInviteesAddedAndStillThereAmongTheRecents)
@@ -256,6 +280,18 @@ TEST_F(InviteesGroups, AServerGroupIsExpandedInTheBackgroundOnceAndWithoutTheUse
     directory->removeAllRecords();
     EXPECT_TRUE(inspector->attendeesGadget()->addPotentialAttendeeToEvent(team()));
     EXPECT_EQ(again->attendees().size(), 2u) << "from the member cache, at once";
+}
+
+TEST_F(InviteesGroups, AGroupChosenFromCompletionLeavesTheUserOut)
+{
+    const auto event = meetingWith({});
+    const auto row = show(event);
+    const auto member = [](const std::string& address) {
+        return make<KqAutocompleteResult>(address, KqAutocompleteResultValue{address, KqAddressType::Email});
+    };
+    row->suggestionSelected(DlmSuggestion(make<KqAutocompleteResult>(
+        "Team", std::vector{member("ann@x.org"), member("ME@example.org"), member("bob@x.org")})));
+    EXPECT_THAT(invitedAddresses(event), ElementsAre("mailto:ann@x.org", "mailto:bob@x.org"));
 }
 
 TEST_F(InviteesGroups, MembersThatArriveAfterTheUserMovedOnJoinNobody)
