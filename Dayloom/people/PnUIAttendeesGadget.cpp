@@ -548,7 +548,8 @@ bool PnUIAttendeesGadget::addPotentialAttendeeToEvent(const Ref<PnAttendee>& att
 
 void PnUIAttendeesGadget::_sessionStatusChanged()
 {
-    if (isVisible() && shouldDisplay())
+    // Whenever it displays, not only when it did at the last update: it may have come back since.
+    if (shouldDisplay())
         updateWithChanges(nullptr);
 }
 

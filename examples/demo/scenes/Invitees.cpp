@@ -92,6 +92,10 @@ const Scene inviteesMenu("invitees-menu", [](Stage& stage) {
     const auto groupMenu = stage.keep(row->tokenFieldMenuForRepresentedObject(*field, group));
     menu->addItem(UxMenuItem::separatorItem());
     for (const auto& item : groupMenu->items()) {
+        if (item->isSeparatorItem()) {
+            menu->addItem(UxMenuItem::separatorItem());
+            continue;
+        }
         const auto copy = make<UxMenuItem>(item->title());
         copy->setEnabled(false);
         copy->setAlternate(item->isAlternate());
