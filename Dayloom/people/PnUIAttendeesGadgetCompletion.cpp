@@ -28,8 +28,7 @@ namespace {
 bool isDefaultOrganizer(const KqAutocompleteResult& result, const PnEvent* event)
 {
     const auto calendar = event ? event->calendar() : nullptr;
-    const auto organizer = calendar ? calendar->defaultOrganizerForNewItems() : nullptr;
-    const auto organizerURL = organizer ? organizer->URL() : std::nullopt;
+    const auto organizerURL = calendar ? calendar->defaultOrganizerAddressForNewItems() : std::nullopt;
     const auto attendee = organizerURL ? dlm_attendeeFromKqAutoCompleteResult(result) : nullptr;
     const auto URL = attendee ? attendee->URL() : std::nullopt;
     return URL && lowercased(URL->absoluteString()) == lowercased(organizerURL->absoluteString());

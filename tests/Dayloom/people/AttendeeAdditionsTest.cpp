@@ -1,4 +1,5 @@
 #include "Dayloom/people/PnAttendeeAdditions.h"
+#include "Dayloom/people/PnUIAutocompleteAttendeeImporter.h"
 #include "basework/UxFiles.h"
 #include "basework/UxFormat.h"
 #include "contacts/KqAutocompleteResult.h"
@@ -49,6 +50,30 @@ TEST(AttendeeAdditions, AGroupsMembersComeWithTheAddressesThatItNames)
 
     invitee->setEmailAddress("team@a.org");
     EXPECT_FALSE(wqGroup(*invitee));
+}
+
+TEST(AttendeeAdditions, TypedTextFindsAContactByAnAddressOrItsWholeNameInOtherLettersAndWidths)
+{
+    writeToFileAtomically("BEGIN:VCARD\nFN:Ann Lee\nEMAIL:Ann.Lee@a.org\nTEL:+1 202 555 0143\nEND:VCARD\n"
+                          "BEGIN:VCARD\nFN:Bo Lind\nCALADRURI:mailto:bo@cal.a.org\nEND:VCARD\n",
+        WqDivivuvOdor::sharedWqbook()->folder() + "/typed.vcf");
+    const std::pair<std::string, std::string> cases[] = {
+        {" ann.lee@A.ORG\n", "Ann Lee"},
+        {"ANN LEE", "Ann Lee"},
+        {"\uFF21\uFF4E\uFF4E \uFF2C\uFF45\uFF45", "Ann Lee"},
+        {"+1 202 555 0143", "Ann Lee"},
+        {"MAILTO:bo@cal.a.org", "Bo Lind"},
+        {"Ann", "nobody"},
+        {" ", "nobody"},
+    };
+    for (const auto& [text, name] : cases) {
+        const auto person = PnUIAutocompleteAttendeeImporter::personForString(text, nullptr);
+        EXPECT_EQ(person ? person->realCompositeName() : "nobody", name) << text;
+    }
+    EXPECT_EQ(summary(PnUIAutocompleteAttendeeImporter::attendeeForString("ANN LEE", nullptr)),
+        "Ann Lee|mailto:Ann.Lee@a.org|Ann.Lee@a.org|");
+    EXPECT_EQ(summary(PnUIAutocompleteAttendeeImporter::attendeeForString("cid@a.org", nullptr)),
+        "cid@a.org|mailto:cid@a.org|cid@a.org|");
 }
 
 TEST(AttendeeAdditions, TypedTextLosesItsSchemeInNameAndAddress)

@@ -117,6 +117,78 @@ TEST_F(InviteesRow, TypedAddressesBecomeInviteesAndTextThatAddsNobodyStays)
     EXPECT_EQ(committed(event)->attendees().size(), 2u) << "the commit takes what is typed";
 }
 
+TEST_F(InviteesRow, TheAvailabilityLinkShowsOnlyWhenEveryConditionHolds)
+{
+    struct Host : RecordingHost {
+        bool canOpenAvailabilityPanel() override { return opens; }
+        void openAvailabilityPanelForEvent(const Ref<PnEvent>& event) override { opened.push_back(event); }
+        bool opens = true;
+        std::vector<Ref<PnEvent>> opened;
+    };
+    const auto panelHost = make<Host>();
+    host = panelHost;
+    const auto everything = account->capabilities();
+    const auto linkShows = [&](const Ref<PnEvent>& event) {
+        const auto row = show(event);
+        expandInvitees();
+        UxRunLoop::runPending();
+        return !row->linkButton()->isHidden();
+    };
+    const auto meeting = meetingWith({"Ben"});
+    ASSERT_TRUE(linkShows(meeting));
+    user.wait(1); // until the row has opened
+    user.click(inspector->attendeesGadget()->linkButton());
+    EXPECT_THAT(panelHost->opened, ElementsAre(meeting));
+
+    const auto local = storedCalendar("On this computer", storedSource("Local", PnSourceType::Local));
+    const std::pair<const char*, std::function<Ref<PnEvent>()>> cases[] = {
+        {"a host without the panel",
+            [&] {
+                panelHost->opens = false;
+                return meetingWith({"Ben"});
+            }},
+        {"a closed row",
+            [&] {
+                show(meeting);
+                inspector->attendeesGadget()->enclosingGadgetContainer()->setExpanded(false);
+                return Ref<PnEvent>();
+            }},
+        {"a local calendar",
+            [&] {
+                const auto event = meetingWith({"Ben"});
+                event->setCalendar(local);
+                return stored(event);
+            }},
+        {"no invitees", [&] { return meetingWith({}); }},
+        {"no invitations",
+            [&] {
+                account->setCapabilities(everything & ~PnSourceCapability::Invitations);
+                return meeting;
+            }},
+        {"no free/busy",
+            [&] {
+                account->setCapabilities(everything & ~PnSourceCapability::Freebusy);
+                return meeting;
+            }},
+        {"an invitee who may forward",
+            [&] {
+                account->setCapabilities(everything | PnSourceCapability::Forwarding);
+                return storedInvitation("Offsite");
+            }},
+    };
+    for (const auto& [condition, breaking] : cases) {
+        const auto event = breaking();
+        const bool shows = event ? linkShows(event) : !inspector->attendeesGadget()->linkButton()->isHidden();
+        EXPECT_FALSE(shows) << condition;
+        panelHost->opens = true;
+        account->setCapabilities(everything);
+    }
+
+    settings->isReadOnly = true;
+    inspector = nullptr;
+    EXPECT_FALSE(linkShows(meeting)) << "a read-only inspector";
+}
+
 TEST_F(InviteesRow, AContactChosenFromTheListRanksFirstNextTime)
 {
     const auto folder = scratchFolder() / "book";
@@ -310,6 +382,31 @@ TEST_F(InviteesGroups, MembersThatArriveAfterTheUserMovedOnJoinNobody)
         10));
     UxRunLoop::runPending();
     EXPECT_THAT(invitedAddresses(second), ElementsAre("mailto:zed@example.org"));
+}
+
+TEST_F(InviteesGroups, AFailedExpansionIsRememberedAsAnInvalidGroup)
+{
+    class Failing : public ZebLocalDirectory {
+    public:
+        void expandGroup(const std::string&, GroupReply reply) override
+        {
+            reply(std::vector<ZebGroupMember>{{"mailto:ann@x.org"}}, UxError{"test", 500, "The server is down."});
+        }
+    };
+    ZebAgentLink::agent()->setDirectory(make<Failing>());
+    const auto event = meetingWith({});
+    const auto row = show(event);
+    EXPECT_TRUE(row->addPotentialAttendeeToEvent(team()));
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return row->progressIndicator()->isHidden(); }, 10));
+    EXPECT_THAT(ZebGroupMembersCache::sharedController()->membersOfGroupWithPrincipalAddress(
+                    "urn:uuid:team", account->sourceIdentifier()),
+        testing::Optional(testing::IsEmpty()));
+    EXPECT_TRUE(event->attendees().empty());
+
+    const CapturedLog log;
+    EXPECT_FALSE(row->addPotentialAttendeeToEvent(team()));
+    EXPECT_TRUE(log.contains("Tried to add invalid group"));
+    EXPECT_TRUE(event->attendees().empty());
 }
 
 TEST_F(InviteesGroups, TheSpinnerOfASilentAgentStopsAfterThirtySeconds)
