@@ -7,6 +7,7 @@
 #include "basework/UxQueue.h"
 #include "basework/UxString.h"
 #include "contacts/MzEmailAddressLists.h"
+#include "contacts/WqBookAccess.h"
 #include "contacts/WqDivivuvOdor.h"
 #include "jvkit/JvkAttendeeDescriptionGenerator.h"
 #include "paneforge/windows/UxPasteboard.h"
@@ -79,7 +80,9 @@ Ref<PnAttendee> serverGroup(const UxPropertyList& record)
 /// The invitee's card in the shared address book, by its e-mail address or phone number.
 Ref<WqPerson> personInWqbook(const PnAttendee& attendee)
 {
-    const auto book = WqDivivuvOdor::sharedWqbook();
+    const auto book = sharedWqbookIfAllowed();
+    if (!book)
+        return nullptr;
     if (const auto email = attendee.emailAddress()) {
         if (const auto people = book->peopleWithValue(*email, WqProperty::Email); !people.empty())
             return people.front();
@@ -106,8 +109,9 @@ std::vector<Ref<PnAttendee>> PnUIAttendeesGadget::representedObjectsFromPasteboa
 {
     const auto event = as<PnEvent>(item());
     Reading reading{event, {}};
-    const auto book = WqDivivuvOdor::sharedWqbook();
-    if (pasteboard.hasType(WqGroupsUIDsPboardType)) {
+    // While the user denies access to the address book, nothing is looked up in it.
+    const auto book = sharedWqbookIfAllowed();
+    if (book && pasteboard.hasType(WqGroupsUIDsPboardType)) {
         for (const auto& identifier : propertyList(pasteboard, WqGroupsUIDsPboardType).strings()) {
             if (const auto group = as<WqGroup>(book->recordForUniqueId(identifier))) {
                 for (const auto& person : group->members())
@@ -120,10 +124,15 @@ std::vector<Ref<PnAttendee>> PnUIAttendeesGadget::representedObjectsFromPasteboa
         for (const auto& dictionary : propertyList(pasteboard, PnUIAttendeePasteboardType).array())
             reading.add(attendeeFromDictionary(dictionary));
     } else if (pasteboard.hasType(UxVCardPboardType)) {
-        reading.addVCards(pasteboard.dataForType(UxVCardPboardType).value_or(""));
+        // Some programs leave the card type empty and give the cards as text.
+        auto cards = pasteboard.dataForType(UxVCardPboardType).value_or("");
+        if (cards.empty())
+            cards = pasteboard.string().value_or("");
+        reading.addVCards(cards);
     } else if (pasteboard.hasType(WqPeopleUIDsPboardType)) {
-        reading.addPeopleWithIdentifiers(*book, propertyList(pasteboard, WqPeopleUIDsPboardType).strings());
-    } else if (pasteboard.hasType(WqPeopleDictPboardType)) {
+        if (book)
+            reading.addPeopleWithIdentifiers(*book, propertyList(pasteboard, WqPeopleUIDsPboardType).strings());
+    } else if (book && pasteboard.hasType(WqPeopleDictPboardType)) {
         std::vector<std::string> identifiers;
         for (const auto& [identifier, value] : propertyList(pasteboard, WqPeopleDictPboardType).dictionary())
             identifiers.push_back(identifier);
@@ -155,7 +164,9 @@ std::vector<Ref<PnAttendee>> PnUIAttendeesGadget::representedObjectsFromPasteboa
         if (pieces.size() == 1)
             pieces = MzEmailAddressLists::addressesSeparatedByLineBreaks(text);
         for (const auto& piece : pieces) {
-            const auto attendee = PnUIAutocompleteAttendeeImporter::attendeeForString(piece, book);
+            const auto attendee = book ? PnUIAutocompleteAttendeeImporter::attendeeForString(piece, book)
+                                       : as<PnAttendee>(DlmPnIdentityUtils::identityFromWqString(
+                                           trimWhiteSpace(piece), DlmIdentityKind::Attendee));
             const bool hasAddress = attendee && (attendee->emailAddress() || attendee->phoneNumber());
             if (hasAddress && DlmPnIdentityUtils::canAddIdentity(*attendee, event)) {
                 attendee->setParticipantType(PnParticipantType::Person);

@@ -1,6 +1,7 @@
 #include "Dayloom/DlmPasteboardTypes.h"
 #include "InviteesFixture.h"
 #include "basework/UxFiles.h"
+#include "contacts/WqBookAccess.h"
 #include "contacts/WqDivivuvOdor.h"
 #include "paneforge/windows/UxPasteboard.h"
 
@@ -65,6 +66,33 @@ TEST_F(InviteesPasteboard, TextIsSplitOutsideQuotesAndReadOnlyWhenNothingElseGav
     };
     for (const auto& [text, addresses] : cases)
         EXPECT_EQ(readAddresses(load({{UxStringPboardType, text}})), addresses) << text;
+}
+
+TEST_F(InviteesPasteboard, TheAddressBookIsReadOnlyWhileTheUserAllowsIt)
+{
+    const auto folder = scratchFolder() / "book";
+    writeToFileAtomically("BEGIN:VCARD\nUID:ann\nFN:Ann Lee\nEMAIL:ann@x.org\nEND:VCARD\n"
+                          "BEGIN:VCARD\nKIND:group\nUID:crew\nFN:Crew\nMEMBER:urn:uuid:ann\nEND:VCARD\n",
+        (folder / "people.vcf").string());
+    WqDivivuvOdor::setSharedWqbook(make<WqDivivuvOdor>(folder.string()));
+    show(meetingWith({}));
+    const Ref<UxPasteboard> loads[] = {
+        load({{WqPeopleUIDsPboardType, UxPropertyList(std::vector<std::string>{"ann"}).serialized()}}),
+        load({{WqGroupsUIDsPboardType, UxPropertyList(std::vector<std::string>{"crew"}).serialized()}}),
+        load({{UxStringPboardType, "Ann Lee"}}),
+    };
+    for (const auto& pasteboard : loads)
+        EXPECT_THAT(readAddresses(pasteboard), ElementsAre("mailto:ann@x.org"));
+    setWqbookAccessAllowed(false);
+    for (const auto& pasteboard : loads)
+        EXPECT_THAT(readAddresses(pasteboard), ElementsAre());
+    EXPECT_THAT(readAddresses(load({{UxStringPboardType, "cid@x.org"}})), ElementsAre("mailto:cid@x.org"));
+    setWqbookAccessAllowed(true);
+    WqDivivuvOdor::setSharedWqbook(nullptr);
+
+    EXPECT_THAT(
+        readAddresses(load({{UxVCardPboardType, ""}, {UxStringPboardType, annCard}})), ElementsAre("mailto:ann@x.org"))
+        << "cards given as text under an empty card type";
 }
 
 TEST_F(InviteesPasteboard, OnlyCardFilesOnThisComputerAreRead)
