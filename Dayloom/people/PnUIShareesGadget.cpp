@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace dayloom {
 namespace {
@@ -691,9 +692,14 @@ std::vector<Ref<PnSharee>> PnUIShareesGadget::representedObjectsFromPasteboard(c
     const auto source = calendar ? calendar->source() : nullptr;
     const bool takesPhones = source && source->supportsPhoneNumbers();
     std::vector<Ref<PnSharee>> sharees;
+    // Someone met twice, in a group and on a card say, is read once.
+    std::set<std::string> addresses;
     const auto add = [&](Ref<PnSharee> sharee) {
         const bool allowed = sharee && (sharee->emailAddress() || (sharee->phoneNumber() && takesPhones));
-        if (allowed && std::ranges::find(sharees, sharee) == sharees.end())
+        if (!allowed)
+            return;
+        const auto email = sharee->emailAddress();
+        if (addresses.insert(email ? "mailto:" + comparableAddress(*email) : "tel:" + *sharee->phoneNumber()).second)
             sharees.push_back(std::move(sharee));
     };
     const auto addPerson = [&](const Ref<WqPerson>& person) {

@@ -1,5 +1,6 @@
 #include "Dayloom/DlmLabel.h"
 #include "Dayloom/DlmPasteboardTypes.h"
+#include "Dayloom/Pendraview/PnUIGadgetContainer.h"
 #include "Dayloom/Pendraview/inspectors/PnCalendarViewController.h"
 #include "Dayloom/people/DlmCalendarSharee.h"
 #include "Dayloom/people/PnShareeAdditions.h"
@@ -8,6 +9,7 @@
 #include "basework/UxFiles.h"
 #include "basework/UxNotificationCenter.h"
 #include "basework/UxRunLoop.h"
+#include "contacts/HjRecentContactsLibrary.h"
 #include "contacts/KqAutocompleteResult.h"
 #include "contacts/WqBookAccess.h"
 #include "contacts/WqDivivuvOdor.h"
@@ -15,6 +17,7 @@
 #include "paneforge/controls/UxMenu.h"
 #include "paneforge/windows/UxPasteboard.h"
 #include "pendra/PnSharee.h"
+#include "support/Surroundings.h"
 
 #include <gmock/gmock.h>
 
@@ -225,6 +228,97 @@ TEST_F(ShareesRow, SuggestionsLeaveOutThoseSharingAndTheOwnerWhomTheContextDoesN
     });
     UxRunLoop::runPending();
     EXPECT_THAT(offered, ElementsAre("abe@example.org"));
+}
+
+TEST_F(ShareesRow, BackspaceRemovesTheSelectedShareesWhileTheOthersKeepTheirPlaces)
+{
+    const auto shown = sharedCalendar({{"Ann", PnShareeAccessLevel::ViewOnly}, {"Bob", PnShareeAccessLevel::ViewOnly},
+        {"Cid", PnShareeAccessLevel::ViewOnly}, {"Dee", PnShareeAccessLevel::ViewOnly}});
+    const auto row = show(shown);
+    for (const auto& item : inspector->bodyContainer()->subItems()) {
+        if (const auto container = as<PnUIGadgetContainer>(item); container && container->subItems().front() == row)
+            container->setExpanded(true, false);
+    }
+    const auto field = row->shareesField();
+    const auto names = [&] {
+        std::vector<std::string> shownNames;
+        for (const auto& object : field->objectValue())
+            shownNames.push_back(as<PnSharee>(object)->name().value_or(""));
+        return shownNames;
+    };
+    // Whatever order the user sees stays through the refreshes that follow; a newcomer joins the end.
+    const std::vector<Ref<UxObject>> order{
+        shown->sharees()[2], shown->sharees()[0], shown->sharees()[3], shown->sharees()[1]};
+    field->setObjectValue(order);
+    const auto before = names();
+    ASSERT_TRUE(row->addShareeForEditingString("eve@x.org"));
+    inspector->saveCompleteChange();
+    auto expected = before;
+    expected.push_back("eve@x.org");
+    EXPECT_EQ(names(), expected);
+
+    field->selectTokensInRange({1, 2});
+    user.press(Key::Backspace);
+    EXPECT_EQ(names(), (std::vector{expected[0], expected[3], expected[4]}));
+    EXPECT_EQ(field->selectedTokenRange(), (UxRange{0, 1}));
+    EXPECT_EQ(shown->sharees().size(), 3u);
+
+    field->selectTokensInRange({1, 2});
+    user.press(Key::Backspace);
+    EXPECT_EQ(names(), (std::vector{expected[0]}));
+    EXPECT_TRUE(row->editingField()->currentEditor()) << "the last ones gone, typing goes on";
+}
+
+TEST_F(ShareesRow, TheShareesAddedAndStillThereGoToTheRecents)
+{
+    HjRecentContactsLibrary::setDefaultInstance(make<HjRecentContactsLibrary>(""));
+    const auto shown = sharedCalendar({{"Ann", PnShareeAccessLevel::ViewOnly}});
+    const auto row = show(shown);
+    for (const auto* typed : {"bob@x.org", "+1 202 555 0143", "cid@x.org"})
+        ASSERT_TRUE(row->addShareeForEditingString(typed)) << typed;
+    for (const auto& sharee : shown->sharees()) {
+        if (sharee->emailAddress() == "cid@x.org")
+            shown->removeSharee(sharee);
+    }
+    row->addNewShareesToRecents();
+    std::vector<std::string> recents;
+    for (const auto& recent : HjRecentContactsLibrary::defaultInstance()->recentsMatching(
+             HjSearchQuery::searchQueryForSearchTerm("", {}, {}, HjRecentsDomainCalendar)))
+        recents.push_back(recent.address + " " + recent.sendingAddress.value_or(""));
+    HjRecentContactsLibrary::setDefaultInstance(nullptr);
+    const auto from = " " + account->sourceIdentifier();
+    EXPECT_THAT(recents, UnorderedElementsAre("bob@x.org" + from, "+12025550143" + from));
+}
+
+TEST_F(ShareesRow, DroppedGroupsCardsAndCardFilesAddEachPersonOnceAndNothingReachesAReadOnlyRow)
+{
+    writeToFileAtomically("BEGIN:VCARD\nUID:ann\nFN:Ann Lee\nEMAIL:ann@a.org\nEND:VCARD\n"
+                          "BEGIN:VCARD\nUID:phone\nFN:Pat Roe\nTEL:+12025550100\nEND:VCARD\n"
+                          "BEGIN:VCARD\nUID:team\nKIND:group\nFN:Team\nMEMBER:ann\nMEMBER:phone\nEND:VCARD\n",
+        WqDivivuvOdor::sharedWqbook()->folder() + "/all.vcf");
+    const auto card = (scratchFolder() / "bo.vcf").string();
+    writeToFileAtomically("BEGIN:VCARD\nFN:Bo Ek\nEMAIL:bo@b.org\nEND:VCARD\n", card);
+    const auto shown = sharedCalendar({});
+    const auto row = show(shown);
+    const auto drop = make<UxPasteboard>();
+    drop->setData(UxPropertyList(UxPropertyList::Array{"team", "team"}).serialized(), WqGroupsUIDsPboardType);
+    drop->setData(
+        "BEGIN:VCARD\nFN:Ann Lee\nEMAIL:ann@a.org\nEND:VCARD\nBEGIN:VCARD\nFN:Cy\nEND:VCARD\n", UxVCardPboardType);
+    drop->writeURLs({UxURL::fileURLWithPath(card), *UxURL::withString("https://example.org/dee.vcf")});
+
+    account->setCapabilities(account->capabilities() & ~PnSourceCapability::PhoneNumbers);
+    EXPECT_EQ(row->representedObjectsFromPasteboard(*drop).size(), 2u) << "Ann once, though in the group and a card";
+    EXPECT_TRUE(row->updateShareesFromPasteboard(*drop));
+    EXPECT_THAT(shareeAddresses(shown), UnorderedElementsAre("ann@a.org", "bo@b.org")) << "no phone, nor Cy";
+    EXPECT_FALSE(row->updateShareesFromPasteboard(*drop)) << "all there already";
+    account->setCapabilities(account->capabilities() | PnSourceCapability::PhoneNumbers);
+    EXPECT_TRUE(row->updateShareesFromPasteboard(*drop));
+    EXPECT_THAT(shareeAddresses(shown), UnorderedElementsAre("ann@a.org", "bo@b.org", "+12025550100"));
+
+    settings->isReadOnly = true;
+    const auto readOnly = show(stored(sharedCalendar({})));
+    EXPECT_FALSE(readOnly->updateShareesFromPasteboard(*drop));
+    EXPECT_EQ(readOnly->representedObjectsFromPasteboard(*drop).size(), 3u) << "read, but not taken";
 }
 
 TEST(ShareeHelpers, MakeShareesOnlyFromWhatNamesAnAddress)
