@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QPainterPath>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOption>
 #include <QWidgetAction>
 #include <QWindow>
@@ -307,13 +308,57 @@ void MenuWidget::open(UxMenu& menu, UxRect anchor, UxWindow& window, const UxMen
         window.privateData().root().privateData().widget().window()->windowHandle());
 
     const auto place = toQtScreen(anchor);
+    widget->_anchor = place;
     widget->setMinimumWidth(place.width());
-    const int width = std::max(widget->sizeHint().width(), place.width());
-    widget->popup({UxApplication::isRightToLeft() ? place.x() + place.width() - width : place.x(),
-        place.y() + place.height() + 1});
+    widget->popup(widget->_placement().topLeft());
     useScreenColormap(*widget);
     if (auto* action = widget->actionFor(highlighted))
         widget->setActiveAction(action);
+}
+
+QRect MenuWidget::availableArea() const
+{
+    const auto center = _anchor.center();
+    const auto* screen = QGuiApplication::screenAt(center);
+    if (!screen)
+        screen =
+            windowHandle() && windowHandle()->screen() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QRect MenuWidget::_placement() const
+{
+    const auto area = availableArea();
+    // Qt lets a menu that could scroll grow no taller than its screen.
+    auto size = sizeHint().expandedTo({_anchor.width(), 0});
+    size.setHeight(std::min(size.height(), area.height()));
+    size.setWidth(std::min(size.width(), area.width()));
+    const int below = area.bottom() - _anchor.bottom();
+    const int above = _anchor.top() - area.top();
+    int y = _anchor.bottom() + 1;
+    if (size.height() > below) {
+        // Above the anchor where it fits there; otherwise as far down as the screen lets it go.
+        y = size.height() <= above ? _anchor.top() - size.height() : area.bottom() + 1 - size.height();
+    }
+    int x = UxApplication::isRightToLeft() ? _anchor.right() + 1 - size.width() : _anchor.left();
+    x = std::clamp(x, area.left(), area.right() + 1 - size.width());
+    y = std::clamp(y, area.top(), area.bottom() + 1 - size.height());
+    return {{x, y}, size};
+}
+
+void MenuWidget::_keepOnScreen()
+{
+    if (!isVisible() || parentWidget())
+        return;
+    const auto area = availableArea();
+    // One that has grown to the screen's height needs its scrolling too.
+    if (area.isEmpty() || (area.contains(geometry()) && height() < area.height()))
+        return;
+    // Qt sets up a menu's scrolling as it pops up, so it pops up again where it now fits, keeping its selection.
+    auto* active = activeAction();
+    popup(_placement().topLeft());
+    if (active)
+        setActiveAction(active);
 }
 
 MenuWidget* MenuWidget::outermost()
@@ -372,6 +417,8 @@ void MenuWidget::_refresh()
         addActions(wanted);
         if (wanted.contains(active))
             setActiveAction(active);
+        // A menu refilled while it is open grows from where it stands, past the screen's edge.
+        _keepOnScreen();
     }
     update();
 }

@@ -22,6 +22,8 @@ public:
     QAction* actionFor(const UxMenuItem* item) const;
     /// Brings the actions up to date on a later turn, so that a menu can be emptied and refilled while it is open.
     void scheduleRefresh();
+    /// The part of the anchor's screen that a menu may cover.
+    QRect availableArea() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -37,8 +39,13 @@ private:
     void _followModifiers(Qt::KeyboardModifiers modifiers);
     QAction* _makeAction(const Ref<UxMenuItem>& item);
     void _detach();
+    /// Below the anchor where it fits, else above it, else as much of the screen as it needs.
+    QRect _placement() const;
+    void _keepOnScreen();
 
     Ref<UxMenu> _menu;
+    /// On the screen; what the outermost menu opens from.
+    QRect _anchor;
     UxEventModifierFlags _heldModifiers = UxEventModifierFlags::None;
     bool _isRefreshScheduled = false;
     bool _isCutToShape = false;
