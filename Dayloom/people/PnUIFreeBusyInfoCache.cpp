@@ -27,7 +27,8 @@ std::optional<ZebFreeBusyAnswer> PnUIFreeBusyInfoCache::requestForEvent(
     const auto end = event->endDate();
     if (!start || !end) {
         ZebLog(DlmSharedUx_Log_Inspector, ZebLogLevel::Error, "Event %@ had no start date or end date!.  %@",
-            event->title().value_or(""), "requestForEvent");
+            stringWithFormat("%@ \"%@\"", event->uniqueIdentifier(), event->title().value_or("")),
+            ZebCallStackSymbols());
         return std::nullopt;
     }
     return cache->freeBusyAndEventDetailsForCUAddresses(

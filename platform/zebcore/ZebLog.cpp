@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <execinfo.h>
+#include <memory>
 #include <mutex>
 
 namespace dayloom {
@@ -83,6 +85,20 @@ void ZebLogActual(const ZebLogEntry& entry)
 {
     const std::lock_guard lock(logger().mutex);
     logger().writer(entry);
+}
+
+std::string ZebCallStackSymbols()
+{
+    void* frames[64];
+    const int count = backtrace(frames, std::size(frames));
+    const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
+    std::string text;
+    // The first frame is this function.
+    for (int index = 1; symbols && index < count; ++index) {
+        text += symbols.get()[index];
+        text += '\n';
+    }
+    return text;
 }
 
 }

@@ -34,6 +34,9 @@ bool ZebLogIsEnabled(std::string_view category, ZebLogLevel level);
 /// Writes the entry whatever its level.
 void ZebLogActual(const ZebLogEntry& entry);
 
+/// The calls that led to this one, innermost first, one a line, named as far as the binary tells.
+std::string ZebCallStackSymbols();
+
 /// A format that remembers the function it was written in.
 struct ZebLogFormat {
     ZebLogFormat(const char* text, std::source_location location = std::source_location::current())

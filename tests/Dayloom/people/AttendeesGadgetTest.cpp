@@ -327,6 +327,20 @@ TEST_F(InviteesFreeBusy, KeepsAKnownTypeAgainstALaterNoAnswerAndRedrawsTheTokens
     EXPECT_EQ(typeOf("Bob"), ZebFreeBusyType::Unsupported);
 }
 
+TEST_F(InviteesFreeBusy, AnEventWithoutAStartAsksNothingAndLogsTheEventAndTheCallsThatAsked)
+{
+    const auto event = meetingWith({"Bob"});
+    event->setStartDate(std::nullopt);
+    const CapturedLog log;
+    EXPECT_FALSE(PnUIFreeBusyInfoCache::requestForEvent(event, {"mailto:bob@example.org"}, {}));
+    EXPECT_TRUE(server->requests.empty());
+    ASSERT_EQ(log.entries.size(), 1u);
+    const auto& message = log.entries[0].message;
+    EXPECT_TRUE(message.starts_with("Event " + event->uniqueIdentifier() + " \"Planning\" had no start date"))
+        << message;
+    EXPECT_GE(std::ranges::count(message, '\n'), 2) << "a line for each call";
+}
+
 struct InviteesGroups : InviteesRow {
     Ref<PnAttendee> team() const
     {
