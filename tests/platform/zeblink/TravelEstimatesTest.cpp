@@ -7,6 +7,7 @@
 #include "zeblink/ZebTravelEstimatesPrivate.h"
 
 #include <gmock/gmock.h>
+#include <mutex>
 
 namespace dayloom {
 namespace {
@@ -32,12 +33,26 @@ struct TravelEstimates : testing::Test {
 
     ZebRouteResults estimate(const ZebLocation& from)
     {
-        std::optional<ZebRouteResults> results;
+        // The estimates answer on a queue of their own.
+        struct Answer {
+            std::mutex mutex;
+            std::optional<ZebRouteResults> results;
+        };
+        const auto answer = std::make_shared<Answer>();
         ZebTravelEstimates::estimate(from, placeAt({52.2, 0.12}, 10), UxDate(),
             {std::string(ZebRouteType_Driving), std::string(ZebRouteType_Walking), std::string(ZebRouteType_Transit)},
-            [&](ZebRouteResults answer) { results = std::move(answer); });
-        EXPECT_TRUE(UxRunLoop::runUntil([&] { return results.has_value(); }, 10));
-        return results.value_or(ZebRouteResults());
+            [answer](ZebRouteResults results) {
+                const std::lock_guard lock(answer->mutex);
+                answer->results = std::move(results);
+            });
+        EXPECT_TRUE(UxRunLoop::runUntil(
+            [&] {
+                const std::lock_guard lock(answer->mutex);
+                return answer->results.has_value();
+            },
+            10));
+        const std::lock_guard lock(answer->mutex);
+        return answer->results.value_or(ZebRouteResults());
     }
 
     static std::map<std::string, std::string> kinds(const ZebRouteResults& results)
