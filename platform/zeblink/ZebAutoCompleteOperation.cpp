@@ -1,5 +1,6 @@
 #include "zeblink/ZebAutoCompleteOperation.h"
 
+#include "basework/UxPhoneNumbers.h"
 #include "basework/UxQueue.h"
 #include "basework/UxString.h"
 #include "contacts/HjRecentContactsLibrary.h"
@@ -16,9 +17,10 @@ namespace {
 
 using Result = KqAutocompleteResult;
 
+/// A phone number is the same however it is written: "+1 (202) 555-0143" is "+12025550143".
 std::string comparable(const KqAutocompleteResultValue& value)
 {
-    return value.addressType == KqAddressType::Phone ? stringRemovingTel(value.address)
+    return value.addressType == KqAddressType::Phone ? UxPhoneNumbers::normalized(stringRemovingTel(value.address))
                                                      : lowercased(trimWhiteSpace(stringRemovingMailto(value.address)));
 }
 

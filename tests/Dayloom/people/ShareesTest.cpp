@@ -210,7 +210,7 @@ TEST_F(ShareesRow, SuggestionsLeaveOutThoseSharingAndTheOwnerWhomTheContextDoesN
 {
     writeToFileAtomically("BEGIN:VCARD\nFN:Ann Lee\nEMAIL:ann@example.org\nEND:VCARD\n"
                           "BEGIN:VCARD\nFN:Amy Me\nEMAIL:amy@example.org\nEND:VCARD\n"
-                          "BEGIN:VCARD\nFN:Abe Ng\nEMAIL:abe@example.org\nTEL:+12025550143\nEND:VCARD\n",
+                          "BEGIN:VCARD\nFN:Abe Ng\nEMAIL:abe@example.org\nTEL:+1 (202) 555-0143\nEND:VCARD\n",
         WqDivivuvOdor::sharedWqbook()->folder() + "/people.vcf");
     const auto shown = sharedCalendar({{"Ann", PnShareeAccessLevel::ViewOnly}});
     shown->addSharee(PnSharee::shareeWithNamePhoneNumber("Abe", "+12025550143"));
