@@ -48,6 +48,16 @@ void renderGround(
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const double middleX = tiles.pixels.width() / 2.0;
     const double middleY = tiles.pixels.height() / 2.0;
+    // Each edge between two tiles lies on a whole pixel that both take as theirs. Placed where they fall, an edge
+    // would cut a pixel that each tile covers only in part, and the ground would show through the two.
+    const double originX = middleX - tiles.center.x * pixelsPerWorld;
+    const double originY = middleY - tiles.center.y * pixelsPerWorld;
+    const auto squareOf = [&](int x, int y, int size) {
+        const double left = std::round(originX + x * tilePixels);
+        const double top = std::round(originY + y * tilePixels);
+        return QRectF(left, top, std::round(originX + (x + size) * tilePixels) - left,
+            std::round(originY + (y + size) * tilePixels) - top);
+    };
     const auto mapX = [&](double pixel) { return tiles.center.x + (pixel - middleX) / pixelsPerWorld; };
     const auto mapY = [&](double pixel) { return tiles.center.y + (pixel - middleY) / pixelsPerWorld; };
     const int firstX = static_cast<int>(std::floor(mapX(region.left()) * count));
@@ -73,8 +83,7 @@ void renderGround(
     };
     for (int y = firstY; y <= lastY; ++y) {
         for (int x = firstX; x <= lastX; ++x) {
-            const QRectF rect((double(x) / count - tiles.center.x) * pixelsPerWorld + middleX,
-                (double(y) / count - tiles.center.y) * pixelsPerWorld + middleY, tilePixels, tilePixels);
+            const auto rect = squareOf(x, y, 1);
             const int column = ((x % count) + count) % count;
             if (tiles.source != 0) {
                 const TpTileKey served{zoom, column, y, 0, false, tiles.source};
@@ -98,8 +107,7 @@ void renderGround(
                 continue;
             const TpTileKey parent{zoom - 1, column / 2, y / 2, scale, tiles.isDark};
             if (const auto* coarse = store.cachedTile(parent)) {
-                const QRectF parentRect(rect.left() - (column % 2) * tilePixels, rect.top() - (y % 2) * tilePixels,
-                    tilePixels * 2, tilePixels * 2);
+                const auto parentRect = squareOf(x - column % 2, y - y % 2, 2);
                 painter.save();
                 painter.setClipRect(rect.intersected(QRectF(region)));
                 painter.drawImage(parentRect, *coarse);
@@ -160,14 +168,25 @@ void TpMapView::_drawTiles(UxGraphicsContext& context, UxRect dirtyRect)
     // The ground's pixels, from its top left, that the dirty rectangle meets.
     const auto dirty = dirtyRect.intersection(bounds);
     const double top = isFlipped() ? dirty.y - bounds.y : bounds.maxY() - dirty.maxY();
-    const auto region = QRectF((dirty.x - bounds.x) * scale, top * scale, dirty.width * scale, dirty.height * scale)
-                            .toAlignedRect()
-                            .intersected(QRect(QPoint(), pixels));
     auto& canvas = context.canvas();
     auto& painter = canvas.painter;
     painter.save();
     painter.translate(canvas.map(bounds).topLeft());
     painter.scale(1 / scale, 1 / scale);
+    // A view that lies between the window's pixels would cut each of its tiles' edges: its ground moves to whole ones.
+    const auto device = painter.deviceTransform();
+    const auto offWhole = [](double pixel) {
+        const double shift = std::round(pixel) - pixel;
+        return std::abs(shift) < 1e-6 ? 0.0 : shift;
+    };
+    const QPointF shift(offWhole(device.dx()), offWhole(device.dy()));
+    painter.translate(shift);
+    // A pixel more on each side of a moved ground, whose pixels then straddle the window's.
+    const int slack = shift.isNull() ? 0 : 1;
+    const auto region = QRectF((dirty.x - bounds.x) * scale, top * scale, dirty.width * scale, dirty.height * scale)
+                            .toAlignedRect()
+                            .adjusted(-slack, -slack, slack, slack)
+                            .intersected(QRect(QPoint(), pixels));
     renderGround(*this, _tiles, painter, region);
     painter.restore();
 

@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <gmock/gmock.h>
 
@@ -390,6 +391,70 @@ TEST_F(MapView, APanMovesWhatIsPaintedAndDrawsOnlyWhatItUncovers)
             differing += !isAlike(panned.pixelColor(x, y), whole.pixelColor(x, y));
     }
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(MapView, TilesMeetWithoutASeamAtEitherScaleAtRestAndAfterAPan)
+{
+    // Open sea at street zoom, at no whole zoom level, on a map that lies between the window's pixels: plain ground
+    // that tile edges cross both ways.
+    const auto content = make<UxView>(UxRect{0, 0, 400, 300});
+    const auto sea = make<TpMapView>(UxRect{10.5, 12.25, 300, 220});
+    content->addSubview(sea);
+    showInWindow(content, {400, 300});
+    sea->setRegion(TpCoordinateRegionMakeWithDistance({-35.3, -124.7}, 1234, 987));
+    ASSERT_GT(sea->zoomLevel(), 12);
+    ASSERT_NE(sea->zoomLevel(), std::round(sea->zoomLevel()));
+    struct Finished : TpMapViewDelegate {
+        void mapViewDidFinishRenderingMap(TpMapView&, bool) override { done = true; }
+        bool done = false;
+    };
+    const auto finished = std::make_shared<Finished>();
+    sea->setDelegate(finished);
+    auto& widget = window->privateData().widget();
+    // The window painted whole at the scale, until a painting finds every tile in.
+    const auto painted = [&](double scale) {
+        QImage image(widget.size() * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        EXPECT_TRUE(UxRunLoop::runUntil(
+            [&] {
+                finished->done = false;
+                QPainter painter(&image);
+                window->privateData().draw(painter, widget.rect());
+                return finished->done;
+            },
+            20));
+        return image;
+    };
+    const auto shown = [&] {
+        finished->done = false;
+        EXPECT_TRUE(UxRunLoop::runUntil(
+            [&] {
+                window->displayIfNeeded();
+                return finished->done;
+            },
+            20));
+        return shownPixels(window);
+    };
+    // The pixels wholly inside the map that differ from the one in its middle.
+    const auto seams = [&](const QImage& image, const std::string& when) {
+        const double scale = image.devicePixelRatio();
+        const QRect inside(int(std::ceil(10.5 * scale)), int(std::ceil((300 - 12.25 - 220) * scale)),
+            int(std::floor(300 * scale)) - 1, int(std::floor(220 * scale)) - 1);
+        const auto ground = image.pixel(inside.center());
+        int differing = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                differing += image.pixel(x, y) != ground;
+        }
+        EXPECT_EQ(differing, 0) << when << " at scale " << scale;
+    };
+    seams(shown(), "at rest");
+    seams(painted(2), "at rest");
+    sea->scrollWheel(
+        {.type = UxEventType::ScrollWheel, .window = Weak<UxWindow>(window), .scrollingDelta = {37, -23.4}});
+    seams(shown(), "moved by the pan");
+    seams(painted(1), "painted again after the pan");
+    seams(painted(2), "painted again after the pan");
 }
 
 }
