@@ -109,6 +109,26 @@ TEST_F(TokenField, ClicksSelectWholeTokensAndCommandsSeeThemAsCharacters)
     EXPECT_EQ(UxPasteboard::generalPasteboard()->string(), "Bo, Nobody");
 }
 
+TEST_F(TokenField, APressOnASelectedTokenDragsTheSelectionAndAReleaseKeepsOnlyThatToken)
+{
+    show();
+    field->selectTokensInRange({0, 2});
+    const auto load = user.dragOut(field, middleOf(1));
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load->string(), "Ann, Bo");
+    user.cancelDrag();
+    EXPECT_EQ(field->selectedTokenRange(), (UxRange{0, 2}));
+
+    user.mouseDown(field, middleOf(1));
+    EXPECT_EQ(field->selectedTokenRange(), (UxRange{0, 2})) << "kept while the button is down";
+    user.mouseUp();
+    EXPECT_EQ(field->selectedTokenRange(), (UxRange{1, 1}));
+
+    // Pulling across the tokens drags the one pressed, rather than sweeping a selection.
+    EXPECT_EQ(user.dragOut(field, middleOf(2))->string(), "Nobody");
+    user.cancelDrag();
+}
+
 TEST_F(TokenField, TheArrowAndARightClickOpenTheTokensMenu)
 {
     show();
