@@ -1,6 +1,8 @@
 #include "paneforge/text/UxTokenField.h"
 
 #include "paneforge/controls/UxMenu.h"
+#include "paneforge/drawing/UxGraphicsContext.h"
+#include "paneforge/drawing/UxImage.h"
 #include "paneforge/text/TextLayoutPrivate.h"
 #include "paneforge/text/UxTextFieldCell.h"
 #include "paneforge/windows/UxApplication.h"
@@ -270,7 +272,20 @@ bool UxTokenField::_dragPressedTokens(const UxEvent& event)
     _press.reset();
     _isPressHeld = false;
     selectTokensInRange(range);
-    UxBeginDraggingSession(*this, event, {pasteboard, refTo(this), snapshot(), bounds(), UxDragOperation::Copy});
+    // The picture shows the dragged tokens, cut from the field's.
+    std::optional<UxRect> area;
+    for (auto index = range.location; index < range.end(); ++index) {
+        if (const auto frame = frameOfTokenAtIndex(index))
+            area = area ? area->united(*frame) : *frame;
+    }
+    const auto whole = snapshot();
+    const auto size = bounds().size();
+    const auto shown = area ? area->intersection(bounds()) : bounds();
+    const auto image = make<UxImage>(shown.size(), [whole, shown, size](UxGraphicsContext& context, UxRect) {
+        // The image's y runs up, the field's down.
+        context.drawImage(*whole, {-shown.x, shown.maxY() - size.height, size.width, size.height});
+    });
+    UxBeginDraggingSession(*this, event, {pasteboard, refTo(this), image, shown, UxDragOperation::Copy});
     return true;
 }
 
