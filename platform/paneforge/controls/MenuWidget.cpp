@@ -180,6 +180,8 @@ public:
     {
         if (element != PE_PanelMenu)
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (const auto* menu = dynamic_cast<const MenuWidget*>(widget))
+            menu->drawWhatLiesBehind(*painter);
         _draw(*painter, widget->rect(), [](UxGraphicsContext& context, UxRect rect) {
             drawBezel(context, rect, menuCornerRadius, UxColor::controlBackgroundColor(), outlineColor(true));
         });
@@ -304,6 +306,7 @@ void MenuWidget::open(UxMenu& menu, UxRect anchor, UxWindow& window, const UxMen
             owner->menuDidClose();
     });
     widget->winId();
+    widget->_windowBehind = &window.privateData().widget();
     widget->windowHandle()->setTransientParent(
         window.privateData().root().privateData().widget().window()->windowHandle());
 
@@ -359,6 +362,13 @@ void MenuWidget::_keepOnScreen()
     popup(_placement().topLeft());
     if (active)
         setActiveAction(active);
+}
+
+void MenuWidget::drawWhatLiesBehind(QPainter& painter) const
+{
+    // Qt gives an opaque menu a ground of its own, with which the corners would blend.
+    if (_isCutToShape && _windowBehind)
+        _windowBehind->drawShownPixelsUnder(painter, QRect(mapToGlobal(QPoint()), size()));
 }
 
 MenuWidget* MenuWidget::outermost()

@@ -3,10 +3,12 @@
 #include "paneforge/controls/UxMenu.h"
 
 #include <QMenu>
+#include <QPointer>
 
 namespace dayloom {
 
 class UxWindow;
+class WindowWidget;
 
 /// The Qt side of an open menu. It deletes itself once it has closed.
 class MenuWidget : public QMenu {
@@ -22,6 +24,8 @@ public:
     QAction* actionFor(const UxMenuItem* item) const;
     /// Brings the actions up to date on a later turn, so that a menu can be emptied and refilled while it is open.
     void scheduleRefresh();
+    /// Where the desktop cannot blend it, the menu's corners blend with the window that it opened from instead.
+    void drawWhatLiesBehind(QPainter& painter) const;
     /// The part of the anchor's screen that a menu may cover.
     QRect availableArea() const;
 
@@ -46,6 +50,7 @@ private:
     Ref<UxMenu> _menu;
     /// On the screen; what the outermost menu opens from.
     QRect _anchor;
+    QPointer<WindowWidget> _windowBehind;
     UxEventModifierFlags _heldModifiers = UxEventModifierFlags::None;
     bool _isRefreshScheduled = false;
     bool _isCutToShape = false;

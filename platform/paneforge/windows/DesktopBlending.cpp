@@ -73,6 +73,29 @@ QRegion coveredRegionOf(const QImage& picture)
     return scale == 1 ? pixels : QTransform::fromScale(1 / scale, 1 / scale).map(pixels);
 }
 
+QRegion touchedRegionOf(const QImage& picture)
+{
+    const auto alpha = picture.convertToFormat(QImage::Format_Alpha8);
+    std::vector<QRect> runs;
+    for (int y = 0; y < alpha.height(); ++y) {
+        const auto* row = alpha.constScanLine(y);
+        for (int x = 0; x < alpha.width();) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < alpha.width() && row[x] != 0)
+                ++x;
+            runs.emplace_back(start, y, x - start, 1);
+        }
+    }
+    QRegion pixels;
+    pixels.setRects(runs.data(), int(runs.size()));
+    const double scale = picture.devicePixelRatio();
+    return scale == 1 ? pixels : QTransform::fromScale(1 / scale, 1 / scale).map(pixels);
+}
+
 void makeOpaque(QImage& picture)
 {
     for (int y = 0; y < picture.height(); ++y) {

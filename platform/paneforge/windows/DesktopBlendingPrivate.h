@@ -14,6 +14,8 @@ void setDesktopBlendsWindowsForTesting(std::optional<bool> blends);
 
 /// The pixels that the picture covers at least half, in its device-independent pixels.
 QRegion coveredRegionOf(const QImage& picture);
+/// The pixels that the picture covers at all, in its device-independent pixels.
+QRegion touchedRegionOf(const QImage& picture);
 /// Gives each pixel that is partly covered its own colour at full strength, as it would look over a ground of that
 /// colour, since a desktop that cannot blend shows the colour darkened by the transparency.
 void makeOpaque(QImage& picture);

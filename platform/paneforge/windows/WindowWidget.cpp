@@ -285,13 +285,16 @@ void WindowWidget::_paint(const QPaintEvent& event, UxWindow& window)
         QPainter painter(this);
         return data.draw(painter, event.rect());
     }
-    // Without blending a pixel shows its stored colour, which transparency has darkened.
+    // Without blending a pixel shows its stored colour, which transparency has darkened. Over its parent, the
+    // window blends its edges with what the parent shows there itself; elsewhere it shows its own colours in full.
     const auto exposed = event.rect();
     QImage picture(exposed.size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(devicePixelRatioF());
     picture.fill(Qt::transparent);
     {
         QPainter offscreen(&picture);
+        if (const auto parent = window.parentWindow())
+            parent->privateData().widget().drawShownPixelsUnder(offscreen, exposed.translated(mapToGlobal(QPoint())));
         offscreen.translate(-exposed.topLeft());
         data.draw(offscreen, exposed);
     }
@@ -299,6 +302,27 @@ void WindowWidget::_paint(const QPaintEvent& event, UxWindow& window)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(exposed.topLeft(), picture);
+}
+
+QRect WindowWidget::shownAreaOnScreen()
+{
+    // A window cut to its shape has nothing to show where it is clear.
+    return _shownPixels() && !_isCutToShape ? QRect(mapToGlobal(QPoint()), size()) : QRect();
+}
+
+void WindowWidget::drawShownPixelsUnder(QPainter& painter, QRect onScreen)
+{
+    const auto* pixels = _shownPixels();
+    const auto common = shownAreaOnScreen() & onScreen;
+    if (!pixels || common.isEmpty())
+        return;
+    const QRect own(mapToGlobal(QPoint()), size());
+    const double scale = devicePixelRatioF();
+    const QRectF source(QPointF(common.topLeft() - own.topLeft()) * scale, QSizeF(common.size()) * scale);
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRectF(common.translated(-onScreen.topLeft())), *pixels, source);
+    painter.restore();
 }
 
 QImage* WindowWidget::_shownPixels()
@@ -329,7 +353,13 @@ void WindowWidget::_updateShape(UxWindow& window)
         QPainter painter(&picture);
         window.privateData().draw(painter, {{}, size});
     }
-    if (const auto shape = coveredRegionOf(picture); shape != mask())
+    auto shape = coveredRegionOf(picture);
+    // Over a parent that shows its own pixels, a pixel only touched at the edge blends with them when painted.
+    if (const auto parent = window.parentWindow()) {
+        if (const auto behind = parent->privateData().widget().shownAreaOnScreen(); !behind.isEmpty())
+            shape |= touchedRegionOf(picture) & behind.translated(-mapToGlobal(QPoint()));
+    }
+    if (shape != mask())
         setMask(shape);
 }
 

@@ -33,6 +33,11 @@ public:
     void flush();
     /// Has an effect only where the desktop can blend windows.
     void setOpacity(double opacity);
+    /// Draws what this window shows under the rectangle of the screen, with the painter's origin at its top left,
+    /// for a window above it that cannot be blended with it by the desktop. Leaves what lies outside alone.
+    void drawShownPixelsUnder(QPainter& painter, QRect onScreen);
+    /// Where on the screen it shows pixels of its own that a window above may blend with; empty where none.
+    QRect shownAreaOnScreen();
 
     void takeDesktopFocus();
     /// The first responder or the key window has changed, here or in a child.

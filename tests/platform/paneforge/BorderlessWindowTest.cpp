@@ -20,6 +20,23 @@ struct Card : UxView {
     }
 };
 
+/// A white card with round corners and a faint dark outline, as pop-ups have.
+struct OutlinedCard : UxView {
+    void drawRect(UxGraphicsContext& context, UxRect) override
+    {
+        const auto card = UxBezierPath::withRoundedRect(bounds().insetBy(0.5, 0.5), 10);
+        context.fill(card, UxColor::whiteColor());
+        context.stroke(card, UxColor::withWhite(0, 0.6), 1);
+    }
+};
+
+/// A plain ground of one colour.
+struct Ground : UxView {
+    void drawRect(UxGraphicsContext& context, UxRect) override { context.fillRect(bounds(), color); }
+
+    UxColor color = UxColor::withWhite(0.8);
+};
+
 struct BorderlessWindow : testing::Test, WindowFixture {
     BorderlessWindow() { panel->setContentView(make<Card>()); }
     ~BorderlessWindow() override { setDesktopBlendsWindowsForTesting(std::nullopt); }
@@ -87,6 +104,68 @@ TEST_F(BorderlessWindow, AMenuIsOpaqueAndCutToItsOutlineWhereTheDesktopCannotBle
         }
         menu->cancelTracking();
     }
+}
+
+TEST_F(BorderlessWindow, ItsEdgesBlendWithTheParentUnderItAndShowNoDarkPixelsWhereTheDesktopCannotBlendIt)
+{
+    setDesktopBlendsWindowsForTesting(false);
+    const auto ground = make<Ground>();
+    ground->color = UxColor::whiteColor();
+    showInWindow(ground, {300, 200});
+    window->displayIfNeeded();
+    shownPixels(window);
+    const auto child = make<UxPanel>(UxRect{window->frame().x + 40, window->frame().y + 40, 120, 80});
+    child->setContentView(make<OutlinedCard>());
+    window->addChildWindow(child);
+    child->displayIfNeeded();
+    auto& widget = child->privateData().widget();
+    const auto shape = widget.mask();
+    const auto picture = widget.grab().toImage();
+
+    // Over white, the outline is 102 where it covers a pixel whole and lighter where it covers less; its colour
+    // at full strength, as a pixel covered in part shows without blending, is darker.
+    for (const auto& rect : shape) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                ASSERT_GE(qGray(picture.pixel(x, y)), 100) << x << ", " << y;
+        }
+    }
+    // The curve only touches these pixels, which show it blended with the parent.
+    for (const QPoint touched : {QPoint{3, 2}, QPoint{116, 2}, QPoint{3, 77}, QPoint{116, 77}}) {
+        EXPECT_TRUE(shape.contains(touched)) << touched.x() << ", " << touched.y();
+        EXPECT_LT(qGray(picture.pixel(touched)), 255);
+    }
+    for (const QPoint corner : {QPoint{0, 0}, QPoint{119, 0}, QPoint{0, 79}, QPoint{119, 79}})
+        EXPECT_FALSE(shape.contains(corner)) << corner.x() << ", " << corner.y();
+    child->orderOut();
+}
+
+TEST_F(BorderlessWindow, AMenusCornersBlendWithTheWindowItOpensFrom)
+{
+    setDesktopBlendsWindowsForTesting(false);
+    const auto ground = make<Ground>();
+    ground->color = UxColor::withSRGB(0.2, 0.4, 1);
+    showInWindow(ground, {300, 200});
+    window->displayIfNeeded();
+    shownPixels(window);
+    const auto menu = make<UxMenu>();
+    menu->addItemWithTitle("Lunch");
+    menu->addItemWithTitle("Dinner");
+    menu->popUpBelow({20, 20, 80, 20}, *ground);
+    auto* widget = MenuWidget::outermost();
+    ASSERT_TRUE(widget && widget->isVisible());
+    const auto picture = widget->grab().toImage();
+    const auto shape = widget->mask();
+    // Where the outline's curve covers a pixel of the outline in part, the blue window shows through.
+    int tinted = 0;
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            const auto pixel = picture.pixel(x, y);
+            tinted += shape.contains(QPoint{x, y}) && qBlue(pixel) > qRed(pixel) + 8;
+        }
+    }
+    EXPECT_GT(tinted, 0);
+    menu->cancelTracking();
 }
 
 }
