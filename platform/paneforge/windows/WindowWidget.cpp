@@ -264,6 +264,7 @@ bool WindowWidget::_handle(QEvent& event, UxWindow& window)
 
 void WindowWidget::_paint(const QPaintEvent& event, UxWindow& window)
 {
+    _repaintEdgesAbove(event.region(), window);
     auto& data = window.privateData();
     if (std::exchange(data.scale, devicePixelRatioF()) != devicePixelRatioF())
         data.contentView->privateData().surroundingsDidChange();
@@ -302,6 +303,21 @@ void WindowWidget::_paint(const QPaintEvent& event, UxWindow& window)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(exposed.topLeft(), picture);
+}
+
+void WindowWidget::_repaintEdgesAbove(const QRegion& painted, UxWindow& window)
+{
+    // A child cut to its shape blends its edges with what this window shows, which is about to change. Its own
+    // turn to paint comes after this one.
+    const auto origin = mapToGlobal(QPoint());
+    for (const auto& child : window.childWindows()) {
+        auto& above = child->privateData().widget();
+        if (&above == this || !above._isCutToShape || !above.isVisible())
+            continue;
+        if (const auto under = painted.translated(origin - above.mapToGlobal(QPoint())) & above.rect();
+            !under.isEmpty())
+            above._request(under);
+    }
 }
 
 QRect WindowWidget::shownAreaOnScreen()

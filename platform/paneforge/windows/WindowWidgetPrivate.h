@@ -56,6 +56,7 @@ protected:
 private:
     bool _handle(QEvent& event, UxWindow& window);
     void _paint(const QPaintEvent& event, UxWindow& window);
+    void _repaintEdgesAbove(const QRegion& painted, UxWindow& window);
     /// Asks Qt to paint the region, in points from the top left.
     void _request(const QRegion& region);
     /// Keeps what Qt's copy of the window shows, which a resize throws away.

@@ -37,6 +37,17 @@ struct Ground : UxView {
     UxColor color = UxColor::withWhite(0.8);
 };
 
+/// Counts the widget's requests to be painted.
+struct RepaintWatch : QObject {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        requests += event->type() == QEvent::UpdateRequest;
+        return false;
+    }
+
+    int requests = 0;
+};
+
 struct BorderlessWindow : testing::Test, WindowFixture {
     BorderlessWindow() { panel->setContentView(make<Card>()); }
     ~BorderlessWindow() override { setDesktopBlendsWindowsForTesting(std::nullopt); }
@@ -137,6 +148,18 @@ TEST_F(BorderlessWindow, ItsEdgesBlendWithTheParentUnderItAndShowNoDarkPixelsWhe
     }
     for (const QPoint corner : {QPoint{0, 0}, QPoint{119, 0}, QPoint{0, 79}, QPoint{119, 79}})
         EXPECT_FALSE(shape.contains(corner)) << corner.x() << ", " << corner.y();
+
+    // When the parent changes under it, its edges follow; elsewhere, they have no cause to.
+    RepaintWatch watch;
+    widget.installEventFilter(&watch);
+    for (const auto& [under, repaints] :
+        {std::pair{UxRect{0, 0, 20, 20}, false}, std::pair{UxRect{40, 40, 120, 120}, true}}) {
+        ground->setNeedsDisplayInRect(under);
+        window->displayIfNeeded();
+        shownPixels(window);
+        shownPixels(child);
+        EXPECT_EQ(std::exchange(watch.requests, 0) > 0, repaints) << under.x;
+    }
     child->orderOut();
 }
 
