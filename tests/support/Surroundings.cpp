@@ -8,12 +8,18 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace dayloom {
 namespace {
@@ -131,6 +137,24 @@ int runAllTests(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshSurroundings);
     return RUN_ALL_TESTS();
+}
+
+void endTests(int result)
+{
+    // The multimedia module that plays sounds closes its sound-server connection among the exit handlers while its
+    // own thread may still be reading from it, which now and then crashes a process that has played a sound after
+    // every test passed. Such a process ends without the exit handlers, once the leak check has looked. The thread
+    // checker's report is made by an exit handler, so there the process ends as any other.
+#if !defined(__SANITIZE_THREAD__)
+    if (dlopen("libQt6Multimedia.so.6", RTLD_LAZY | RTLD_NOLOAD)) {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_do_leak_check();
+#endif
+        std::fflush(nullptr);
+        std::_Exit(result);
+    }
+#endif
+    std::exit(result);
 }
 
 }

@@ -35,5 +35,7 @@ UxHandle startPrivateBus(const std::string& address);
 void isolateProcess();
 /// Runs the tests, each in the same fresh surroundings.
 int runAllTests(int argc, char** argv);
+/// Ends the process with the tests' result, once the application is gone.
+[[noreturn]] void endTests(int result);
 
 }

@@ -7,6 +7,10 @@ int main(int argc, char** argv)
 {
     dayloom::isolateProcess();
     dayloom::UxUseOffscreenDisplay();
-    const QApplication application(argc, argv);
-    return dayloom::runAllTests(argc, argv);
+    int result = 0;
+    {
+        const QApplication application(argc, argv);
+        result = dayloom::runAllTests(argc, argv);
+    }
+    dayloom::endTests(result);
 }
