@@ -3,10 +3,14 @@
 #include "paneforge/windows/UxSound.h"
 #include "support/Surroundings.h"
 
+#include <QDebug>
+
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace dayloom {
 namespace {
@@ -78,12 +82,58 @@ TEST(Sounds, AGeneratedAiffDecodesToItsLengthAndPlays)
     expectItPlays(sound, 0.5);
 }
 
-TEST(Sounds, ASoundOfTheDesktopThemePlays)
+/// What the process writes to its standard error while it lives, through Qt's messages or straight to the file.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture()
+    {
+        std::fflush(stderr);
+        _saved = dup(STDERR_FILENO);
+        const int file = open(_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, STDERR_FILENO);
+        close(file);
+        messages().clear();
+        _previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            messages() += message.toStdString() + "\n";
+        });
+    }
+    ~StandardErrorCapture() { restore(); }
+
+    /// Stops capturing and answers all that was written.
+    std::string restore()
+    {
+        if (_saved >= 0) {
+            qInstallMessageHandler(_previous);
+            std::fflush(stderr);
+            dup2(_saved, STDERR_FILENO);
+            close(_saved);
+            _saved = -1;
+        }
+        std::ifstream file(_path);
+        return messages() + std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+private:
+    static std::string& messages()
+    {
+        static std::string text;
+        return text;
+    }
+    std::filesystem::path _path = scratchFolder() / "stderr.txt";
+    int _saved = -1;
+    QtMessageHandler _previous = nullptr;
+};
+
+TEST(Sounds, ASoundOfTheDesktopThemePlaysWithoutAWordOnStandardError)
 {
     const auto path = "/usr/share/sounds/freedesktop/stereo/bell.oga";
     if (!std::filesystem::exists(path))
         GTEST_SKIP() << "the sound theme is not installed";
+    StandardErrorCapture capture;
     expectItPlays(UxSound::soundWithContentsOfURL(UxURL::fileURLWithPath(path)), std::nullopt);
+    // The host's own debug output still comes through once the back end is loaded.
+    qDebug() << "from the host";
+    EXPECT_EQ(capture.restore(), "from the host\n");
 }
 
 TEST(Sounds, NamesAreLookedUpInTheSoundFoldersOnly)
