@@ -404,7 +404,9 @@ void TpMapView::mouseDragged(const UxEvent& event)
     const double dy = (point.y - _dragStart->y) / scale;
     if (!_dragMoved) {
         _dragMoved = true;
+        // A move that ran on after the press may have taken the map on: the pan starts from where it stands now.
         _move = {};
+        _dragCenter = _center;
         if (const auto delegate = this->delegate())
             delegate->mapViewRegionWillChangeAnimated(*this, false);
     }

@@ -83,6 +83,8 @@ void UxTableView::reloadData()
         const auto delegate = this->delegate();
         const int count = dataSource ? dataSource->numberOfRowsInTableView(*this) : 0;
         _rows.resize(static_cast<std::size_t>(std::max(count, 0)));
+        // A delegate asked for heights may ask for a row's place in turn: every row has one, if not yet its own.
+        _tops.assign(_rows.size() + 1, 0);
         for (int index = 0; delegate && index < count; ++index)
             _rows[index].givenHeight = delegate->tableViewHeightOfRow(*this, index);
         _placeRows();

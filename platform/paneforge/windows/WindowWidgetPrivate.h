@@ -59,9 +59,9 @@ private:
     void _repaintEdgesAbove(const QRegion& painted, UxWindow& window);
     /// Asks Qt to paint the region, in points from the top left.
     void _request(const QRegion& region);
-    /// Keeps what Qt's copy of the window shows, which a resize throws away.
     /// Qt's copy of what the window shows, once it has one.
     QImage* _shownPixels();
+    /// Keeps what Qt's copy of the window shows, which a resize throws away.
     void _keepPixelsBeforeResize(QSize oldSize);
     /// Cuts the window to what it paints, for a desktop that cannot show what lies behind it.
     void _updateShape(UxWindow& window);

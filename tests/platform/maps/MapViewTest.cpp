@@ -143,6 +143,24 @@ TEST_F(MapView, AMoveMadeDuringAnAnimatedZoomStaysAndEndsTheZoom)
     EXPECT_EQ(map->zoomLevel(), panZoom);
 }
 
+TEST_F(MapView, APanBegunWhileTheMapMovesFollowsThePointerFromWhereTheMapStands)
+{
+    showLoose(map);
+    map->setRegion(TpCoordinateRegionMakeWithDistance({48.86, 2.35}, 20000, 20000));
+    map->setRegion(TpCoordinateRegionMakeWithDistance({48.95, 2.5}, 20000, 20000), true);
+    UxClock::advance(0.05);
+    user.mouseDown(map, UxPoint{100, 100});
+    UxClock::advance(0.1);
+    const auto standing = map->centerCoordinate();
+    const auto middle = map->convertCoordinateToPointToView(standing, map);
+    user.moveMouse(map, UxPoint{101, 100});
+    // The place that was in the middle when the pan began has moved by the pointer's one point.
+    const auto moved = map->convertCoordinateToPointToView(standing, map);
+    EXPECT_NEAR(std::hypot(moved.x - middle.x, moved.y - middle.y), 1, 0.5)
+        << "the map jumped back to where it stood at the press";
+    user.mouseUp();
+}
+
 std::string record(int code, double latitude, double longitude)
 {
     std::string bytes;

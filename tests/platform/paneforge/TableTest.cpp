@@ -213,13 +213,19 @@ struct LongRows : UxObject, UxTableViewDataSource, UxTableViewDelegate {
         block->height = neededHeight(row);
         return block;
     }
-    std::optional<double> tableViewHeightOfRow(UxTableView&, int row) override
+    std::optional<double> tableViewHeightOfRow(UxTableView& table, int row) override
     {
+        if (asksPlaces) {
+            table.rectOfRow(row);
+            table.rowViewAtRow(row, false);
+        }
         return givesHeights ? std::optional(neededHeight(row)) : std::nullopt;
     }
 
     int count = 1000;
     bool givesHeights = false;
+    /// Asks the table where a row is while the table asks for its height.
+    bool asksPlaces = false;
     std::vector<int> made;
 };
 
@@ -285,6 +291,19 @@ TEST_F(LongTable, MakesAndMeasuresOnlyTheRowsInView)
     ASSERT_FALSE(rows->made.empty());
     for (int index = table->rowAtPoint(shown().origin()); index <= table->rowAtPoint({5, shown().maxY() - 1}); ++index)
         EXPECT_TRUE(table->rowViewAtRow(index, false)) << index;
+}
+
+TEST_F(LongTable, ADelegateMayAskWhereRowsAreWhileItGivesTheirHeights)
+{
+    rows->count = 10;
+    table->reloadData();
+    // More rows than the table had: each has a place while the heights are asked for.
+    rows->count = 1000;
+    rows->givesHeights = true;
+    rows->asksPlaces = true;
+    table->reloadData();
+    EXPECT_EQ(table->rectOfRow(999).maxY(), table->frame().height);
+    EXPECT_EQ(table->rectOfRow(1).y, LongRows::neededHeight(0) + 2);
 }
 
 TEST_F(LongTable, HeightsSumRightWhetherTheDelegateGivesThemOrTheViewsNeedThem)
