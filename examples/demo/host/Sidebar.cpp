@@ -6,8 +6,10 @@
 #include "basework/UxBundle.h"
 #include "paneforge/controls/UxButton.h"
 #include "paneforge/text/UxTextField.h"
+#include "paneforge/text/UxTextView.h"
 #include "paneforge/views/LxLayer.h"
 #include "paneforge/windows/UxApplication.h"
+#include "paneforge/windows/UxWindow.h"
 #include "pendra/PnCalendar.h"
 #include "pendra/PnEventStore.h"
 #include "pendra/PnReminder.h"
@@ -103,7 +105,32 @@ struct Sidebar::Private {
     Ref<UxTextField> remindersHeading = heading(UxBundle::mainBundleLocalizedString("Reminders"));
     std::vector<Ref<UxView>> calendarRows;
     std::vector<Ref<UxView>> reminderRows;
+    /// The reminders checked here, the last one last, that Undo takes back; and those taken back, that Redo checks.
+    std::vector<Ref<PnReminder>> checked;
+    std::vector<Ref<PnReminder>> unchecked;
 };
+
+namespace {
+
+void setCompleted(const Ref<PnReminder>& reminder, bool completed)
+{
+    reminder->setCompleted(completed);
+    reminder->eventStore()->saveObject(reminder);
+}
+
+/// Moves the last reminder of one list to the other, marked done or not; false when the list is empty.
+bool replay(std::vector<Ref<PnReminder>>& from, std::vector<Ref<PnReminder>>& to, bool completed)
+{
+    if (from.empty())
+        return false;
+    const auto reminder = from.back();
+    from.pop_back();
+    setCompleted(reminder, completed);
+    to.push_back(reminder);
+    return true;
+}
+
+}
 
 Sidebar::Sidebar()
     : _private(std::make_unique<Private>())
@@ -162,9 +189,10 @@ void Sidebar::reload()
             // The store keeps no reminder alive, so the row does; the store's next change makes the rows anew.
             const auto row = make<Row>();
             row->setAction([this, reminder] { _private->actions.selectReminder(reminder); });
-            const auto check = UxButton::checkboxWithTitle("", [reminder] {
-                reminder->setCompleted(true);
-                reminder->eventStore()->saveObject(reminder);
+            const auto check = UxButton::checkboxWithTitle("", [this, reminder] {
+                setCompleted(reminder, true);
+                _private->checked.push_back(reminder);
+                _private->unchecked.clear();
             });
             check->setAccessibilityLabel(reminder->title().value_or(""));
             const auto name =
@@ -189,6 +217,19 @@ std::vector<Ref<UxView>> Sidebar::keyViews() const
         views.push_back(row);
     }
     return views;
+}
+
+bool Sidebar::performKeyEquivalent(const UxEvent& event)
+{
+    // Text being edited keeps Undo and Redo for its own typing.
+    const auto focus = window() ? window()->firstResponder() : nullptr;
+    if (!as<UxTextView>(focus)) {
+        if (event.command == UxCommand::Undo)
+            return replay(_private->checked, _private->unchecked, false);
+        if (event.command == UxCommand::Redo)
+            return replay(_private->unchecked, _private->checked, true);
+    }
+    return UxView::performKeyEquivalent(event);
 }
 
 void Sidebar::layout()

@@ -11,7 +11,8 @@ class DlmMiniMonthViewDelegate;
 namespace dayloom::demo {
 
 /// The column beside the week: a mini-month, the calendars with their colours, and the reminders still to do. Each
-/// line answers a click, and Return or Space while it has the keyboard.
+/// line answers a click, and Return or Space while it has the keyboard. A reminder checked here leaves the list, and
+/// Undo (Ctrl+Z) brings it back, the last one checked first; Redo checks it again.
 class Sidebar : public UxView {
 public:
     struct Actions {
@@ -31,6 +32,7 @@ public:
 
     bool isFlipped() const override { return true; }
     void layout() override;
+    bool performKeyEquivalent(const UxEvent& event) override;
 
 private:
     struct Private;

@@ -66,6 +66,49 @@ TEST_F(SidebarTest, AReminderIsChosenByItsTitleAndDoneByItsCheckBox)
     EXPECT_TRUE(stored.front()->isCompleted());
 }
 
+TEST_F(SidebarTest, UndoBringsBackTheRemindersCheckedHereAndRedoChecksThemAgain)
+{
+    storedReminder("Renew passport");
+    storedReminder("Water the plants");
+    const auto sidebar = showSidebar();
+    const auto check = [&](const std::string& title) {
+        const auto label = titleOf(sidebar, title);
+        ASSERT_TRUE(label);
+        user.click(findViews<UxButton>(label->superview()).front());
+    };
+    const auto done = [&] {
+        std::vector<std::string> titles;
+        for (const auto& reminder : anotherConnection()->remindersInCalendar(list)) {
+            if (reminder->isCompleted())
+                titles.push_back(*reminder->title());
+        }
+        std::ranges::sort(titles);
+        return titles;
+    };
+    using Titles = std::vector<std::string>;
+    using enum UxEventModifierFlags;
+    check("Renew passport");
+    check("Water the plants");
+    EXPECT_EQ(done(), (Titles{"Renew passport", "Water the plants"}));
+
+    // While text is edited, Undo belongs to the text.
+    const auto field = make<UxTextField>(UxRect{0, 660, 200, 22});
+    sidebar->addSubview(field);
+    window->makeFirstResponder(field);
+    user.press('z', Command);
+    EXPECT_EQ(done(), (Titles{"Renew passport", "Water the plants"}));
+    window->makeFirstResponder(sidebar);
+
+    user.press('z', Command);
+    EXPECT_EQ(done(), Titles{"Renew passport"});
+    user.press('z', Command);
+    EXPECT_EQ(done(), Titles{});
+    user.press('z', Command);
+    EXPECT_EQ(done(), Titles{});
+    user.press('z', Command | Shift);
+    EXPECT_EQ(done(), Titles{"Renew passport"});
+}
+
 TEST_F(SidebarTest, RightToLeftARowBeginsAtTheRightWithItsCheckBox)
 {
     storedReminder("Renew passport");

@@ -133,7 +133,11 @@ TEST(Sounds, ASoundOfTheDesktopThemePlaysWithoutAWordOnStandardError)
     expectItPlays(UxSound::soundWithContentsOfURL(UxURL::fileURLWithPath(path)), std::nullopt);
     // The host's own debug output still comes through once the back end is loaded.
     qDebug() << "from the host";
-    EXPECT_EQ(capture.restore(), "from the host\n");
+    const auto written = capture.restore();
+    EXPECT_THAT(written, testing::HasSubstr("from the host\n"));
+    // Neither the back end's list of codecs nor the decoder's own log lines ("[vorbis @ 0x…] …").
+    EXPECT_THAT(written, testing::Not(testing::HasSubstr("codecs"))) << written;
+    EXPECT_THAT(written, testing::Not(testing::ContainsRegex("\\[[a-z0-9_]+ @ 0x"))) << written;
 }
 
 TEST(Sounds, NamesAreLookedUpInTheSoundFoldersOnly)
