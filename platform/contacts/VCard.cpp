@@ -208,6 +208,9 @@ std::string serialized(const Card& card)
 {
     std::string result = "BEGIN:VCARD\r\nVERSION:3.0\r\n";
     for (const auto& property : card) {
+        // The version is the one this writer speaks, written above; a read card's own would contradict it.
+        if (property.name == "VERSION")
+            continue;
         auto line = property.name;
         for (const auto& type : property.types)
             line += ";TYPE=" + addingPercentEncoding(type);

@@ -2,6 +2,7 @@
 #include "basework/UxString.h"
 #include "contacts/KqAutocompleteStore.h"
 #include "contacts/MzEmailAddress.h"
+#include "contacts/VCardPrivate.h"
 #include "contacts/WqDivivuvOdor.h"
 #include "contacts/ZebContactProvider.h"
 #include "support/Surroundings.h"
@@ -59,6 +60,21 @@ TEST(VCards, WhateverADamagedOneGivesCanBeWrittenAndReadAgain)
             data[random() % data.size()] = std::string_view("\0\n\r\\:;=\" \xff\xc3", 11)[random() % 11];
         for (const auto& person : WqPerson::peopleFromVCardData(data))
             ASSERT_EQ(summary(WqPerson::peopleFromVCardData(person->vCardRepresentation())), summary({person}));
+    }
+}
+
+TEST(VCards, ACardReadInAnyVersionIsWrittenWithTheWritersVersionAlone)
+{
+    for (const auto* data :
+        {"BEGIN:VCARD\r\nVERSION:4.0\r\nKIND:group\r\nFN:Crew\r\nMEMBER:urn:uuid:ann\r\nEND:VCARD\r\n",
+            "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen\r\nEND:VCARD\r\n"}) {
+        const auto card = vcard::parse(data).at(0);
+        const auto written = vcard::serialized(card);
+        EXPECT_EQ(componentsSeparatedBy(written, "VERSION:").size(), 2U) << written;
+        EXPECT_THAT(written, testing::StartsWith("BEGIN:VCARD\r\nVERSION:3.0\r\n"));
+        const auto again = vcard::parse(written);
+        ASSERT_EQ(again.size(), 1U);
+        EXPECT_EQ(again.front().size(), card.size()) << written;
     }
 }
 
