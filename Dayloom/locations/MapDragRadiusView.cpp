@@ -91,6 +91,34 @@ void MapDragHandleView::mouseUp(const UxEvent& event)
         view->resizeCircleDragEnded(true);
 }
 
+UxAccessibilityValue MapDragHandleView::accessibilityAttributeValue(UxAccessibilityAttribute attribute)
+{
+    const auto view = radView();
+    switch (attribute) {
+    case UxAccessibilityAttribute::Role: return UxAccessibilityRole::Slider;
+    case UxAccessibilityAttribute::Description: return localizedString("Radius");
+    case UxAccessibilityAttribute::Value: return view ? view->text()->stringValue() : std::string();
+    case UxAccessibilityAttribute::Children: return UxAccessibilityElements{};
+    default: return UxView::accessibilityAttributeValue(attribute);
+    }
+}
+
+std::vector<UxAccessibilityAction> MapDragHandleView::accessibilityActionNames() const
+{
+    return {UxAccessibilityAction::Increment, UxAccessibilityAction::Decrement};
+}
+
+bool MapDragHandleView::accessibilityPerformAction(UxAccessibilityAction action)
+{
+    const auto view = radView();
+    if (!view || (action != UxAccessibilityAction::Increment && action != UxAccessibilityAction::Decrement))
+        return UxView::accessibilityPerformAction(action);
+    if (!view->stepRadius(action == UxAccessibilityAction::Increment ? 1 : -1))
+        return false;
+    UxAccessibilityPostNotification(refTo(this), UxAccessibilityNotification::ValueChanged);
+    return true;
+}
+
 void MapDragRadiusView::init(UxRect frame)
 {
     UxView::init(frame);
@@ -330,6 +358,25 @@ void MapDragRadiusView::resizeCircleDragEnded(bool ended)
         _reshow = UxTimer::after(reshowDelay, weakly(this, &MapDragRadiusView::resizeCircleAfterDelay));
     }
     updateTextWithRadius(radius);
+}
+
+bool MapDragRadiusView::stepRadius(int steps)
+{
+    if (const auto delegate = this->delegate(); delegate && !delegate->radiusCanChange())
+        return false;
+    // A step is the least radius of the locale's unit: 100 metres, or 328 feet.
+    const double step = minimumInMeters();
+    const double current = std::round(_radius / step);
+    const double radius = std::clamp((current + steps) * step, minimumRadius, maximumRadius);
+    if (radius == _radius)
+        return false;
+    _radius = radius;
+    if (const auto delegate = this->delegate())
+        delegate->radiusDidChange(radius);
+    updateOverlays();
+    animateHandleIn(false);
+    setNeedsDisplay();
+    return true;
 }
 
 void MapDragRadiusView::resizeCircleAfterDelay()

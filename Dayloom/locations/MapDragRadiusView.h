@@ -34,6 +34,13 @@ public:
     void mouseDragged(const UxEvent& event) override;
     void mouseUp(const UxEvent& event) override;
 
+    /// A slider named Radius whose value is the radius as its label shows it; a screen reader widens and narrows
+    /// the circle a step at a time, as far as a drag may.
+    bool accessibilityIsIgnored() const override { return false; }
+    UxAccessibilityValue accessibilityAttributeValue(UxAccessibilityAttribute attribute) override;
+    std::vector<UxAccessibilityAction> accessibilityActionNames() const override;
+    bool accessibilityPerformAction(UxAccessibilityAction action) override;
+
 private:
     Weak<MapDragRadiusView> _radView;
     std::optional<UxColor> _fillColor = UxColor::systemBlueColor();
@@ -85,6 +92,9 @@ public:
     /// the handle goes back to its edge at the end.
     void resizeCircleDragEnded(bool ended);
     void resizeCircleAfterDelay();
+    /// Sets the radius a step of the locale's unit wider (or narrower, for a negative count), within the bounds of
+    /// a drag, as a drag that ended there would; false where the delegate lets no radius change or it stays.
+    bool stepRadius(int steps);
 
     /// Hits only the handle, so that the map gets everything else.
     Ref<UxView> hitTest(UxPoint point) override;

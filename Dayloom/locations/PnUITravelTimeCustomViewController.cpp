@@ -37,6 +37,8 @@ void PnUITravelTimeCustomViewController::loadView()
     const auto formatter = make<DlmIntegerFormatter>();
     formatter->setMaximumIntegerDigits(3);
     _customDuration->setFormatter(formatter);
+    // The label before the field names it for a screen reader, without its colon.
+    _customDuration->setAccessibilityLabel(localizedString("Travel Time"));
 
     _customUnit = make<UxPopUpButton>();
     _customUnit->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -71,6 +73,8 @@ void PnUITravelTimeCustomViewController::loadView()
     install(*root, "V:|-[popUpButton]-[buttonView]-|");
     root->addConstraint(make<UxLayoutConstraint>(
         buttons, UxLayoutAttribute::CenterX, UxLayoutRelation::Equal, root, UxLayoutAttribute::CenterX));
+    // The pop-up window takes the view's size, which the constraints alone leave at nothing.
+    root->setFrameSize(root->fittingSize());
     root->layoutSubtreeIfNeeded();
     setView(root);
 }

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<TS version="2.1" language="de" sourcelanguage="en_US">
     <context>
         <name>Application</name>
         <message>
@@ -1252,6 +1252,10 @@
             <translation>Öffentlicher Kalender</translation>
         </message>
         <message>
+            <source>Radius</source>
+            <translation>Radius</translation>
+        </message>
+        <message>
             <source>Rain</source>
             <translation>Regen</translation>
         </message>
@@ -1528,6 +1532,10 @@
         <message>
             <source>Today</source>
             <translation>Heute</translation>
+        </message>
+        <message>
+            <source>Travel Time</source>
+            <translation>Wegzeit</translation>
         </message>
         <message>
             <source>Travel Time:</source>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
+<TS version="2.1" language="ja" sourcelanguage="en_US">
     <context>
         <name>Application</name>
         <message>
@@ -1252,6 +1252,10 @@
             <translation>公開カレンダー</translation>
         </message>
         <message>
+            <source>Radius</source>
+            <translation>半径</translation>
+        </message>
+        <message>
             <source>Rain</source>
             <translation>雨</translation>
         </message>
@@ -1528,6 +1532,10 @@
         <message>
             <source>Today</source>
             <translation>今日</translation>
+        </message>
+        <message>
+            <source>Travel Time</source>
+            <translation>移動時間</translation>
         </message>
         <message>
             <source>Travel Time:</source>
