@@ -8,6 +8,7 @@ import shutil
 import sqlite3
 import subprocess
 import sys
+import threading
 import time
 import zoneinfo
 
@@ -92,6 +93,42 @@ class Host(Program):
         except subprocess.TimeoutExpired:
             self.kill()
             return None
+
+
+class SoundServer:
+    """The test's sound server, as far as it tells of the streams that play on it. Where none answers, a sound can
+    only be shown to play where one is required, as in CI."""
+
+    def __init__(self):
+        self.answers = subprocess.run(["pactl", "info"], capture_output=True).returncode == 0 \
+            if shutil.which("pactl") else False
+        # Each stream that starts is told as it starts, however short the sound.
+        self.events = subprocess.Popen(["pactl", "subscribe"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                       text=True) if self.answers else None
+        time.sleep(0.5)  # It says nothing once it listens; a stream before then would go untold.
+
+    def check_it_played(self):
+        if not self.answers:
+            required = os.environ.get("DAYLOOM_REQUIRE_AUDIO") == "1"
+            print("skipped whether the sound played: no sound server answers", flush=True)
+            check(not required, "a sound server answers, as it must where audio is required")
+            return
+        started = []
+
+        def read():
+            for line in self.events.stdout:
+                if "'new' on sink-input" in line:
+                    started.append(line)
+                    return
+        reader = threading.Thread(target=read, daemon=True)
+        reader.start()
+        reader.join(10)
+        check(bool(started), "and the chosen sound plays: a stream starts on the sound server")
+
+    def stop(self):
+        if self.events:
+            self.events.terminate()
+            self.events.wait(10)
 
 
 def stored(store, title):
@@ -336,11 +373,16 @@ def fill_the_rows(host, scratch):
     click(sound)
     other = until(lambda: (menu := host.menu()) and next((item for item in menu if item.name
                                                            and item.name != text_of(sound)), None))
-    if other is not None:
-        chosen = other.name
-        other.queryAction().doAction(0)
-        check(until(lambda: host.menu() is None and text_of(sound) == chosen), "another sound can be chosen")
-    check(until(lambda: host.maps("libdayloom-sound")), "and plays, through the sound back end it loads only now")
+    played = SoundServer()
+    try:
+        if other is not None:
+            chosen = other.name
+            other.queryAction().doAction(0)
+            check(until(lambda: host.menu() is None and text_of(sound) == chosen), "another sound can be chosen")
+        check(until(lambda: host.maps("libdayloom-sound")), "through the sound back end it loads only now")
+        played.check_it_played()
+    finally:
+        played.stop()
     ok = host.find(pyatspi.ROLE_PUSH_BUTTON, "OK", editor)
     check(sound is not None and text_of(sound) != "" and ok is not None and extents(ok).y > extents(sound).y,
           "a sound is chosen, and OK stays clear of its row")
