@@ -84,6 +84,20 @@ struct TravelTime : testing::Test, InspectorFixture {
         return lunch;
     }
 
+    /// Moves the event to 08:00, after a breakfast at the bakery, so that its trip starts there, and opens its menu
+    /// again.
+    void moveAfterBreakfastAtTheBakery(const Ref<PnEvent>& event)
+    {
+        const auto breakfast = newEvent("Breakfast", "2026-06-10 06:00");
+        breakfast->setStructuredLocation(placeAt("Bakery", {52.31, 0.23}));
+        stored(breakfast);
+        event->setStartDate(dateAt("2026-06-10 08:00"));
+        event->setEndDate(dateAt("2026-06-10 09:00"));
+        const PnChangeSummary moved{PnChangedStartDate, PnChangedEndDate};
+        gadget->updateWithChanges(&moved);
+        gadget->popUpButtonClicked();
+    }
+
     Ref<UxMenuItem> itemWithTitle(const std::string& title) const
     {
         for (const auto& item : gadget->popUpButton()->menu()->items()) {
@@ -162,14 +176,7 @@ TEST_F(TravelTime, MovedToWhereItsTripStartsElsewhereTheMenuAsksForRoutesFromThe
     const auto event = openMenuOfLunchAfterCoffee();
     ASSERT_TRUE(UxRunLoop::runUntil([&] { return std::ranges::count(titles(), "1 minute from Café") == 2; }, 10));
 
-    const auto breakfast = newEvent("Breakfast", "2026-06-10 06:00");
-    breakfast->setStructuredLocation(placeAt("Bakery", {52.31, 0.23}));
-    stored(breakfast);
-    event->setStartDate(dateAt("2026-06-10 08:00"));
-    event->setEndDate(dateAt("2026-06-10 09:00"));
-    const PnChangeSummary moved{PnChangedStartDate, PnChangedEndDate};
-    gadget->updateWithChanges(&moved);
-    gadget->popUpButtonClicked();
+    moveAfterBreakfastAtTheBakery(event);
     EXPECT_EQ(gadget->startLocation()->title, "Bakery");
     ASSERT_TRUE(UxRunLoop::runUntil([&] { return server.requests().size() == 4; }, 10))
         << "the café's routes were offered from the bakery";
@@ -194,14 +201,7 @@ TEST_F(TravelTime, RoutesFromTheFormerStartAreDroppedWhenTheyComeLate)
     const auto event = openMenuOfLunchAfterCoffee();
     ASSERT_TRUE(UxRunLoop::runUntil([&] { return held.size() == 2; }, 10));
 
-    const auto breakfast = newEvent("Breakfast", "2026-06-10 06:00");
-    breakfast->setStructuredLocation(placeAt("Bakery", {52.31, 0.23}));
-    stored(breakfast);
-    event->setStartDate(dateAt("2026-06-10 08:00"));
-    event->setEndDate(dateAt("2026-06-10 09:00"));
-    const PnChangeSummary moved{PnChangedStartDate, PnChangedEndDate};
-    gadget->updateWithChanges(&moved);
-    gadget->popUpButtonClicked();
+    moveAfterBreakfastAtTheBakery(event);
     ASSERT_TRUE(UxRunLoop::runUntil([&] { return held.size() == 4; }, 10));
 
     answerFrom("0.130000,52.210000");

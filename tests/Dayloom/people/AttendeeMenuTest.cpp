@@ -17,17 +17,13 @@ struct InviteeMenu : InviteesRow {
     void SetUp() override
     {
         InviteesRow::SetUp();
-        const auto folder = scratchFolder() / "book";
-        writeToFileAtomically("BEGIN:VCARD\nUID:ben\nFN:Ben\nEMAIL:ben@example.org\nEMAIL:BEN@example.org\n"
-                              "EMAIL:ben@home.example\nEND:VCARD\n"
-                              "BEGIN:VCARD\nUID:cid\nFN:Cid\nEMAIL:cid@example.org\nEND:VCARD\n"
-                              "BEGIN:VCARD\nUID:dee\nFN:Dee\nTEL:+1 202 555 0100\nTEL:+1 202 555 0199\nEND:VCARD\n",
-            (folder / "people.vcf").string());
-        WqDivivuvOdor::setSharedWqbook(make<WqDivivuvOdor>(folder.string()));
+        useAddressBook("BEGIN:VCARD\nUID:ben\nFN:Ben\nEMAIL:ben@example.org\nEMAIL:BEN@example.org\n"
+                       "EMAIL:ben@home.example\nEND:VCARD\n"
+                       "BEGIN:VCARD\nUID:cid\nFN:Cid\nEMAIL:cid@example.org\nEND:VCARD\n"
+                       "BEGIN:VCARD\nUID:dee\nFN:Dee\nTEL:+1 202 555 0100\nTEL:+1 202 555 0199\nEND:VCARD\n");
     }
     void TearDown() override
     {
-        WqDivivuvOdor::setSharedWqbook(nullptr);
         UxWorkspace::setHandlerForScheme("wqbook", nullptr);
         InviteesRow::TearDown();
     }

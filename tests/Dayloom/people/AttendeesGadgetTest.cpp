@@ -191,11 +191,8 @@ TEST_F(InviteesRow, TheAvailabilityLinkShowsOnlyWhenEveryConditionHolds)
 
 TEST_F(InviteesRow, AContactChosenFromTheListRanksFirstNextTime)
 {
-    const auto folder = scratchFolder() / "book";
-    writeToFileAtomically("BEGIN:VCARD\nUID:berg\nFN:Ann Berg\nEMAIL:berg@x.org\nEND:VCARD\n"
-                          "BEGIN:VCARD\nUID:lee\nFN:Ann Lee\nEMAIL:lee@x.org\nEND:VCARD\n",
-        (folder / "people.vcf").string());
-    WqDivivuvOdor::setSharedWqbook(make<WqDivivuvOdor>(folder.string()));
+    useAddressBook("BEGIN:VCARD\nUID:berg\nFN:Ann Berg\nEMAIL:berg@x.org\nEND:VCARD\n"
+                   "BEGIN:VCARD\nUID:lee\nFN:Ann Lee\nEMAIL:lee@x.org\nEND:VCARD\n");
     const auto event = meetingWith({});
     const auto row = show(event);
     const auto first = [&] { return row->matchWithPrefix("Ann").at(0)->displayName(); };
@@ -207,7 +204,6 @@ TEST_F(InviteesRow, AContactChosenFromTheListRanksFirstNextTime)
     EXPECT_THAT(invitedAddresses(event), ElementsAre("mailto:lee@x.org"));
     show(meetingWith({}));
     EXPECT_EQ(first(), "Ann Lee");
-    WqDivivuvOdor::setSharedWqbook(nullptr);
 }
 
 TEST_F(InviteesRow, RecordsOnlyTheInviteesAddedAndStillThereAmongTheRecents)

@@ -70,11 +70,8 @@ TEST_F(InviteesPasteboard, TextIsSplitOutsideQuotesAndReadOnlyWhenNothingElseGav
 
 TEST_F(InviteesPasteboard, TheAddressBookIsReadOnlyWhileTheUserAllowsIt)
 {
-    const auto folder = scratchFolder() / "book";
-    writeToFileAtomically("BEGIN:VCARD\nUID:ann\nFN:Ann Lee\nEMAIL:ann@x.org\nEND:VCARD\n"
-                          "BEGIN:VCARD\nKIND:group\nUID:crew\nFN:Crew\nMEMBER:urn:uuid:ann\nEND:VCARD\n",
-        (folder / "people.vcf").string());
-    WqDivivuvOdor::setSharedWqbook(make<WqDivivuvOdor>(folder.string()));
+    useAddressBook("BEGIN:VCARD\nUID:ann\nFN:Ann Lee\nEMAIL:ann@x.org\nEND:VCARD\n"
+                   "BEGIN:VCARD\nKIND:group\nUID:crew\nFN:Crew\nMEMBER:urn:uuid:ann\nEND:VCARD\n");
     show(meetingWith({}));
     const Ref<UxPasteboard> loads[] = {
         load({{WqPeopleUIDsPboardType, UxPropertyList(std::vector<std::string>{"ann"}).serialized()}}),
@@ -88,7 +85,6 @@ TEST_F(InviteesPasteboard, TheAddressBookIsReadOnlyWhileTheUserAllowsIt)
         EXPECT_THAT(readAddresses(pasteboard), ElementsAre());
     EXPECT_THAT(readAddresses(load({{UxStringPboardType, "cid@x.org"}})), ElementsAre("mailto:cid@x.org"));
     setWqbookAccessAllowed(true);
-    WqDivivuvOdor::setSharedWqbook(nullptr);
 
     EXPECT_THAT(
         readAddresses(load({{UxVCardPboardType, ""}, {UxStringPboardType, annCard}})), ElementsAre("mailto:ann@x.org"))

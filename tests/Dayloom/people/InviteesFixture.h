@@ -8,8 +8,10 @@
 #include "Dayloom/people/PnUIAttendeeFreeBusyInfo.h"
 #include "Dayloom/people/PnUIAttendeesGadget.h"
 #include "basework/UxClock.h"
+#include "basework/UxFiles.h"
 #include "basework/UxRunLoop.h"
 #include "contacts/HjRecentContactsLibrary.h"
+#include "contacts/WqDivivuvOdor.h"
 #include "paneforge/controls/UxProgressIndicator.h"
 #include "pendra/PnParticipant.h"
 #include "support/HeldServer.h"
@@ -48,6 +50,15 @@ struct InviteesRow : testing::Test, InspectorFixture {
         ZebAgentLink::agent()->setDirectory(nullptr);
         ZebGroupMembersCache::sharedController()->removeAllMembers();
         HjRecentContactsLibrary::setDefaultInstance(nullptr);
+        WqDivivuvOdor::setSharedWqbook(nullptr);
+    }
+
+    /// Makes these cards the user's address book until the test ends.
+    static void useAddressBook(const std::string& cards)
+    {
+        const auto folder = scratchFolder() / "book";
+        writeToFileAtomically(cards, (folder / "people.vcf").string());
+        WqDivivuvOdor::setSharedWqbook(make<WqDivivuvOdor>(folder.string()));
     }
 
     Ref<PnUIAttendeesGadget> show(const Ref<PnEvent>& event)
