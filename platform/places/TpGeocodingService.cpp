@@ -11,8 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <future>
 #include <map>
@@ -55,11 +55,14 @@ struct KeptAnswers {
 /// Held while a request is out, so that the service is asked one thing at a time. Its answer comes through the main
 /// queue, so the main thread never waits for this lock.
 std::mutex requestLock;
-/// Held only while the kept answers are read or changed.
+/// Held only while the kept answers, or the time-out they were asked with, are read or changed.
 std::mutex answersLock;
 KeptAnswers<std::vector<GvPlacemark>> searches;
 KeptAnswers<std::optional<GvPlacemark>> reverses;
-std::atomic<double> patience = 5.0;
+double patience = 5.0;
+/// Counts the changes of the time-out. A request out while it changes was asked with the old one, and its answer is
+/// not kept, since every answer kept before the change is forgotten.
+std::uint64_t patienceChanges = 0;
 /// A name longer than this is not a name.
 constexpr qsizetype longestText = 256;
 
@@ -144,12 +147,20 @@ std::optional<GvPlacemark> placemarkFrom(const QJsonObject& place)
     return placemark;
 }
 
-/// Sends the query and waits for its answer's body.
-std::optional<std::string> ask(TpServiceQuery query, const ZebLocationRequest* request)
+/// The time-out that a request sent now waits for, and the count of changes that it belongs to.
+std::pair<double, std::uint64_t> currentPatience()
+{
+    const std::lock_guard lock(answersLock);
+    return {patience, patienceChanges};
+}
+
+/// Sends the query and waits for its answer's body, as long as the time-out that `asked` gives.
+std::optional<std::string> ask(
+    TpServiceQuery query, const ZebLocationRequest* request, const std::pair<double, std::uint64_t>& asked)
 {
     if (UxRunLoop::isMainThread() || (request && request->isCancelled()))
         return std::nullopt;
-    query.timeout = patience;
+    query.timeout = asked.first;
     query.largestAnswer = TpGeocodingService::largestAnswer;
     query.headers = {{"Accept-Language", UxLocale::currentLocale().languageCode()}, {"User-Agent", "Dayloom"}};
     auto promise = std::make_shared<std::promise<std::optional<std::string>>>();
@@ -165,11 +176,13 @@ std::optional<Answer> keptAnswer(const KeptAnswers<Answer>& kept, const std::str
     return kept.find(key);
 }
 
+/// Keeps the answer unless the time-out changed while it was asked for.
 template<class Answer>
-void keepAnswer(KeptAnswers<Answer>& kept, const std::string& key, Answer answer)
+void keepAnswer(KeptAnswers<Answer>& kept, const std::string& key, Answer answer, std::uint64_t askedAtChange)
 {
     const std::lock_guard lock(answersLock);
-    kept.keep(key, std::move(answer));
+    if (askedAtChange == patienceChanges)
+        kept.keep(key, std::move(answer));
 }
 
 }
@@ -202,8 +215,9 @@ bool TpGeocodingService::isConfigured()
 
 void TpGeocodingService::setTimeout(double seconds)
 {
-    patience = std::max(0.001, seconds);
     const std::lock_guard lock(answersLock);
+    patience = std::max(0.001, seconds);
+    ++patienceChanges;
     searches.clear();
     reverses.clear();
 }
@@ -224,16 +238,17 @@ std::optional<std::vector<GvPlacemark>> TpGeocodingService::searchWaiting(
     // The request before may have asked the same.
     if (auto kept = keptAnswer(searches, key))
         return kept;
+    const auto asked = currentPatience();
     const auto body = ask({.serviceURL = service,
                               .path = "/search",
                               .items = {{"q", wanted}, {"format", "jsonv2"}, {"addressdetails", "1"},
                                   {"limit", std::to_string(std::clamp<std::size_t>(limit, 1, 50))}}},
-        request);
+        request, asked);
     if (!body)
         return std::nullopt;
     auto places = TpPlacemarksFromSearchAnswer(*body, limit);
     if (places)
-        keepAnswer(searches, key, *places);
+        keepAnswer(searches, key, *places, asked.second);
     return places;
 }
 
@@ -253,11 +268,12 @@ std::optional<GvPlacemark> TpGeocodingService::reverseWaiting(
     const std::lock_guard turn(requestLock);
     if (auto kept = keptAnswer(reverses, key))
         return *kept;
+    const auto asked = currentPatience();
     const auto body =
         ask({.serviceURL = service,
                 .path = "/reverse",
                 .items = {{"lat", latitude}, {"lon", longitude}, {"format", "jsonv2"}, {"addressdetails", "1"}}},
-            request);
+            request, asked);
     if (!body)
         return std::nullopt;
     const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(*body));
@@ -269,7 +285,7 @@ std::optional<GvPlacemark> TpGeocodingService::reverseWaiting(
         placemark->location = location;
         placemark->name.clear();
     }
-    keepAnswer(reverses, key, placemark);
+    keepAnswer(reverses, key, placemark, asked.second);
     return placemark;
 }
 

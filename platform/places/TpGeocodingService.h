@@ -28,7 +28,8 @@ public:
     static std::optional<GvPlacemark> reverseWaiting(
         const GvLocation& location, const ZebLocationRequest* request = nullptr);
 
-    /// How long a silent service is waited for; five seconds unless set. Also forgets every kept answer.
+    /// How long a silent service is waited for; five seconds unless set. Also forgets every kept answer: a request
+    /// already out waits as long as it was sent to, and its answer goes to its caller but is not kept.
     static void setTimeout(double seconds);
     /// The most bytes read of one answer.
     static constexpr std::size_t largestAnswer = 512 * 1024;

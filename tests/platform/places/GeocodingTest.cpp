@@ -156,6 +156,49 @@ TEST_F(Geocoding, TheMainThreadNeverWaitsForARequestOut)
     EXPECT_EQ(server.targets().size(), 1u);
 }
 
+TEST_F(Geocoding, AnAnswerToARequestOutWhileTheTimeOutChangesIsNotKept)
+{
+    // Changing the time-out forgets what was kept; an answer asked for before the change is not kept after it.
+    std::vector<LoopbackServer::Answer> waiting;
+    LoopbackServer held(
+        [&](const LoopbackServer::Request&, LoopbackServer::Answer answer) { waiting.push_back(std::move(answer)); });
+    UxUserDefaults::standardUserDefaults().setObjectForKey(held.url(), TpGeocodingService::serviceKey);
+    struct Search {
+        std::optional<std::vector<GvPlacemark>> places;
+        std::atomic<bool> done = false;
+    };
+    const auto search = [] {
+        const auto asked = std::make_shared<Search>();
+        UxQueue::global().async([asked] {
+            asked->places = TpGeocodingService::searchWaiting("Downing Street", 1);
+            asked->done = true;
+        });
+        return asked;
+    };
+    const auto answerAll = [&] {
+        for (auto& answer : std::exchange(waiting, {}))
+            answer(200, "application/json", downingStreet);
+    };
+
+    const auto first = search();
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return !waiting.empty(); }, 20));
+    TpGeocodingService::setTimeout(2);
+    answerAll();
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return first->done.load(); }, 20));
+    ASSERT_TRUE(first->places) << "the request out still answers its caller";
+    EXPECT_EQ(first->places->size(), 1u);
+
+    const auto second = search();
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return !waiting.empty() || second->done; }, 20));
+    EXPECT_EQ(held.targets().size(), 2u) << "asked again, not answered from before the change";
+    answerAll();
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return second->done.load(); }, 20));
+
+    const auto third = search();
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return third->done.load(); }, 20));
+    EXPECT_EQ(held.targets().size(), 2u) << "an answer asked for after the change is kept";
+}
+
 TEST_F(Geocoding, TheOldestAnswerIsForgottenFirst)
 {
     // The first text asked sorts last, so forgetting by order of the texts would keep it.
