@@ -16,6 +16,7 @@
 #include "basework/UxFiles.h"
 #include "basework/UxFormat.h"
 #include "basework/UxNotificationCenter.h"
+#include "basework/UxPhoneNumbers.h"
 #include "basework/UxQueue.h"
 #include "basework/UxScopedValue.h"
 #include "basework/UxString.h"
@@ -554,7 +555,8 @@ bool PnUIShareesGadget::addPotentialShareeToCalendar(const Ref<PnSharee>& sharee
     for (const auto& other : calendar->sharees()) {
         const bool sameEmail =
             email && other->emailAddress() && comparableAddress(*email) == comparableAddress(*other->emailAddress());
-        const bool samePhone = phone && other->phoneNumber() && *phone == *other->phoneNumber();
+        const bool samePhone = phone && other->phoneNumber()
+            && UxPhoneNumbers::comparable(*phone) == UxPhoneNumbers::comparable(*other->phoneNumber());
         if (sameEmail || samePhone) {
             ZebLog(DlmSharedUx_Log_Inspector, ZebLogLevel::Tracing, "Tried to add duplicate attendee %@", description);
             return false;
@@ -692,14 +694,16 @@ std::vector<Ref<PnSharee>> PnUIShareesGadget::representedObjectsFromPasteboard(c
     const auto source = calendar ? calendar->source() : nullptr;
     const bool takesPhones = source && source->supportsPhoneNumbers();
     std::vector<Ref<PnSharee>> sharees;
-    // Someone met twice, in a group and on a card say, is read once.
+    // Someone met twice, in a group and on a card say, is read once, and so is a number written in two ways.
     std::set<std::string> addresses;
     const auto add = [&](Ref<PnSharee> sharee) {
         const bool allowed = sharee && (sharee->emailAddress() || (sharee->phoneNumber() && takesPhones));
         if (!allowed)
             return;
         const auto email = sharee->emailAddress();
-        if (addresses.insert(email ? "mailto:" + comparableAddress(*email) : "tel:" + *sharee->phoneNumber()).second)
+        const auto key =
+            email ? "mailto:" + comparableAddress(*email) : "tel:" + UxPhoneNumbers::comparable(*sharee->phoneNumber());
+        if (addresses.insert(key).second)
             sharees.push_back(std::move(sharee));
     };
     const auto addPerson = [&](const Ref<WqPerson>& person) {

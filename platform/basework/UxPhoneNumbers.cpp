@@ -18,7 +18,7 @@ constexpr std::string_view keysAndPauses = "*#,;";
 /// The few functions that we need of libphonenumber. Linking it would cost every start of a host some 20 ms, though
 /// few ever meet a number, so they are looked up by their linker names, which its major version keeps stable.
 struct Library {
-    enum class Format { International = 1, National = 2 };
+    enum class Format { E164 = 0, International = 1, National = 2 };
 
     /// Null when the library is not installed.
     static const Library* shared()
@@ -174,6 +174,19 @@ std::string UxPhoneNumbers::normalized(std::string_view text)
             result += static_cast<char>(unit);
     }
     return result;
+}
+
+std::string UxPhoneNumbers::comparable(std::string_view text)
+{
+    const auto dialled = normalized(text);
+    const auto* library = hasShapeOfNumber(text) ? Library::shared() : nullptr;
+    if (!library)
+        return dialled;
+    const auto digits = dialledFirst(text);
+    const ParsedNumber number(*library, digits);
+    if (!number.isPossible())
+        return dialled;
+    return number.text(Library::Format::E164) + dialled.substr(digits.size());
 }
 
 std::string UxPhoneNumbers::formatted(std::string_view text)

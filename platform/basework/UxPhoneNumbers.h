@@ -23,6 +23,9 @@ public:
     static UxPhoneNumberValidity validity(std::string_view text);
     /// Only what is dialled: a leading plus, ASCII digits, and the keys and pauses "*#,;".
     static std::string normalized(std::string_view text);
+    /// The same number however it is written, as in "+442079460000" for "020 7946 0000" in Britain: with its country
+    /// code, and its keys and pauses after it. Only what is dialled when its country cannot be told.
+    static std::string comparable(std::string_view text);
     /// Grouped as its country does; unchanged when it cannot be a number.
     static std::string formatted(std::string_view text);
 };

@@ -9,6 +9,7 @@
 #include "basework/UxFiles.h"
 #include "basework/UxNotificationCenter.h"
 #include "basework/UxRunLoop.h"
+#include "basework/dates/UxLocale.h"
 #include "contacts/HjRecentContactsLibrary.h"
 #include "contacts/KqAutocompleteResult.h"
 #include "contacts/WqBookAccess.h"
@@ -319,6 +320,29 @@ TEST_F(ShareesRow, DroppedGroupsCardsAndCardFilesAddEachPersonOnceAndNothingReac
     const auto readOnly = show(stored(sharedCalendar({})));
     EXPECT_FALSE(readOnly->updateShareesFromPasteboard(*drop));
     EXPECT_EQ(readOnly->representedObjectsFromPasteboard(*drop).size(), 3u) << "read, but not taken";
+}
+
+TEST_F(ShareesRow, ANumberWrittenInTwoWaysIsOneSharee)
+{
+    // In Britain "020" is dialled as "+44 20"; the same digits with other marks between them are the same number.
+    UxLocale::setCurrentLocale(UxLocale::withIdentifier("en_GB"));
+    const auto shown = sharedCalendar({});
+    const auto row = show(shown);
+    const auto drop = make<UxPasteboard>();
+    drop->setData("BEGIN:VCARD\nFN:Pat Roe\nTEL:+44 20 7946 0000\nEND:VCARD\n"
+                  "BEGIN:VCARD\nFN:Pat Roe\nTEL:020 7946 0000\nEND:VCARD\n"
+                  "BEGIN:VCARD\nFN:Pat Roe\nTEL:+44-20-7946-0000\nEND:VCARD\n"
+                  "BEGIN:VCARD\nFN:Lou Ash\nTEL:020 7946 0001\nEND:VCARD\n",
+        UxVCardPboardType);
+    EXPECT_EQ(row->representedObjectsFromPasteboard(*drop).size(), 2u);
+    EXPECT_TRUE(row->updateShareesFromPasteboard(*drop));
+    EXPECT_THAT(shareeAddresses(shown), UnorderedElementsAre("+44 20 7946 0000", "020 7946 0001"));
+
+    // A number already sharing, written otherwise, is not added again.
+    const auto text = make<UxPasteboard>();
+    text->setString("+44 (20) 7946 0001\n+44 20 7946 0002");
+    EXPECT_TRUE(row->updateShareesFromPasteboard(*text));
+    EXPECT_EQ(shown->sharees().size(), 3u);
 }
 
 TEST(ShareeHelpers, MakeShareesOnlyFromWhatNamesAnAddress)

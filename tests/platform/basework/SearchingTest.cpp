@@ -108,5 +108,16 @@ TEST(PhoneNumbers, AreGroupedByTheirCountryAndKeepTheirPauses)
     EXPECT_EQ(UxPhoneNumbers::normalized("(+20) ٢ 1234-5678"), "+20212345678");
 }
 
+TEST(PhoneNumbers, CompareWithTheirCountryCodeWhereTheirCountryIsKnown)
+{
+    // Without a country code a number is the current locale's: "020" is a London number only in Britain.
+    EXPECT_EQ(UxPhoneNumbers::comparable("(202) 555-0143"), "+12025550143");
+    EXPECT_EQ(UxPhoneNumbers::comparable("020 7946 0958"), "02079460958");
+    UxLocale::setCurrentLocale(UxLocale::withIdentifier("en_GB"));
+    EXPECT_EQ(UxPhoneNumbers::comparable("020 7946 0958,,123#"), "+442079460958,,123#");
+    EXPECT_EQ(UxPhoneNumbers::comparable("+44 (20) 7946-0958"), "+442079460958");
+    EXPECT_EQ(UxPhoneNumbers::comparable("reception 12"), "12");
+}
+
 }
 }
