@@ -27,8 +27,10 @@
 #include <QTimeZone>
 #include <QTimer>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,21 +115,35 @@ void provideRuntimeFolder()
     qputenv("XDG_RUNTIME_DIR", folder);
 }
 
+/// Each scene holds a lock on this file in its folder for as long as it runs, which the system lets go when the
+/// program ends, however it ends.
+constexpr const char* sceneLockName = "owner.lock";
+/// A folder without the lock is still being made for so long at most.
+constexpr qint64 longestFolderSetUp = 60;
+
 /// Removes the settings folders that earlier scenes left when they were killed or stopped by a signal: those of this
-/// user whose program no longer runs.
+/// user whose lock no program holds. A process number would tell neither a scene in another process namespace nor
+/// one whose number went to another program.
 void removeSettingsOfEndedScenes()
 {
     const auto temporary = QDir::temp();
     for (const auto& name : temporary.entryList({"dayloom-scene-*"}, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden)) {
-        bool isNumber = false;
-        const auto process = name.section('-', 2, 2).toInt(&isNumber);
         const auto path = temporary.filePath(name);
         struct stat status {};
-        if (!isNumber || process <= 0 || lstat(QFile::encodeName(path).constData(), &status) != 0
-            || !S_ISDIR(status.st_mode) || status.st_uid != getuid())
+        if (lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode)
+            || status.st_uid != getuid())
             continue;
-        if (kill(process, 0) != 0 && errno == ESRCH)
+        const auto lockPath = QFile::encodeName(QDir(path).filePath(sceneLockName));
+        const int lock = open(lockPath.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (lock < 0) {
+            // A folder that never got its lock is abandoned once it is older than its setting up takes.
+            if (errno == ENOENT && std::time(nullptr) - status.st_mtime > longestFolderSetUp)
+                QDir(path).removeRecursively();
+            continue;
+        }
+        if (flock(lock, LOCK_EX | LOCK_NB) == 0)
             QDir(path).removeRecursively();
+        close(lock);
     }
 }
 
@@ -141,6 +157,11 @@ void keepSettingsApart()
     static QTemporaryDir folder(QDir::temp().filePath(QString("dayloom-scene-%1-XXXXXX").arg(getpid())));
     if (!folder.isValid())
         fail("cannot make a folder for the scene's settings: " + folder.errorString());
+    // Held, and never closed, until the program ends.
+    const auto lockPath = QFile::encodeName(QDir(folder.path()).filePath(sceneLockName));
+    const int lock = open(lockPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) != 0)
+        fail("cannot lock the folder for the scene's settings in " + folder.path());
     for (const auto& [variable, name] :
         {std::pair{"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"}, {"XDG_CACHE_HOME", "cache"}}) {
         const auto path = QDir(folder.path()).filePath(name);

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """A scene that points the forecast and the routes at services of its own names them in settings of its own: the
 user's settings never hold them, not even when the scene is killed, and the scene's own go when it ends, or at the
-next scene when it was killed. What a scene writes, such as its sample contacts, stays out of the user's data and
+next scene when it was killed, whatever became of its process number. What a scene writes, such as its sample contacts, stays out of the user's data and
 caches too.
 
 Usage: settings_check.py DEMO
 """
 
+import fcntl
 import os
 import pathlib
 import signal
@@ -55,13 +56,30 @@ def main(demo):
         if leaked := written(config, data, cache):
             faults.append(f"the killed scene wrote into the user's folders: {leaked}")
 
-        # The next scene clears what the killed one left, and its own settings go when it ends.
-        run = subprocess.run([demo, "--scene", "weather", "--texts"], env=dict(environment, TMPDIR=killed),
-                             capture_output=True, text=True, timeout=60)
+        # A scene that still runs holds the lock in its folder, whatever process number its folder's name gives, as
+        # one in another process namespace would; a scene that ended holds none, though another program now has its
+        # number. A folder without its lock yet is still being made.
+        held = os.path.join(killed, "dayloom-scene-999999999-held")
+        ended = os.path.join(killed, f"dayloom-scene-{os.getpid()}-ended")
+        starting = os.path.join(killed, f"dayloom-scene-{os.getpid()}-starting")
+        for folder in (held, ended, starting):
+            os.mkdir(folder, 0o700)
+        for folder in (held, ended):
+            pathlib.Path(folder, "owner.lock").touch(0o600)
+        with open(os.path.join(held, "owner.lock"), "r+") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+
+            # The next scene clears what the killed one left, and its own settings go when it ends.
+            run = subprocess.run([demo, "--scene", "weather", "--texts"], env=dict(environment, TMPDIR=killed),
+                                 capture_output=True, text=True, timeout=60)
         if run.returncode != 0:
             faults.append(f"the scene failed: {run.stderr.strip()}")
-        if left := list(pathlib.Path(killed).iterdir()):
+        if left := sorted(set(map(str, pathlib.Path(killed).iterdir())) - {held, starting}):
             faults.append(f"settings were left behind: {left}")
+        if not os.path.isdir(held):
+            faults.append("the settings of a scene that still runs were removed")
+        if not os.path.isdir(starting):
+            faults.append("the folder of a scene that is still setting up was removed")
         if leaked := naming_loopback(config):
             faults.append(f"the scene that ended left its services in the user's settings: {leaked}")
         if leaked := written(config, data, cache):
