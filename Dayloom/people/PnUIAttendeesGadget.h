@@ -99,9 +99,6 @@ public:
     // Completion.
     std::vector<Ref<KqAutocompleteResult>> matchWithPrefix(std::string_view text);
     KqAutocompleteFetchContext autocompleteContextForEvent() const;
-    /// The same, but for the addresses of the event's other invitees.
-    KqAutocompleteFetchContext _autocompleteContextWithoutInvitees(const Ref<PnEvent>& event) const;
-    static std::vector<std::string> _otherAddressesAlreadyChosen(const PnEvent& event);
     bool addAttendeesForEditingString(std::string_view text);
     bool addAttendeeForResult(const Ref<KqAutocompleteResult>& result);
     /// A directory search with no text, for a host that offers people before anything is typed.
@@ -175,6 +172,10 @@ private:
     /// Answers whether the event's attendee count changed.
     bool _addAttendeesRead(const std::vector<Ref<PnAttendee>>& attendees);
     void _applyPendingPastes();
+
+    /// The completion context of the event, but for the addresses of its other invitees.
+    KqAutocompleteFetchContext _autocompleteContextWithoutInvitees(const Ref<PnEvent>& event) const;
+    static std::vector<std::string> _otherAddressesAlreadyChosen(const PnEvent& event);
 
     void _freeBusyResponse(const ZebFreeBusyAnswer& answer);
     void _updateFreeBusyWithArray(const ZebFreeBusySpans& spans, const std::string& address);

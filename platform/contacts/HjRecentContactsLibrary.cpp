@@ -378,26 +378,20 @@ std::vector<HjRecent> HjRecentContactsLibrary::recentsMatching(const HjSearchQue
     if (!_connection)
         return recents;
     const Connection::Reading reading(*_connection);
-    const auto read = [&](sqlite3_stmt* statement) -> std::optional<HjRecent> {
-        const auto kind = static_cast<HjAddressKind>(sqlite3_column_int(statement, 2));
-        if (!query.preferredKinds.empty()
-            && std::ranges::find(query.preferredKinds, kind) == query.preferredKinds.end())
-            return std::nullopt;
-        if (!term.empty() && !beginsAWord(columnText(statement, 7), term))
-            return std::nullopt;
-        return recentAt(statement, 0);
-    };
+    // Without a term every recent of the domain is read, the latest first.
     if (term.empty()) {
         const auto statement = _connection->prepared(selection);
         if (!statement)
             return recents;
         bindText(statement.get(), 1, query.recentsDomain);
-        bindText(statement.get(), 2, likePattern(term));
+        bindText(statement.get(), 2, likePattern({}));
         if (query.sendingAddress)
             bindText(statement.get(), 3, *query.sendingAddress);
         while (recents.size() < query.limit && sqlite3_step(statement.get()) == SQLITE_ROW) {
-            if (auto recent = read(statement.get()))
-                recents.push_back(std::move(*recent));
+            const auto kind = static_cast<HjAddressKind>(sqlite3_column_int(statement.get(), 2));
+            if (query.preferredKinds.empty()
+                || std::ranges::find(query.preferredKinds, kind) != query.preferredKinds.end())
+                recents.push_back(recentAt(statement.get(), 0));
         }
         return recents;
     }

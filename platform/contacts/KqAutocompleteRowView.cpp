@@ -62,11 +62,6 @@ double KqAutocompleteRowView::fittingWidth(const Sizes& sizes)
     return leadingMargin + sizes.name.width + gap + sizes.detail.width + leastTrailingMargin;
 }
 
-void KqAutocompleteRowView::setResult(const KqAutocompleteResult& result, std::string_view typed)
-{
-    setTexts(textsFor(result, typed));
-}
-
 void KqAutocompleteRowView::setTexts(const Texts& texts, std::optional<Sizes> sizes)
 {
     UxAttributedString name(texts.name);

@@ -31,18 +31,15 @@ public:
     void init();
 
     static Texts textsFor(const KqAutocompleteResult& result, std::string_view typed);
+    /// As tall as the name, with room above and below.
     static double rowHeight(const Sizes& sizes);
+    /// The narrowest width that shows both texts whole.
     static double fittingWidth(const Sizes& sizes);
 
-    void setResult(const KqAutocompleteResult& result, std::string_view typed);
     /// Shows the texts, which take the room given, measured for them before; measures them when none is given.
     void setTexts(const Texts& texts, std::optional<Sizes> sizes = std::nullopt);
     /// Shows the texts and answers their sizes.
     Sizes measure(const Texts& texts);
-    /// As tall as the name, with room above and below.
-    double rowHeight() const { return rowHeight(_sizes); }
-    /// The narrowest width that shows both texts whole.
-    double fittingWidth() const { return fittingWidth(_sizes); }
 
     const Ref<UxTextField>& nameField() const { return _name; }
     const Ref<UxTextField>& detailField() const { return _detail; }
