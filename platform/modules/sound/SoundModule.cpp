@@ -119,9 +119,6 @@ class Module final : public UxSoundModule {
 public:
     bool hasOutput() override
     {
-        // Of Qt's two back ends only FFmpeg reads AIFF, Ogg and WAV alike without further plugins.
-        if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
         startBackEnd();
         return !QMediaDevices::audioOutputs().isEmpty();
     }

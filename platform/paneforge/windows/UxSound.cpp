@@ -2,13 +2,20 @@
 
 #include "basework/UxFiles.h"
 #include "basework/UxModule.h"
+#include "basework/UxQueue.h"
 #include "paneforge/windows/UxSoundModulePrivate.h"
 #include "zebcore/ZebLog.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace dayloom {
 namespace {
+
+/// Of Qt's two media back ends only FFmpeg reads AIFF, Ogg and WAV alike without further plugins. Qt reads the choice
+/// from the environment, which may change only while no other thread can be reading it: as the program starts, before
+/// its main function. A choice the user made stands.
+[[maybe_unused]] const bool choseMediaBackEnd = setenv("QT_MEDIA_BACKEND", "ffmpeg", 0) == 0;
 
 /// Null where the module is missing, which is logged once.
 UxSoundModule* soundModule()
@@ -73,10 +80,16 @@ bool UxSound::play()
         auto* module = soundModule();
         if (!module || !module->hasOutput())
             return false;
-        // The module reports from inside the main thread's loop; the sound may be gone by then.
+        // The module reports from inside the main thread's loop; the sound may be gone by then, or go in the handler.
         auto player = module->makePlayer(_path, [alive = weak_from_this(), this] {
-            if (alive.lock() && _changeHandler)
-                _changeHandler();
+            auto self = alive.lock();
+            if (!self)
+                return;
+            if (const auto handler = _changeHandler)
+                handler();
+            // The report comes from inside the player, which must not be destroyed before it has returned.
+            if (self.use_count() == 1)
+                UxQueue::main().async([self = std::move(self)] {});
         });
         _player = std::make_unique<Player>(Player{std::move(player)});
     }

@@ -38,7 +38,8 @@ public:
     UxTimeInterval currentTime() const;
     /// What the back end reported when it could not play the sound.
     std::optional<std::string> error() const;
-    /// Called in the main thread's loop whenever the playing, the length, the position or the error changes.
+    /// Called in the main thread's loop whenever the playing, the length, the position or the error changes. The
+    /// handler may let go of the sound, which then goes on a later turn of the loop.
     void setChangeHandler(std::function<void()> handler);
 
 private:

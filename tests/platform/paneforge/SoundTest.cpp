@@ -82,6 +82,34 @@ TEST(Sounds, AGeneratedAiffDecodesToItsLengthAndPlays)
     expectItPlays(sound, 0.5);
 }
 
+TEST(Sounds, AHandlerMayReleaseTheLastReferenceWhenThePlayingEnds)
+{
+    const auto path = scratchFolder() / "tone.aiff";
+    writeTone(path);
+    auto sound = UxSound::soundWithContentsOfURL(UxURL::fileURLWithPath(path.string()));
+    const Weak<UxSound> watched = sound;
+    int endings = 0;
+    // The count lives in the handler, and so in the sound, which the handler lets go of before it counts.
+    sound->setChangeHandler([&sound, &endings, count = std::make_shared<int>(0)] {
+        if (!sound || sound->isPlaying() || !sound->duration())
+            return;
+        sound = nullptr;
+        endings = ++*count;
+    });
+    if (!sound->play() && !audioIsRequired())
+        GTEST_SKIP() << "no audio device here";
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return watched.expired(); }, longestWait));
+    EXPECT_EQ(endings, 1);
+}
+
+TEST(Sounds, TheMediaBackEndIsChosenBeforeAnySoundIsMade)
+{
+    // The environment may change only while no other thread reads it, so the choice is made as the program starts.
+    const char* chosen = std::getenv("QT_MEDIA_BACKEND");
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_STREQ(chosen, "ffmpeg");
+}
+
 /// What the process writes to its standard error while it lives, through Qt's messages or straight to the file.
 class StandardErrorCapture {
 public:
