@@ -157,9 +157,26 @@ public:
         return parent ? accessibleInterfaceFor(parent) : nullptr;
     }
 
-    QAccessibleInterface* child(int index) const override { return childAmong(_children(), index); }
-    int childCount() const override { return static_cast<int>(_children().size()); }
-    int indexOfChild(const QAccessibleInterface* child) const override { return indexAmong(_children(), child); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto element = this->element();
+        const auto child = element ? element->accessibilityChildAtIndex(index) : nullptr;
+        return child ? accessibleInterfaceFor(child) : nullptr;
+    }
+
+    int childCount() const override
+    {
+        const auto element = this->element();
+        return element ? element->accessibilityChildCount() : 0;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto element = this->element();
+        const auto* interface = dynamic_cast<const ElementInterface*>(child);
+        const auto wanted = interface ? interface->element() : nullptr;
+        return element && wanted ? element->accessibilityIndexOfChild(*wanted) : -1;
+    }
     QAccessibleInterface* childAt(int x, int y) const override { return childAtAmong(_children(), x, y); }
 
     QString text(QAccessible::Text kind) const override

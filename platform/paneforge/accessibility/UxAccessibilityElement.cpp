@@ -2,6 +2,7 @@
 
 #include "basework/UxFormat.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace dayloom {
@@ -110,6 +111,24 @@ Ref<UxAccessibilityElement> UxAccessibilityElement::accessibilityParent()
 UxAccessibilityElements UxAccessibilityElement::accessibilityChildren()
 {
     return valueOf<UxAccessibilityElements>(*this, Attribute::Children);
+}
+
+int UxAccessibilityElement::accessibilityChildCount()
+{
+    return static_cast<int>(accessibilityChildren().size());
+}
+
+Ref<UxAccessibilityElement> UxAccessibilityElement::accessibilityChildAtIndex(int index)
+{
+    const auto children = accessibilityChildren();
+    return index >= 0 && index < std::ssize(children) ? children[index] : nullptr;
+}
+
+int UxAccessibilityElement::accessibilityIndexOfChild(const UxAccessibilityElement& child)
+{
+    const auto children = accessibilityChildren();
+    const auto found = std::ranges::find_if(children, [&](const auto& element) { return element.get() == &child; });
+    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
 }
 
 UxRect UxAccessibilityElement::accessibilityFrame()

@@ -119,6 +119,13 @@ public:
     UxAccessibilityRole accessibilityRole();
     Ref<UxAccessibilityElement> accessibilityParent();
     UxAccessibilityElements accessibilityChildren();
+    /// How many children assistive technology walks, the one at a place among them, and the place of one; as
+    /// `accessibilityChildren` gives them, unless an element that makes its children only as they are needed, such as
+    /// a long table, makes just the one asked for.
+    virtual int accessibilityChildCount();
+    virtual Ref<UxAccessibilityElement> accessibilityChildAtIndex(int index);
+    /// -1 for an element that is not a child.
+    virtual int accessibilityIndexOfChild(const UxAccessibilityElement& child);
     /// On the screen.
     UxRect accessibilityFrame();
 };

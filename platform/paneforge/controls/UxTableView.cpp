@@ -238,6 +238,17 @@ UxAccessibilityValue UxTableView::accessibilityAttributeValue(UxAccessibilityAtt
     }
 }
 
+Ref<UxAccessibilityElement> UxTableView::accessibilityChildAtIndex(int index)
+{
+    return rowViewAtRow(index);
+}
+
+int UxTableView::accessibilityIndexOfChild(const UxAccessibilityElement& child)
+{
+    const auto found = std::ranges::find_if(_rows, [&](const Row& row) { return row.view.get() == &child; });
+    return found == _rows.end() ? -1 : static_cast<int>(found - _rows.begin());
+}
+
 Ref<UxAccessibilityElement> UxTableView::accessibilityFocusedUIElement()
 {
     const auto row = rowViewAtRow(_leadRow);

@@ -138,6 +138,10 @@ public:
     void mouseUp(const UxEvent& event) override;
     void keyDown(const UxEvent& event) override;
     UxAccessibilityValue accessibilityAttributeValue(UxAccessibilityAttribute attribute) override;
+    /// Every row is a child, made when assistive technology asks for it.
+    int accessibilityChildCount() override { return numberOfRows(); }
+    Ref<UxAccessibilityElement> accessibilityChildAtIndex(int index) override;
+    int accessibilityIndexOfChild(const UxAccessibilityElement& child) override;
     Ref<UxAccessibilityElement> accessibilityFocusedUIElement() override;
 
 protected:

@@ -1,3 +1,4 @@
+#include "paneforge/accessibility/AccessibilityBridgePrivate.h"
 #include "paneforge/controls/UxTableCellView.h"
 #include "paneforge/controls/UxTableView.h"
 #include "paneforge/text/UxTextField.h"
@@ -284,6 +285,21 @@ TEST_F(LongTable, MakesAndMeasuresOnlyTheRowsInView)
     const auto children = table->accessibilityChildren();
     EXPECT_NE(std::ranges::find(children, Ref<UxAccessibilityElement>(row)), children.end());
     EXPECT_EQ(table->accessibilityAttributeValue(UxAccessibilityAttribute::RowCount), UxAccessibilityValue(1000));
+
+    // Walking the table, it reaches every row, and only the one it asks for is made.
+    auto* walked = accessibleInterfaceFor(table);
+    ASSERT_TRUE(walked);
+    EXPECT_EQ(walked->childCount(), 1000);
+    rows->made.clear();
+    auto* far = walked->child(300);
+    ASSERT_TRUE(far);
+    EXPECT_THAT(rows->made, ElementsAre(300));
+    EXPECT_EQ(far->role(), QAccessible::Row);
+    EXPECT_EQ(walked->indexOfChild(far), 300);
+    EXPECT_EQ(walked->indexOfChild(walked->child(700)), 700);
+    EXPECT_EQ(far->rect().height(), LongRows::neededHeight(300) + 2) << "made and measured where it stands";
+    EXPECT_FALSE(walked->child(1000));
+    EXPECT_EQ(walked->indexOfChild(walked), -1);
 
     // Scrolling by hand makes what it uncovers.
     rows->made.clear();
