@@ -65,13 +65,13 @@ void KqAutocompleteResultWindowBase::setResults(KqResults results)
         _previousViews = std::move(previous);
         _results = std::move(results);
         _tableView->reloadData();
-        // What the list let go of may be typed back in a moment.
-        if (_previousViews.size() > rowsKeptAside)
-            _previousViews.resize(rowsKeptAside);
         // The table measures its rows as they come into view: those the list can show are made before it takes
         // their height, however little of them showed before.
         for (int row = 0; row < _tableView->numberOfRows() && _tableView->rectOfRow(row).y < greatestListHeight; ++row)
             _tableView->rowViewAtRow(row);
+        // What the list let go of may be typed back in a moment: as many views are kept as the rows shown leave.
+        if (_previousViews.size() > rowsKeptAside)
+            _previousViews.resize(rowsKeptAside);
         const double height = std::clamp(_tableView->intrinsicContentSize().height, 1.0, greatestListHeight);
         setContentSize({frame().width, height + 2 * padding});
         _tableView->scrollPoint({});
