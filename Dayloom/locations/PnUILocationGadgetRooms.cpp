@@ -4,6 +4,7 @@
 #include "Dayloom/locations/PnUILocationGadget.h"
 #include "Dayloom/locations/PnUILocationTableCellView.h"
 #include "Dayloom/people/PnUIAttendeeFreeBusyInfo.h"
+#include "Dayloom/people/PnUIPeopleTokenRow.h"
 #include "basework/UxFormat.h"
 #include "jvkit/JvkAttendeeDescriptionGenerator.h"
 #include "paneforge/controls/UxMenu.h"
@@ -70,31 +71,8 @@ bool PnUILocationGadget::addPotentialRoomAttendee(const Ref<PnAttendee>& attende
 std::vector<Ref<PnAttendee>> PnUILocationGadget::_sortedTokensPreservingCurrentOrderFromUI(
     const std::vector<Ref<PnAttendee>>& rooms) const
 {
-    std::vector<std::pair<std::string, std::vector<Ref<PnAttendee>>>> groups;
-    for (const auto& room : rooms) {
-        const auto name = room->nameUsingAddressAsBackup();
-        if (name.empty())
-            continue;
-        const auto group = std::ranges::find(groups, name, &decltype(groups)::value_type::first);
-        if (group == groups.end())
-            groups.emplace_back(name, std::vector{room});
-        else
-            group->second.push_back(room);
-    }
-    std::vector<Ref<PnAttendee>> sorted;
-    for (const auto& token : _roomTokenField->objectValue()) {
-        const auto shown = as<PnAttendee>(token);
-        const auto group = shown
-            ? std::ranges::find(groups, shown->nameUsingAddressAsBackup(), &decltype(groups)::value_type::first)
-            : groups.end();
-        if (group == groups.end())
-            continue;
-        sorted.insert(sorted.end(), group->second.begin(), group->second.end());
-        groups.erase(group);
-    }
-    for (const auto& [name, members] : groups)
-        sorted.insert(sorted.end(), members.begin(), members.end());
-    return sorted;
+    return PnUIPeopleTokenRow::inShownOrder(
+        rooms, _roomTokenField->objectValue(), [](const PnAttendee& room) { return room.nameUsingAddressAsBackup(); });
 }
 
 std::optional<std::string> PnUILocationGadget::tokenFieldDisplayStringForRepresentedObject(

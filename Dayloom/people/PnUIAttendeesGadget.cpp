@@ -39,16 +39,6 @@ namespace {
 /// Shared by every row, so that one row's layout pass cannot start another's from inside itself.
 bool isUpdatingConstraints = false;
 
-std::vector<Ref<PnAttendee>> attendeesIn(const UxTokenObjects& objects)
-{
-    std::vector<Ref<PnAttendee>> attendees;
-    for (const auto& object : objects) {
-        if (auto attendee = as<PnAttendee>(object))
-            attendees.push_back(std::move(attendee));
-    }
-    return attendees;
-}
-
 UxTokenObjects objectsOf(const std::vector<Ref<PnAttendee>>& attendees)
 {
     return {attendees.begin(), attendees.end()};
@@ -328,29 +318,8 @@ void PnUIAttendeesGadget::updateWithChanges(const PnChangeSummary* changes)
 std::vector<Ref<PnAttendee>> PnUIAttendeesGadget::_sortedAttendeesPreservingCurrentOrderFromAttendees(
     const std::vector<Ref<PnAttendee>>& attendees) const
 {
-    std::vector<std::pair<std::string, std::vector<Ref<PnAttendee>>>> groups;
-    for (const auto& attendee : attendees) {
-        const auto name = attendee->nameUsingAddressAsBackup();
-        if (name.empty())
-            continue;
-        const auto group = std::ranges::find(groups, name, &decltype(groups)::value_type::first);
-        if (group == groups.end())
-            groups.emplace_back(name, std::vector{attendee});
-        else
-            group->second.push_back(attendee);
-    }
-    std::vector<Ref<PnAttendee>> sorted;
-    for (const auto& token : attendeesIn(_attendeesField->objectValue())) {
-        const auto group =
-            std::ranges::find(groups, token->nameUsingAddressAsBackup(), &decltype(groups)::value_type::first);
-        if (group == groups.end())
-            continue;
-        sorted.insert(sorted.end(), group->second.begin(), group->second.end());
-        groups.erase(group);
-    }
-    for (const auto& [name, members] : groups)
-        sorted.insert(sorted.end(), members.begin(), members.end());
-    return sorted;
+    return PnUIPeopleTokenRow::inShownOrder(attendees, _attendeesField->objectValue(),
+        [](const PnAttendee& attendee) { return attendee.nameUsingAddressAsBackup(); });
 }
 
 void PnUIAttendeesGadget::setExpanded(bool expanded)

@@ -37,6 +37,39 @@ struct PnUIPeopleTokenRow {
     /// is editable. Answers whether the command was taken; none for a command that is not an arrow.
     static std::optional<bool> moveSelection(
         PnUITokenField& field, PnUIEditingField& editingField, UxCommand command, UxRange selection, bool editable);
+
+    /// The people in the order in which the field shows their tokens, those of one key together, and after them the
+    /// others by key in the order met. People without a key are left out.
+    template<class Person, class Key>
+    static std::vector<Ref<Person>> inShownOrder(
+        const std::vector<Ref<Person>>& people, const UxTokenObjects& shown, const Key& keyOf)
+    {
+        std::vector<std::pair<std::string, std::vector<Ref<Person>>>> groups;
+        const auto groupOf = [&](const std::string& key) {
+            return std::ranges::find(groups, key, &decltype(groups)::value_type::first);
+        };
+        for (const auto& person : people) {
+            auto key = keyOf(*person);
+            if (key.empty())
+                continue;
+            if (const auto group = groupOf(key); group != groups.end())
+                group->second.push_back(person);
+            else
+                groups.emplace_back(std::move(key), std::vector{person});
+        }
+        std::vector<Ref<Person>> sorted;
+        for (const auto& object : shown) {
+            const auto token = as<Person>(object);
+            const auto group = token ? groupOf(keyOf(*token)) : groups.end();
+            if (group == groups.end())
+                continue;
+            sorted.insert(sorted.end(), group->second.begin(), group->second.end());
+            groups.erase(group);
+        }
+        for (const auto& [key, members] : groups)
+            sorted.insert(sorted.end(), members.begin(), members.end());
+        return sorted;
+    }
 };
 
 }

@@ -279,34 +279,10 @@ void PnUIShareesGadget::updateWithChanges(const PnChangeSummary*)
 std::vector<Ref<PnSharee>> PnUIShareesGadget::_sortedShareesPreservingCurrentOrderFromSharees(
     const std::vector<Ref<PnSharee>>& sharees) const
 {
-    const auto keyOf = [](const PnSharee& sharee) {
+    return PnUIPeopleTokenRow::inShownOrder(sharees, _shareesField->objectValue(), [](const PnSharee& sharee) {
         const auto name = sharee.name();
         return name && !name->empty() ? *name : DlmPnIdentityUtils::addressForIdentity(sharee).value_or("");
-    };
-    std::vector<std::pair<std::string, std::vector<Ref<PnSharee>>>> groups;
-    for (const auto& sharee : sharees) {
-        const auto key = keyOf(*sharee);
-        if (key.empty())
-            continue;
-        const auto group = std::ranges::find(groups, key, &decltype(groups)::value_type::first);
-        if (group == groups.end())
-            groups.emplace_back(key, std::vector{sharee});
-        else
-            group->second.push_back(sharee);
-    }
-    std::vector<Ref<PnSharee>> sorted;
-    for (const auto& object : _shareesField->objectValue()) {
-        const auto token = as<PnSharee>(object);
-        const auto group =
-            token ? std::ranges::find(groups, keyOf(*token), &decltype(groups)::value_type::first) : groups.end();
-        if (group == groups.end())
-            continue;
-        sorted.insert(sorted.end(), group->second.begin(), group->second.end());
-        groups.erase(group);
-    }
-    for (const auto& [key, members] : groups)
-        sorted.insert(sorted.end(), members.begin(), members.end());
-    return sorted;
+    });
 }
 
 void PnUIShareesGadget::updateIntrinsicContentSizeForTokenField()
