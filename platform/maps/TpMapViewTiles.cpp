@@ -30,6 +30,14 @@ UxRect viewRectOfPixels(const TpMapView& view, const QRect& pixels, double scale
         pixels.width() / scale, height};
 }
 
+/// Draws the tile's image into the square. Smoothing is asked for only where the image is stretched: with it, Qt draws
+/// even an unstretched image through its general path, many times slower than a copy.
+void drawTile(QPainter& painter, const QRectF& square, const QImage& image)
+{
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, square.size() != QSizeF(image.size()));
+    painter.drawImage(square, image);
+}
+
 /// Draws the tiles that meet the region of the ground, with a painter whose origin is the ground's top left pixel,
 /// and notes those still to come.
 void renderGround(
@@ -44,8 +52,6 @@ void renderGround(
     const int count = 1 << zoom;
     const double pixelsPerWorld = TpMapView::tileSize * std::exp2(tiles.zoom) * tiles.scale;
     const double tilePixels = pixelsPerWorld / count;
-    if (std::abs(tilePixels - std::round(tilePixels)) > 1e-6)
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const double middleX = tiles.pixels.width() / 2.0;
     const double middleY = tiles.pixels.height() / 2.0;
     // Each edge between two tiles lies on a whole pixel that both take as theirs. Placed where they fall, an edge
@@ -89,7 +95,7 @@ void renderGround(
                 const TpTileKey served{zoom, column, y, 0, false, tiles.source};
                 TpTileStore::State state;
                 if (const auto* image = store.tile(served, shared, ready(served), &state)) {
-                    painter.drawImage(rect, *image);
+                    drawTile(painter, rect, *image);
                     continue;
                 }
                 if (state == TpTileStore::State::Waiting)
@@ -98,7 +104,7 @@ void renderGround(
             // The base map, which also stands in while a server's tile comes or when it failed.
             const TpTileKey key{zoom, column, y, scale, tiles.isDark};
             if (const auto* image = store.tile(key, shared, ready(key))) {
-                painter.drawImage(rect, *image);
+                drawTile(painter, rect, *image);
                 continue;
             }
             tiles.awaited.insert(key);
@@ -110,7 +116,7 @@ void renderGround(
                 const auto parentRect = squareOf(x - column % 2, y - y % 2, 2);
                 painter.save();
                 painter.setClipRect(rect.intersected(QRectF(region)));
-                painter.drawImage(parentRect, *coarse);
+                drawTile(painter, parentRect, *coarse);
                 painter.restore();
             }
         }
