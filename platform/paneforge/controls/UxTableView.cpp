@@ -92,10 +92,13 @@ void UxTableView::reloadData()
     const auto made = _makeRowsInViewQuietly();
     {
         const UxScopedValue arranging(_isArranging, true);
+        // Rows not made yet may take back as many as they are, on top of those kept for later reloads.
+        const auto unmade =
+            static_cast<std::size_t>(std::ranges::count_if(_rows, [](const Row& row) { return !row.view; }));
         for (auto& row : std::exchange(_rowsAside, {})) {
             if (row.view->superview().get() == this)
                 row.view->removeFromSuperview();
-            if (_rowsAside.size() < _rowsKeptAside && _isGivenWhole(row.givenViews))
+            if (_rowsAside.size() < _rowsKeptAside + unmade && _isGivenWhole(row.givenViews))
                 _rowsAside.push_back(std::move(row));
         }
     }

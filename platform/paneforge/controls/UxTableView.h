@@ -69,7 +69,8 @@ public:
     /// are made anew. Rows that still exist stay selected.
     void reloadData();
     /// How many of the rows that reloads take away are kept aside, the latest first, for a row made later that is
-    /// handed back their views again; none at first.
+    /// handed back their views again; none at first. Until the next reload, as many more are kept as there are rows
+    /// not made yet, which may take them back.
     void setNumberOfRowsKeptAside(std::size_t count) { _rowsKeptAside = count; }
 
     const std::vector<Ref<UxTableColumn>>& tableColumns() const { return _columns; }

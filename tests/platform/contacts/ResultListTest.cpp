@@ -54,6 +54,7 @@ TEST_F(ResultList, KeepsAsManyViewsAsideAsTheRowsItShowsLeave)
     list->setResults(many);
     for (int row = 0; row < 50; ++row)
         list->tableView()->rowViewAtRow(row);
+    const auto rowOfLastKept = list->tableView()->rowViewAtRow(39);
     list->setResults(named("q", 3));
 
     // The list, three rows tall when the results change, makes the rows it can show after the table's reload:
@@ -63,6 +64,7 @@ TEST_F(ResultList, KeepsAsManyViewsAsideAsTheRowsItShowsLeave)
     rows->made = 0;
     list->setResults(KqResults{"a39"});
     EXPECT_EQ(rows->made, 0) << "the view of the last one kept aside came back";
+    EXPECT_EQ(list->tableView()->rowViewAtRow(0, false), rowOfLastKept) << "and so did its row";
 }
 
 }
