@@ -7,6 +7,7 @@
 #include "Dayloom/locations/PnStructuredLocationAdditions.h"
 #include "Dayloom/locations/PnUILocationTableCellView.h"
 #include "Dayloom/people/PnUIAttendeeFreeBusyInfo.h"
+#include "Dayloom/people/PnUIPeopleTokenRow.h"
 #include "basework/UxFormat.h"
 #include "basework/UxNotificationCenter.h"
 #include "basework/UxQueue.h"
@@ -257,10 +258,7 @@ void PnUILocationGadget::updateConstraints()
 
 void PnUILocationGadget::updateIntrinsicContentSizeForTokenField()
 {
-    const auto width = _stackView->frame().width;
-    const auto size = _roomTokenField->cell()->cellSizeForBounds({0, 0, width, 3.4028234663852886e38});
-    _roomTokenField->setIntrinsicContentSize({width, size.height});
-    _roomTokenField->invalidateIntrinsicContentSize();
+    PnUIPeopleTokenRow::fitTokenFieldToWidth(*_roomTokenField, _stackView->frame().width);
 }
 
 void PnUILocationGadget::cancelSearch()

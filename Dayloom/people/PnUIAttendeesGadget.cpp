@@ -337,10 +337,7 @@ void PnUIAttendeesGadget::setExpanded(bool expanded)
 
 void PnUIAttendeesGadget::updateIntrinsicContentSizeForTokenField()
 {
-    const auto width = _controlContainer->frame().width;
-    const auto size = _attendeesField->cell()->cellSizeForBounds({0, 0, width, 3.4e38});
-    _attendeesField->setIntrinsicContentSize({width, size.height});
-    _attendeesField->invalidateIntrinsicContentSize();
+    PnUIPeopleTokenRow::fitTokenFieldToWidth(*_attendeesField, _controlContainer->frame().width);
 }
 
 void PnUIAttendeesGadget::_attendeesFieldFrameDidChange()

@@ -77,6 +77,13 @@ PnUIPeopleTokenRow::EditingLine PnUIPeopleTokenRow::makeEditingLine(const Ref<Pn
     return line;
 }
 
+void PnUIPeopleTokenRow::fitTokenFieldToWidth(PnUITokenField& field, double width)
+{
+    const auto size = field.cell()->cellSizeForBounds({0, 0, width, 3.4e38});
+    field.setIntrinsicContentSize({width, size.height});
+    field.invalidateIntrinsicContentSize();
+}
+
 void PnUIPeopleTokenRow::selectLastToken(PnUITokenField& field)
 {
     if (const auto count = field.numberOfTokens())

@@ -27,6 +27,8 @@ struct PnUIPeopleTokenRow {
     static EditingLine makeEditingLine(const Ref<PnUIGadget>& gadget, const Ref<PnViewController>& controller,
         const std::string& placeholder, const std::string& plusButtonLabel, std::function<void()> plusAction);
 
+    /// The field is as wide as given and as tall as its tokens need at that width.
+    static void fitTokenFieldToWidth(PnUITokenField& field, double width);
     /// The last token, as Backspace in an empty field or Up select it.
     static void selectLastToken(PnUITokenField& field);
     /// Answers whether there was a token to select.

@@ -287,10 +287,7 @@ std::vector<Ref<PnSharee>> PnUIShareesGadget::_sortedShareesPreservingCurrentOrd
 
 void PnUIShareesGadget::updateIntrinsicContentSizeForTokenField()
 {
-    const auto width = _controlContainer->frame().width;
-    const auto size = _shareesField->cell()->cellSizeForBounds({0, 0, width, 3.4e38});
-    _shareesField->setIntrinsicContentSize({width, size.height});
-    _shareesField->invalidateIntrinsicContentSize();
+    PnUIPeopleTokenRow::fitTokenFieldToWidth(*_shareesField, _controlContainer->frame().width);
 }
 
 void PnUIShareesGadget::savePendingChanges()
