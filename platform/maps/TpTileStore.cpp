@@ -1,5 +1,6 @@
 #include "maps/TpTileStorePrivate.h"
 
+#include "basework/UxClock.h"
 #include "basework/UxUserDefaults.h"
 #include "maps/TpBaseMapPrivate.h"
 #include "maps/TpMapView.h"
@@ -81,6 +82,10 @@ const QImage* TpTileStore::tile(
             *state = State::Ready;
         return &found->second.first;
     }
+    const auto failed = _failed.find(key);
+    // A server that failed may answer again later: the tile is asked for anew once the pause is over.
+    if (failed != _failed.end() && UxClock::uptime() >= failed->second + retryAfterFailure)
+        _failed.erase(failed);
     const bool hasFailed = _failed.contains(key);
     if (state)
         *state = hasFailed ? State::Failed : State::Waiting;
@@ -159,8 +164,8 @@ void TpTileStore::_fetch(const TpTileKey& key, const std::string& urlTemplate)
 void TpTileStore::_finish(const TpTileKey& key, QImage pixels)
 {
     if (pixels.isNull()) {
-        // Not asked again in this run; the base map stands in for it.
-        _failed.insert(key);
+        // Not asked again for a while; the base map stands in for it.
+        _failed[key] = UxClock::uptime();
     } else {
         _order.push_front(key);
         _images[key] = {std::move(pixels), _order.begin()};

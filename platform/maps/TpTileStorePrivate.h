@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,9 +58,9 @@ public:
 
     enum class State { Ready, Waiting, Failed };
 
-    /// The tile's pixels, or a null image while it is drawn or fetched, or when its server failed. Once it comes,
-    /// `ready` is called on the main queue if the asker still lives; an asker that asks again meanwhile is called once,
-    /// with the `ready` of its last ask.
+    /// The tile's pixels, or a null image while it is drawn or fetched, or for a while after its server failed. Once it
+    /// comes, `ready` is called on the main queue if the asker still lives; an asker that asks again meanwhile is
+    /// called once, with the `ready` of its last ask.
     const QImage* tile(
         const TpTileKey& key, std::weak_ptr<const void> asker, std::function<void()> ready, State* state = nullptr);
     /// Without asking for it.
@@ -71,6 +70,8 @@ public:
     static constexpr std::size_t memoryLimit = 768;
     /// Server tiles asked for at once at most.
     static constexpr std::size_t fetchesAtOnce = 6;
+    /// Seconds after which a tile that failed is asked for again.
+    static constexpr double retryAfterFailure = 60;
 
 private:
     void _finish(const TpTileKey& key, QImage pixels);
@@ -86,7 +87,8 @@ private:
         std::function<void()> ready;
     };
     std::map<TpTileKey, std::vector<Waiter>> _waiting;
-    std::set<TpTileKey> _failed;
+    /// When each tile that failed did, in seconds of the clock's uptime.
+    std::map<TpTileKey, double> _failed;
     /// Server tiles not yet asked for, the most recent last.
     std::vector<std::pair<TpTileKey, std::string>> _pendingFetches;
     std::size_t _fetching = 0;

@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <atomic>
 #include <cmath>
 #include <gmock/gmock.h>
 
@@ -250,8 +251,12 @@ struct TileServerFixture : testing::Test, WindowFixture {
 
     QByteArray png;
     std::string urlTemplate;
+    /// While set, the server is down for every tile.
+    std::atomic<bool> isDown = false;
     LoopbackServer server{[this](const LoopbackServer::Request& request, LoopbackServer::Answer answer) {
-        if (request.target.find("/0.png") != std::string::npos
+        if (isDown)
+            answer(503, "text/plain", "down for maintenance");
+        else if (request.target.find("/0.png") != std::string::npos
             || request.target.find("/tiles/2/0/") != std::string::npos)
             answer(200, "image/png", "<html>no picture</html>");
         else
@@ -296,6 +301,35 @@ TEST_F(TileServerFixture, TheServersTilesReplaceTheBaseMapAndAreKeptOnDisk)
     again->window()->displayIfNeeded();
     EXPECT_EQ(server.targets().size(), asked) << "every tile is answered from what was kept or refused before";
     EXPECT_THAT(TpMapView::attribution(), testing::Contains("Tiles by Example"));
+}
+
+TEST_F(TileServerFixture, ATileWhoseServerFailedIsAskedForAgainOnlyAfterAPause)
+{
+    auto& store = TpTileStore::shared();
+    // A tile that nothing else in this run asks for.
+    const TpTileKey key{7, 21, 42, 0, false, TpTileServer::sourceFor(urlTemplate)};
+    const auto asker = std::make_shared<int>();
+    int calls = 0;
+    const auto ask = [&] {
+        TpTileStore::State state;
+        store.tile(
+            key, asker, [&] { ++calls; }, &state);
+        return state;
+    };
+    isDown = true;
+    EXPECT_EQ(ask(), TpTileStore::State::Waiting);
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return calls == 1; }, 20));
+    EXPECT_EQ(ask(), TpTileStore::State::Failed);
+    isDown = false;
+    UxClock::advance(TpTileStore::retryAfterFailure / 2);
+    EXPECT_EQ(ask(), TpTileStore::State::Failed) << "a failing server is not asked at every frame";
+    EXPECT_EQ(server.targets().size(), 1u);
+
+    UxClock::advance(TpTileStore::retryAfterFailure / 2);
+    EXPECT_EQ(ask(), TpTileStore::State::Waiting) << "back up, the server is asked again";
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return calls == 2; }, 20));
+    EXPECT_EQ(ask(), TpTileStore::State::Ready);
+    EXPECT_EQ(server.targets().size(), 2u);
 }
 
 TEST(TileDiskCache, KeepsWhatFitsAndLetsTheLeastRecentlyUsedGoFirst)
