@@ -27,6 +27,19 @@ bool writesPostalCodeBelow(std::string_view country)
     return std::ranges::find(countries, folded(country, UxCompareOptions::CaseInsensitive)) != countries.end();
 }
 
+/// The same countries by their ISO 3166 codes, which hold whatever language the country's name is in.
+bool codeWritesPostalCodeFirst(std::string_view code)
+{
+    static constexpr std::array<std::string_view, 21> codes = {"AT", "BE", "BR", "CH", "CN", "CZ", "DE", "DK", "ES",
+        "FI", "FR", "GR", "IS", "IT", "MX", "NL", "NO", "PL", "PT", "SE", "TR"};
+    return std::ranges::find(codes, uppercased(code)) != codes.end();
+}
+
+bool codeWritesPostalCodeBelow(std::string_view code)
+{
+    return uppercased(code) == "GB";
+}
+
 std::string joinedWithoutEmpty(std::vector<std::string> parts, std::string_view separator)
 {
     std::erase(parts, "");
@@ -51,10 +64,11 @@ std::vector<std::string> WqAddress::formattedAddressStrings() const
     const auto code = trimWhiteSpace(postalCode);
     const auto town = trimWhiteSpace(city);
     const auto region = trimWhiteSpace(state);
-    if (writesPostalCodeFirst(country)) {
+    const auto byCode = trimWhiteSpace(countryCode);
+    if (byCode.empty() ? writesPostalCodeFirst(country) : codeWritesPostalCodeFirst(byCode)) {
         add(joinedWithoutEmpty({code, town}, " "));
         add(region);
-    } else if (writesPostalCodeBelow(country)) {
+    } else if (byCode.empty() ? writesPostalCodeBelow(country) : codeWritesPostalCodeBelow(byCode)) {
         add(town);
         add(region);
         add(code);

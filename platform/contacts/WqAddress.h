@@ -13,6 +13,8 @@ struct WqAddress {
     std::string state;
     std::string postalCode;
     std::string country;
+    /// The country's ISO 3166 code where it is known; it, rather than the name, then says how the lines are ordered.
+    std::string countryCode;
     /// Lines that the card wrote out itself; they take the place of those made from the parts.
     std::vector<std::string> formattedAddressLines;
 

@@ -4,6 +4,7 @@
 #include "basework/UxString.h"
 #include "basework/UxUserDefaults.h"
 #include "basework/dates/UxLocale.h"
+#include "contacts/WqAddress.h"
 #include "places/ServiceAnswersPrivate.h"
 #include "places/TpServiceFetch.h"
 #include "places/ZebLocationManager.h"
@@ -136,12 +137,14 @@ std::optional<GvPlacemark> placemarkFrom(const QJsonObject& place)
     placemark.location = GvLocation{.coordinate = center, .horizontalAccuracy = accuracy};
     placemark.region = GvCircularRegion{center, accuracy, placemark.name};
 
-    const auto street = trimWhiteSpace(house + " " + placemark.thoroughfare);
-    const auto town = trimWhiteSpace(placemark.postalCode + " " + placemark.locality);
-    for (const auto& line : {street, town, placemark.administrativeArea, placemark.country}) {
-        if (!line.empty())
-            placemark.formattedAddressLines.push_back(line);
-    }
+    // The lines are ordered as the country's post writes them, the postal code before the town or after it.
+    const WqAddress postal{.street = trimWhiteSpace(house + " " + placemark.thoroughfare),
+        .city = placemark.locality,
+        .state = placemark.administrativeArea,
+        .postalCode = placemark.postalCode,
+        .country = placemark.country,
+        .countryCode = placemark.ISOcountryCode};
+    placemark.formattedAddressLines = postal.formattedAddressStrings();
     if (placemark.formattedAddressLines.empty() && !display.empty())
         placemark.formattedAddressLines.push_back(display);
     return placemark;

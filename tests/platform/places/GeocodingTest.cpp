@@ -14,7 +14,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace dayloom {
 namespace {
@@ -76,13 +78,40 @@ TEST_F(Geocoding, AnAddressIsPlacedByTheServiceAskedOnceWithItsTextEscaped)
     EXPECT_EQ(place->locality, "London");
     EXPECT_EQ(place->ISOcountryCode, "GB");
     EXPECT_THAT(place->formattedAddressLines,
-        testing::ElementsAre("10 Downing Street", "SW1A 2AA London", "England", "United Kingdom"));
+        testing::ElementsAre("10 Downing Street", "London", "England", "SW1A 2AA", "United Kingdom"));
     ASSERT_EQ(server.targets().size(), 1u);
     EXPECT_THAT(server.targets()[0], testing::StartsWith("/search?q=10%20Downing%20St%20%26%20Co%2C%20London%20%232&"));
     EXPECT_THAT(server.targets()[0], testing::HasSubstr("format=jsonv2"));
 
     EXPECT_EQ(placeOf("10 Downing St & Co, London #2"), place);
     EXPECT_EQ(server.targets().size(), 1u) << "the same text is answered from what was kept";
+}
+
+TEST_F(Geocoding, AnAddressIsWrittenAsItsCountrysPostWritesIt)
+{
+    struct Case {
+        const char* address;
+        const char* answer;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"1600 Pennsylvania Ave", R"("house_number":"1600","road":"Pennsylvania Avenue NW","city":"Washington",
+            "state":"District of Columbia","postcode":"20500","country":"United States","country_code":"us")",
+            {"1600 Pennsylvania Avenue NW", "Washington, District of Columbia 20500", "United States"}},
+        // The country is named in the user's language; its code still says how its post writes an address.
+        {"12 rue de Rivoli", R"("house_number":"12","road":"Rue de Rivoli","city":"Paris","postcode":"75001",
+            "country":"Frankreich","country_code":"fr")",
+            {"12 Rue de Rivoli", "75001 Paris", "Frankreich"}},
+        {"Unter den Linden", R"("road":"Unter den Linden","city":"Berlin","postcode":"10117",
+            "country":"Germany","country_code":"de")",
+            {"Unter den Linden", "10117 Berlin", "Germany"}},
+    };
+    for (const auto& [address, answer, lines] : cases) {
+        body = std::string(R"([{"lat":"48.8","lon":"2.3","name":"Here","address":{)") + answer + "}}]";
+        const auto place = placeOf(address);
+        ASSERT_TRUE(place) << address;
+        EXPECT_EQ(place->formattedAddressLines, lines) << address;
+    }
 }
 
 TEST_F(Geocoding, ACoordinateIsNamedByTheServiceAtThePlaceAsked)
