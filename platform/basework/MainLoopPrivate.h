@@ -19,6 +19,9 @@ std::optional<UxTimeInterval> nextTimerDeadline();
 /// Runs the earliest timer if it is due; answers whether it was.
 bool fireDueTimer();
 
+/// Tells all work that the program ends; see `UxRunLoop::isEnding`.
+void beginEnding();
+
 /// Whether a background queue has a task waiting or running. A task does not count while it waits for another party:
 /// with no time-out, such as for a prompt's answer, or for a time on the stopped clock, which only moving it brings.
 bool hasBackgroundWork();

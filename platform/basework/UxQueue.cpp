@@ -71,8 +71,10 @@ public:
 private:
     ThreadPool()
     {
-        // Tasks use Qt and ICU, so let them finish before the application and the statics go.
+        // Tasks use Qt and ICU, so let them finish before the application and the statics go; those that only
+        // answer stop short.
         qAddPostRoutine([] {
+            mainloop::beginEnding();
             std::unique_lock lock(shared()._mutex);
             shared()._isIdle.wait_for(lock, std::chrono::seconds(2), [] { return shared()._unfinished == 0; });
         });

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <deque>
 #include <mutex>
@@ -40,6 +41,8 @@ struct Loop {
     Pump* pump = nullptr;
     bool isAwake = false;
 };
+
+std::atomic<bool> isProgramEnding = false;
 
 Loop& loop()
 {
@@ -127,6 +130,11 @@ bool mainloop::drain()
     return didWork;
 }
 
+void mainloop::beginEnding()
+{
+    isProgramEnding = true;
+}
+
 void mainloop::wake()
 {
     const std::lock_guard lock(loop().mutex);
@@ -159,6 +167,11 @@ bool UxRunLoop::isIdle()
         return false;
     const std::lock_guard lock(loop().mutex);
     return loop().tasks.empty();
+}
+
+bool UxRunLoop::isEnding()
+{
+    return isProgramEnding;
 }
 
 bool UxRunLoop::runUntil(const std::function<bool()>& condition, double limit)

@@ -18,6 +18,9 @@ public:
     static bool isIdle();
     /// Runs the loop until the condition holds, for at most `limit` real seconds. Answers whether it holds.
     static bool runUntil(const std::function<bool()>& condition, double limit = 1e9);
+    /// Whether the program is ending: its application is going, and waits for the background queues to run dry.
+    /// Work whose answer nobody will read may then stop short; work that keeps the user's data runs to its end.
+    static bool isEnding();
 };
 
 }

@@ -1,6 +1,7 @@
 #include "maps/TpBaseMapPrivate.h"
 
 #include "basework/UxFiles.h"
+#include "basework/UxRunLoop.h"
 #include "places/VgoCityDatabase.h"
 
 #include <QFont>
@@ -169,6 +170,9 @@ const TpBaseMap::Placed& TpBaseMap::_placed(int zoom) const
         }
     };
     for (const auto& city : VgoCityDatabase::citiesOfAtLeast(smallestNamedTown(zoom))) {
+        // Placing the names of the whole world takes a while, for a map that nobody sees once the program ends.
+        if (UxRunLoop::isEnding())
+            break;
         const auto point = TpMapPointForCoordinate({city.latitude, city.longitude});
         const QPointF at(point.x * world, point.y * world);
         const auto name = QString::fromStdString(city.name);

@@ -1,6 +1,7 @@
 #include "maps/TpTileStorePrivate.h"
 
 #include "basework/UxClock.h"
+#include "basework/UxRunLoop.h"
 #include "basework/UxUserDefaults.h"
 #include "maps/TpBaseMapPrivate.h"
 #include "maps/TpMapView.h"
@@ -105,6 +106,9 @@ const QImage* TpTileStore::tile(
         return nullptr;
     if (key.source == 0) {
         _drawingQueue.async([this, key] {
+            // A tile drawn as the program ends would be shown nowhere.
+            if (UxRunLoop::isEnding())
+                return;
             auto pixels = TpBaseMap::shared()->renderTile(
                 key.zoom, key.x, key.y, TpMapView::tileSize, key.scale / 100.0, key.isDark);
             UxQueue::main().async([this, key, pixels = std::move(pixels)] { _finish(key, pixels); });
@@ -141,6 +145,8 @@ void TpTileStore::_fetch(const TpTileKey& key, const std::string& urlTemplate)
         });
     };
     _readingQueue.async([this, key, urlTemplate, done] {
+        if (UxRunLoop::isEnding())
+            return;
         if (const auto kept = TpTileDiskCache::shared().tile(urlTemplate, key.zoom, key.x, key.y)) {
             if (auto pixels = TpDecodedTile(*kept); !pixels.isNull())
                 return done(std::move(pixels));

@@ -1,6 +1,7 @@
 #include "places/VgoCityDatabase.h"
 
 #include "basework/UxQueue.h"
+#include "basework/UxRunLoop.h"
 #include "basework/UxStringComparison.h"
 #include "basework/dates/UxLocale.h"
 
@@ -144,7 +145,7 @@ double decimal(std::string_view text)
     return value;
 }
 
-/// Reads each line of a GeoNames file that is not a comment.
+/// Reads each line of a GeoNames file that is not a comment, until the program ends.
 template<class Handler>
 bool readLines(const std::string& path, Handler handler)
 {
@@ -152,7 +153,7 @@ bool readLines(const std::string& path, Handler handler)
     if (!file)
         return false;
     std::string line;
-    while (std::getline(file, line)) {
+    while (!UxRunLoop::isEnding() && std::getline(file, line)) {
         if (!line.empty() && line.front() != '#')
             handler(fields(line));
     }
@@ -267,15 +268,28 @@ void readZoneList(Table& table)
     }
 }
 
+/// No city at all, for the answers that nobody reads as the program ends.
+std::shared_ptr<const Table> emptyTable()
+{
+    auto table = std::make_shared<Table>();
+    table->index();
+    return table;
+}
+
 std::shared_ptr<const Table> table()
 {
     const std::lock_guard lock(tableLock);
     if (!loadedTable) {
+        // Reading the table takes a while, which the end of the program need not wait for.
+        if (UxRunLoop::isEnding())
+            return emptyTable();
         auto table = std::make_shared<Table>();
-        if (!readCityTable(tableFolder, *table)) {
+        if (!readCityTable(tableFolder, *table) && !UxRunLoop::isEnding()) {
             table->entries.clear();
             readZoneList(*table);
         }
+        if (UxRunLoop::isEnding())
+            return emptyTable();
         // The largest first, so that the first matches found are the ones wanted.
         std::stable_sort(table->entries.begin(), table->entries.end(),
             [](const Entry& one, const Entry& other) { return one.city.population > other.city.population; });

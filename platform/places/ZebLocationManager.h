@@ -2,6 +2,7 @@
 
 #include "basework/UxError.h"
 #include "basework/UxObject.h"
+#include "basework/UxRunLoop.h"
 #include "places/TpMapItem.h"
 
 #include <atomic>
@@ -27,11 +28,12 @@ public:
     static std::shared_ptr<GvLocationSource> desktopSource();
 };
 
-/// A request that may still be answered; cancelling it makes it answer with a cancellation error.
+/// A request that may still be answered; cancelling it makes it answer with a cancellation error. Once the program
+/// ends every request is cancelled, since nobody would read its answer.
 class ZebLocationRequest : public UxObject {
 public:
     void cancel() { _isCancelled = true; }
-    bool isCancelled() const { return _isCancelled; }
+    bool isCancelled() const { return _isCancelled || UxRunLoop::isEnding(); }
 
 private:
     std::atomic<bool> _isCancelled = false;

@@ -1,10 +1,22 @@
+#include "basework/UxQueue.h"
+#include "basework/UxRunLoop.h"
 #include "basework/dates/UxLocale.h"
 #include "places/VgoCityDatabase.h"
 #include "places/VgoCityPickerView.h"
+#include "support/Surroundings.h"
 #include "support/ui/WindowFixture.h"
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <csignal>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+void qt_call_post_routines();
 
 namespace dayloom {
 namespace {
@@ -93,6 +105,48 @@ TEST(Cities, WithoutTheTableEachZoneStandsForItsCity)
     EXPECT_EQ(VgoCityDatabase::cityForTimeZone(*UxTimeZone::withName("Europe/Paris"))->name, "Paris");
     VgoCityDatabase::setCityTableFolder({});
     EXPECT_TRUE(VgoCityDatabase::hasCityTable());
+}
+
+TEST(Cities, TheEndOfTheProgramWaitsNotForTheTableToBeRead)
+{
+    // The table comes through a pipe that the test writes, so that the program ends while the table is read, and a
+    // reader that went on would wait for more.
+    EXPECT_EXIT(
+        {
+            const auto pipe = scratchFolder() / "cities15000.txt";
+            if (mkfifo(pipe.c_str(), 0600) != 0)
+                std::_Exit(2);
+            VgoCityDatabase::setCityTableFolder(scratchFolder().string());
+            std::atomic<bool> answered = false;
+            std::vector<VgoCity> found;
+            UxQueue::global().async([&] {
+                found = VgoCityDatabase::citiesMatching("Lon");
+                answered = true;
+            });
+            // A reader that stopped may have closed the pipe before the last line.
+            std::signal(SIGPIPE, SIG_IGN);
+            const int writer = open(pipe.c_str(), O_WRONLY);
+            const auto city = [&](const char* name) {
+                const auto line = std::string("1\t") + name + "\t" + name
+                    + "\t\t51.5\t-0.13\tP\tPPL\tGB\t\tENG\t\t\t\t900000\t\t25\tEurope/London\t2024-01-01\n";
+                return write(writer, line.data(), line.size()) == ssize_t(line.size());
+            };
+            if (!city("London"))
+                std::_Exit(2);
+            // One more line once the end has begun, which wakes the reader.
+            std::thread feeder([&] {
+                for (int tick = 0; tick < 2000 && !UxRunLoop::isEnding(); ++tick)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                city("Londonderry");
+            });
+            // What the application runs first as it goes, which here must be before the test's end; it waits for the
+            // background work.
+            qt_call_post_routines();
+            const bool wasAnsweredInTime = answered;
+            feeder.join();
+            std::_Exit(wasAnsweredInTime && found.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 struct Chooser : UxObject, VgoCityPickerViewDelegate {
