@@ -77,6 +77,11 @@ std::string cleanText(const QJsonValue& value)
 {
     auto text = value.isString() ? value.toString() : value.isDouble() ? QString::number(value.toDouble()) : QString();
     text.replace('\n', ' ').replace('\r', ' ').replace('\t', ' ');
+    // An embedding, override or isolate that the text leaves open would turn round whatever is shown after it,
+    // such as the country or the temperature; the letters of a right-to-left name find their own direction.
+    text.removeIf([](QChar c) {
+        return (c >= QChar(0x202A) && c <= QChar(0x202E)) || (c >= QChar(0x2066) && c <= QChar(0x2069));
+    });
     return text.left(longestText).trimmed().toStdString();
 }
 

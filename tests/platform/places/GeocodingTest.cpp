@@ -114,6 +114,19 @@ TEST_F(Geocoding, AnAddressIsWrittenAsItsCountrysPostWritesIt)
     }
 }
 
+TEST_F(Geocoding, DirectionMarksLeftOpenInTheServicesTextsAreDropped)
+{
+    // An override or isolate left open would turn round what is written after the name: the country, the weather.
+    body = "[{\"lat\":\"32.8\",\"lon\":\"35.0\",\"name\":\"\u05e9\u05dc\u05d5\u05dd\u202e\","
+           "\"address\":{\"road\":\"\u2067Derech\",\"city\":\"Haifa\u202b\",\"country\":\"Israel\","
+           "\"country_code\":\"il\"}}]";
+    const auto place = placeOf("Shalom, Haifa");
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->name, "\u05e9\u05dc\u05d5\u05dd") << "the Hebrew letters stay";
+    EXPECT_EQ(place->locality, "Haifa");
+    EXPECT_THAT(place->formattedAddressLines, testing::ElementsAre("Derech", "Haifa", "Israel"));
+}
+
 TEST_F(Geocoding, ACoordinateIsNamedByTheServiceAtThePlaceAsked)
 {
     body =
