@@ -1,9 +1,11 @@
 #include "Dayloom/locations/DlmLocationSuggestionResultView.h"
+#include "Dayloom/locations/PnStructuredLocationAdditions.h"
 #include "Dayloom/locations/PnUILocationTableCellView.h"
 #include "Dayloom/locations/PnUIRadialMapController.h"
 #include "Scene.h"
 #include "basework/UxFormat.h"
 #include "basework/UxRunLoop.h"
+#include "contacts/WqMultiValue.h"
 #include "maps/TpMapView.h"
 #include "paneforge/drawing/UxColor.h"
 
@@ -82,6 +84,12 @@ Ref<UxView> sized(Ref<UxView> row)
     return row;
 }
 
+/// An address book's label as the suggestions list shows it, in the user's language.
+std::string labelled(std::string_view label)
+{
+    return capitalizedLabel(WqCopyLocalizedPropertyOrLabel(label));
+}
+
 void settle()
 {
     UxRunLoop::runUntil([] { return false; }, 1.5);
@@ -105,11 +113,11 @@ const Scene locationSuggestions("location-suggestions", [](Stage& stage) {
         {{"Current location",
              sized(make<DlmLocationSuggestionResultView>(suggestion(CurrentLocation, "", std::nullopt)))},
             {"Home",
-                sized(make<DlmLocationSuggestionResultView>(
-                    suggestion(Home, "Home", std::vector<std::string>{"12 Mill Lane", "Cambridge CB2 1RX"})))},
+                sized(make<DlmLocationSuggestionResultView>(suggestion(
+                    Home, labelled(kWqHomeLabel), std::vector<std::string>{"12 Mill Lane", "Cambridge CB2 1RX"})))},
             {"Work",
-                sized(make<DlmLocationSuggestionResultView>(
-                    suggestion(Work, "Work", std::vector<std::string>{"1 Granary Square", "London N1C 4AA"})))},
+                sized(make<DlmLocationSuggestionResultView>(suggestion(
+                    Work, labelled(kWqWorkLabel), std::vector<std::string>{"1 Granary Square", "London N1C 4AA"})))},
             {"Car",
                 sized(make<DlmLocationSuggestionResultView>(suggestion(Car, localizedString("Getting in Car"),
                     std::vector<std::string>{localizedString("When connecting to any paired car")}, 3)))},
