@@ -92,13 +92,15 @@ void UxTableView::reloadData()
     const auto made = _makeRowsInViewQuietly();
     {
         const UxScopedValue arranging(_isArranging, true);
-        // Rows not made yet may take back as many as they are, on top of those kept for later reloads.
+        // Rows not made yet may take back as many as they are, on top of those kept for later reloads, though no more
+        // than a table keeps: one that keeps none is never handed a row's views back.
         const auto unmade =
             static_cast<std::size_t>(std::ranges::count_if(_rows, [](const Row& row) { return !row.view; }));
+        const auto keeps = _rowsKeptAside + std::min(unmade, _rowsKeptAside);
         for (auto& row : std::exchange(_rowsAside, {})) {
             if (row.view->superview().get() == this)
                 row.view->removeFromSuperview();
-            if (_rowsAside.size() < _rowsKeptAside + unmade && _isGivenWhole(row.givenViews))
+            if (_rowsAside.size() < keeps && _isGivenWhole(row.givenViews))
                 _rowsAside.push_back(std::move(row));
         }
     }

@@ -70,7 +70,7 @@ public:
     void reloadData();
     /// How many of the rows that reloads take away are kept aside, the latest first, for a row made later that is
     /// handed back their views again; none at first. Until the next reload, as many more are kept as there are rows
-    /// not made yet, which may take them back.
+    /// not made yet, which may take them back, up to that count again.
     void setNumberOfRowsKeptAside(std::size_t count) { _rowsKeptAside = count; }
 
     const std::vector<Ref<UxTableColumn>>& tableColumns() const { return _columns; }

@@ -309,6 +309,22 @@ TEST_F(LongTable, MakesAndMeasuresOnlyTheRowsInView)
         EXPECT_TRUE(table->rowViewAtRow(index, false)) << index;
 }
 
+TEST_F(LongTable, ATableThatKeepsNoRowsAsideLetsThoseOfEarlierReloadsGo)
+{
+    std::vector<Weak<UxTableRowView>> earlier;
+    for (const int row : {100, 300, 500, 700}) {
+        table->scrollRowToVisible(row);
+        for (int index = 0; index < rows->count; ++index) {
+            if (const auto made = table->rowViewAtRow(index, false))
+                earlier.emplace_back(made);
+        }
+        table->reloadData();
+    }
+    ASSERT_GT(earlier.size(), 20u);
+    EXPECT_EQ(std::ranges::count_if(earlier, [](const auto& row) { return row.lock() != nullptr; }), 0)
+        << "its delegate makes every view anew, so no earlier row can come back";
+}
+
 TEST_F(LongTable, ADelegateMayAskWhereRowsAreWhileItGivesTheirHeights)
 {
     rows->count = 10;
