@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace dayloom {
 namespace {
@@ -87,9 +88,11 @@ bool UxSound::play()
                 return;
             if (const auto handler = _changeHandler)
                 handler();
-            // The report comes from inside the player, which must not be destroyed before it has returned.
+            // The handler let go of the last reference. The report comes from inside the player, which must not be
+            // destroyed before it has returned, so the sound goes on a later turn; until then it reports to nobody, as
+            // what the handler holds may be gone with its owner. The handler itself goes with the sound.
             if (self.use_count() == 1)
-                UxQueue::main().async([self = std::move(self)] {});
+                UxQueue::main().async([self = std::move(self), handler = std::exchange(_changeHandler, nullptr)] {});
         });
         _player = std::make_unique<Player>(Player{std::move(player)});
     }

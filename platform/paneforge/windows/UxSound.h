@@ -39,7 +39,7 @@ public:
     /// What the back end reported when it could not play the sound.
     std::optional<std::string> error() const;
     /// Called in the main thread's loop whenever the playing, the length, the position or the error changes. The
-    /// handler may let go of the sound, which then goes on a later turn of the loop.
+    /// handler may let go of the sound, which then goes on a later turn of the loop and calls it no more.
     void setChangeHandler(std::function<void()> handler);
 
 private:

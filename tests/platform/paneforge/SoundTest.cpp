@@ -102,6 +102,30 @@ TEST(Sounds, AHandlerMayReleaseTheLastReferenceWhenThePlayingEnds)
     EXPECT_EQ(endings, 1);
 }
 
+TEST(Sounds, NoHandlerRunsOnceTheHostHasLetGoOfTheSound)
+{
+    const auto path = scratchFolder() / "tone.aiff";
+    writeTone(path);
+    auto sound = UxSound::soundWithContentsOfURL(UxURL::fileURLWithPath(path.string()));
+    const Weak<UxSound> watched = sound;
+    // The sound is let go of at the first report, while it plays on and goes on reporting until it goes.
+    bool isReleased = false;
+    int laterCalls = 0;
+    sound->setChangeHandler([&] {
+        if (isReleased) {
+            ++laterCalls;
+            return;
+        }
+        isReleased = true;
+        sound = nullptr;
+    });
+    if (!sound->play() && !audioIsRequired())
+        GTEST_SKIP() << "no audio device here";
+    ASSERT_TRUE(UxRunLoop::runUntil([&] { return watched.expired(); }, longestWait));
+    EXPECT_TRUE(isReleased);
+    EXPECT_EQ(laterCalls, 0);
+}
+
 TEST(Sounds, TheMediaBackEndIsChosenBeforeAnySoundIsMade)
 {
     // The environment may change only while no other thread reads it, so the choice is made as the program starts.
