@@ -12,12 +12,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
 #include <future>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace dayloom {
 namespace {
@@ -72,17 +74,53 @@ std::string serviceURL()
     return UxUserDefaults::standardUserDefaults().objectForKey(TpGeocodingService::serviceKey).string().value_or("");
 }
 
+/// The text with each direction embedding, override and isolate closed by its end. One left open would turn round
+/// whatever is shown after it, such as the country or the temperature; a closing mark that closes nothing is dropped.
+/// Pairs that close are kept, as a name that mixes directions may need them to keep its numbers and marks in place.
+QString withDirectionsClosed(const QString& text)
+{
+    constexpr char16_t popDirection = 0x202C, popIsolate = 0x2069;
+    const auto isEmbedding = [](char16_t c) { return (c >= 0x202A && c <= 0x202B) || (c >= 0x202D && c <= 0x202E); };
+    const auto isIsolate = [](char16_t c) { return c >= 0x2066 && c <= 0x2068; };
+    // What is open, innermost last: true for an isolate, false for an embedding or override.
+    std::vector<bool> open;
+    QString closed;
+    closed.reserve(text.size());
+    bool hasOtherThanMarks = false;
+    for (const QChar character : text) {
+        const char16_t c = character.unicode();
+        if (isEmbedding(c) || isIsolate(c)) {
+            open.push_back(isIsolate(c));
+        } else if (c == popDirection) {
+            // It closes the innermost embedding, and none beyond an isolate.
+            if (open.empty() || open.back())
+                continue;
+            open.pop_back();
+        } else if (c == popIsolate) {
+            // It closes the innermost isolate, with the embeddings opened inside it.
+            const auto isolate = std::find(open.rbegin(), open.rend(), true);
+            if (isolate == open.rend())
+                continue;
+            open.erase(std::prev(isolate.base()), open.end());
+        } else if (!character.isSpace()) {
+            hasOtherThanMarks = true;
+        }
+        closed += character;
+    }
+    if (!hasOtherThanMarks)
+        return {};
+    for (auto mark = open.rbegin(); mark != open.rend(); ++mark)
+        closed += QChar(*mark ? popIsolate : popDirection);
+    return closed;
+}
+
 /// One line of text, of a reasonable length, whatever the service sent.
 std::string cleanText(const QJsonValue& value)
 {
     auto text = value.isString() ? value.toString() : value.isDouble() ? QString::number(value.toDouble()) : QString();
     text.replace('\n', ' ').replace('\r', ' ').replace('\t', ' ');
-    // An embedding, override or isolate that the text leaves open would turn round whatever is shown after it,
-    // such as the country or the temperature; the letters of a right-to-left name find their own direction.
-    text.removeIf([](QChar c) {
-        return (c >= QChar(0x202A) && c <= QChar(0x202E)) || (c >= QChar(0x2066) && c <= QChar(0x2069));
-    });
-    return text.left(longestText).trimmed().toStdString();
+    // The letters of a right-to-left name find their own direction; only what would reach past the text is closed.
+    return withDirectionsClosed(text.left(longestText).trimmed()).toStdString();
 }
 
 std::optional<double> numberIn(const QJsonValue& value)
@@ -137,7 +175,9 @@ std::optional<GvPlacemark> placemarkFrom(const QJsonObject& place)
     const auto display = cleanText(place["display_name"]);
     placemark.name = cleanText(place["name"]);
     if (placemark.name.empty())
-        placemark.name = trimWhiteSpace(componentsSeparatedBy(display, ",").front());
+        placemark.name =
+            withDirectionsClosed(QString::fromStdString(trimWhiteSpace(componentsSeparatedBy(display, ",").front())))
+                .toStdString();
     const double accuracy = accuracyOf(place, !house.empty());
     placemark.location = GvLocation{.coordinate = center, .horizontalAccuracy = accuracy};
     placemark.region = GvCircularRegion{center, accuracy, placemark.name};

@@ -114,17 +114,28 @@ TEST_F(Geocoding, AnAddressIsWrittenAsItsCountrysPostWritesIt)
     }
 }
 
-TEST_F(Geocoding, DirectionMarksLeftOpenInTheServicesTextsAreDropped)
+TEST_F(Geocoding, DirectionMarksInTheServicesTextsAreClosedWithinEachText)
 {
     // An override or isolate left open would turn round what is written after the name: the country, the weather.
-    body = "[{\"lat\":\"32.8\",\"lon\":\"35.0\",\"name\":\"\u05e9\u05dc\u05d5\u05dd\u202e\","
-           "\"address\":{\"road\":\"\u2067Derech\",\"city\":\"Haifa\u202b\",\"country\":\"Israel\","
-           "\"country_code\":\"il\"}}]";
+    // Pairs that close stay, as a name mixing directions needs them; a closing mark that closes nothing goes.
+    body = R"([{"lat":"32.8","lon":"35.0","name":"\u05e9\u05dc\u05d5\u05dd \u2066A-12\u2069\u202e",
+        "address":{"road":"\u2067Derech\u202bHa\u2069 Atzmaut","suburb":"\u2067Carmel\u202c",
+        "city":"Haifa\u202c\u2069","state":"\u2069\u202bNorth","county":"\u202e \u2066",
+        "country":"\u2066\u202eIsrael","country_code":"il"}}])";
     const auto place = placeOf("Shalom, Haifa");
     ASSERT_TRUE(place);
-    EXPECT_EQ(place->name, "\u05e9\u05dc\u05d5\u05dd") << "the Hebrew letters stay";
+    EXPECT_EQ(place->name, "\u05e9\u05dc\u05d5\u05dd \u2066A-12\u2069\u202e\u202c") << "the isolate stays";
+    EXPECT_EQ(place->thoroughfare, "\u2067Derech\u202bHa\u2069 Atzmaut") << "the isolate's end closes what it holds";
+    EXPECT_EQ(place->subLocality, "\u2067Carmel\u2069") << "no embedding is closed from outside its isolate";
     EXPECT_EQ(place->locality, "Haifa");
-    EXPECT_THAT(place->formattedAddressLines, testing::ElementsAre("Derech", "Haifa", "Israel"));
+    EXPECT_EQ(place->administrativeArea, "\u202bNorth\u202c");
+    EXPECT_EQ(place->subAdministrativeArea, "") << "marks alone are no name";
+    EXPECT_EQ(place->country, "\u2066\u202eIsrael\u202c\u2069");
+    EXPECT_THAT(place->formattedAddressLines, testing::Contains(place->thoroughfare));
+
+    // A name taken from the first part of the whole address is closed at its own end.
+    body = R"([{"lat":"32.8","lon":"35.0","display_name":"\u2067Haifa, Israel\u2069"}])";
+    EXPECT_EQ(placeOf("Haifa").value_or(GvPlacemark{}).name, "\u2067Haifa\u2069");
 }
 
 TEST_F(Geocoding, ACoordinateIsNamedByTheServiceAtThePlaceAsked)
