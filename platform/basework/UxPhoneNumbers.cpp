@@ -179,6 +179,10 @@ std::string UxPhoneNumbers::normalized(std::string_view text)
 std::string UxPhoneNumbers::comparable(std::string_view text)
 {
     const auto dialled = normalized(text);
+    // Without a digit it is no number, and no two such texts are one unless they read alike. The quote mark, which
+    // no number holds, keeps it apart from every number.
+    if (dialled.find_first_of("0123456789") == std::string::npos)
+        return '"' + lowercased(trimWhiteSpace(text));
     const auto* library = hasShapeOfNumber(text) ? Library::shared() : nullptr;
     if (!library)
         return dialled;

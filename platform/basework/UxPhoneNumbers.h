@@ -24,7 +24,9 @@ public:
     /// Only what is dialled: a leading plus, ASCII digits, and the keys and pauses "*#,;".
     static std::string normalized(std::string_view text);
     /// The same number however it is written, as in "+442079460000" for "020 7946 0000" in Britain: with its country
-    /// code, and its keys and pauses after it. Only what is dialled when its country cannot be told.
+    /// code, and its keys and pauses after it. Only what is dialled when its country cannot be told. A text without
+    /// digits, such as "n/a", is no number: it answers the text itself, its case and outer spaces aside, marked so that
+    /// it never equals a number's form.
     static std::string comparable(std::string_view text);
     /// Grouped as its country does; unchanged when it cannot be a number.
     static std::string formatted(std::string_view text);

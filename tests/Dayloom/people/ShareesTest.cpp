@@ -345,6 +345,17 @@ TEST_F(ShareesRow, ANumberWrittenInTwoWaysIsOneSharee)
     EXPECT_EQ(shown->sharees().size(), 3u);
 }
 
+TEST_F(ShareesRow, StoredPhoneNumbersWithoutDigitsAreNoDuplicatesOfOneAnother)
+{
+    const auto shown = sharedCalendar({});
+    shown->addSharee(PnSharee::shareeWithNamePhoneNumber("Abe", "n/a"));
+    const auto row = show(stored(shown));
+    EXPECT_TRUE(row->addPotentialShareeToCalendar(PnSharee::shareeWithNamePhoneNumber("Bea", "call me")));
+    EXPECT_FALSE(row->addPotentialShareeToCalendar(PnSharee::shareeWithNamePhoneNumber("Abe", "N/A")));
+    EXPECT_TRUE(row->addPotentialShareeToCalendar(PnSharee::shareeWithNamePhoneNumber("Cy", "+1 202 555 0143")));
+    EXPECT_THAT(shareeAddresses(shown), UnorderedElementsAre("n/a", "call me", "+1 202 555 0143"));
+}
+
 TEST(ShareeHelpers, MakeShareesOnlyFromWhatNamesAnAddress)
 {
     EXPECT_EQ(

@@ -119,5 +119,13 @@ TEST(PhoneNumbers, CompareWithTheirCountryCodeWhereTheirCountryIsKnown)
     EXPECT_EQ(UxPhoneNumbers::comparable("reception 12"), "12");
 }
 
+TEST(PhoneNumbers, TextsWithoutDigitsAreComparedAsTheyRead)
+{
+    // Stored numbers such as "n/a" are no numbers, and are not one another.
+    EXPECT_NE(UxPhoneNumbers::comparable("n/a"), UxPhoneNumbers::comparable("call me"));
+    EXPECT_NE(UxPhoneNumbers::comparable("#"), UxPhoneNumbers::comparable(""));
+    EXPECT_EQ(UxPhoneNumbers::comparable(" N/A "), UxPhoneNumbers::comparable("n/a"));
+}
+
 }
 }
