@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -157,10 +158,13 @@ void keepSettingsApart()
     static QTemporaryDir folder(QDir::temp().filePath(QString("dayloom-scene-%1-XXXXXX").arg(getpid())));
     if (!folder.isValid())
         fail("cannot make a folder for the scene's settings: " + folder.errorString());
-    // Held, and never closed, until the program ends.
+    // Held, and never closed, until the program ends. The lock is made and taken under a name of its own, and only
+    // then given the name that other scenes judge the folder by: a scene starting meanwhile finds no lock to take,
+    // and leaves the new folder alone.
+    auto madePath = QFile::encodeName(QDir(folder.path()).filePath(".owner-XXXXXX"));
     const auto lockPath = QFile::encodeName(QDir(folder.path()).filePath(sceneLockName));
-    const int lock = open(lockPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) != 0)
+    const int lock = mkostemp(madePath.data(), O_CLOEXEC);
+    if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) != 0 || std::rename(madePath.constData(), lockPath.constData()) != 0)
         fail("cannot lock the folder for the scene's settings in " + folder.path());
     for (const auto& [variable, name] :
         {std::pair{"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"}, {"XDG_CACHE_HOME", "cache"}}) {
