@@ -45,6 +45,14 @@ void writeTone(const std::filesystem::path& path)
     std::ofstream(path, std::ios::binary) << data;
 }
 
+/// The tone, written to the test's folder as "tone.aiff" and opened as a sound.
+Ref<UxSound> generatedTone()
+{
+    const auto path = scratchFolder() / "tone.aiff";
+    writeTone(path);
+    return UxSound::soundWithContentsOfURL(UxURL::fileURLWithPath(path.string()));
+}
+
 /// Whether the test must find an audio device: in CI, where a null sink is started for it.
 bool audioIsRequired()
 {
@@ -74,9 +82,7 @@ void expectItPlays(const Ref<UxSound>& sound, std::optional<UxTimeInterval> leng
 
 TEST(Sounds, AGeneratedAiffDecodesToItsLengthAndPlays)
 {
-    const auto path = scratchFolder() / "tone.aiff";
-    writeTone(path);
-    const auto sound = UxSound::soundWithContentsOfURL(UxURL::fileURLWithPath(path.string()));
+    const auto sound = generatedTone();
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->name(), "tone");
     expectItPlays(sound, 0.5);
@@ -84,9 +90,7 @@ TEST(Sounds, AGeneratedAiffDecodesToItsLengthAndPlays)
 
 TEST(Sounds, AHandlerMayReleaseTheLastReferenceWhenThePlayingEnds)
 {
-    const auto path = scratchFolder() / "tone.aiff";
-    writeTone(path);
-    auto sound = UxSound::soundWithContentsOfURL(UxURL::fileURLWithPath(path.string()));
+    auto sound = generatedTone();
     const Weak<UxSound> watched = sound;
     int endings = 0;
     // The count lives in the handler, and so in the sound, which the handler lets go of before it counts.
@@ -104,9 +108,7 @@ TEST(Sounds, AHandlerMayReleaseTheLastReferenceWhenThePlayingEnds)
 
 TEST(Sounds, NoHandlerRunsOnceTheHostHasLetGoOfTheSound)
 {
-    const auto path = scratchFolder() / "tone.aiff";
-    writeTone(path);
-    auto sound = UxSound::soundWithContentsOfURL(UxURL::fileURLWithPath(path.string()));
+    auto sound = generatedTone();
     const Weak<UxSound> watched = sound;
     // The sound is let go of at the first report, while it plays on and goes on reporting until it goes.
     bool isReleased = false;
